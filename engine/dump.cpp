@@ -1,0 +1,59 @@
+// The diagnostic listing of an expression tree that every parse and tidy
+// writes: one line a node, in order, indented by depth.
+#include <cstdio>
+
+#include "engine/equation.h"
+
+namespace {
+std::FILE* g_dump_stream = stdout;
+
+void dump_line(std::FILE* out, const Equation& eq, const EqnNode* node, int depth) {
+    for (int i = 1; i < depth; ++i) std::fputs("  ", out);
+    if (node->type != NT_PLUS && node->type != NT_MINUS && node->type != NT_TIMES) std::fputc(' ', out);
+    if (node->type == NT_NUMBER)
+        std::fprintf(out, "%G\n", node->value);
+    else if (node->type == NT_VARIABLE)
+        std::fprintf(out, "%s\n", eq.variable_name(node->var_number()));
+    else
+        std::fprintf(out, "%s\n", type_name(node->type));
+}
+}  // namespace
+
+void set_dump_stream(std::FILE* stream) { g_dump_stream = stream; }
+std::FILE* dump_stream() { return g_dump_stream; }
+
+void Equation::dump() {
+    std::FILE* out = g_dump_stream;
+    if (out == nullptr) return;
+    std::fputs("Dumping equation...\n", out);
+    // In-order walk by parent links: left subtree, the node, right subtree.
+    dump_depth = 0;
+    const EqnNode* cur = root;
+    const EqnNode* came_from = nullptr;
+    dump_depth = 1;
+    while (cur != nullptr) {
+        if (came_from == cur->parent) {  // arrived from above
+            if (cur->left != nullptr) {
+                came_from = cur;
+                cur = cur->left;
+                ++dump_depth;
+                continue;
+            }
+            came_from = cur->left;  // treat as returning from an empty left
+        }
+        if (came_from == cur->left) {
+            dump_line(out, *this, cur, dump_depth);
+            if (cur->right != nullptr) {
+                came_from = cur;
+                cur = cur->right;
+                ++dump_depth;
+                continue;
+            }
+        }
+        came_from = cur;
+        cur = cur->parent;
+        --dump_depth;
+    }
+    dump_depth = 0;
+    std::fputs("\n\n", out);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The parser: text in, a new Equation with its tree, variables and canonical
+// text out; also the re-tidy entries and the printer's number format.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/equation.h"
+
+/// One token of the text being parsed.
+struct EqnToken {
+    EqnToken* prev = nullptr;
+    EqnToken* next = nullptr;
+    int32_t type = NT_NONE;
+    double value = 0.0;  ///< a number's value, or a variable's 1-based number
+};
+
+/// Deepest nesting of brackets and functions that a text may have.
+inline constexpr int MAX_NESTING_DEPTH = 10000;
+
+class EqnParser {
+public:
+    EqnParser() = default;
+    ~EqnParser();
+    EqnParser(const EqnParser&) = delete;
+    EqnParser& operator=(const EqnParser&) = delete;
+
+    /// A new equation (owned by the caller) for the text; throws error_struct.
+    Equation* parse(const char* source);
+    /// Simplifies eq again, prints it and replaces its text.
+    void retidy_and_print(Equation* eq);
+    /// Simplifies eq again and writes the tree listing; the text is kept.
+    void retidy(Equation* eq);
+    void set_sig_figs(int n);
+    void set_sci_notation(bool flag);
+    int sig_figs() const { return sig_figs_; }
+    bool sci_notation() const { return sci_notation_; }
+
+    /// The printed form of one number in the current number format.
+    std::string format_number(double value) const;
+
+    /// Simplifies the tree of the current equation in place.
+    void simplify();
+    /// Prints the current equation's tree into the working text.
+    void print();
+
+    // Working state of one call.
+    std::string text;
+    bool has_text = false;
+    EqnToken* first_token = nullptr;
+    EqnToken* last_token = nullptr;
+    Equation* eq = nullptr;
+
+private:
+    int sig_figs_ = 10;
+    bool sci_notation_ = false;
+
+    void release_tokens();
+    void tokenize();
+    void check_tokens();
+    void build_tree();
+    void remove_brackets();
+    void resolve_commas();
+    void check_nesting();
+};

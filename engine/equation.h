@@ -1,0 +1,89 @@
+#pragma once
+// One equation: its expression tree, its own variable table and its
+// canonical text, with the operations that evaluate it and derive from it.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/calc_range.h"
+#include "engine/eqn_tree.h"
+
+class EqnParser;
+
+/// Capacity of a variable's name field, terminating zero included.
+inline constexpr int VAR_NAME_SIZE = 12;
+
+/// One entry of an equation's variable table.
+struct VarRecord {
+    char name[VAR_NAME_SIZE] = {};  ///< at most 11 characters, zero-terminated
+    double value = 0.0;
+
+    VarRecord() = default;
+    /// A record named by the first 11 characters of `n`.
+    explicit VarRecord(const char* n, double v = 0.0);
+};
+
+/// The degree factor that converts degrees to radians (ten digits, as defined).
+inline constexpr double DEGREE_FACTOR = 0.01745329252;
+/// The value of the "pi " node.
+inline constexpr double PI_VALUE = 3.141592653589793;
+
+class Equation : public EqnTree {
+public:
+    Equation();
+    ~Equation();
+
+    /// The variables in order of first appearance; number n is entry n-1.
+    std::vector<std::unique_ptr<VarRecord>> variables;
+    std::string text;  ///< canonical text; "" when constructed
+    int32_t diff_var = 0;
+    bool radians = true;
+    int32_t bracket_depth = 0;
+    int32_t dump_depth = 0;
+
+    // Variable list access.
+    int variable_count() const { return static_cast<int>(variables.size()); }
+    /// The record at a 0-based position, or null past the end.
+    VarRecord* variable_at(int index) const;
+    /// Appends a record and returns it.
+    VarRecord* append_variable(const char* name, double value = 0.0);
+    /// The name of variable n (1-based), or "" when there is none.
+    const char* variable_name(int n) const;
+    /// The value of variable n (1-based), or a quiet NaN when there is none.
+    double variable_value(int n) const;
+
+    // Evaluation.
+    /// The value of the whole tree for the current variable values.
+    double evaluate();
+    /// The value of the subtree below node, a node of this equation.
+    double evaluate_node(const EqnNode* node);
+    /// Writes the indented tree listing to the dump stream.
+    void dump();
+
+    // Calculus.
+    /// Builds the derivative with respect to variable `var` into dest.
+    void differentiate(Equation* dest, int var, EqnParser& parser);
+    /// Composite Simpson integral over the range in variable `var`.
+    double integrate(CalcRange range, int var);
+    /// A value of variable `var` where |f| <= range.acc.
+    double find_root(CalcRange range, int var);
+    /// y at x = range.to for dy/dx = f(x, y), y(range.from) = range.acc.
+    double solve_ode(CalcRange range, int xvar, int yvar);
+    /// The power series in variable `var` about its value, `terms` terms.
+    void power_series(Equation* dest, int var, int terms, EqnParser& parser);
+
+    /// The compiled form of the tree that evaluate() runs (engine-internal).
+    struct Program;
+
+private:
+    friend class Evaluator;
+    std::unique_ptr<Program> program_;
+};
+
+/// Where dump() writes its listings: standard output unless a test or a
+/// benchmark redirects it. Null silences the listing.
+void set_dump_stream(std::FILE* stream);
+std::FILE* dump_stream();

@@ -1,0 +1,188 @@
+// The parse pipeline: tokens, checks, a tree built by precedence insertion,
+// bracket and comma nodes resolved, then the tidy and the canonical text.
+#include <cstring>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+
+namespace {
+/// True when a node of type a already in the tree must end up inside the
+/// left operand of an incoming token of type b.
+bool precedes(int32_t a, int32_t b) {
+    if (b == NT_OPEN) return false;
+    if (a == NT_OPEN) return false;
+    // A factorial is a complete operand: whatever follows takes it whole
+    // (x!^2 is (x!)^2).
+    if (a == NT_FACTORIAL) return true;
+    if (a == NT_CLOSE) return true;
+    if (b == NT_CLOSE) return true;
+    if (b == NT_COMMA) return true;
+    if (a == NT_COMMA) return false;
+    if (a == NT_PLUS || a == NT_MINUS) return b == NT_PLUS || b == NT_MINUS;
+    if (a == NT_TIMES || a == NT_DIVIDE) return is_arithmetic(b);
+    if (is_power(a) && is_power(b)) return true;
+    if (b == NT_FACTORIAL) return true;
+    if (is_arithmetic(b)) return true;
+    if (a == NT_NUMBER || a == NT_VARIABLE || a == NT_PI) return true;
+    return false;
+}
+
+/// An edge that continues a left-grouped chain of infix operators costs no
+/// nesting: a sum of a million terms is long, not nested.
+bool continues_chain(const EqnNode* node) {
+    return is_infix(node->type) && node->parent != nullptr && is_infix(node->parent->type) &&
+           node->parent->left == node;
+}
+}  // namespace
+
+EqnParser::~EqnParser() { release_tokens(); }
+
+void EqnParser::set_sig_figs(int n) { sig_figs_ = n < 1 ? 1 : (n > 15 ? 15 : n); }
+void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
+
+void EqnParser::release_tokens() {
+    EqnToken* t = first_token;
+    while (t != nullptr) {
+        EqnToken* next = t->next;
+        delete t;
+        t = next;
+    }
+    first_token = last_token = nullptr;
+}
+
+void EqnParser::build_tree() {
+    const EqnToken* t = first_token;
+    EqnTree::set_node(eq->root, t->type, t->value, 0);
+    EqnNode* cur = eq->root;
+    for (t = t->next; t != nullptr; t = t->next) {
+        if (precedes(cur->type, t->type)) {
+            if (t->type != NT_FACTORIAL)
+                while (cur->parent != nullptr && precedes(cur->parent->type, t->type)) cur = cur->parent;
+            if (t->type == NT_CLOSE) {
+                if (cur->parent == nullptr) throw error_struct(ERR_BRACKETS);
+                cur = cur->parent;
+            }
+            cur = eq->insert_parent(cur);
+        } else if (is_infix(cur->type) || t->type == NT_OPEN || cur->type == NT_COMMA) {
+            cur = (t->type == NT_OPEN && cur->left == nullptr) ? eq->insert_left(cur) : eq->insert_right(cur);
+        } else {
+            while (cur->left != nullptr) cur = cur->right != nullptr ? cur->right : cur->left;
+            cur = precedes(cur->type, t->type) ? eq->insert_parent(cur) : eq->insert_left(cur);
+        }
+        EqnTree::set_node(cur, t->type, t->value, 0);
+    }
+}
+
+void EqnParser::remove_brackets() {
+    for_each_postorder(eq->root, [this](EqnNode* node) {
+        if (node->type == NT_OPEN || node->type == NT_CLOSE) eq->delete_node(node, nullptr, nullptr);
+    });
+}
+
+void EqnParser::resolve_commas() {
+    std::vector<EqnNode*> commas;
+    for_each_postorder(eq->root, [&commas](EqnNode* node) {
+        if (node->type == NT_COMMA) commas.push_back(node);
+    });
+    for (const EqnNode* comma : commas) {
+        const bool in_bessj = comma->parent != nullptr && comma->parent->type == NT_BESSJ;
+        if (!in_bessj || comma->left == nullptr || comma->right == nullptr)
+            throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
+    }
+    for (EqnNode* comma : commas) {
+        EqnNode* bessj = comma->parent;
+        bessj->left = comma->left;
+        bessj->right = comma->right;
+        bessj->left->parent = bessj;
+        bessj->right->parent = bessj;
+        delete comma;
+    }
+    eq->tree_changed();
+    bool complete = true;
+    for_each_postorder(eq->root, [&complete](EqnNode* node) {
+        if (node->type == NT_BESSJ && (node->left == nullptr || node->right == nullptr)) complete = false;
+    });
+    if (!complete) throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
+}
+
+// Nesting depth is kept in the marks while the tree is walked from the root
+// down (a parent is always met before its operands in this order).
+void EqnParser::check_nesting() {
+    EqnNode* cur = eq->root;
+    cur->mark = 1;
+    const EqnNode* came_from = nullptr;
+    bool too_deep = false;
+    while (cur != nullptr && !too_deep) {
+        EqnNode* next = nullptr;
+        if (came_from == cur->parent) {
+            next = cur->left != nullptr ? cur->left : cur->right;
+        } else if (came_from == cur->left && cur->right != nullptr) {
+            next = cur->right;
+        }
+        if (next != nullptr) {
+            next->mark = cur->mark + (continues_chain(next) ? 0 : 1);
+            too_deep = next->mark > MAX_NESTING_DEPTH;
+            came_from = cur;
+            cur = next;
+        } else {
+            came_from = cur;
+            cur = cur->parent;
+        }
+    }
+    eq->mark_subtree(0);
+    if (too_deep) throw error_struct(ERR_BRACKETS, "nested more than 10000 levels deep");
+}
+
+Equation* EqnParser::parse(const char* source) {
+    eq = new Equation;
+    text = source != nullptr ? source : "";
+    has_text = true;
+    try {
+        if (text.empty()) throw error_struct(ERR_NO_EQUATION);
+        tokenize();
+        check_tokens();
+        build_tree();
+        remove_brackets();
+        check_nesting();
+        resolve_commas();
+        eq->tree_changed();
+        eq->dump();
+        simplify();
+        eq->dump();
+        print();
+        eq->text = std::move(text);
+        text.clear();
+        has_text = false;
+        release_tokens();
+        return eq;
+    } catch (...) {
+        delete eq;
+        eq = nullptr;
+        text.clear();
+        has_text = false;
+        release_tokens();
+        throw;
+    }
+}
+
+void EqnParser::retidy_and_print(Equation* target) {
+    eq = target;
+    try {
+        simplify();
+        print();
+        eq->text = std::move(text);
+        text.clear();
+        has_text = false;
+    } catch (...) {
+        text.clear();
+        has_text = false;
+        throw;
+    }
+}
+
+void EqnParser::retidy(Equation* target) {
+    eq = target;
+    simplify();
+    eq->dump();
+}

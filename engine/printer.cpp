@@ -1,0 +1,156 @@
+// The printer: a finished tree becomes its canonical text, with brackets only
+// where the tree needs them and the multiplication sign left out after a
+// leading number (2x, 2sin x, 2(x + 1)) wherever the text still reads back
+// as the same equation.
+#include <string>
+
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+#include "engine/number_format.h"
+
+namespace {
+bool is_plain_leaf(int32_t t) { return t == NT_NUMBER || t == NT_VARIABLE || t == NT_PI; }
+
+/// True when the child's subtree can be written without brackets under parent.
+bool fits_under(int32_t child, int32_t parent, bool on_right) {
+    if (child == NT_PLUS || child == NT_MINUS) return parent == NT_PLUS || (parent == NT_MINUS && !on_right);
+    if (child == NT_TIMES || child == NT_DIVIDE)
+        return parent == NT_PLUS || parent == NT_MINUS || parent == NT_TIMES || (parent == NT_DIVIDE && !on_right);
+    // Under a factorial only a plain value or another factorial reads back
+    // as the operand: (x^2)! must keep its brackets.
+    if (parent == NT_FACTORIAL) return is_plain_leaf(child) || child == NT_FACTORIAL;
+    if (is_arithmetic(parent)) return true;
+    return is_plain_leaf(child);
+}
+
+bool fits_under(const EqnNode* child) {
+    return fits_under(child->type, child->parent->type, child->is_right_child());
+}
+
+enum class FirstChar { Bracket, Letter, Numeral };
+
+/// How the printed text of node (an operand of its parent) begins: a bracket,
+/// a letter, or a digit or minus sign (a number, or "-" for -1 times).
+FirstChar first_char(const EqnNode* node) {
+    for (;;) {
+        if (node->parent != nullptr && !fits_under(node)) return FirstChar::Bracket;
+        if (node->type == NT_NUMBER) return FirstChar::Numeral;
+        if ((is_infix(node->type) || node->type == NT_FACTORIAL) && node->left != nullptr) {
+            node = node->left;
+            continue;
+        }
+        return FirstChar::Letter;
+    }
+}
+
+/// A product whose sign is left out: a leading number times something that
+/// is not a number and whose text does not begin with a digit or a minus
+/// (2 * 3^x must not become 23^x).
+bool omits_times_sign(const EqnNode* node) {
+    return node->type == NT_TIMES && node->left != nullptr && node->right != nullptr &&
+           node->left->type == NT_NUMBER && node->right->type != NT_NUMBER &&
+           first_char(node->right) != FirstChar::Numeral;
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+class Printer {
+public:
+    Printer(const EqnParser& parser, const Equation& eq) : parser_(parser), eq_(eq) {}
+
+    std::string print_node(EqnNode* start) {
+        std::string out;
+        out.reserve(1024);
+        EqnNode* cur = start;
+        for (;;) {
+            // Descend along unwritten left operands; a prefix function's
+            // name comes before its argument.
+            while (cur->left != nullptr && cur->left->mark == 0) {
+                if (is_prefix_function(cur->type)) emit(out, cur);
+                if (cur->type == NT_BESSJ) {
+                    emit_bessj_arguments(out, cur);
+                    break;
+                }
+                if (!fits_under(cur->left)) out += '(';
+                cur = cur->left;
+            }
+            if (!is_prefix_function(cur->type)) emit(out, cur);
+            if (cur->right != nullptr && cur->type != NT_BESSJ) {
+                if (!fits_under(cur->right)) out += '(';
+                cur = cur->right;
+                continue;
+            }
+            // Climb past every node whose text is complete.
+            for (;;) {
+                if (cur == start) return out;
+                if (!fits_under(cur) && cur->left != nullptr) out += ')';
+                cur = cur->parent;
+                if (cur->mark == 0) break;
+            }
+        }
+    }
+
+private:
+    const EqnParser& parser_;
+    const Equation& eq_;
+
+    void emit_bessj_arguments(std::string& out, EqnNode* node) {
+        if (node->left == nullptr || node->right == nullptr) throw error_struct(ERR_FUNCTION, "bessj ");
+        out += "( ";
+        // A comma may not follow a factorial, so an order ending in "!" is bracketed.
+        const std::string order = print_node(node->left);
+        if (!order.empty() && order.back() == '!')
+            out += "(" + order + ")";
+        else
+            out += order;
+        out += " , ";
+        out += print_node(node->right);
+        out += " ) ";
+        node->mark = 1;
+    }
+
+    void emit(std::string& out, EqnNode* node) {
+        node->mark = 1;
+        const int32_t t = node->type;
+        if (t < NT_PLUS || t > NT_COMMA) throw error_struct(ERR_FUNCTION, "Unknown function type");
+        switch (t) {
+            case NT_TIMES:
+                if (!omits_times_sign(node)) out += FunctionTable[t].name;
+                return;
+            case NT_COMB:
+            case NT_PERM:
+                emit_letter_operator(out, node);
+                return;
+            case NT_NUMBER:
+                if (node->value == -1.0 && node->parent != nullptr && node->parent->left == node &&
+                    omits_times_sign(node->parent))
+                    out += '-';
+                else
+                    out += parser_.format_number(node->value);
+                return;
+            case NT_VARIABLE:
+                out += eq_.variable_name(node->var_number());
+                return;
+            default:
+                out += FunctionTable[t].name;
+                return;
+        }
+    }
+
+    /// "C" and "P" are letters: a blank keeps them apart from a neighbouring
+    /// name, so x C y never reads back as the variable xC.
+    void emit_letter_operator(std::string& out, const EqnNode* node) {
+        if (!out.empty() && is_letter(out.back())) out += ' ';
+        out += FunctionTable[node->type].name;
+        if (node->right != nullptr && first_char(node->right) == FirstChar::Letter) out += ' ';
+    }
+};
+}  // namespace
+
+std::string EqnParser::format_number(double value) const { return ::format_number(value, sig_figs_, sci_notation_); }
+
+void EqnParser::print() {
+    eq->mark_subtree(0);
+    text = Printer(*this, *eq).print_node(eq->root);
+    has_text = true;
+}
