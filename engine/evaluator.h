@@ -50,10 +50,19 @@ inline int bessel_order(double a) {
 /// Value of one inner or leaf node from its operand values; throws as defined.
 double compute_node(const Equation& eq, const EqnNode* node, double a, double b);
 
-/// The flat form of a tree: post-order instructions run on a value stack.
+/// The flat form of a tree that evaluate() runs: post-order instructions on
+/// a value stack. A number or variable that is the right operand of an
+/// operator is folded into the operator's instruction, and the common
+/// library functions are called directly, so a typical equation runs in a
+/// handful of instructions; a subtree that occurs again is computed once.
 struct Equation::Program {
     enum Op : uint8_t {
-        CONST, VAR, UNDEFINED_VAR, ADD, SUB, MUL, DIV, POW, ROUTINE, COMB, PERM, BESSJ, BAD,
+        PUSH_CONST, PUSH_VAR, UNDEFINED_VAR, BAD,
+        ADD, SUB, MUL, DIV, POW,
+        ADD_CONST, SUB_CONST, MUL_CONST, DIV_CONST, POW_CONST,
+        ADD_VAR, SUB_VAR, MUL_VAR, DIV_VAR, POW_VAR,
+        SQRT, LN, LOG10, EXP, SIN, COS, TAN, ARCSIN, ARCCOS, ARCTAN, SINH, COSH, TANH, ABS,
+        TRIG_ROUTINE, ROUTINE, COMB, PERM, BESSJ, LOAD_SLOT, STORE_SLOT, END,
     };
     struct Instr {
         Op op;
@@ -66,9 +75,11 @@ struct Equation::Program {
     };
     std::vector<Instr> code;
     std::vector<double> stack;
+    std::vector<double> slots;  ///< values of subtrees that occur more than once
     uint64_t generation = 0;
     const EqnNode* root = nullptr;
     size_t variable_count = 0;
+    bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
 
 class Evaluator {

@@ -11,8 +11,10 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "tests/random_tree.h"
 
 namespace {
+using namespace testing_trees;
 
 struct Outcome {
     bool failed = false;
@@ -34,69 +36,6 @@ bool same_value(double a, double b) {
     if (std::isinf(a) || std::isinf(b)) return a == b;
     return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
-
-// Names that could glue to a neighbouring number or operator letter in text
-// (E after a number, C and P beside a name) are among them on purpose.
-const char* const NAMES[] = {"x", "E", "Cy"};
-
-const std::vector<std::vector<double>> ASSIGNMENTS = {
-    {0.3, 1.7, -0.6}, {2.0, 3.0, 4.0}, {-1.5, 0.25, 2.5}, {5.0, -2.0, 0.5}, {1.0, 1.0, 1.0},
-};
-
-/// The values of an equation's variables, in its own order of appearance.
-std::vector<double> values_for(const Equation& eq, const std::vector<double>& by_name) {
-    std::vector<double> values;
-    for (int i = 0; i < eq.variable_count(); ++i)
-        for (size_t k = 0; k < 3; ++k)
-            if (std::string(eq.variable_at(i)->name) == NAMES[k]) values.push_back(by_name[k]);
-    return values;
-}
-
-/// Builds random finished trees over the variables of NAMES with every node
-/// type a finished tree may hold.
-class TreeGenerator {
-public:
-    explicit TreeGenerator(unsigned seed) : rng_(seed) {}
-
-    std::unique_ptr<Equation> make(int depth) {
-        auto eq = std::make_unique<Equation>();
-        for (const char* name : NAMES) eq->append_variable(name);
-        fill(*eq, eq->root, depth);
-        return eq;
-    }
-
-private:
-    std::mt19937 rng_;
-
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    void fill(Equation& eq, EqnNode* node, int depth) {
-        static const double numbers[] = {0.5, 1, 2, 3, 2.5, -1, -2, 10, 0.25, 7, -0.5, 1e20, 4};
-        const int choice = depth <= 0 ? pick(3) : pick(10);
-        if (choice == 0) return EqnTree::set_node(node, NT_NUMBER, numbers[pick(13)], 0);
-        if (choice == 1) return EqnTree::set_node(node, NT_VARIABLE, 1 + pick(3), 0);
-        if (choice == 2) return EqnTree::set_node(node, pick(4) == 0 ? NT_PI : NT_VARIABLE, 1 + pick(3), 0);
-        int type;
-        const int kind = pick(10);
-        if (kind < 5)
-            type = NT_PLUS + pick(8);  // the infix operators
-        else if (kind < 9)
-            type = NT_SQRT + pick(NT_FRAC - NT_SQRT + 1);
-        else
-            type = NT_FACTORIAL;
-        EqnTree::set_node(node, type, 0, 0);
-        node->left = new EqnNode;
-        node->left->parent = node;
-        fill(eq, node->left, depth - 1);
-        if (is_infix(type) || type == NT_BESSJ) {
-            node->right = new EqnNode;
-            node->right->parent = node;
-            fill(eq, node->right, depth - 1);
-        }
-    }
-};
-
-
 
 /// Compares two equations over the assignments; returns false on a value
 /// mismatch and counts the points where only one of them fails.

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Instructions per evaluation of E1..E5 for zym, muparser and compiled C++,
+# counted by callgrind (repeatable whatever else the machine does).
+set -euo pipefail
+bin=${1:-build-bench/bench/eval_count}
+count() {  # impl index n -> total instructions
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin" "$1" "$2" "$3" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+per_eval() {
+  local a b
+  a=$(count "$1" "$2" 1000); b=$(count "$1" "$2" 21000)
+  echo $(( (b - a) / 20000 ))
+}
+printf '%-4s %8s %8s %8s %12s %14s\n' "" zym native muparser zym/native zym/muparser
+logsum=0
+for i in 0 1 2 3 4; do
+  z=$(per_eval zym $i); n=$(per_eval native $i); m=$(per_eval muparser $i)
+  printf 'E%-3d %8d %8d %8d %12.2f %14.2f\n' $((i+1)) "$z" "$n" "$m" "$(echo "$z/$n" | bc -l)" "$(echo "$z/$m" | bc -l)"
+  logsum=$(echo "$logsum + l($z/$m)" | bc -l)
+done
+printf 'geometric mean zym/muparser (instructions): %.2f\n' "$(echo "e($logsum/5)" | bc -l)"

@@ -1,0 +1,50 @@
+// Runs one evaluator on one benchmark equation a given number of times, so
+// callgrind can count the instructions of one evaluation: the difference of
+// two runs with different counts, divided by the difference of the counts.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <muParser.h>
+
+#include "bench/expressions.h"
+#include "engine/eqn_parser.h"
+
+namespace {
+const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
+}
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: eval_count zym|muparser|native INDEX COUNT\n");
+        return 2;
+    }
+    const auto& e = bench::expressions()[static_cast<size_t>(std::atoi(argv[2]))];
+    const long count = std::atol(argv[3]);
+    double sum = 0;
+    if (std::strcmp(argv[1], "zym") == 0) {
+        set_dump_stream(nullptr);
+        EqnParser parser;
+        std::unique_ptr<Equation> eq(parser.parse(e.zym.c_str()));
+        eq->evaluate();
+        for (long i = 0; i < count; ++i) {
+            eq->variables[0]->value = SWEEP[i & 7];
+            sum += eq->evaluate();
+        }
+    } else if (std::strcmp(argv[1], "muparser") == 0) {
+        mu::Parser p;
+        double x = 0;
+        p.DefineVar("x", &x);
+        p.SetExpr(e.muparser);
+        p.Eval();
+        for (long i = 0; i < count; ++i) {
+            x = SWEEP[i & 7];
+            sum += p.Eval();
+        }
+    } else {
+        double (*volatile f)(double) = e.native;
+        for (long i = 0; i < count; ++i) sum += f(SWEEP[i & 7]);
+    }
+    std::printf("%.17g\n", sum);
+    return 0;
+}

@@ -1,0 +1,251 @@
+// Speed of the engine beside compiled C++ (the physical limit) and muparser:
+// evaluation, long chains, the numerical methods and power series. Ratios
+// are printed after the Google Benchmark table.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <muParser.h>
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+#include "bench/expressions.h"
+
+namespace {
+using namespace bench;
+
+const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
+constexpr int SWEEP_SIZE = sizeof SWEEP / sizeof *SWEEP;
+
+std::unique_ptr<Equation> parse_quietly(EqnParser& parser, const std::string& text) {
+    set_dump_stream(nullptr);
+    return std::unique_ptr<Equation>(parser.parse(text.c_str()));
+}
+
+void BM_eval_zym(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    EqnParser parser;
+    auto eq = parse_quietly(parser, e.zym);
+    VarRecord* x = eq->variables[0].get();
+    int i = 0;
+    for (auto _ : state) {
+        x->value = SWEEP[i];
+        i = (i + 1) % SWEEP_SIZE;
+        benchmark::DoNotOptimize(eq->evaluate());
+    }
+    state.SetLabel(e.name);
+}
+
+void BM_eval_native(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    double (*volatile f)(double) = e.native;  // keeps the call from being folded away
+    int i = 0;
+    for (auto _ : state) {
+        const double x = SWEEP[i];
+        i = (i + 1) % SWEEP_SIZE;
+        benchmark::DoNotOptimize(f(x));
+    }
+    state.SetLabel(e.name);
+}
+
+void BM_eval_muparser(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    mu::Parser p;
+    double x = 0;
+    p.DefineVar("x", &x);
+    p.SetExpr(e.muparser);
+    p.Eval();
+    int i = 0;
+    for (auto _ : state) {
+        x = SWEEP[i];
+        i = (i + 1) % SWEEP_SIZE;
+        benchmark::DoNotOptimize(p.Eval());
+    }
+    state.SetLabel(e.name);
+}
+
+BENCHMARK(BM_eval_zym)->DenseRange(0, 4);
+BENCHMARK(BM_eval_native)->DenseRange(0, 4);
+BENCHMARK(BM_eval_muparser)->DenseRange(0, 4);
+
+// ---- Long chains: x + 2 + x + 3 + ... ----
+
+std::string chain_text(int64_t n) {
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * 6);
+    for (int64_t i = 0; i < n; ++i) {
+        if (i != 0) s += " + ";
+        s += (i % 2 == 0) ? "x" : std::to_string(i % 9 + 1);
+    }
+    return s;
+}
+
+void BM_chain_parse_tidy_print(benchmark::State& state) {
+    const std::string text = chain_text(state.range(0));
+    EqnParser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(parse_quietly(parser, text));
+    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+void BM_chain_evaluate(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, chain_text(state.range(0)));
+    eq->variables[0]->value = 0.5;
+    for (auto _ : state) benchmark::DoNotOptimize(eq->evaluate());
+    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_chain_parse_tidy_print)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_chain_evaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// ---- Numerical methods against their plain evaluations ----
+
+constexpr int SIMPSON_POINTS = 1000000;
+
+void BM_simpson_e2(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, expressions()[1].zym);
+    CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
+    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1));
+    state.SetLabel("Simpson, E2");
+}
+
+void BM_plain_evaluations_e2(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, expressions()[1].zym);
+    VarRecord* x = eq->variables[0].get();
+    const int64_t n = SIMPSON_POINTS / 2;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int64_t i = 0; i <= 2 * n; ++i) {
+            x->value = 3.0 * static_cast<double>(i) / static_cast<double>(2 * n);
+            sum += eq->evaluate();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel("2n + 1 evaluations, E2");
+}
+
+void BM_rk4_e2(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
+    CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
+    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2));
+    state.SetLabel("RK4, 250000 steps");
+}
+
+void BM_plain_evaluations_rk4(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
+    VarRecord* x = eq->variables[0].get();
+    VarRecord* y = eq->variables[1].get();
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < 4 * 250000; ++i) {
+            x->value = 3.0 * i / 1000000.0;
+            y->value = 1.0 + sum * 1e-9;
+            sum += eq->evaluate();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel("4 evaluations a step");
+}
+
+BENCHMARK(BM_simpson_e2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_plain_evaluations_e2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rk4_e2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_plain_evaluations_rk4)->Unit(benchmark::kMillisecond);
+
+// ---- Power series ----
+
+int count_nodes(const Equation& eq) {
+    int n = 0;
+    for_each_postorder(eq.root, [&n](EqnNode*) { ++n; });
+    return n;
+}
+
+void BM_power_series(benchmark::State& state, const char* text, double point) {
+    const int terms = static_cast<int>(state.range(0));
+    EqnParser parser;
+    auto eq = parse_quietly(parser, text);
+    eq->variables[0]->value = point;
+    int nodes = 0;
+    bool too_large = false;
+    for (auto _ : state) {
+        Equation series;
+        try {
+            eq->power_series(&series, 1, terms, parser);
+            nodes = count_nodes(series);
+        } catch (const error_struct& e) {
+            too_large = e.code == ERR_DIFFERENTIATE;
+            state.SkipWithError(too_large ? "expression too large" : error_message(e.code));
+            break;
+        }
+    }
+    state.counters["nodes"] = nodes;
+}
+
+BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_about_0, "exp(sin x)", 0.0)
+    ->DenseRange(2, 20, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_power_series, x_exp_x_sin_x_about_1, "x exp(x) sin x", 1.0)
+    ->DenseRange(2, 20, 2)->Unit(benchmark::kMillisecond);
+
+// ---- Ratios ----
+
+/// Prints the table as usual and keeps the evaluation times for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+
+    void print_ratios() const {
+        std::printf("\nEvaluation, ns per evaluate() and ratios\n");
+        std::printf("%-4s %10s %10s %10s %12s %14s\n", "", "zym", "native", "muparser", "zym/native", "zym/muparser");
+        double log_sum = 0;
+        int count = 0;
+        for (int i = 0; i < 5; ++i) {
+            std::string arg = "/";
+            arg += std::to_string(i);
+            const double z = time("BM_eval_zym" + arg), n = time("BM_eval_native" + arg),
+                         m = time("BM_eval_muparser" + arg);
+            if (z <= 0 || n <= 0 || m <= 0) continue;
+            std::printf("E%-3d %10.1f %10.1f %10.1f %12.2f %14.2f\n", i + 1, z, n, m, z / n, z / m);
+            log_sum += std::log(z / m);
+            ++count;
+        }
+        if (count > 0) std::printf("geometric mean zym/muparser: %.2f\n", std::exp(log_sum / count));
+        const double simpson = time("BM_simpson_e2"), plain = time("BM_plain_evaluations_e2");
+        if (simpson > 0 && plain > 0) std::printf("Simpson overhead over plain evaluations: %+.1f%%\n", 100 * (simpson / plain - 1));
+        const double rk4 = time("BM_rk4_e2"), plain4 = time("BM_plain_evaluations_rk4");
+        if (rk4 > 0 && plain4 > 0) std::printf("RK4 overhead over plain evaluations: %+.1f%%\n", 100 * (rk4 / plain4 - 1));
+    }
+
+private:
+    std::map<std::string, double> times_;
+    double time(const std::string& name) const {
+        const auto it = times_.find(name);
+        return it == times_.end() ? -1 : it->second;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// evaluate() runs a compiled form of the tree; evaluate_node() walks the tree
+// itself. Both must give the same bits and raise the same error at the same
+// node, for every tree, in both angle units.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+#include "tests/random_tree.h"
+
+namespace {
+using namespace testing_trees;
+
+struct Result {
+    bool failed;
+    int code;
+    std::string text;
+    uint64_t bits;
+};
+
+template <typename Evaluate>
+Result outcome(Evaluate evaluate) {
+    try {
+        const double v = evaluate();
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        // All NaNs are one result; their payloads are not part of it.
+        if (std::isnan(v)) b = 0x7ff8000000000000ull;
+        return {false, 0, "", b};
+    } catch (const error_struct& e) {
+        return {true, e.code, e.text != nullptr ? e.text : "", 0};
+    }
+}
+}  // namespace
+
+TEST(CompiledEvaluation, AgreesWithTheTreeWalkOnRandomTrees) {
+    TreeGenerator generator(424242);
+    EqnParser parser;
+    int errors_seen = 0;
+    for (int i = 0; i < 5000; ++i) {
+        auto eq = generator.make(1 + i % 6);
+        // Repeated subtrees are computed once by the compiled form: give it some.
+        if (i % 3 == 0) {
+            auto* plus = eq->insert_parent(eq->root);
+            EqnTree::set_node(plus, NT_PLUS, 0, 0);
+            plus->right = new EqnNode;
+            plus->right->parent = plus;
+            EqnTree::copy_subtree(plus->left, plus->right);
+        }
+        // Without its last record, the third variable is undefined (ErrorCode 7).
+        if (i % 2 == 0) eq->variables.pop_back();
+        eq->radians = i % 4 != 1;
+        for (const auto& values : ASSIGNMENTS) {
+            for (int k = 0; k < eq->variable_count(); ++k) eq->variable_at(k)->value = values[static_cast<size_t>(k)];
+            const Result compiled = outcome([&] { return eq->evaluate(); });
+            const Result walked = outcome([&] { return eq->evaluate_node(eq->root); });
+            SCOPED_TRACE(i);
+            ASSERT_EQ(compiled.failed, walked.failed);
+            ASSERT_EQ(compiled.code, walked.code);
+            ASSERT_EQ(compiled.text, walked.text);
+            ASSERT_EQ(compiled.bits, walked.bits);
+            errors_seen += compiled.failed;
+        }
+    }
+    EXPECT_GT(errors_seen, 100);  // the error paths were exercised
+}
+
+TEST(CompiledEvaluation, FollowsChangesOfTheTreeAndOfTheVariables) {
+    EqnParser parser;
+    std::unique_ptr<Equation> eq(parser.parse("x^2 + sin x"));
+    eq->variables[0]->value = 2.0;
+    EXPECT_DOUBLE_EQ(eq->evaluate(), 4.0 + std::sin(2.0));
+    eq->variables[0]->value = 3.0;
+    EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 + std::sin(3.0));
+    // A tidy replaces the tree; the next evaluation sees the new one.
+    eq->root->type = NT_MINUS;
+    eq->tree_changed();
+    EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - std::sin(3.0));
+    eq->radians = false;
+    EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - std::sin(3.0 * DEGREE_FACTOR));
+}
