@@ -5,6 +5,7 @@ EqnTree::EqnTree() : root(new EqnNode) {}
 EqnTree::~EqnTree() { delete_subtree(root); }
 
 void EqnTree::set_node(EqnNode* node, int32_t type, double value, int32_t mark) {
+    tree_changed();
     node->type = type;
     node->value = value;
     node->mark = mark;
@@ -12,6 +13,7 @@ void EqnTree::set_node(EqnNode* node, int32_t type, double value, int32_t mark) 
 }
 
 void EqnTree::replace_in_parent(EqnNode* node, EqnNode* replacement) {
+    tree_changed();
     EqnNode* parent = node->parent;
     if (replacement != nullptr) replacement->parent = parent;
     if (parent == nullptr)
@@ -75,6 +77,7 @@ EqnNode* EqnTree::delete_node(EqnNode* node, EqnNode* discard, EqnNode* keep) {
 }
 
 void EqnTree::delete_subtree(EqnNode* node) {
+    if (node != nullptr) tree_changed();
     for_each_postorder(node, [](EqnNode* n) { delete n; });
 }
 
@@ -116,5 +119,6 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
         dst->mark = 0;
     }
     for_each_postorder(dest, [](EqnNode* n) { n->mark = 0; });
+    tree_changed();
     return dest;
 }

@@ -59,13 +59,15 @@ public:
     /// Puts `replacement` in node's slot under node's parent (or as root).
     void replace_in_parent(EqnNode* node, EqnNode* replacement);
 
-    /// Called whenever the shape or contents of the tree changed, so cached
-    /// evaluation data is rebuilt before the next evaluation.
-    void tree_changed() { ++generation_; }
-    uint64_t generation() const { return generation_; }
+    /// Records that a tree changed, so compiled evaluation data is rebuilt
+    /// before the next evaluation. Every tree operation calls it; code that
+    /// writes node fields directly calls it when done.
+    static void tree_changed() { ++edit_count_; }
+    /// Counts the changes made to any tree so far.
+    static uint64_t edit_count() { return edit_count_; }
 
 private:
-    uint64_t generation_ = 0;
+    static inline uint64_t edit_count_ = 0;
 };
 
 /// Calls visit(node) for every node below start (start included) in

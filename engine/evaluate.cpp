@@ -78,7 +78,7 @@ double Equation::evaluate_node(const EqnNode* start) {
 double Equation::evaluate() {
     // A report left by some other library call is never blamed on this equation.
     errno = 0;
-    if (!program_ || program_->generation != generation() || program_->root != root ||
+    if (!program_ || program_->edit_count != EqnTree::edit_count() || program_->root != root ||
         program_->variable_count != variables.size())
         Evaluator::compile(*this);
     if (!program_->usable) return evaluate_node(root);

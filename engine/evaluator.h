@@ -76,7 +76,7 @@ struct Equation::Program {
     std::vector<Instr> code;
     std::vector<double> stack;
     std::vector<double> slots;  ///< values of subtrees that occur more than once
-    uint64_t generation = 0;
+    uint64_t edit_count = 0;  ///< EqnTree::edit_count() when compiled
     const EqnNode* root = nullptr;
     size_t variable_count = 0;
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves

@@ -65,12 +65,14 @@ public:
         for (;;) {
             // Descend along unwritten left operands; a prefix function's
             // name comes before its argument.
-            while (cur->left != nullptr && cur->left->mark == 0) {
-                if (is_prefix_function(cur->type)) emit(out, cur);
-                if (cur->type == NT_BESSJ) {
+            for (;;) {
+                if (cur->type == NT_BESSJ && cur->mark == 0) {
+                    emit(out, cur);
                     emit_bessj_arguments(out, cur);
                     break;
                 }
+                if (cur->left == nullptr || cur->left->mark != 0) break;
+                if (is_prefix_function(cur->type)) emit(out, cur);
                 if (!fits_under(cur->left)) out += '(';
                 cur = cur->left;
             }

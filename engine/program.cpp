@@ -272,7 +272,7 @@ void Evaluator::compile(Equation& eq) {
     Instr end{};
     end.op = Program::END;
     program->code.push_back(end);
-    program->generation = eq.generation();
+    program->edit_count = EqnTree::edit_count();
     program->root = eq.root;
     program->variable_count = eq.variables.size();
     eq.program_ = std::move(program);

@@ -4,6 +4,7 @@
 // operations on numbers and removes the neutral elements 0 and 1.
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
@@ -101,12 +102,32 @@ private:
         }
     }
 
+    // The partition can stop before it has looked at every operand of the
+    // left part (when the operand it moves hangs right under the top), so a
+    // part is folded only when it really holds nothing but numbers; folding
+    // anything else would replace variables by their current values.
     void fold_chain(EqnNode* top, int32_t op) {
-        if (is_number(top->right)) {
+        if (is_number(top->right) && holds_only_numbers(top, op)) {
             fold_to_number(top, eq_.evaluate_node(top));
-        } else if (top->left != nullptr && top->left->type == op) {
+        } else if (top->left != nullptr && top->left->type == op && holds_only_numbers(top->left, op)) {
             fold_to_number(top->left, eq_.evaluate_node(top->left));
         }
+    }
+
+    /// True when every operand of the op-chain below node is a number.
+    static bool holds_only_numbers(EqnNode* node, int32_t op) {
+        std::vector<const EqnNode*> pending{node};
+        while (!pending.empty()) {
+            const EqnNode* n = pending.back();
+            pending.pop_back();
+            if (n->type == op && n->left != nullptr && n->right != nullptr) {
+                pending.push_back(n->left);
+                pending.push_back(n->right);
+            } else if (!is_number(n)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     /// Continues a left-to-right walk over the operands of the chain below

@@ -54,7 +54,9 @@ private:
         int type;
         const int kind = pick(10);
         if (kind < 5)
-            type = NT_PLUS + pick(8);  // the infix operators
+            // The infix operators, sums and products most often, so that
+            // chains of them, nested in each other, are common.
+            type = pick(2) == 0 ? (pick(2) == 0 ? NT_PLUS : NT_TIMES) : NT_PLUS + pick(8);
         else if (kind < 9)
             type = NT_SQRT + pick(NT_FRAC - NT_SQRT + 1);
         else

@@ -60,13 +60,20 @@ std::string tree_text(EqnParser& parser, Equation& eq) {
 
 }  // namespace
 
-TEST(RoundTrip, PrintedTextOfRandomTreesReadsBackAsTheSameFunction) {
+TEST(RoundTrip, PrintedTextOfRandomTidiedTreesReadsBackAsTheSameFunction) {
     EqnParser parser;
     parser.set_sig_figs(15);
     TreeGenerator generator(20261222);
     int compared = 0, error_mismatches = 0;
     for (int i = 0; i < 4000; ++i) {
         auto original = generator.make(1 + i % 5);
+        // Trees as the tidy leaves them: the canonical text is printed from those.
+        parser.eq = original.get();
+        try {
+            parser.simplify();
+        } catch (const error_struct&) {
+            continue;
+        }
         const std::string text = tree_text(parser, *original);
         SCOPED_TRACE(text);
         std::unique_ptr<Equation> reread;
