@@ -1,0 +1,350 @@
+// Evaluation: values and errors of parsed equations at given variable values,
+// the angle unit, the variable accessors, the tree listing, and the agreement
+// of the compiled evaluation with the plain tree walk.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "engine/error.h"
+#include "engine/owned_node.h"
+#include "tests/engine_test_support.h"
+
+using engine_test::catch_error;
+using engine_test::ListingCapture;
+using engine_test::parse;
+using engine_test::set_variable;
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+class Evaluate : public ::testing::Test {
+protected:
+    EqnParser parser;
+
+    std::unique_ptr<Equation> at(const char* text, double x, bool radians = true) {
+        auto eq = parse(parser, text);
+        eq->radians = radians;
+        for (auto& record : eq->variables)
+            if (std::string(record->name) == "x") record->value = x;
+        return eq;
+    }
+};
+
+struct ErrorCase {
+    const char* input;
+    double x;
+    int code;
+    const char* text;  ///< null when the error carries no text
+};
+
+TEST_F(Evaluate, ErrorsWithCodeAndText) {
+    const std::vector<ErrorCase> rows = {
+        {"1/(x-2)", 2, ERR_DIVIDE_BY_ZERO, nullptr},
+        {"1/x", -0.0, ERR_DIVIDE_BY_ZERO, nullptr},
+        {"sqrt(x)", -1, ERR_ARG_RANGE, "sqrt "},
+        {"arcsin(x)", 2, ERR_ARG_RANGE, "arcsin "},
+        {"arccos(x)", -1.5, ERR_ARG_RANGE, "arccos "},
+        {"ln(x)", -1, ERR_ARG_RANGE, "ln "},
+        {"log(x)", -1, ERR_ARG_RANGE, "log "},
+        {"exp(x)", 1000, ERR_VALUE_RANGE, "exp "},
+        {"x^0.5", -1, ERR_ARG_RANGE, "^"},
+        {"x**400", 10, ERR_VALUE_RANGE, "**"},
+        {"bessj(-2.5, x)", 1, ERR_ARG_RANGE, "bessj "},
+        {"x!", -1, ERR_ARG_RANGE, "!"},
+        {"x!", 171, ERR_VALUE_RANGE, "!"},
+        {"artanh x", 1, ERR_ARG_RANGE, "artanh "},
+        {"arcosh x", 0.5, ERR_ARG_RANGE, "arcosh "},
+        // The first error met ends the evaluation: the left operand first.
+        {"sqrt(x) + ln(x)", -1, ERR_ARG_RANGE, "sqrt "},
+        {"1 + 1/(x - x)", 3, ERR_DIVIDE_BY_ZERO, nullptr},
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        const auto eq = at(row.input, row.x);
+        const auto caught = catch_error([&] { eq->evaluate(); });
+        if (!caught.has_value()) {
+            ADD_FAILURE() << "evaluated without error";
+            continue;
+        }
+        EXPECT_EQ(caught->code, row.code);
+        if (row.text == nullptr)
+            EXPECT_FALSE(caught->text.has_value()) << *caught->text;
+        else
+            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+        EXPECT_EQ(errno, 0) << "the indicator is cleared when 5 or 6 is raised";
+    }
+}
+
+TEST_F(Evaluate, DivisorIsTestedBeforeDividing) {
+    // 0 / (x - 2) built by hand: the tidy would fold 0 / anything to 0.
+    Equation eq;
+    eq.append_variable("x", 2.0);
+    EqnTree::delete_subtree(eq.root);
+    eq.root = make_node(NT_DIVIDE, 0, make_node(NT_NUMBER, 0),
+                        make_node(NT_MINUS, 0, make_node(NT_VARIABLE, 1), make_node(NT_NUMBER, 2)))
+                  .release();
+    const auto compiled = catch_error([&] { eq.evaluate(); });
+    ASSERT_TRUE(compiled.has_value());
+    EXPECT_EQ(compiled->code, ERR_DIVIDE_BY_ZERO);
+    const auto walked = catch_error([&] { eq.evaluate_node(eq.root); });
+    ASSERT_TRUE(walked.has_value());
+    EXPECT_EQ(walked->code, ERR_DIVIDE_BY_ZERO);
+}
+
+TEST_F(Evaluate, AnErrorLeavesTheEquationUsable) {
+    const auto eq = at("sqrt(x)", -1);
+    EXPECT_THROW(eq->evaluate(), error_struct);
+    set_variable(*eq, "x", 4);
+    EXPECT_EQ(eq->evaluate(), 2.0);
+}
+
+TEST_F(Evaluate, DegreeModeUsesTheTenDigitFactor) {
+    EXPECT_EQ(at("sin(x)", 90, false)->evaluate(), 1.0);
+
+    const double cos90 = at("cos(x)", 90, false)->evaluate();
+    EXPECT_NE(cos90, 0.0);
+    EXPECT_NEAR(cos90, -5.1e-12, 0.05e-12);
+
+    const double arcsin1 = at("arcsin(x)", 1, false)->evaluate();
+    EXPECT_EQ(arcsin1, std::asin(1.0) / 0.01745329252);
+    EXPECT_LT(arcsin1, 90.0);
+    EXPECT_NEAR(90.0 - arcsin1, 3e-10, 0.1e-10);
+
+    EXPECT_NEAR(at("tan(x)", 45, false)->evaluate(), 1.0, 1e-9);
+    EXPECT_NEAR(at("sec(x)", 60, false)->evaluate(), 2.0, 1e-9);
+    EXPECT_NEAR(at("cosec(x)", 30, false)->evaluate(), 2.0, 1e-9);
+    EXPECT_NEAR(at("cot(x)", 45, false)->evaluate(), 1.0, 1e-9);
+    EXPECT_NEAR(at("arctan(x)", 1, false)->evaluate(), 45.0, 1e-8);
+    EXPECT_NEAR(at("arccos(x)", 0, false)->evaluate(), 90.0, 1e-8);
+}
+
+TEST_F(Evaluate, HyperbolicAndOtherFunctionsIgnoreTheAngleUnit) {
+    for (const char* text : {"sinh(x)", "cosh(x)", "tanh(x)", "arsinh(x)", "exp(x)", "ln(x)", "sqrt(x)", "x^2"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(at(text, 0.7, false)->evaluate(), at(text, 0.7, true)->evaluate());
+    }
+    EXPECT_EQ(at("sinh(x)", 1, false)->evaluate(), std::sinh(1.0));
+}
+
+TEST_F(Evaluate, PiIsTheNearestDouble) {
+    for (bool radians : {true, false}) {
+        SCOPED_TRACE(radians);
+        EXPECT_EQ(at("pi", 0, radians)->evaluate(), 3.141592653589793);
+        EXPECT_EQ(at("2pi", 0, radians)->evaluate(), 2 * 3.141592653589793);
+    }
+}
+
+TEST_F(Evaluate, BesselOrderIsTruncatedTowardZero) {
+    for (double x : {0.5, 1.5, 7.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at("bessj(2.9, x)", x)->evaluate(), at("bessj(2, x)", x)->evaluate());
+        EXPECT_EQ(at("bessj(-0.5, x)", x)->evaluate(), at("bessj(0, x)", x)->evaluate());
+    }
+    EXPECT_NE(at("bessj(2, x)", 1.5)->evaluate(), at("bessj(3, x)", 1.5)->evaluate());
+}
+
+TEST_F(Evaluate, UnsetVariableIsZero) {
+    const auto eq = parse(parser, "x + 5 + cos y");
+    EXPECT_EQ(eq->evaluate(), 6.0);
+}
+
+TEST_F(Evaluate, InfiniteResultsWithoutAReportAreReturned) {
+    EXPECT_EQ(at("cot(x)", 0)->evaluate(), INF);
+    EXPECT_EQ(at("cosec(x)", 0)->evaluate(), INF);
+    EXPECT_EQ(at("x * 10", 1e308)->evaluate(), INF);
+}
+
+TEST_F(Evaluate, VariableAccessors) {
+    const auto eq = parse(parser, "x + y");
+    set_variable(*eq, "y", 2.5);
+    EXPECT_STREQ(eq->variable_name(1), "x");
+    EXPECT_STREQ(eq->variable_name(2), "y");
+    EXPECT_EQ(eq->variable_value(2), 2.5);
+    for (int n : {0, -1, 3, 1000}) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(eq->variable_name(n), nullptr);
+        EXPECT_STREQ(eq->variable_name(n), "");
+        EXPECT_TRUE(std::isnan(eq->variable_value(n)));
+    }
+}
+
+/// A hand-built tree for the node types no parse leaves behind.
+struct BadNodeCase {
+    const char* tree;
+    int type;
+    bool two_operands;
+};
+
+TEST_F(Evaluate, ParseOnlyNodesCannotBeEvaluated) {
+    const std::vector<BadNodeCase> rows = {
+        {"( x", NT_OPEN, false},
+        {") x", NT_CLOSE, false},
+        {"x , x", NT_COMMA, true},
+        {"type 0 of x", NT_NONE, false},
+        {"type 42 of x", 42, false},
+    };
+    for (const BadNodeCase& row : rows) {
+        SCOPED_TRACE(row.tree);
+        Equation eq;
+        eq.append_variable("x", 1.0);
+        EqnTree::delete_subtree(eq.root);
+        eq.root = make_node(row.type, 0, make_node(NT_VARIABLE, 1),
+                            row.two_operands ? make_node(NT_VARIABLE, 1) : nullptr)
+                      .release();
+        for (bool compiled : {true, false}) {
+            SCOPED_TRACE(compiled ? "evaluate" : "evaluate_node");
+            const auto caught = catch_error([&] { compiled ? eq.evaluate() : eq.evaluate_node(eq.root); });
+            if (!caught.has_value()) {
+                ADD_FAILURE() << "evaluated";
+                continue;
+            }
+            EXPECT_EQ(caught->code, ERR_FUNCTION);
+            EXPECT_EQ(caught->text.value_or("(none)"), "Unknown function");
+        }
+    }
+}
+
+TEST_F(Evaluate, VariableNumberPastTheListIsUndefined) {
+    for (int number : {0, 2, 7}) {
+        SCOPED_TRACE(number);
+        Equation eq;
+        eq.append_variable("x", 1.0);
+        EqnTree::delete_subtree(eq.root);
+        eq.root = make_node(NT_PLUS, 0, make_node(NT_NUMBER, 1), make_node(NT_VARIABLE, number)).release();
+        for (bool compiled : {true, false}) {
+            const auto caught = catch_error([&] { compiled ? eq.evaluate() : eq.evaluate_node(eq.root); });
+            ASSERT_TRUE(caught.has_value());
+            EXPECT_EQ(caught->code, ERR_UNDEFINED_VAR);
+            EXPECT_FALSE(caught->text.has_value());
+        }
+    }
+}
+
+TEST_F(Evaluate, StaleErrorIndicatorIsNotBlamedOnTheEquation) {
+    // Each equation has a node whose library call is checked for a report.
+    const std::vector<std::pair<const char*, double>> rows = {
+        {"sqrt(x) + 1", 3.0}, {"x^2 - 1", 15.0}, {"x C 1", 4.0}};
+    for (int stale : {ERANGE, EDOM}) {
+        for (const auto& [text, expected] : rows) {
+            SCOPED_TRACE(testing::Message() << text << ", errno " << stale);
+            const auto eq = at(text, 4);
+            errno = stale;
+            const auto caught = catch_error([&] { EXPECT_EQ(eq->evaluate(), expected); });
+            EXPECT_FALSE(caught.has_value()) << "code " << caught->code;
+        }
+    }
+}
+
+TEST_F(Evaluate, ReshapedTreeIsEvaluatedAfresh) {
+    const auto eq = at("x + 1", 2);
+    ASSERT_EQ(engine_test::tree_shape(*eq), "(+ 1 x)");
+    EXPECT_EQ(eq->evaluate(), 3.0);
+    // The tree operations change the tree in place; the next evaluation
+    // must follow them, whatever was prepared for the first one.
+    EqnTree::set_node(eq->root, NT_MINUS, 0, 0);
+    EXPECT_EQ(eq->evaluate_node(eq->root), -1.0);
+    EXPECT_EQ(eq->evaluate(), -1.0);
+    EqnTree::set_node(eq->root->left, NT_NUMBER, 41.0, 0);
+    EXPECT_EQ(eq->evaluate_node(eq->root), 39.0);
+    EXPECT_EQ(eq->evaluate(), 39.0);
+}
+
+TEST(Listing, ExactTextOfASmallTree) {
+    // (x * 2.5) - sin(pi) + 1234567 * 1E-05 on three levels.
+    Equation eq;
+    eq.append_variable("x");
+    EqnTree::delete_subtree(eq.root);
+    eq.root = make_node(NT_PLUS, 0,
+                        make_node(NT_MINUS, 0,
+                                  make_node(NT_TIMES, 0, make_node(NT_VARIABLE, 1), make_node(NT_NUMBER, 2.5)),
+                                  make_node(NT_SIN, 0, make_node(NT_PI, 0))),
+                        make_node(NT_DIVIDE, 0, make_node(NT_NUMBER, 1234567), make_node(NT_NUMBER, 1e-5)))
+                  .release();
+    ListingCapture capture;
+    eq.dump();
+    EXPECT_EQ(capture.text(),
+              "Dumping equation...\n"
+              "       x\n"
+              "     * \n"
+              "       2.5\n"
+              "   - \n"
+              "       pi \n"
+              "     sin \n"
+              " + \n"
+              "     1.23457E+06\n"
+              "    / \n"
+              "     1E-05\n"
+              "\n\n");
+    EXPECT_EQ(eq.dump_depth, 0);
+}
+
+TEST(Listing, SilencedStreamWritesNothing) {
+    Equation eq;
+    EqnTree::set_node(eq.root, NT_NUMBER, 1, 0);
+    set_dump_stream(nullptr);
+    eq.dump();
+    EXPECT_EQ(dump_stream(), nullptr);
+}
+
+/// Bits of a value, so NaNs and signed zeros compare exactly.
+uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+struct Result {
+    bool failed;
+    int code;
+    std::string text;
+    uint64_t value_bits;
+};
+
+template <typename F>
+Result run(F&& f) {
+    try {
+        return {false, 0, "", bits(f())};
+    } catch (const error_struct& e) {
+        return {true, e.code, e.text != nullptr ? e.text : "(none)", 0};
+    }
+}
+
+TEST(EvaluationPaths, CompiledAndTreeWalkAgreeBitForBit) {
+    const std::vector<const char*> equations = {
+        "x", "7", "pi", "-x", "x^2 + 3x - 1", "sin x * cos x", "1/(x - 1)", "x / (x - x)",
+        "sqrt(x)", "ln(x) + log(x)", "exp(x^2)", "x!", "x C 2", "x P 2", "2 C x",
+        "bessj(x, 2)", "bessj(2, x)", "arcsin(x / 5)", "arccos x", "arctan x", "tan x",
+        "sec x", "cosec x", "cot x", "sinh x + cosh x - tanh x", "arsinh x", "arcosh x", "artanh x",
+        "erf x + erfc x", "H x + abs x + int x + frac x", "x**x", "x^y", "10^(x * 100)",
+        "-x^3 + x - 2 / x", "(x + y)(x - y) / (y + 1)", "sin(cos(tan(x)))", "pi x y",
+    };
+    std::vector<double> xs;
+    for (int i = -24; i <= 24; ++i) xs.push_back(i * 0.25);
+    for (double v : {-0.0, 1e-300, 1e300, -1e300, 170.0, 171.0, 0.5, 2.0 / 3.0, INF, -INF,
+                     std::numeric_limits<double>::quiet_NaN()})
+        xs.push_back(v);
+    EqnParser parser;
+    for (const char* text : equations) {
+        for (bool radians : {true, false}) {
+            SCOPED_TRACE(std::string(text) + (radians ? " (radians)" : " (degrees)"));
+            const auto eq = parse(parser, text);
+            eq->radians = radians;
+            for (double x : xs) {
+                for (auto& v : eq->variables) v->value = x;
+                if (eq->variable_count() > 1) eq->variables[1]->value = 1.5 - x;
+                const Result compiled = run([&] { return eq->evaluate(); });
+                const Result walked = run([&] { return eq->evaluate_node(eq->root); });
+                EXPECT_EQ(compiled.failed, walked.failed) << "x=" << x;
+                EXPECT_EQ(compiled.code, walked.code) << "x=" << x;
+                EXPECT_EQ(compiled.text, walked.text) << "x=" << x;
+                EXPECT_EQ(compiled.value_bits, walked.value_bits) << "x=" << x;
+            }
+        }
+    }
+}
+
+}  // namespace

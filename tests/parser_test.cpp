@@ -1,0 +1,439 @@
+// The parser: the tree it builds (read back from the listing it writes
+// before tidying), the canonical text after tidying, every refused input
+// with its code and detail text, and the mended readings of factorials,
+// exponent numbers, decimal fractions and characters outside ASCII.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "engine/error.h"
+#include "tests/engine_test_support.h"
+
+using engine_test::catch_error;
+using engine_test::listing_shape;
+using engine_test::ListingCapture;
+using engine_test::parse;
+using engine_test::set_variable;
+using engine_test::tree_fault;
+
+namespace {
+
+/// The tree the parser built for text, before the tidy: the first listing
+/// that parse writes. The parse may fail later (in the tidy); the listing
+/// is there all the same.
+std::string built_shape(const char* text) {
+    ListingCapture capture;
+    EqnParser parser;
+    try {
+        delete parser.parse(text);
+    } catch (const error_struct&) {
+    }
+    return listing_shape(capture.text(), 0);
+}
+
+struct BuiltCase {
+    const char* input;
+    const char* shape;  ///< listing shape: numbers in %G, names without blanks
+};
+
+TEST(ParserTree, PrecedenceSignsAndImpliedProducts) {
+    const std::vector<BuiltCase> rows = {
+        {"2x", "(* 2 x)"},
+        {"x y", "(* x y)"},
+        {"xy", "xy"},
+        {"2 3", "(* 2 3)"},
+        {"2pi", "(* 2 pi)"},
+        {"2(x+1)", "(* 2 (+ x 1))"},
+        {"(x)(y)", "(* x y)"},
+        {"2**3", "(** 2 3)"},
+        {"2* *3", "(** 2 3)"},
+        {"2 * * 3", "(** 2 3)"},
+        {"2^3", "(^ 2 3)"},
+        {"1.2.3", "1.5"},
+        {".", "0"},
+        {".5", "0.5"},
+        {"1e5", "(* (* 1 e) 5)"},
+        {"abcdefghijk", "abcdefghi"},
+        {"abcdefghi + abcdefghij", "(+ abcdefghi abcdefghi)"},
+        {"Sin x", "(* Sin x)"},
+        {"PI", "PI"},
+        {"-3!", "(! -3)"},
+        {"-x^2", "(* -1 (^ x 2))"},
+        {"2^-1", "(^ 2 -1)"},
+        {"2^-x", "(* (^ 2 -1) x)"},
+        {"2^3^2", "(^ (^ 2 3) 2)"},
+        {"sin(x)^2", "(sin (^ x 2))"},
+        {"sin x^2", "(sin (^ x 2))"},
+        {"sin x * 2", "(* (sin x) 2)"},
+        {"sin 5C3", "(sin (C 5 3))"},
+        {"2^5C3", "(^ 2 (C 5 3))"},
+        {"5C3^2", "(C 5 (^ 3 2))"},
+        {"1 + 2 * 3", "(+ 1 (* 2 3))"},
+        {"1 - 2 - 3", "(- (- 1 2) 3)"},
+        {"8 / 4 / 2", "(/ (/ 8 4) 2)"},
+        {"1 + 2C3 * 4", "(+ 1 (* (C 2 3) 4))"},
+        {"sin bessj(1, x)", "(sin (bessj 1 x))"},
+        {"2^bessj(1, x)", "(^ 2 (bessj 1 x))"},
+        {"+x", "x"},
+        {"+-3", "-3"},
+        {"2*+-3", "(* 2 -3)"},
+        {"x - -y", "(- x (* -1 y))"},
+        {"3!!", "(! (! 3))"},
+        {"3!! + 1", "(+ (! (! 3)) 1)"},
+        {"(x!)^2", "(^ (! x) 2)"},
+        {"(x!) + 1", "(+ (! x) 1)"},
+        {"2 * -bessj(1, x)", "(* (* 2 -1) (bessj 1 x))"},
+        {"bessj(2, x)", "(bessj 2 x)"},
+        {"bessj(x + 1, sin x)", "(bessj (+ x 1) (sin x))"},
+        // After "!" a value start is a new factor and a power takes the
+        // factorial whole.
+        {"3!x", "(* (! 3) x)"},
+        {"3!(x+1)", "(* (! 3) (+ x 1))"},
+        {"x!^2", "(^ (! x) 2)"},
+        {"x!sin x", "(* (! x) (sin x))"},
+        // Exponent numbers as the printer writes them are one number.
+        {"1E+20", "1E+20"},
+        {"2.5E-3", "0.0025"},
+        {"1E+20x", "(* 1E+20 x)"},
+        {"1E5", "(* (* 1 E) 5)"},
+        {"1e+5", "(+ (* 1 e) 5)"},
+        {"1 E+5", "(+ (* 1 E) 5)"},
+        {"1E+ 5", "(+ (* 1 E) 5)"},
+    };
+    for (const BuiltCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(built_shape(row.input), row.shape);
+    }
+}
+
+TEST(ParserTree, VariablesAreNumberedInOrderOfFirstAppearance) {
+    EqnParser parser;
+    const auto eq = parse(parser, "b + a + b");
+    ASSERT_EQ(eq->variable_count(), 2);
+    EXPECT_STREQ(eq->variable_name(1), "b");
+    EXPECT_STREQ(eq->variable_name(2), "a");
+    set_variable(*eq, "b", 1.0);
+    set_variable(*eq, "a", 10.0);
+    EXPECT_EQ(eq->evaluate(), 12.0);
+    EXPECT_EQ(tree_fault(*eq), "");
+}
+
+TEST(ParserTree, LongNamesAreCutToNineLettersAndShareOneRecord) {
+    EqnParser parser;
+    const auto eq = parse(parser, "abcdefghi + abcdefghij + abcdefghijklmnop");
+    ASSERT_EQ(eq->variable_count(), 1);
+    EXPECT_STREQ(eq->variable_name(1), "abcdefghi");
+    EXPECT_EQ(eq->variable_value(1), 0.0);
+}
+
+struct TextCase {
+    const char* input;
+    const char* text;  ///< canonical text after the tidy
+};
+
+// Texts that are fixed by the language, or that the tidy cannot reorder.
+TEST(ParserText, CanonicalTexts) {
+    const std::vector<TextCase> rows = {
+        {"2x", "2x"},
+        {"x y", "x * y"},
+        {"xy", "xy"},
+        {"2 3", "6"},
+        {"2pi", "2pi "},
+        {"2**3", "8"},
+        {"2* *3", "8"},
+        {"2^3", "8"},
+        {"1.2.3", "1.5"},
+        {".", "0"},
+        {".5", "0.5"},
+        {"abcdefghijk", "abcdefghi"},
+        {"Sin x", "Sin * x"},
+        {"PI", "PI"},
+        {"pi", "pi "},
+        {"-x^2", "-x^2"},
+        {"2^-1", "0.5"},
+        {"2^-x", "0.5x"},
+        {"2^3^2", "64"},
+        {"sin(x)^2", "sin (x^2)"},
+        {"sin x", "sin x"},
+        {"+x", "x"},
+        {"+-3", "-3"},
+        {"2*+-3", "-6"},
+        {"3!!", "720"},
+        {"3!! + 1", "721"},
+        {"(x!)^2", "(x!)^2"},
+        {"(x!) + 1", "1 + x!"},
+        {"2 * -bessj(1, x)", "-2bessj ( 1 , x ) "},
+        {"bessj(2, x)", "bessj ( 2 , x ) "},
+        {"x - 3", "x - 3"},
+        {"x/y", "x / y"},
+        {"1E+20", "1E+20"},
+        {"1E+20x", "1E+20x"},
+        {"  x\t\n", "x"},
+    };
+    for (const TextCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        const auto eq = parse(parser, row.input);
+        EXPECT_EQ(eq->text, row.text);
+        EXPECT_EQ(tree_fault(*eq), "");
+    }
+}
+
+struct ValueCase {
+    const char* input;
+    double x;
+    double expected;
+};
+
+// Where the tidy reorders operands the text is not fixed, but the value is.
+TEST(ParserValue, ReadingsCheckedByValue) {
+    const std::vector<ValueCase> rows = {
+        {"2(x+1)", 3, 8},
+        {"(x)(x+1)", 3, 12},
+        {"1e5", 2, 10},          // 1 * e * 5 with the variable e
+        {"1E5", 2, 10},          // 1 * E * 5 with the variable E
+        {"1e+5", 2, 7},          // 1 * e + 5: only an upper-case E starts an exponent
+        {"1 E+5", 2, 7},
+        {"3!x", 2, 12},          // 3! * x
+        {"3!(x+1)", 1, 12},      // 3! * (x + 1)
+        {"x!^2", 3, 36},         // (x!)^2
+        {"x!!", 3, 720},
+        {"2^-x", 3, 1.5},        // (2 ^ -1) * x, not 2 ^ (-x)
+        {"sin(x)^2", 0.5, std::sin(0.25)},
+        {"x^2^3", 2, 64},        // (x^2)^3
+        {"-x^2", 3, -9},
+        {"x - -x", 3, 6},
+        {"10 - x - 3", 2, 5},
+        {"12 / x / 2", 3, 2},
+        {"x C 2", 5, 10},
+        {"1E+2x", 3, 300},
+        {"2.5E-1 + x", 1, 1.25},
+        {"x 2 + 1", 3, 7},
+    };
+    for (const ValueCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        const auto eq = parse(parser, row.input);
+        for (auto& v : eq->variables) v->value = row.x;
+        EXPECT_DOUBLE_EQ(eq->evaluate(), row.expected);
+    }
+}
+
+TEST(ParserValue, ExponentNumberIsOneNumberWithoutVariables) {
+    EqnParser parser;
+    const auto eq = parse(parser, "1E+20");
+    EXPECT_EQ(eq->variable_count(), 0);
+    ASSERT_EQ(eq->root->type, NT_NUMBER);
+    EXPECT_EQ(eq->root->value, 1e20);
+}
+
+/// Digits typed are converted correctly rounded, as the C library's strtod
+/// reads them, not by adding up digit / 10^k.
+TEST(ParserValue, DecimalFractionsAreCorrectlyRounded) {
+    const std::vector<const char*> numbers = {
+        "0.1", "0.12", "0.123456789", "3.14159", "2.675", "0.3", "9007199254740993",
+        "123456789012345678901234567890", "0.000123", "1.7976931348623157E+308", "4.9E-324",
+    };
+    for (const char* text : numbers) {
+        SCOPED_TRACE(text);
+        EqnParser parser;
+        const auto eq = parse(parser, text);
+        EXPECT_EQ(eq->root->type, NT_NUMBER);
+        EXPECT_EQ(eq->root->value, std::strtod(text, nullptr));
+    }
+}
+
+TEST(ParserValue, TypedSumsGiveTheSameDoublesAsTheLibrary) {
+    EqnParser parser;
+    const auto folded = parse(parser, "0.1+0.2");
+    ASSERT_EQ(folded->root->type, NT_NUMBER);
+    EXPECT_EQ(folded->root->value, 0.1 + 0.2);
+
+    // 0.12 summed digit by digit would be 0.1 + 0.02, one unit off.
+    const auto with_x = parse(parser, "x + 0.12");
+    set_variable(*with_x, "x", 0.2);
+    EXPECT_EQ(with_x->evaluate(), 0.2 + 0.12);
+}
+
+TEST(ParserValue, SecondPointRestartsTheFraction) {
+    EqnParser parser;
+    const auto eq = parse(parser, "1.2.3");
+    EXPECT_EQ(eq->root->value, 1.2 + 0.3);
+    const auto three = parse(parser, "1.2.3.4");
+    EXPECT_EQ(three->root->value, 1.2 + 0.3 + 0.4);
+}
+
+struct ErrorCase {
+    const char* input;
+    int code;
+    const char* text;  ///< null when the error carries no text
+};
+
+TEST(ParserErrors, RefusedInputs) {
+    const std::vector<ErrorCase> rows = {
+        {"", ERR_NO_EQUATION, nullptr},
+        {"   ", ERR_NO_EQUATION, nullptr},
+        {"\t\n\r ", ERR_NO_EQUATION, nullptr},
+        {"\x01\x02", ERR_NO_EQUATION, nullptr},
+        {"x = 3", ERR_UNKNOWN_SYMBOL, "="},
+        {"x;", ERR_UNKNOWN_SYMBOL, ";"},
+        {"(x", ERR_BRACKETS, nullptr},
+        {"x)", ERR_BRACKETS, nullptr},
+        {"()", ERR_BRACKETS, nullptr},
+        {"x)+(x", ERR_BRACKETS, nullptr},
+        {")x(", ERR_BRACKETS, nullptr},
+        {"(x+)", ERR_BRACKETS, nullptr},
+        {"(x)(", ERR_BRACKETS, nullptr},
+        {"-bessj(1, x)", ERR_OPERATOR, " - "},
+        {"+bessj(1, x)", ERR_OPERATOR, " + "},
+        {"bessj(1, 2, x)", ERR_FUNCTION, "bessj "},
+        {"bessj x", ERR_FUNCTION, "bessj "},
+        {"bessj(3)", ERR_FUNCTION, "bessj "},
+        {"sin(1, x)", ERR_FUNCTION, "bessj "},
+        {"(1, x)", ERR_FUNCTION, "bessj "},
+        {"x!C2", ERR_FUNCTION, "C"},
+        {"sin", ERR_FUNCTION, "sin "},
+        {"+sin", ERR_FUNCTION, "sin "},
+        {"x sin", ERR_FUNCTION, "sin "},
+        {"sin!", ERR_FUNCTION, "!"},
+        {"2 + * 3", ERR_OPERATOR, " + "},
+        {"2 * / 3", ERR_OPERATOR, " / "},
+        {"(*3)", ERR_OPERATOR, " * "},
+        {"*3", ERR_OPERATOR, " * "},
+        {"/x", ERR_OPERATOR, " / "},
+        {"^x", ERR_OPERATOR, "^"},
+        {"**x", ERR_OPERATOR, "**"},
+        {"+*3", ERR_OPERATOR, " + "},
+        {"-^3", ERR_OPERATOR, " - "},
+        {"2 - , 3", ERR_OPERATOR, " - "},
+        {"x+", ERR_OPERATOR, " + "},
+        {"x -", ERR_OPERATOR, " - "},
+        {"x*", ERR_OPERATOR, " * "},
+        {"x/", ERR_OPERATOR, " / "},
+        {"x^", ERR_FUNCTION, "^"},
+        {"x**", ERR_FUNCTION, "**"},
+        {"x C", ERR_FUNCTION, "C"},
+        {"x P", ERR_FUNCTION, "P"},
+        {"x,", ERR_FUNCTION, ","},
+        {"C3", ERR_FUNCTION, "C"},
+        {"P3", ERR_FUNCTION, "P"},
+        {"!x", ERR_FUNCTION, "!"},
+        {",x", ERR_FUNCTION, ","},
+        {"+", ERR_FUNCTION, " + "},
+        {"!", ERR_FUNCTION, "!"},
+        {"2 ^ ! 3", ERR_FUNCTION, "!"},
+        {"sin C 2", ERR_FUNCTION, "C"},
+        {"2 * (C 3)", ERR_FUNCTION, "C"},
+        // Characters outside 7-bit ASCII name the whole character.
+        {"\xCF\x80", ERR_UNKNOWN_SYMBOL, "\xCF\x80"},             // pi sign
+        {"2\xC3\x97" "3", ERR_UNKNOWN_SYMBOL, "\xC3\x97"},        // multiplication sign
+        {"x\xC2\xB2", ERR_UNKNOWN_SYMBOL, "\xC2\xB2"},            // superscript two
+        {"3 \xE2\x80\x93 2", ERR_UNKNOWN_SYMBOL, "\xE2\x80\x93"}, // en dash
+        {"x + \xF0\x9F\x98\x80", ERR_UNKNOWN_SYMBOL, "\xF0\x9F\x98\x80"},
+        {"x\x80", ERR_UNKNOWN_SYMBOL, "\x80"},                    // a stray continuation byte
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        const auto caught = catch_error([&] { delete parser.parse(row.input); });
+        if (!caught.has_value()) {
+            ADD_FAILURE() << "accepted";
+            continue;
+        }
+        EXPECT_EQ(caught->code, row.code);
+        if (row.text == nullptr)
+            EXPECT_FALSE(caught->text.has_value()) << "text: " << caught->text.value_or("");
+        else
+            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+    }
+}
+
+TEST(ParserErrors, UnknownSymbolTextIsOwned) {
+    EqnParser parser;
+    try {
+        delete parser.parse("x = 3");
+        FAIL() << "accepted";
+    } catch (const error_struct& e) {
+        EXPECT_TRUE(e.text_owned);
+    }
+    try {
+        delete parser.parse("sin");
+        FAIL() << "accepted";
+    } catch (const error_struct& e) {
+        EXPECT_FALSE(e.text_owned);
+    }
+}
+
+TEST(ParserErrors, NumberTooLargeForADoubleIsRefused) {
+    EqnParser parser;
+    const auto caught = catch_error([&] { delete parser.parse("1E+400"); });
+    ASSERT_TRUE(caught.has_value()) << "read as a number";
+    EXPECT_EQ(caught->code, ERR_VALUE_RANGE);
+}
+
+TEST(ParserState, ParseLeavesTheEquationAndNoTokens) {
+    EqnParser parser;
+    const auto eq = parse(parser, "x + 1");
+    EXPECT_EQ(parser.eq, eq.get());
+    EXPECT_EQ(parser.first_token, nullptr);
+    EXPECT_EQ(parser.last_token, nullptr);
+    EXPECT_TRUE(eq->radians);
+    EXPECT_EQ(eq->bracket_depth, 0);
+}
+
+TEST(ParserState, FailedParseReleasesEverything) {
+    // The tidy fails here (1/0), after tokens, tree and text were made.
+    for (const char* input : {"1/0", "x +", "(x", "x = 1"}) {
+        SCOPED_TRACE(input);
+        EqnParser parser;
+        EXPECT_THROW(delete parser.parse(input), error_struct);
+        EXPECT_EQ(parser.eq, nullptr);
+        EXPECT_EQ(parser.first_token, nullptr);
+        EXPECT_EQ(parser.last_token, nullptr);
+        EXPECT_FALSE(parser.has_text);
+        // The parser is usable again after a failure.
+        const auto eq = parse(parser, "2x");
+        EXPECT_EQ(eq->text, "2x");
+    }
+}
+
+TEST(ParserState, ParseWritesTwoListings) {
+    ListingCapture capture;
+    EqnParser parser;
+    const auto eq = parse(parser, "x + 0");
+    EXPECT_EQ(capture.text(), "Dumping equation...\n   x\n + \n   0\n\n\nDumping equation...\n x\n\n\n");
+}
+
+TEST(ParserRetidy, RetidyAndPrintRewritesTheText) {
+    EqnParser parser;
+    const auto eq = parse(parser, "x + 1/3");
+    EXPECT_EQ(eq->text, "0.3333333333 + x");
+    parser.set_sig_figs(3);
+    parser.retidy_and_print(eq.get());
+    EXPECT_EQ(eq->text, "0.333 + x");
+    parser.set_sci_notation(true);
+    parser.retidy_and_print(eq.get());
+    EXPECT_EQ(eq->text, "3.33E-01 + x");
+}
+
+TEST(ParserRetidy, RetidyKeepsTheTextAndWritesAListing) {
+    EqnParser parser;
+    const auto eq = parse(parser, "2x");
+    // A hand-made change that the tidy removes: x becomes x * 1.
+    EqnNode* x = eq->root->right;
+    EqnNode* times = eq->insert_parent(x);
+    EqnTree::set_node(times, NT_TIMES, 0, 0);
+    EqnTree::set_node(eq->insert_right(times), NT_NUMBER, 1, 0);
+    ListingCapture capture;
+    parser.retidy(eq.get());
+    EXPECT_EQ(eq->text, "2x");
+    EXPECT_EQ(listing_shape(capture.text(), 0), "(* 2 x)");
+    EXPECT_EQ(tree_fault(*eq), "");
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The simplifier ("tidy"): the tree shapes it leaves, the errors its folds
+// raise, the angle unit of its trigonometric folds, and the folds it must
+// not make (non-finite results, powers of powers with a fractional exponent).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "engine/error.h"
+#include "engine/special_functions.h"
+#include "tests/engine_test_support.h"
+
+using engine_test::catch_error;
+using engine_test::parse;
+using engine_test::set_variable;
+using engine_test::tree_fault;
+using engine_test::tree_shape;
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct ShapeCase {
+    const char* input;
+    const char* shape;  ///< (op left right); numbers in %.15g
+};
+
+TEST(SimplifierShape, TidiedTrees) {
+    const std::vector<ShapeCase> rows = {
+        {"2+3", "5"},
+        {"2*3+4", "10"},
+        {"x+0", "x"},
+        {"0+x", "x"},
+        {"x-0", "x"},
+        {"0-x", "(* -1 x)"},
+        {"x*1", "x"},
+        {"1*x", "x"},
+        {"x/1", "x"},
+        {"x^1", "x"},
+        {"x**1", "x"},
+        {"x*0", "0"},
+        {"0*x", "0"},
+        {"0/x", "0"},
+        {"x^0", "1"},
+        {"0^x", "0"},
+        {"x+(-3)", "(- x 3)"},
+        {"x-(-3)", "(+ 3 x)"},  // x + 3, whose number the sum gathering then puts first
+        {"x+(-3*y)", "(- x (* 3 y))"},
+        {"x-(-3*y)", "(+ x (* 3 y))"},
+        {"x*2*y*3", "(* 6 (* x y))"},
+        {"2+x+3", "(+ 5 x)"},
+        {"x*y*z", "(* y (* z x))"},
+        {"(x-y)-z", "(- x (+ y z))"},
+        {"x-(y-z)", "(+ x (- z y))"},
+        {"(x/y)/z", "(/ x (* y z))"},
+        {"x/(y/z)", "(* x (/ z y))"},
+        {"(x^2)^3", "(^ x 6)"},
+        {"(x**2)**3", "(** x 6)"},
+        {"(x^2)**3", "(** (^ x 2) 3)"},
+        {"(x^2)^0.5", "(^ (^ x 2) 0.5)"},
+        {"(x^y)^z", "(^ (^ x y) z)"},
+        {"sin(x)*y", "(* y (sin x))"},
+        {"sin(x)*cos(y)", "(* (sin x) (cos y))"},
+        {"2x*3", "(* 6 x)"},
+        {"x/2/3", "(/ x 6)"},
+        {"x - 3", "(- x 3)"},
+        {"3 - x", "(- 3 x)"},
+        {"-x", "(* -1 x)"},
+        {"x*y*0", "0"},
+        {"sqrt(4) + x", "(+ 2 x)"},
+        {"5C3", "10"},
+        {"5P2", "60"},
+        {"2^10", "1024"},
+        {"3!", "6"},
+        {"pi", "pi"},
+        {"2pi", "(* 2 pi)"},
+        {"sin(pi)", "(sin pi)"},
+        {"x", "x"},
+        {"7", "7"},
+        // Folds that would give an infinite value stay as they are.
+        {"cot 0", "(cot 0)"},
+        {"cosec 0", "(cosec 0)"},
+        {"10^308*10", "(* 10 1e+308)"},
+    };
+    EqnParser parser;
+    for (const ShapeCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        const auto eq = parse(parser, row.input);
+        EXPECT_EQ(tree_shape(*eq), row.shape);
+        EXPECT_EQ(tree_fault(*eq), "");
+    }
+}
+
+TEST(SimplifierShape, BesselFoldTruncatesTheOrder) {
+    EqnParser parser;
+    const auto eq = parse(parser, "bessj(2.9, 1.5)");
+    ASSERT_EQ(eq->root->type, NT_NUMBER);
+    EXPECT_EQ(eq->root->value, sf_bessj(2, 1.5));
+}
+
+struct ErrorCase {
+    const char* input;
+    int code;
+    const char* text;  ///< null when the error carries no text
+};
+
+TEST(SimplifierErrors, FoldsThatRaise) {
+    const std::vector<ErrorCase> rows = {
+        {"1/0", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"x/0", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"0/0", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"0^0", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"0**0", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"x + 1/(2-2)", ERR_DIVIDE_BY_ZERO, nullptr},
+        {"x/(x*0)", ERR_DIVIDE_BY_ZERO, nullptr},  // x*0 is 0 before the quotient is looked at
+        {"sqrt(-1)", ERR_ARG_RANGE, "sqrt "},
+        {"5C7", ERR_VALUE_RANGE, "C"},
+        {"171C2", ERR_ARG_RANGE, "C"},
+        {"5P7", ERR_VALUE_RANGE, "P"},
+        {"-3!", ERR_ARG_RANGE, "!"},
+        {"2.5!", ERR_ARG_RANGE, "!"},
+        {"bessj(-1, 2)", ERR_ARG_RANGE, "bessj "},
+        {"arcsin 2", ERR_ARG_RANGE, "arcsin "},
+        {"ln(-1)", ERR_ARG_RANGE, "ln "},
+        {"10^400", ERR_VALUE_RANGE, "^"},
+        {"exp(1000) + x", ERR_VALUE_RANGE, "exp "},
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        const auto caught = catch_error([&] { delete parser.parse(row.input); });
+        if (!caught.has_value()) {
+            ADD_FAILURE() << "tidied without error";
+            continue;
+        }
+        EXPECT_EQ(caught->code, row.code);
+        if (row.text == nullptr)
+            EXPECT_FALSE(caught->text.has_value()) << *caught->text;
+        else
+            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+    }
+}
+
+TEST(SimplifierAngles, ParseFoldsInRadians) {
+    EqnParser parser;
+    const auto eq = parse(parser, "sin(90)");
+    ASSERT_EQ(eq->root->type, NT_NUMBER);
+    EXPECT_EQ(eq->root->value, std::sin(90.0));
+    EXPECT_EQ(eq->text, "0.8939966636");
+}
+
+struct DegreeFoldCase {
+    const char* function;  ///< a one-variable text: the variable becomes the number
+    double argument;
+    double expected;
+    const char* text;
+};
+
+TEST(SimplifierAngles, RetidyFoldsInTheEquationsAngleUnit) {
+    const std::vector<DegreeFoldCase> rows = {
+        {"sin(x)", 90, 1.0, "1"},
+        {"cos(x)", 60, std::cos(60 * 0.01745329252), "0.5"},
+        {"arcsin(x)", 1, std::asin(1.0) / 0.01745329252, "90"},
+        {"sinh(x)", 1, std::sinh(1.0), "1.175201194"},
+    };
+    EqnParser parser;
+    for (const DegreeFoldCase& row : rows) {
+        SCOPED_TRACE(row.function);
+        const auto eq = parse(parser, row.function);
+        ASSERT_EQ(eq->root->left->type, NT_VARIABLE);
+        eq->radians = false;
+        EqnTree::set_node(eq->root->left, NT_NUMBER, row.argument, 0);
+        parser.retidy_and_print(eq.get());
+        ASSERT_EQ(eq->root->type, NT_NUMBER);
+        EXPECT_EQ(eq->root->value, row.expected);
+        EXPECT_EQ(eq->text, row.text);
+    }
+}
+
+struct ValueCase {
+    const char* input;
+    double x;  ///< the first variable; the n-th variable met gets x + n - 1
+    double expected;
+};
+
+TEST(SimplifierValues, TidyKeepsTheValue) {
+    const std::vector<ValueCase> rows = {
+        {"(x^2)^0.5", -3, 3},  // a ^ (b * c) would give -3
+        {"(x^2)^3", -2, 64},
+        {"(x**2)**3", -2, 64},
+        {"(x^3)^(1/3)", -2, std::pow(-8.0, 1.0 / 3.0)},  // NaN both ways, never -2
+        {"x-(y-z)", 4, 5},
+        {"x*2*y*3", 2, 36},
+        {"(x/y)/z", 8, 8.0 / 9.0 / 10.0},
+        {"x/(y/z)", 3, 3.75},
+        {"x+(-3*y)", 5, -13},
+        {"(x-y)-z", 1, -4},
+    };
+    EqnParser parser;
+    for (const ValueCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        const auto eq = parse(parser, row.input);
+        for (int i = 0; i < eq->variable_count(); ++i) eq->variables[i]->value = row.x + i;
+        const auto caught = catch_error([&] {
+            const double value = eq->evaluate();
+            if (std::isnan(row.expected))
+                EXPECT_TRUE(std::isnan(value)) << value;
+            else
+                EXPECT_DOUBLE_EQ(value, row.expected);
+        });
+        if (caught.has_value()) {
+            EXPECT_TRUE(std::isnan(row.expected)) << "error " << caught->code;
+        }
+    }
+}
+
+TEST(SimplifierValues, UnfoldedInfinitiesEvaluateToInfinity) {
+    EqnParser parser;
+    for (const char* text : {"cot 0", "cosec 0", "10^308*10"}) {
+        SCOPED_TRACE(text);
+        const auto eq = parse(parser, text);
+        EXPECT_NE(eq->root->type, NT_NUMBER);
+        EXPECT_EQ(eq->evaluate(), INF);
+        EXPECT_EQ(eq->text.find("INF"), std::string::npos) << eq->text;
+        EXPECT_EQ(eq->text.find("inf"), std::string::npos) << eq->text;
+        // The text reads back as the same unfolded equation, without variables.
+        const auto reread = parse(parser, eq->text.c_str());
+        EXPECT_EQ(reread->variable_count(), 0);
+        EXPECT_EQ(reread->evaluate(), INF);
+    }
+}
+
+TEST(SimplifierTexts, CanonicalTextsOfTidiedTrees) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"x+(-3)", "x - 3"},
+        {"x+(-3*y)", "x - 3y"},
+        {"0-x", "-x"},
+        {"(x-y)-z", "x - (y + z)"},
+        {"x-(y-z)", "x + z - y"},
+        {"(x/y)/z", "x / (y * z)"},
+        {"(x^2)^3", "x^6"},
+        {"sin(x)*y", "y * sin x"},
+        {"2+x+3", "5 + x"},
+        {"cot 0", "cot 0"},
+        {"10^308*10", "10 * 1E+308"},
+    };
+    EqnParser parser;
+    for (const auto& [input, text] : rows) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(parse(parser, input)->text, text);
+    }
+}
+
+TEST(SimplifierRetidy, ErrorKeepsThePreviousText) {
+    EqnParser parser;
+    const auto eq = parse(parser, "x / y");
+    // y becomes the number 0: the next tidy divides by zero.
+    EqnTree::set_node(eq->root->right, NT_NUMBER, 0, 0);
+    const auto caught = catch_error([&] { parser.retidy_and_print(eq.get()); });
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_EQ(caught->code, ERR_DIVIDE_BY_ZERO);
+    EXPECT_EQ(eq->text, "x / y");
+    EXPECT_FALSE(parser.has_text);
+}
+
+}  // namespace
