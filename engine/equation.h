@@ -26,6 +26,14 @@ struct VarRecord {
     explicit VarRecord(const char* n, double v = 0.0);
 };
 
+/// The most evaluations one integration or ODE solution may take: a step far
+/// smaller than its range (1E-12 over [0, 1] would be 5E11 evaluations)
+/// is refused instead of freezing the program for hours.
+inline constexpr double MAX_METHOD_EVALUATIONS = 2e7;
+
+/// The detail text of that refusal (with ErrorCode 9, "Loss of precision").
+inline constexpr const char* STEP_TOO_SMALL = "step too small for the range";
+
 /// The degree factor that converts degrees to radians (ten digits, as defined).
 inline constexpr double DEGREE_FACTOR = 0.01745329252;
 /// The value of the "pi " node.

@@ -1,0 +1,45 @@
+#pragma once
+// The symbolic derivative of an expression tree, shared by differentiation
+// and the power series.
+
+#include <cstddef>
+
+#include "engine/equation.h"
+
+/// Most nodes a raw derivative tree may have before it is tidied, unless the
+/// source is large enough for DERIVATIVE_GROWTH to allow more. Repeated
+/// derivatives of products grow factorially (and a tree this size takes the
+/// simplifier about a second), so beyond the bound the derivative fails with
+/// ErrorCode 10 "expression too large" instead of exhausting memory.
+inline constexpr std::size_t MAX_DERIVATIVE_NODES = 500'000;
+
+/// Nodes a raw derivative may have per node of its source: a long sum whose
+/// derivative is no larger than itself is never refused.
+inline constexpr std::size_t DERIVATIVE_GROWTH = 4;
+
+/// Most nodes one power series may make in all: its raw derivatives and
+/// the copies of its terms. Derivatives that stay large order after order
+/// would otherwise run for minutes and pile up a huge series.
+inline constexpr std::size_t MAX_SERIES_NODES = 4 * MAX_DERIVATIVE_NODES;
+
+/// The detail text of the error raised when a tree outgrows its bound.
+inline constexpr const char* TOO_LARGE_TEXT = "expression too large";
+
+/// The bound on the raw derivative of a source of `source_nodes` nodes:
+/// MAX_DERIVATIVE_NODES or DERIVATIVE_GROWTH times the source, the larger.
+std::size_t derivative_node_limit(std::size_t source_nodes);
+
+/// A new parentless tree holding the derivative of the subtree below `node`
+/// with respect to variable number `source.diff_var`. `node` may belong to
+/// another equation whose variables are numbered as the source's. Throws
+/// error_struct with ErrorCode 10 naming the first node without a rule, or
+/// with TOO_LARGE_TEXT when the tree would exceed `node_limit` nodes; no
+/// node is left allocated after a throw.
+EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit);
+
+/// The same within derivative_node_limit of the subtree's size.
+EqnNode* derivative(const Equation& source, const EqnNode* node);
+
+/// Number of nodes below `node` (itself included), counted up to `limit`:
+/// the result is `limit` + 1 once the subtree is known to be larger.
+std::size_t count_nodes(const EqnNode* node, std::size_t limit);

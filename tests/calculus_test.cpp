@@ -1,0 +1,663 @@
+// Calculus on equations: symbolic derivatives, Simpson integration, root
+// finding, the Runge-Kutta ODE solver and power series. Symbolic results are
+// checked by their value as well as by their text, numeric ones against
+// closed forms.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/derivative.h"
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+
+namespace {
+
+using EquationPtr = std::unique_ptr<Equation>;
+
+/// Calls f and returns the error it threw, or nothing.
+template <typename F>
+std::optional<error_struct> error_of(F&& f) {
+    try {
+        f();
+    } catch (const error_struct& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+std::string detail(const error_struct& e) { return e.text != nullptr ? e.text : ""; }
+
+/// The 1-based number of the named variable, or 0.
+int var_number(const Equation& eq, const char* name) {
+    for (int i = 0; i < eq.variable_count(); ++i)
+        if (std::strcmp(eq.variable_at(i)->name, name) == 0) return i + 1;
+    return 0;
+}
+
+/// Sets the named variable when the equation has it.
+void set_var(Equation& eq, const char* name, double value) {
+    const int n = var_number(eq, name);
+    if (n != 0) eq.variable_at(n - 1)->value = value;
+}
+
+double value_at(Equation& eq, double x, double y = 0.0) {
+    set_var(eq, "x", x);
+    set_var(eq, "y", y);
+    return eq.evaluate();
+}
+
+std::string repeat_joined(const char* item, const char* separator, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += separator;
+        text += item;
+    }
+    return text;
+}
+
+class Calculus : public ::testing::Test {
+protected:
+    EqnParser parser;
+
+    EquationPtr parse(const std::string& text) { return EquationPtr(parser.parse(text.c_str())); }
+
+    EquationPtr derive(Equation& eq, const char* var) {
+        auto dest = std::make_unique<Equation>();
+        eq.differentiate(dest.get(), var_number(eq, var), parser);
+        return dest;
+    }
+
+    EquationPtr series(Equation& eq, const char* var, double about, int terms) {
+        set_var(eq, var, about);
+        auto dest = std::make_unique<Equation>();
+        eq.power_series(dest.get(), var_number(eq, var), terms, parser);
+        return dest;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Symbolic derivatives
+
+TEST_F(Calculus, DerivativeTextsAndValues) {
+    struct Row {
+        const char* source;
+        const char* var;
+        const char* text;
+        std::function<double(double)> expected;  // of x, with y = 0
+    };
+    const std::vector<Row> rows = {
+        {"x^3", "x", "3x^2", [](double x) { return 3 * x * x; }},
+        {"sin(x)", "x", "cos x", [](double x) { return std::cos(x); }},
+        {"ln(x)", "x", "1 / x", [](double x) { return 1 / x; }},
+        // The folded ln 2 stays on the right of the product.
+        {"2^x", "x", "2^x * 0.6931471806", [](double x) { return std::pow(2, x) * std::log(2.0); }},
+        {"7", "x", "0", [](double) { return 0.0; }},
+        {"pi", "x", "0", [](double) { return 0.0; }},
+        {"x", "x", "1", [](double) { return 1.0; }},
+        {"x + y", "y", "1", [](double) { return 1.0; }},
+        // 5C2 is folded to 10 by the parser, so no "C" node remains.
+        {"5C2 * x", "x", "10", [](double) { return 10.0; }},
+        // x is a variable of the equation but no longer occurs in its tree.
+        {"0*x + sin(y)", "x", "0", [](double) { return 0.0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        EquationPtr d = derive(*eq, row.var);
+        EXPECT_EQ(d->text, row.text);
+        EXPECT_EQ(eq->diff_var, var_number(*eq, row.var));
+        ASSERT_EQ(d->variable_count(), eq->variable_count());
+        for (double x : {0.5, 1.5, 3.0}) EXPECT_NEAR(value_at(*d, x), row.expected(x), 1e-9);
+    }
+}
+
+TEST_F(Calculus, DerivativeCopiesVariablesAndKeepsSource) {
+    EquationPtr eq = parse("y*x^2 + z");
+    set_var(*eq, "x", 2);
+    set_var(*eq, "y", 3);
+    const std::string source_text = eq->text;
+    EquationPtr d = derive(*eq, "x");
+    ASSERT_EQ(d->variable_count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(d->variable_at(i)->name, eq->variable_at(i)->name);
+        EXPECT_EQ(d->variable_at(i)->value, eq->variable_at(i)->value);
+    }
+    EXPECT_TRUE(d->radians);
+    EXPECT_EQ(eq->text, source_text);
+    EXPECT_DOUBLE_EQ(d->evaluate(), 12.0);  // 2 y x
+}
+
+TEST_F(Calculus, DerivativeInDegreeModeUsesRadianRules) {
+    EquationPtr eq = parse("sin(x)");
+    eq->radians = false;
+    EquationPtr d = derive(*eq, "x");
+    EXPECT_EQ(d->text, "cos x");
+}
+
+TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
+    struct Row {
+        const char* source;
+        const char* var;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {"erf(x)", "x", "erf "},
+        {"erfc(x)", "x", "erfc "},
+        {"abs(x)", "x", "abs "},
+        {"x!", "x", "!"},
+        {"x C 2", "x", "C"},
+        {"x P 2", "x", "P"},
+        {"bessj(1, x)", "x", "bessj "},
+        {"H(x)", "x", "H "},
+        {"int(x)", "x", "int "},
+        {"frac(x)", "x", "frac "},
+        // The variable need not occur below the refused node.
+        {"erf(y) + x", "x", "erf "},
+        // A node's own rule is chosen before its operands are visited ...
+        {"abs(erf(x))", "x", "abs "},
+        // ... the left operand goes first in sums and quotients ...
+        {"abs(x) + erf(x)", "x", "abs "},
+        {"abs(x) / erf(x)", "x", "abs "},
+        // ... and the right one first in products and powers.
+        {"abs(x) * erf(x)", "x", "erf "},
+        {"(abs x)^(erf x)", "x", "erf "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        auto dest = std::make_unique<Equation>();
+        auto e = error_of([&] { eq->differentiate(dest.get(), var_number(*eq, row.var), parser); });
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
+        EXPECT_EQ(detail(*e), row.text);
+        EXPECT_FALSE(e->text_owned);
+        // dest is released here, holding whatever the failure left.
+    }
+}
+
+TEST_F(Calculus, DerivativeMatchesCentralDifference) {
+    struct Row {
+        const char* source;
+        std::vector<double> points;
+    };
+    const std::vector<Row> rows = {
+        {"x^3 - 2x + 1", {-1.5, 0.3, 2}},
+        {"(x - 1) / (x + 2)", {-1, 0.5, 3}},
+        {"x*y / (x + 1)", {0.2, 2}},
+        {"pi*x^2", {-1, 2}},
+        {"x^2.5", {0.5, 2}},
+        {"x**2.5", {0.5, 2}},
+        {"2**x", {-1, 0.5}},
+        {"x^x", {0.5, 1.5}},
+        {"x^y", {0.5, 2}},
+        {"y^x", {-1, 2}},
+        {"sqrt(x)", {0.25, 4}},
+        {"ln(x)", {0.5, 3}},
+        {"log(x)", {0.5, 3}},
+        {"exp(x)", {-1, 1.5}},
+        {"sin(x)", {-1, 0.3, 2}},
+        {"cos(x)", {-1, 0.3, 2}},
+        {"tan(x)", {-1, 0.3, 1.2}},
+        {"sec(x)", {0.4, 1.1, 2.5}},
+        {"cosec(x)", {0.4, 1.1, 2.5}},
+        {"cot(x)", {0.4, 1.1, 2.5}},
+        {"arcsin(x)", {-0.6, 0, 0.7}},
+        {"arccos(x)", {-0.6, 0, 0.7}},
+        {"arctan(x)", {-2, 0.5}},
+        {"sinh(x)", {-1, 2}},
+        {"cosh(x)", {-1, 2}},
+        {"tanh(x)", {-1, 0.4}},
+        {"arsinh(x)", {-2, 0.5}},
+        {"arcosh(x)", {1.5, 3}},
+        {"artanh(x)", {-0.5, 0.2, 0.8}},
+        // The chain rule through every kind of operand.
+        {"sin(x^2) * exp(-x)", {0.3, 1.7}},
+        {"ln(cos(x)) + arctan(x/2)", {0.2, 1}},
+        {"sqrt(1 + x^2)^3", {-0.5, 2}},
+        {"exp(sin(x))", {0.1, 2}},
+        {"x*y*sin(x*y) - y/x", {0.6, 1.3}},
+        {"log(x^2 + 1) / tanh(x)", {0.5, 2}},
+    };
+    const double y = 0.7;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        EquationPtr d = derive(*eq, "x");
+        for (double x : row.points) {
+            SCOPED_TRACE(x);
+            const double h = 1e-5 * std::max(1.0, std::fabs(x));
+            const double estimate = (value_at(*eq, x + h, y) - value_at(*eq, x - h, y)) / (2 * h);
+            const double symbolic = value_at(*d, x, y);
+            EXPECT_NEAR(symbolic, estimate, 1e-6 * std::max(1.0, std::fabs(estimate)));
+        }
+    }
+}
+
+TEST_F(Calculus, DerivativeSizeLimitIsExact) {
+    // The raw derivative of x * x is ((x * 1) + (x * 1)): seven nodes.
+    EquationPtr eq = parse("x*x");
+    eq->diff_var = 1;
+    EqnNode* exact = derivative(*eq, eq->root, 7);
+    EXPECT_EQ(count_nodes(exact, 100), 7u);
+    EqnTree::delete_subtree(exact);
+
+    auto e = error_of([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 6)); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
+    EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+}
+
+TEST_F(Calculus, DerivativeOfLongProductChainStopsAtTheLimit) {
+    // The raw derivative of a chain of m factors x has m^2 + 3m - 3 nodes:
+    // 251497 for 500 factors, 500551 for 706, 9008997 for 3000.
+    EquationPtr fits = parse(repeat_joined("x", "*", 500));
+    EquationPtr d = derive(*fits, "x");
+    EXPECT_NEAR(value_at(*d, 1.0), 500.0, 1e-9);
+
+    for (int factors : {706, 3000}) {
+        SCOPED_TRACE(factors);
+        EquationPtr huge = parse(repeat_joined("x", "*", factors));
+        const auto start = std::chrono::steady_clock::now();
+        auto dest = std::make_unique<Equation>();
+        auto e = error_of([&] { huge->differentiate(dest.get(), 1, parser); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
+        EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+    }
+}
+
+TEST_F(Calculus, DerivativeOfMillionTermSumDoesNotRecurse) {
+    // Its derivative is as large as the sum itself: beyond the fixed bound
+    // but within the growth allowed for a large source.
+    EquationPtr eq = parse(repeat_joined("x", " + ", 1'000'000));
+    EquationPtr d = derive(*eq, "x");
+    EXPECT_EQ(d->text, "1000000");
+}
+
+TEST_F(Calculus, DerivativeOfDeepNesting) {
+    // A right-nested sum as deep as the brackets go: no copies, one
+    // derivative node per source node.
+    const int depth = MAX_NESTING_DEPTH / 2;
+    std::string sum;
+    for (int i = 0; i < depth; ++i) sum += "x + (";
+    sum += "x" + std::string(depth, ')');
+    EquationPtr eq = parse(sum);
+    EquationPtr d = derive(*eq, "x");
+    EXPECT_NEAR(value_at(*d, 2.0), depth + 1.0, 1e-9);
+
+    // Nested functions copy their whole argument at every level, so the raw
+    // derivative grows with the square of the depth and is refused.
+    std::string nest;
+    for (int i = 0; i < depth; ++i) nest += "sin(";
+    nest += "x" + std::string(depth, ')');
+    EquationPtr deep = parse(nest);
+    auto dest = std::make_unique<Equation>();
+    auto e = error_of([&] { deep->differentiate(dest.get(), 1, parser); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
+    EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+}
+
+// ---------------------------------------------------------------------------
+// Simpson integration
+
+/// Composite Simpson with 2n intervals, written out independently.
+double simpson(const std::function<double(double)>& f, double a, double b, int n) {
+    const double h = (b - a) / (2 * n);
+    double sum = f(a) + f(b);
+    for (int i = 1; i < 2 * n; ++i) sum += (i % 2 == 1 ? 4 : 2) * f(a + i * h);
+    return sum * h / 3;
+}
+
+TEST_F(Calculus, IntegrateUsesTheStepThatDividesTheRange) {
+    struct Row {
+        const char* source;
+        CalcRange range;
+        int n;  // half the number of intervals the step rule gives
+        std::function<double(double)> f;
+    };
+    const auto square = [](double x) { return x * x; };
+    const auto exponential = [](double x) { return std::exp(x); };
+    const std::vector<Row> rows = {
+        {"x^2", {0, 3, 0.5, 0}, 3, square},
+        {"x^2", {0, 3, 0.4, 0}, 3, square},
+        {"exp(x)", {0, 1, 0.1, 0}, 5, exponential},
+        {"exp(x)", {0, 1, 0.3, 0}, 1, exponential},
+        // Narrower than twice the step: two intervals.
+        {"exp(x)", {0, 1, 2, 0}, 1, exponential},
+        {"exp(x)", {-2, 1, 0.7, 0}, 2, exponential},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " step " + std::to_string(row.range.step));
+        EquationPtr eq = parse(row.source);
+        const double result = eq->integrate(row.range, 1);
+        EXPECT_NEAR(result, simpson(row.f, row.range.from, row.range.to, row.n), 1e-12);
+        EXPECT_EQ(eq->variable_value(1), row.range.to);
+    }
+    EquationPtr square_eq = parse("x^2");
+    EXPECT_NEAR(square_eq->integrate({0, 3, 0.5, 0}, 1), 9.0, 1e-12);
+}
+
+TEST_F(Calculus, IntegrateAgreesWithAntiderivative) {
+    EquationPtr eq = parse("sin(x) + y");
+    set_var(*eq, "y", 0.5);
+    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, var_number(*eq, "x")), 2.0 + 0.5 * PI_VALUE, 1e-8);
+}
+
+TEST_F(Calculus, IntegrateErrors) {
+    EquationPtr eq = parse("x^2");
+    for (int var : {0, 2, -1}) {
+        SCOPED_TRACE(var);
+        auto e = error_of([&] { eq->integrate({0, 1, 0.1, 0}, var); });
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_UNDEFINED_VAR);
+        EXPECT_EQ(e->text, nullptr);
+    }
+    // Points -1, -0.5, 0: the evaluation at 0 fails and x keeps that point.
+    EquationPtr reciprocal = parse("1/x");
+    auto e = error_of([&] { reciprocal->integrate({-1, 1, 0.5, 0}, 1); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
+    EXPECT_EQ(reciprocal->variable_value(1), 0.0);
+}
+
+// A step far below its range would take hours (1E-12 over [0, 1] is 5E11
+// evaluations): it is refused at once, and so is a step of 0 or NaN.
+TEST_F(Calculus, MethodsRefuseStepsThatNeedTooManyEvaluations) {
+    EquationPtr eq = parse("x^2");
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"Simpson, step 1E-12", [&] { eq->integrate({0, 1, 1e-12, 0}, 1); }},
+        {"Simpson, step 0", [&] { eq->integrate({0, 1, 0, 0}, 1); }},
+        {"Simpson, step NaN", [&] { eq->integrate({0, 1, nan, 0}, 1); }},
+        {"RK4, step 1E-12", [&] { eq->solve_ode({0, 1, 1e-12, 1}, 1, 0); }},
+        {"RK4, step 0", [&] { eq->solve_ode({0, 1, 0, 1}, 1, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = error_of(c.call);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_PRECISION);
+        EXPECT_STREQ(e->text, STEP_TOO_SMALL);
+    }
+    // The largest accepted request still runs: 2n + 1 evaluations at the bound.
+    const double step = 1.0 / (MAX_METHOD_EVALUATIONS - 1);
+    EXPECT_NEAR(eq->integrate({0, 1, step, 0}, 1), 1.0 / 3.0, 1e-9);
+}
+
+// ---------------------------------------------------------------------------
+// Root finding
+
+TEST_F(Calculus, FindRootTable) {
+    struct Row {
+        const char* source;
+        CalcRange range;
+        double near;       // the root expected
+        double tolerance;  // how close the value must be to it
+    };
+    const std::vector<Row> rows = {
+        {"x^2-4", {0, 5, 0, 1e-6}, 2, 1e-6},
+        // Both ends positive: the scan finds the lower root first.
+        {"x^2-4", {-5, 5, 0, 1e-6}, -2, 1e-6},
+        // No sign change inside: the bracket grows until it holds 10.
+        {"x^2-100", {0, 1, 0, 1e-6}, 10, 1e-6},
+        // The ends pass a strict test of the accuracy.
+        {"x-1", {1, 2, 0, 1e-6}, 1, 0},
+        {"x-2", {1, 2, 0, 1e-6}, 2, 0},
+        {"cos(x)", {0, 3, 0, 1e-10}, PI_VALUE / 2, 1e-9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        const double root = eq->find_root(row.range, 1);
+        EXPECT_NEAR(root, row.near, row.tolerance);
+        EXPECT_EQ(eq->variable_value(1), root);
+        EXPECT_LE(std::fabs(eq->evaluate()), row.range.acc);
+    }
+}
+
+TEST_F(Calculus, FindRootReportsWhenThereIsNoRoot) {
+    struct Row {
+        const char* source;
+        CalcRange range;
+    };
+    const std::vector<Row> rows = {
+        // No sign change anywhere, even after expanding the bracket.
+        {"x^2+1", {0, 1, 0, 1e-6}},
+        // A sign change at a pole: the midpoints close in on pi/2 and stop
+        // moving, where the bisection would otherwise loop for ever.
+        {"tan(x)", {1, 2, 0, 1e-6}},
+        // An accuracy finer than the rounding of the equation near its root.
+        {"x^2-2", {0, 2, 0, 1e-300}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        const auto start = std::chrono::steady_clock::now();
+        auto e = error_of([&] { eq->find_root(row.range, 1); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_NO_ROOT);
+        EXPECT_EQ(e->text, nullptr);
+    }
+}
+
+TEST_F(Calculus, FindRootPassesEvaluationErrorsOn) {
+    EquationPtr eq = parse("ln(x)");
+    auto e = error_of([&] { eq->find_root({-1, 2, 0, 1e-6}, 1); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->code, ERR_ARG_RANGE);
+    EXPECT_EQ(detail(*e), "ln ");
+    EXPECT_EQ(eq->variable_value(1), -1.0);
+}
+
+// ---------------------------------------------------------------------------
+// Runge-Kutta ODE
+
+TEST_F(Calculus, SolveOdeTable) {
+    // One RK4 step of dy/dx = y multiplies y by 1 + h + h^2/2 + h^3/6 + h^4/24.
+    const auto rk4_growth = [](double h, int steps) {
+        return std::pow(1 + h + h * h / 2 + h * h * h / 6 + h * h * h * h / 24, steps);
+    };
+    struct Row {
+        const char* source;
+        const char* x;  // "" for none
+        const char* y;
+        CalcRange range;  // acc is the initial y
+        double expected;
+    };
+    const std::vector<Row> rows = {
+        {"y", "x", "y", {0, 1, 0.1, 1}, rk4_growth(0.1, 10)},
+        {"y", "", "y", {0, 1, 0.1, 1}, rk4_growth(0.1, 10)},
+        // A step larger than the range makes one step across it.
+        {"y", "", "y", {0, 1, 2, 1}, rk4_growth(1, 1)},
+        // Exact for a slope in x alone: three steps of 1/3.
+        {"x", "x", "y", {0, 1, 0.3, 0}, 0.5},
+        {"x^2", "x", "", {0, 1, 0.1, 0}, 1.0 / 3},
+        {"x*y", "x", "y", {0, 1, 0.01, 1}, std::exp(0.5)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " x=" + row.x + " y=" + row.y);
+        EquationPtr eq = parse(row.source);
+        const double result = eq->solve_ode(row.range, var_number(*eq, row.x), var_number(*eq, row.y));
+        EXPECT_NEAR(result, row.expected, 1e-9);
+    }
+}
+
+TEST_F(Calculus, SolveOdeExponentialFallsJustBelowE) {
+    EquationPtr eq = parse("y");
+    const double y = eq->solve_ode({0, 1, 0.1, 1}, 0, 1);
+    EXPECT_GT(std::exp(1.0) - y, 1.5e-6);
+    EXPECT_LT(std::exp(1.0) - y, 2.5e-6);
+}
+
+TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
+    EquationPtr eq = parse("x + y");
+    const int x = var_number(*eq, "x");
+    const int y = var_number(*eq, "y");
+    const double result = eq->solve_ode({0, 1, 0.5, 1}, x, y);
+    // The variables hold the fourth stage of the last step, not the result.
+    EXPECT_NEAR(eq->variable_value(x), 1.0, 1e-12);
+    EXPECT_NE(eq->variable_value(y), result);
+    // y' = x + y, y(0) = 1 has y = 2e^x - x - 1.
+    EXPECT_NEAR(result, 2 * std::exp(1.0) - 2, 2e-3);
+}
+
+TEST_F(Calculus, SolveOdeSameVariableForXAndYKeepsY) {
+    // x is written first, then y over it, so "x" acts as dy/dx = y.
+    EquationPtr eq = parse("x");
+    EXPECT_NEAR(eq->solve_ode({0, 1, 0.1, 1}, 1, 1), std::exp(1.0), 3e-6);
+}
+
+TEST_F(Calculus, SolveOdeErrors) {
+    EquationPtr eq = parse("1/x");
+    auto e = error_of([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 0); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
+    EXPECT_EQ(eq->variable_value(1), 0.0);
+
+    auto undefined = error_of([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 5); });
+    ASSERT_TRUE(undefined.has_value());
+    EXPECT_EQ(undefined->code, ERR_UNDEFINED_VAR);
+}
+
+// ---------------------------------------------------------------------------
+// Power series
+
+TEST_F(Calculus, SeriesMatchesTaylorCoefficients) {
+    struct Row {
+        const char* source;
+        double about;
+        std::vector<double> coefficients;  // of (x - about)^k, k = 0, 1, ...
+        double y = 0.0;
+    };
+    const double e = std::exp(1.0);
+    const std::vector<Row> rows = {
+        {"exp(x)", 0, {1, 1, 1.0 / 2, 1.0 / 6}},
+        {"exp(x)", 1, {e, e, e / 2, e / 6, e / 24}},
+        {"sin(x)", 0, {0, 1, 0, -1.0 / 6, 0, 1.0 / 120}},
+        {"cos(x)", 0, {1, 0, -1.0 / 2, 0, 1.0 / 24}},
+        {"tan(x)", 0, {0, 1, 0, 1.0 / 3, 0, 2.0 / 15}},
+        {"ln(x)", 1, {0, 1, -1.0 / 2, 1.0 / 3, -1.0 / 4}},
+        {"1/(1-x)", 0, {1, 1, 1, 1, 1}},
+        {"sqrt(x)", 4, {2, 1.0 / 4, -1.0 / 64, 1.0 / 512}},
+        {"arctan(x)", 0, {0, 1, 0, -1.0 / 3, 0, 1.0 / 5}},
+        {"x^2", 3, {9, 6, 1, 0, 0}},
+        {"exp(sin(x))", 0, {1, 1, 1.0 / 2, 0, -1.0 / 8, -1.0 / 15, -1.0 / 240, 1.0 / 90, 31.0 / 5760,
+                            1.0 / 5670}},
+        // A coefficient that keeps another variable: exp(xy) with y = 2.
+        {"exp(x*y)", 0, {1, 2, 2, 4.0 / 3, 2.0 / 3}, 2.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " about " + std::to_string(row.about));
+        EquationPtr eq = parse(row.source);
+        set_var(*eq, "y", row.y);
+        const int terms = static_cast<int>(row.coefficients.size());
+        EquationPtr s = series(*eq, "x", row.about, terms);
+        // Two polynomials of degree below `terms` that agree at `terms`
+        // points are equal, so this checks every coefficient.
+        for (int i = 0; i < terms; ++i) {
+            const double x = row.about + 0.3 * (i - terms / 2.0);
+            double expected = 0;
+            for (int k = terms - 1; k >= 0; --k) expected = expected * (x - row.about) + row.coefficients[k];
+            SCOPED_TRACE(x);
+            EXPECT_NEAR(value_at(*s, x, row.y), expected, 1e-9);
+        }
+    }
+}
+
+TEST_F(Calculus, SeriesTexts) {
+    struct Row {
+        const char* source;
+        double about;
+        int terms;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {"exp(x)", 0, 4, "1 + 0.1666666667x^3 + 0.5x^2 + x"},
+        // The terms of order 3 and 4 vanish.
+        {"x^2", 3, 5, "9 + (x - 3)^2 + 6(x - 3)"},
+        // One term: the value at the point, folded.
+        {"abs(x)", -2, 1, "2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        EquationPtr s = series(*eq, "x", row.about, row.terms);
+        EXPECT_EQ(s->text, row.text);
+        ASSERT_EQ(s->variable_count(), eq->variable_count());
+        EXPECT_EQ(s->variable_value(1), row.about);
+    }
+}
+
+TEST_F(Calculus, SeriesInDegreeModeFoldsInDegrees) {
+    // The derivative rules are the radian ones, the folded values degrees.
+    EquationPtr eq = parse("sin(x)");
+    eq->radians = false;
+    EquationPtr s = series(*eq, "x", 30, 2);
+    EXPECT_FALSE(s->radians);
+    EXPECT_NEAR(value_at(*s, 31), 0.5 + std::cos(30 * DEGREE_FACTOR), 1e-9);
+}
+
+TEST_F(Calculus, SeriesErrors) {
+    struct Row {
+        std::string source;
+        int var;
+        double about;
+        int terms;
+        int code;
+        const char* text;  // null for none
+    };
+    // Every derivative copies the long sum whole, order after order.
+    const std::string long_factor = "sin(x) * (" + repeat_joined("y", " + ", 100'000) + ")";
+    const std::vector<Row> rows = {
+        {"abs(x)", 1, -2, 2, ERR_DIFFERENTIATE, "abs "},
+        {"x", 2, 0, 3, ERR_UNDEFINED_VAR, nullptr},
+        {"x", 0, 0, 3, ERR_UNDEFINED_VAR, nullptr},
+        // The point put into 1/x divides by zero.
+        {"1/x", 1, 0, 2, ERR_DIVIDE_BY_ZERO, nullptr},
+        // 171! is not a finite double.
+        {"x", 1, 0, 172, ERR_VALUE_RANGE, "!"},
+        // Derivatives that grow without end outgrow the bound.
+        {"exp(sin(x))", 1, 0, 40, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        {"x*exp(x)*sin(x)", 1, 0, 60, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        // Each derivative is within its bound, the series as a whole is not.
+        {long_factor, 1, 0, 10, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source.substr(0, 40) + " terms " + std::to_string(row.terms));
+        EquationPtr eq = parse(row.source);
+        if (row.var == 1) set_var(*eq, "x", row.about);
+        auto dest = std::make_unique<Equation>();
+        const auto start = std::chrono::steady_clock::now();
+        auto e = error_of([&] { eq->power_series(dest.get(), row.var, row.terms, parser); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, row.code);
+        if (row.text == nullptr)
+            EXPECT_EQ(e->text, nullptr);
+        else
+            EXPECT_EQ(detail(*e), row.text);
+    }
+}
+
+TEST_F(Calculus, SeriesUpToTheHighestOrder) {
+    // 171 terms reach order 170, whose factorial is still finite.
+    EquationPtr eq = parse("x^2 + 1");
+    EquationPtr s = series(*eq, "x", 1, 171);
+    EXPECT_NEAR(value_at(*s, 2.5), 7.25, 1e-12);
+}
+
+}  // namespace
