@@ -1,0 +1,62 @@
+#pragma once
+// The numbered equation list in the middle of the main window: a two-column
+// table (number, canonical text) with 30-pixel rows that marks the current
+// equation and reports every mouse press with the row under it. The view only
+// reads the list; the main window owns it and decides what a press does.
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Equation;
+
+using EquationList = std::vector<std::unique_ptr<Equation>>;
+
+class EquationFrame : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int ROW_HEIGHT = 30;
+    static constexpr int NUMBER_WIDTH = 30;
+
+    EquationFrame(QWidget* parent, const EquationList* list);
+
+    /// Re-reads the list: the row count and the width of the widest text.
+    void update_list();
+    /// Marks row n (1-based) as current and scrolls it to the top when it is
+    /// not fully visible; 0 or a number past the last row marks none.
+    void show_current(int n);
+
+    int row_count() const { return rows_; }
+    /// The row shown as current, 1-based; 0 for none.
+    int selected_row() const { return selected_; }
+    /// The text a cell shows: column 0 the number, column 1 the equation.
+    QString cell_text(int row, int column) const;
+    /// Width of the given column in pixels as the table lays it out.
+    int column_width(int column) const;
+    /// The 1-based row under a point of the viewport, 0 below the last row.
+    int row_at(int viewport_y) const;
+
+signals:
+    /// A mouse press: screen position, button (left 1, right 2, middle 4)
+    /// and the 1-based row number (0 when the press is below the last row).
+    void buttonpressed(QPoint pos, int button, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    /// Presses on the rows (the scroll area passes only the viewport's).
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const EquationList* list_;
+    int rows_ = 0;
+    int selected_ = 0;
+    int text_width_ = 0;
+
+    int table_width() const;
+    void update_scroll_ranges();
+    void paint_cell(QPainter& painter, int row, int column, const QRect& cell);
+};

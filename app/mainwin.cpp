@@ -1,0 +1,201 @@
+// The main window: construction, layout, configuration and the operations
+// that every command shares.
+#include "app/mainwin.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QResizeEvent>
+
+#include <cstdio>
+
+#include "app/equation_frame.h"
+#include "app/icon_bar.h"
+#include "app/messages.h"
+#include "engine/error.h"
+#include "engine/number_format.h"
+
+QFont application_font() {
+    QFont font(QStringLiteral("default"), 12, QFont::Bold);
+    font.setItalic(false);
+    return font;
+}
+
+Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
+                     const std::optional<QString>& doc_name, const char* name)
+    : QFrame(parent), printer(std::make_unique<QPrinter>()) {
+    if (name != nullptr) setObjectName(QString::fromUtf8(name));
+    read_config(config_name);
+    reset_settings();
+    build_menus();
+    clipboard = QApplication::clipboard();
+    resize(500, 400);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    build_layout();
+
+    if (doc_name) {
+        document_name = *doc_name;
+        if (load_file(*doc_name) != 0) {
+            show_message(msg::ERROR_CAPTION, msg::UNABLE_TO_OPEN);
+            reset_settings();
+        }
+    }
+}
+
+Math_Main::~Math_Main() = default;
+
+Equation* Math_Main::equation(int n) const {
+    if (n < 1 || n > equation_count()) return nullptr;
+    return equations[static_cast<size_t>(n - 1)].get();
+}
+
+// ---------------------------------------------------------------------------
+// Configuration
+
+void Math_Main::read_config(const std::optional<QString>& name) {
+    def_settings = Settings();
+    QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
+    if (name) {
+        if (!QFileInfo::exists(*name)) {
+            show_message(msg::ERROR_CAPTION, msg::CONFIG_MISSING);
+            return;
+        }
+        file_name = *name;
+    }
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    // One byte more than the reader takes tells it that the file is longer.
+    const QByteArray text = file.read(static_cast<qint64>(CONFIG_READ_LIMIT) + 1);
+    const ConfigResult result = read_config_text(std::string_view(text.constData(), text.size()));
+
+    std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
+    std::fflush(stdout);
+    def_settings = result.settings;
+    apply_printer_config(result.printer);
+    if (result.has_errors) show_message(msg::ERROR_CAPTION, msg::CONFIG_HAS_ERRORS);
+}
+
+void Math_Main::apply_printer_config(const PrinterConfig& config) {
+    if (config.name) printer->setPrinterName(QString::fromStdString(*config.name));
+    if (config.program) print_command = QString::fromStdString(*config.program);
+    if (config.paper) {
+        static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
+                                                          QPageSize::Legal, QPageSize::Executive};
+        printer->setPageSize(QPageSize(SIZES[static_cast<int>(*config.paper)]));
+    }
+    if (config.orientation)
+        printer->setPageOrientation(*config.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                       : QPageLayout::Portrait);
+    if (config.output_file) printer->setOutputFileName(QString::fromStdString(*config.output_file));
+}
+
+void Math_Main::reset_settings() {
+    doc_settings = def_settings;
+    parser.set_sig_figs(doc_settings.sigfig);
+    parser.set_sci_notation(doc_settings.scinot);
+    update_check_marks();
+    current = 0;
+    second_equation = 0;
+    // The selection-dependent items follow the cleared selection, so they
+    // never offer a command that can only answer "No equation selected".
+    update_selection_items();
+    if (view != nullptr) refresh_view();
+    document_name.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void Math_Main::build_layout() {
+    icon_bar = new IconBar(this);
+    icon_bar->setObjectName(QStringLiteral("icon_bar"));
+    icon_bar->move(30, 35);
+    connect(icon_bar, &IconBar::clicked, this, &Math_Main::icon_pressed);
+
+    equations_caption = new QLabel(msg::EQUATIONS_CAPTION, this);
+    equations_caption->setObjectName(QStringLiteral("equations_caption"));
+    equations_caption->setGeometry(30, 80, width() - 60, 20);
+
+    output_caption = new QLabel(msg::OUTPUT_CAPTION, this);
+    output_caption->setObjectName(QStringLiteral("output_caption"));
+
+    output_pane = new QLabel(this);
+    output_pane->setObjectName(QStringLiteral("output_pane"));
+    output_pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    output_pane->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette pane_palette = output_pane->palette();
+    pane_palette.setColor(QPalette::Window, QColor(210, 182, 182));
+    output_pane->setPalette(pane_palette);
+    output_pane->setAutoFillBackground(true);
+    output_pane->setToolTip(msg::OUTPUT_TIP);
+
+    view = new EquationFrame(this, &equations);
+    view->setObjectName(QStringLiteral("equation_view"));
+    view->move(30, 105);
+    connect(view, &EquationFrame::buttonpressed, this, &Math_Main::mouse);
+
+    place_resizable_widgets();
+    refresh_view();
+}
+
+void Math_Main::place_resizable_widgets() {
+    const int w = width();
+    const int h = height();
+    if (menubar != nullptr) menubar->setGeometry(0, 0, w, menubar->sizeHint().height());
+    if (view == nullptr) return;
+    output_caption->setGeometry(30, h - 70, w - 60, 20);
+    output_pane->setGeometry(30, h - 50, w - 60, 30);
+    view->resize(w - 60, h - 180);
+}
+
+void Math_Main::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    place_resizable_widgets();
+}
+
+void Math_Main::closeEvent(QCloseEvent* event) {
+    quit_app();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Shared operations
+
+void Math_Main::set_current(int n) {
+    if (equation(n) == nullptr) n = 0;
+    current = n;
+    update_selection_items();
+    refresh_view();
+}
+
+void Math_Main::refresh_view() {
+    view->update_list();
+    view->show_current(current);
+    view->update();
+}
+
+void Math_Main::output_value(double value) {
+    const QString text = QString::fromStdString(format_number(value, doc_settings.sigfig, doc_settings.scinot));
+    output_pane->setText(text);
+    output_pane->repaint();
+    log.write(QStringLiteral(" =") + text + QLatin1Char('\n'));
+}
+
+bool Math_Main::show_error(int code, const char* text, bool /*owns*/) {
+    if (code == ERR_NONE) return true;
+    QString message = QString::fromUtf8(error_message(code));
+    if (text != nullptr) message += QStringLiteral(" : ") + QString::fromUtf8(text);
+    show_message(msg::ERROR_CAPTION, message);
+    return false;
+}
+
+void Math_Main::show_message(const char* caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), text, QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The program's one main window. It owns all program state for the whole run
+// (the equation list, the current equation, both settings records, the
+// parser, the undo slot, the printer and the log) and every user command is
+// one of its slots.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/equation_frame.h"
+#include "app/event_log.h"
+#include "app/settings.h"
+#include "engine/eqn_parser.h"
+#include "engine/equation.h"
+
+class IconBar;
+class QPrinter;
+
+/// The application-wide font: the toolkit's default family, 12 points, bold.
+QFont application_font();
+
+class Math_Main : public QFrame {
+    Q_OBJECT
+public:
+    /// Reads the configuration file (the default one when config_name is
+    /// none) and loads the document when doc_name is given.
+    Math_Main(QWidget* parent, const std::optional<QString>& config_name,
+              const std::optional<QString>& doc_name, const char* name);
+    ~Math_Main() override;
+
+    // Shared operations of the commands.
+    /// Makes equation n current (0, or a number outside the list: none).
+    void set_current(int n);
+    /// Has the equation view re-read the list and show the current equation.
+    void refresh_view();
+    /// Shows a result in the output pane and ends the command's log line.
+    void output_value(double value);
+    /// Reports an engine error in an "Error!" box; true only for code 0,
+    /// which shows nothing. The text of an error record lives in the record,
+    /// so `owns` asks for nothing to be released.
+    bool show_error(int code, const char* text, bool owns);
+    bool show_error_code(int code) { return show_error(code, nullptr, false); }
+    /// Copies every default setting into the document settings.
+    void reset_settings();
+
+    // What the rest of the program and the tests read.
+    int equation_count() const { return static_cast<int>(equations.size()); }
+    int current_number() const { return current; }
+    /// The equation with 1-based number n, or null.
+    Equation* equation(int n) const;
+    const Settings& document_settings() const { return doc_settings; }
+    const Settings& default_settings() const { return def_settings; }
+    const QString& print_program() const { return print_command; }
+    QPrinter* printer_object() const { return printer.get(); }
+    EventLog& event_log() { return log; }
+    bool has_undo() const { return undo_slot != nullptr; }
+    QMenuBar* menu_bar() const { return menubar; }
+    QMenu* context_menu() const { return popup_menu; }
+
+public slots:
+    // File menu; the document and log commands.
+    void new_();
+    void open_();
+    void save();
+    void save_as();
+    void log_to_file();
+    void quit_app();
+    // Edit menu.
+    void cut();
+    void paste();
+    void copy();
+    void CopyOutput();
+    void clear();
+    // Equations menu.
+    void enter();
+    void edit_();
+    void select();
+    void delete_current();
+    void undo();
+    void delete_all();
+    void tidy();
+    void set_variables();
+    // Evaluating menu.
+    void evaluate();
+    void integrate();
+    void find_root();
+    void differentiate();
+    void power_series();
+    void ode();
+    // Graph menu.
+    void plot_graph();
+    void graph_pref();
+    void delete_graphs();
+    // Options menu.
+    void sig_fig();
+    void sci_not();
+    void angle();
+    // Help menu.
+    void contents();
+    void about();
+    // The icon bar and the equation view.
+    void icon_pressed(int id);
+    void mouse(QPoint pos, int button, int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    /// Closing the window through its frame is the Exit command.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    EquationList equations;
+    int current = 0;
+    int second_equation = 0;
+    Settings def_settings;
+    Settings doc_settings;
+    EqnParser parser;
+    std::optional<QString> document_name;
+    EventLog log;
+    std::unique_ptr<Equation> undo_slot;
+    std::unique_ptr<QPrinter> printer;
+    QString print_command;  ///< the configured print program, used by graph printing
+    QClipboard* clipboard = nullptr;
+
+    QMenuBar* menubar = nullptr;
+    QMenu* popup_menu = nullptr;
+    IconBar* icon_bar = nullptr;
+    QLabel* equations_caption = nullptr;
+    QLabel* output_caption = nullptr;
+    QLabel* output_pane = nullptr;
+    EquationFrame* view = nullptr;
+
+    // Menu items whose state or text the window changes.
+    QAction* log_item = nullptr;
+    QAction* undo_item = nullptr;
+    QAction* sci_item = nullptr;
+    QAction* radians_item = nullptr;
+    QAction* delete_graphs_item = nullptr;
+    QList<QAction*> selection_items;  ///< enabled while an equation is current
+    QList<QAction*> list_items;       ///< enabled while the list is not empty
+
+    // Construction (mainwin.cpp).
+    void read_config(const std::optional<QString>& name);
+    void apply_printer_config(const PrinterConfig& config);
+    void build_layout();
+    void place_resizable_widgets();
+
+    // Menus (mainwin2.cpp).
+    void build_menus();
+    QMenu* add_menu(const char* title);
+    QAction* add_item(QMenu* menu, const char* text, void (Math_Main::*slot)(),
+                      const QKeySequence& key = {});
+    void update_selection_items();
+    void update_list_items();
+    void update_check_marks();
+
+    // Helpers of the list commands (mainwin2.cpp).
+    bool need_current();
+    /// Asks for a text until it parses or the user cancels; null on Cancel.
+    std::unique_ptr<Equation> ask_and_parse(const char* prompt, QString text);
+    /// Parses a text, reporting a parse error; null on failure.
+    std::unique_ptr<Equation> parse_text(const QString& text);
+    void append_equation(std::unique_ptr<Equation> eq);
+    /// Takes equation n out of the list and forgets it as second equation.
+    std::unique_ptr<Equation> take_equation(int n);
+
+    // Documents (mainwin2.cpp).
+    int load_file(const QString& name);
+
+    void show_message(const char* caption, const QString& text);
+};

@@ -1,0 +1,77 @@
+#pragma once
+// Every text that the program shows or prints for the user, in one place, so
+// that a wording is changed once and the tests compare against the same text.
+
+namespace msg {
+
+// Command line.
+inline constexpr const char* USAGE[] = {
+    "Usage: zym [OPTION] \n\n",
+    "  -c FILE      use configuration file FILE\n",
+    "  -f FILE      load file FILE\n",
+    "  -h           display this help and exit\n",
+    "  -v           display version and exit\n\n",
+};
+inline constexpr const char* VERSION_LINE = "zym version 1.3.1b1\n";
+inline constexpr const char* UNKNOWN_OPTION = "Unknown option ";
+inline constexpr const char* WINDOW_NAME = "Sumquill";
+
+// Message box captions.
+inline constexpr const char* ERROR_CAPTION = "Error!";
+inline constexpr const char* HELP_CAPTION = "Help";
+inline constexpr const char* ABOUT_CAPTION = "About";
+inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
+
+// Configuration file.
+inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
+inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
+inline constexpr const char* CONFIG_UNKNOWN_KEY = "Unknown option in line : ";
+inline constexpr const char* CONFIG_NO_VALUE = "No value in line : ";
+inline constexpr const char* CONFIG_BAD_VALUE = "Error parsing value in line : ";
+inline constexpr const char* CONFIG_FROM_TO = "from value greater than to value\n";
+inline constexpr const char* CONFIG_XMIN_XMAX = "xmin value greater than xmax to value\n";
+inline constexpr const char* CONFIG_YMIN_YMAX = "ymin value greater than ymax to value\n";
+inline constexpr const char* CONFIG_TOO_LONG = "Configuration file too long, the rest is ignored\n";
+
+// Main window.
+inline constexpr const char* EQUATIONS_CAPTION = "Equations";
+inline constexpr const char* OUTPUT_CAPTION = "Output";
+inline constexpr const char* OUTPUT_TIP = "Output from calculations";
+inline constexpr const char* HELP_TEXT = "Sorry, no online help yet";
+inline constexpr const char* ABOUT_TEXT = "Sumquill\n\nVersion 1.3.1b1";
+inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
+
+// Equation list commands.
+inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
+inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";
+inline constexpr const char* NOT_AN_EQUATION_NUMBER = "Not a valid equation number";
+inline constexpr const char* NO_CLIPBOARD_TEXT = "No text in clipboard";
+inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\ndelete all equations";
+
+// Input prompts.
+inline constexpr const char* PROMPT_ENTER = "Enter equation";
+inline constexpr const char* PROMPT_EDIT = "Edit equation";
+inline constexpr const char* PROMPT_SELECT = "Enter equation number to select";
+inline constexpr const char* PROMPT_SIG_FIGS = "Enter the number of significant figures";
+
+// Settings commands.
+inline constexpr const char* SIG_FIG_RANGE = "Number of significant figures must be between 1 and 15";
+
+// Lines of the user's log file.
+inline constexpr const char* LOG_ENTER = "Enter equation ";
+inline constexpr const char* LOG_ALTER = "Alter equation ";
+inline constexpr const char* LOG_DELETE = "Delete equation ";
+inline constexpr const char* LOG_DELETE_ALL = "Delete all equations\n";
+inline constexpr const char* LOG_SIG_FIGS = " significant figures\n";
+inline constexpr const char* LOG_SCI_ON = "Scientific notation on\n";
+inline constexpr const char* LOG_SCI_OFF = "Scientific notation off\n";
+inline constexpr const char* LOG_RADIANS = "Radians\n";
+inline constexpr const char* LOG_DEGREES = "Degrees\n";
+
+// Dialogs.
+inline constexpr const char* DIFF_TITLE = "Differentiate variable";
+inline constexpr const char* VARIABLE_LABEL = "Variable";
+inline constexpr const char* OK_BUTTON = "OK";
+inline constexpr const char* CANCEL_BUTTON = "Cancel";
+
+}  // namespace msg

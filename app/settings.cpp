@@ -1,0 +1,228 @@
+#include "app/settings.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/messages.h"
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// The line with white space removed at both ends, every inner run of white
+/// space turned into one blank, and ASCII letters in lower case. Keys and
+/// words are plain ASCII, so other bytes are left as they are.
+std::string simplified_lower(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    bool pending_blank = false;
+    for (char c : line) {
+        if (is_blank(c)) {
+            pending_blank = !out.empty();
+            continue;
+        }
+        if (pending_blank) out += ' ';
+        pending_blank = false;
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+/// The number text without the blanks before it and without a plus sign,
+/// which the C library's notation allows but std::from_chars does not.
+std::string_view number_text(std::string_view v) {
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    if (v.size() > 1 && v[0] == '+' && v[1] != '-' && v[1] != '+') v.remove_prefix(1);
+    return v;
+}
+
+bool parse_whole(std::string_view v, int32_t& out) {
+    v = number_text(v);
+    if (v.empty()) return false;
+    int32_t n = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || end != v.data() + v.size()) return false;
+    out = n;
+    return true;
+}
+
+/// A finite real; infinities and NaN would make every later range check and
+/// calculation meaningless, so they are refused like any other bad text.
+bool parse_real(std::string_view v, double& out) {
+    v = number_text(v);
+    if (v.empty()) return false;
+    double d = 0.0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+
+bool set_flag(bool& field, std::string_view v) {
+    int32_t n = 0;
+    if (!parse_whole(v, n) || (n != 0 && n != 1)) return false;
+    field = (n == 1);
+    return true;
+}
+
+bool set_sigfig(int32_t& field, std::string_view v) {
+    int32_t n = 0;
+    if (!parse_whole(v, n) || n < 1 || n > 15) return false;
+    field = n;
+    return true;
+}
+
+enum class Allowed { Any, Positive, NonNegative };
+
+bool set_real(double& field, std::string_view v, Allowed allowed = Allowed::Any) {
+    double d = 0.0;
+    if (!parse_real(v, d)) return false;
+    if (allowed == Allowed::Positive && !(d > 0.0)) return false;
+    if (allowed == Allowed::NonNegative && !(d >= 0.0)) return false;
+    field = d;
+    return true;
+}
+
+bool set_text(std::optional<std::string>& field, std::string_view v) {
+    field = std::string(v);
+    return true;
+}
+
+bool set_paper(std::optional<PaperSize>& field, std::string_view v) {
+    struct Word { std::string_view text; PaperSize size; };
+    static constexpr Word WORDS[] = {
+        {"a4", PaperSize::A4},       {"b5", PaperSize::B5},
+        {"letter", PaperSize::Letter}, {"legal", PaperSize::Legal},
+        {"executive", PaperSize::Executive},
+    };
+    for (const Word& w : WORDS) {
+        if (v == w.text) {
+            field = w.size;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool set_orientation(std::optional<PaperOrientation>& field, std::string_view v) {
+    if (v == "portrait") field = PaperOrientation::Portrait;
+    else if (v == "landscape") field = PaperOrientation::Landscape;
+    else return false;
+    return true;
+}
+
+using Apply = bool (*)(ConfigResult&, std::string_view);
+
+struct Key {
+    std::string_view name;
+    Apply apply;
+};
+
+// The order is the matching order: the first key the line begins with wins.
+const Key KEYS[] = {
+    {"radians", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.radians, v); }},
+    {"scinot", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.scinot, v); }},
+    {"sigfig", [](ConfigResult& r, std::string_view v) { return set_sigfig(r.settings.sigfig, v); }},
+    {"from", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.calc.from, v); }},
+    {"to", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.calc.to, v); }},
+    {"step", [](ConfigResult& r, std::string_view v) {
+         return set_real(r.settings.calc.step, v, Allowed::Positive); }},
+    {"acc", [](ConfigResult& r, std::string_view v) {
+         return set_real(r.settings.calc.acc, v, Allowed::Positive); }},
+    {"varmin", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.varmin, v); }},
+    {"varmax", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.varmax, v); }},
+    {"xmin", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.xmin, v); }},
+    {"xmax", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.xmax, v); }},
+    {"ymin", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.ymin, v); }},
+    {"ymax", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.ymax, v); }},
+    {"cartesian", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.graph.cartesian, v); }},
+    {"parametric", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.graph.parametric, v); }},
+    {"replot", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.graph.replot, v); }},
+    {"auto", [](ConfigResult& r, std::string_view v) { return set_flag(r.settings.graph.auto_, v); }},
+    {"xtic", [](ConfigResult& r, std::string_view v) {
+         return set_real(r.settings.graph.xtic, v, Allowed::NonNegative); }},
+    {"ytic", [](ConfigResult& r, std::string_view v) {
+         return set_real(r.settings.graph.ytic, v, Allowed::NonNegative); }},
+    {"xgrid", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.xgrid, v); }},
+    {"ygrid", [](ConfigResult& r, std::string_view v) { return set_real(r.settings.graph.ygrid, v); }},
+    {"printer", [](ConfigResult& r, std::string_view v) { return set_text(r.printer.name, v); }},
+    {"printcmd", [](ConfigResult& r, std::string_view v) { return set_text(r.printer.program, v); }},
+    {"paper", [](ConfigResult& r, std::string_view v) { return set_paper(r.printer.paper, v); }},
+    {"orientation", [](ConfigResult& r, std::string_view v) {
+         return set_orientation(r.printer.orientation, v); }},
+    {"printfile", [](ConfigResult& r, std::string_view v) { return set_text(r.printer.output_file, v); }},
+};
+
+const Key* matching_key(std::string_view copy) {
+    for (const Key& key : KEYS)
+        if (copy.substr(0, key.name.size()) == key.name) return &key;
+    return nullptr;
+}
+
+void report(ConfigResult& result, const char* message, std::string_view line) {
+    result.messages += message;
+    result.messages += line;
+    result.messages += '\n';
+    result.has_errors = true;
+}
+
+void read_line(ConfigResult& result, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string copy = simplified_lower(line);
+    if (copy.empty() || copy.front() == '#') return;
+
+    const Key* key = matching_key(copy);
+    if (key == nullptr) {
+        report(result, msg::CONFIG_UNKNOWN_KEY, line);
+        return;
+    }
+    // The key and one separator character of any kind ("=", ":", a blank).
+    const std::size_t skip = key->name.size() + 1;
+    const std::string_view value =
+        copy.size() > skip ? std::string_view(copy).substr(skip) : std::string_view();
+    if (value.empty()) {
+        report(result, msg::CONFIG_NO_VALUE, line);
+        return;
+    }
+    if (!key->apply(result, value)) report(result, msg::CONFIG_BAD_VALUE, line);
+}
+
+/// Resets both ends of an inverted range; equal ends are a valid range.
+void check_range(ConfigResult& result, double& low, double& high, const char* message) {
+    if (low > high) {
+        low = -1.0;
+        high = 1.0;
+        result.messages += message;
+        result.has_errors = true;
+    }
+}
+
+}  // namespace
+
+ConfigResult read_config_text(std::string_view text) {
+    ConfigResult result;
+    bool too_long = false;
+    if (text.size() > CONFIG_READ_LIMIT) {
+        // Only whole lines are read, so a cut line cannot give a wrong value.
+        const std::size_t last_newline = text.rfind('\n', CONFIG_READ_LIMIT - 1);
+        text = text.substr(0, last_newline == std::string_view::npos ? 0 : last_newline + 1);
+        too_long = true;
+    }
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        read_line(result, text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    if (too_long) {
+        result.messages += msg::CONFIG_TOO_LONG;
+        result.has_errors = true;
+    }
+    Settings& s = result.settings;
+    check_range(result, s.calc.from, s.calc.to, msg::CONFIG_FROM_TO);
+    check_range(result, s.graph.xmin, s.graph.xmax, msg::CONFIG_XMIN_XMAX);
+    check_range(result, s.graph.ymin, s.graph.ymax, msg::CONFIG_YMIN_YMAX);
+    return result;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The option record of the program and the reader of the configuration file.
+// The reader works on text alone (no window, no toolkit), so it can be tested
+// and fuzzed directly; the main window applies its results.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/calc_range.h"
+
+/// The graph block of the settings, copied whole into graph dialogs and plots.
+struct GraphSettings {
+    double varmin = -1.0;
+    double varmax = 1.0;
+    double xmin = -1.0;
+    double xmax = 1.0;
+    double ymin = -1.0;
+    double ymax = 1.0;
+    bool cartesian = true;
+    bool parametric = false;
+    bool replot = false;
+    bool auto_ = true;  ///< the view range follows the points ("auto" is a C++ keyword)
+    double xtic = 0.0;
+    double ytic = 0.0;
+    double xgrid = -1.0;
+    double ygrid = -1.0;
+};
+
+/// Every option of the program; the built-in defaults are the initial values.
+struct Settings {
+    bool radians = true;
+    bool scinot = false;
+    int32_t sigfig = 8;
+    CalcRange calc{-1.0, 1.0, 0.1, 0.001};
+    GraphSettings graph;
+};
+
+enum class PaperSize { A4, B5, Letter, Legal, Executive };
+enum class PaperOrientation { Portrait, Landscape };
+
+/// Printer settings of the configuration file; unset fields keep the
+/// printer's own defaults.
+struct PrinterConfig {
+    std::optional<std::string> name;
+    std::optional<std::string> program;
+    std::optional<PaperSize> paper;
+    std::optional<PaperOrientation> orientation;
+    std::optional<std::string> output_file;
+};
+
+/// What reading a configuration text gives.
+struct ConfigResult {
+    Settings settings;      ///< built-in defaults with the file's valid values
+    PrinterConfig printer;
+    std::string messages;   ///< the lines for standard output, in file order
+    bool has_errors = false;
+};
+
+/// The most bytes of a configuration text that are read: a real file holds a
+/// few hundred bytes, but a device such as /dev/zero could be named. The
+/// whole lines within the limit are read and the rest is reported and ignored.
+inline constexpr std::size_t CONFIG_READ_LIMIT = 1 << 20;
+
+/// Reads a configuration text. Never fails: every fault becomes a message.
+ConfigResult read_config_text(std::string_view text);

@@ -1,0 +1,24 @@
+#pragma once
+// The base of every dialog in which the user types numbers: a field's text is
+// read as a constant expression of the equation language (pi/2, 2*sqrt(3)).
+
+#include <QDialog>
+#include <QString>
+
+class EqnParser;
+
+class EqnDialog : public QDialog {
+    Q_OBJECT
+public:
+    EqnDialog(EqnParser* parser, QWidget* parent, const char* name, bool modal,
+              Qt::WindowFlags flags = {});
+
+    /// The value of the text as a constant expression, always in radians.
+    /// Sets value_error; when it is true the result is 0 and must not be used.
+    double get_value(const QString& text);
+
+    bool value_error = false;  ///< true when the last get_value text was not a valid constant
+
+protected:
+    EqnParser* parser;  ///< the main window's shared parser, not owned
+};

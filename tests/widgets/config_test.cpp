@@ -1,0 +1,327 @@
+// The configuration file: the reader on texts (every key, value rule and
+// message), and the main window reading a named, a missing and the default
+// file, printing the messages and showing the one box.
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/mainwin.h"
+#include "app/messages.h"
+#include "app/settings.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+
+namespace {
+
+/// Every field of the settings, named by its configuration key.
+QMap<QString, double> fields(const Settings& s) {
+    const GraphSettings& g = s.graph;
+    return {
+        {"radians", s.radians},  {"scinot", s.scinot},     {"sigfig", s.sigfig},
+        {"from", s.calc.from},   {"to", s.calc.to},         {"step", s.calc.step},
+        {"acc", s.calc.acc},     {"varmin", g.varmin},      {"varmax", g.varmax},
+        {"xmin", g.xmin},        {"xmax", g.xmax},          {"ymin", g.ymin},
+        {"ymax", g.ymax},        {"cartesian", g.cartesian}, {"parametric", g.parametric},
+        {"replot", g.replot},    {"auto", g.auto_},         {"xtic", g.xtic},
+        {"ytic", g.ytic},        {"xgrid", g.xgrid},        {"ygrid", g.ygrid},
+    };
+}
+
+/// The built-in defaults with the listed "key=value" changes.
+QMap<QString, double> defaults_with(const QStringList& changes) {
+    QMap<QString, double> f = fields(Settings());
+    for (const QString& change : changes) {
+        const QStringList parts = change.split(QLatin1Char('='));
+        f[parts[0]] = parts[1].toDouble();
+    }
+    return f;
+}
+
+QString paper_name(const std::optional<PaperSize>& p) {
+    if (!p) return {};
+    static const char* const NAMES[] = {"A4", "B5", "Letter", "Legal", "Executive"};
+    return QString::fromLatin1(NAMES[static_cast<int>(*p)]);
+}
+
+QString printer_field(const PrinterConfig& p, const QString& field) {
+    auto text = [](const std::optional<std::string>& s) { return s ? QString::fromStdString(*s) : QString(); };
+    if (field == QLatin1String("name")) return text(p.name);
+    if (field == QLatin1String("program")) return text(p.program);
+    if (field == QLatin1String("output")) return text(p.output_file);
+    if (field == QLatin1String("paper")) return paper_name(p.paper);
+    if (p.orientation) return *p.orientation == PaperOrientation::Landscape ? "landscape" : "portrait";
+    return {};
+}
+
+/// Collects what is written on standard output while it lives.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        file_.open();
+        saved_ = dup(STDOUT_FILENO);
+        dup2(file_.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        QFile read_back(file_.fileName());
+        read_back.open(QIODevice::ReadOnly);
+        return read_back.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+QString write_file(QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+}  // namespace
+
+class ConfigTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_text_data();
+    void reads_text();
+    void printer_keys_data();
+    void printer_keys();
+    void long_text_is_read_in_whole_lines();
+    void odd_bytes_are_unknown_lines();
+    void missing_named_file_is_reported();
+    void errors_are_printed_then_boxed_once();
+    void default_file_comes_from_home();
+    void unreadable_named_file_is_silent();
+    void printer_object_takes_the_keys();
+};
+
+void ConfigTest::reads_text_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("messages");
+
+    QTest::newRow("capitalised key") << "Radians 0" << QStringList{"radians=0"} << "";
+    QTest::newRow("upper-case key") << "RADIANS 0" << QStringList{"radians=0"} << "";
+    QTest::newRow("= separator") << "radians=0" << QStringList{"radians=0"} << "";
+    QTest::newRow(": separator") << "radians:0" << QStringList{"radians=0"} << "";
+    QTest::newRow("two blanks") << "radians  0" << QStringList{"radians=0"} << "";
+    QTest::newRow("tab separator") << "radians\t0" << QStringList{"radians=0"} << "";
+    QTest::newRow("key alone") << "radians" << QStringList{} << "No value in line : radians\n";
+    QTest::newRow("key and separator alone") << "sigfig=" << QStringList{} << "No value in line : sigfig=\n";
+    QTest::newRow("sigfig 16") << "sigfig 16" << QStringList{} << "Error parsing value in line : sigfig 16\n";
+    QTest::newRow("sigfig 0") << "sigfig 0" << QStringList{} << "Error parsing value in line : sigfig 0\n";
+    QTest::newRow("sigfig 5.0") << "sigfig 5.0" << QStringList{} << "Error parsing value in line : sigfig 5.0\n";
+    QTest::newRow("sigfig +5") << "sigfig +5" << QStringList{"sigfig=5"} << "";
+    QTest::newRow("sigfig 15") << "sigfig 15" << QStringList{"sigfig=15"} << "";
+    QTest::newRow("step 0") << "step 0" << QStringList{} << "Error parsing value in line : step 0\n";
+    QTest::newRow("step -1") << "step -1" << QStringList{} << "Error parsing value in line : step -1\n";
+    QTest::newRow("acc 0") << "acc 0" << QStringList{} << "Error parsing value in line : acc 0\n";
+    QTest::newRow("acc 1e-3") << "acc 1e-3" << QStringList{"acc=0.001"} << "";
+    QTest::newRow("xtic -1") << "xtic -1" << QStringList{} << "Error parsing value in line : xtic -1\n";
+    QTest::newRow("xtic 0") << "xtic 0.5\nxtic 0" << QStringList{"xtic=0"} << "";
+    QTest::newRow("radians 2") << "radians 2" << QStringList{} << "Error parsing value in line : radians 2\n";
+    QTest::newRow("leading blanks") << "   from -2" << QStringList{"from=-2"} << "";
+    QTest::newRow("blank lines") << " \t \n\n\t\n" << QStringList{} << "";
+    QTest::newRow("tox 5 sets to") << "tox 5" << QStringList{"to=5"} << "";
+    QTest::newRow("stepsize matches step") << "stepsize 1" << QStringList{}
+                                           << "Error parsing value in line : stepsize 1\n";
+    QTest::newRow("from > to") << "from 2\nto 1" << QStringList{} << "from value greater than to value\n";
+    QTest::newRow("from = to") << "from 2\nto 2" << QStringList{"from=2", "to=2"} << "";
+    QTest::newRow("xmin > xmax") << "xmin 3\nxmax -3" << QStringList{}
+                                 << "xmin value greater than xmax to value\n";
+    QTest::newRow("ymin > ymax") << "ymin 1\nymax 0" << QStringList{}
+                                 << "ymin value greater than ymax to value\n";
+    QTest::newRow("all three inverted") << "from 1\nto 0\nxmin 1\nxmax 0\nymin 1\nymax 0" << QStringList{}
+                                        << "from value greater than to value\n"
+                                           "xmin value greater than xmax to value\n"
+                                           "ymin value greater than ymax to value\n";
+    QTest::newRow("varmin > varmax is allowed") << "varmin 5\nvarmax -5" << QStringList{"varmin=5", "varmax=-5"}
+                                                << "";
+    QTest::newRow("comments only") << "# radians 0\n\n#sigfig 3\n   # from 9\n" << QStringList{} << "";
+    QTest::newRow("valid file") << "# my settings\nfrom -2\nto 2\nstep 0.05\nsigfig 10\npaper a4\n"
+                                << QStringList{"from=-2", "to=2", "step=0.05", "sigfig=10"} << "";
+    QTest::newRow("unknown key") << "colour 5" << QStringList{} << "Unknown option in line : colour 5\n";
+    QTest::newRow("file order, valid lines kept")
+        << "bogus\nsigfig 99\nscinot 1\nradians\nfrom 3\nto -3" << QStringList{"scinot=1"}
+        << "Unknown option in line : bogus\n"
+           "Error parsing value in line : sigfig 99\n"
+           "No value in line : radians\n"
+           "from value greater than to value\n";
+    QTest::newRow("quoted as read") << "  SigFig   99  " << QStringList{}
+                                    << "Error parsing value in line :   SigFig   99  \n";
+    QTest::newRow("real with plus") << "from +0.5" << QStringList{"from=0.5"} << "";
+    QTest::newRow("real with text after") << "from 1.5abc" << QStringList{}
+                                          << "Error parsing value in line : from 1.5abc\n";
+    QTest::newRow("nan is no number") << "from nan" << QStringList{} << "Error parsing value in line : from nan\n";
+    QTest::newRow("inf is no number") << "to inf" << QStringList{} << "Error parsing value in line : to inf\n";
+    QTest::newRow("flags") << "scinot 1\ncartesian 0\nparametric 1\nreplot 1\nauto 0"
+                           << QStringList{"scinot=1", "cartesian=0", "parametric=1", "replot=1", "auto=0"} << "";
+    QTest::newRow("graph reals")
+        << "varmin -3\nvarmax 3\nxmin -4\nxmax 4\nymin -5\nymax 5\nxtic 1\nytic 0.25\nxgrid 0\nygrid -2"
+        << QStringList{"varmin=-3", "varmax=3", "xmin=-4", "xmax=4", "ymin=-5", "ymax=5",
+                       "xtic=1",    "ytic=0.25", "xgrid=0", "ygrid=-2"}
+        << "";
+    QTest::newRow("CRLF lines") << "sigfig 5\r\nscinot 1\r\nsigfig 99\r\n" << QStringList{"sigfig=5", "scinot=1"}
+                                << "Error parsing value in line : sigfig 99\n";
+    QTest::newRow("last line without newline") << "sigfig 4" << QStringList{"sigfig=4"} << "";
+    QTest::newRow("later line wins") << "sigfig 4\nsigfig 6" << QStringList{"sigfig=6"} << "";
+}
+
+void ConfigTest::reads_text() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, messages);
+    const ConfigResult result = read_config_text(text.toStdString());
+    QCOMPARE(QString::fromStdString(result.messages), messages);
+    QCOMPARE(result.has_errors, !messages.isEmpty());
+    QCOMPARE(fields(result.settings), defaults_with(changes));
+}
+
+void ConfigTest::printer_keys_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("printer name") << "printer HP_Laser" << "name" << "hp_laser" << false;
+    QTest::newRow("print program") << "printcmd lpr -P Office" << "program" << "lpr -p office" << false;
+    QTest::newRow("paper A4") << "paper A4" << "paper" << "A4" << false;
+    QTest::newRow("paper b5") << "paper b5" << "paper" << "B5" << false;
+    QTest::newRow("paper Letter") << "paper Letter" << "paper" << "Letter" << false;
+    QTest::newRow("paper legal") << "paper legal" << "paper" << "Legal" << false;
+    QTest::newRow("paper EXECUTIVE") << "paper EXECUTIVE" << "paper" << "Executive" << false;
+    QTest::newRow("paper a5") << "paper a5" << "paper" << "" << true;
+    QTest::newRow("landscape") << "orientation Landscape" << "orientation" << "landscape" << false;
+    QTest::newRow("portrait") << "orientation=portrait" << "orientation" << "portrait" << false;
+    QTest::newRow("sideways") << "orientation sideways" << "orientation" << "" << true;
+    QTest::newRow("print file") << "printfile /Tmp/Out.ps" << "output" << "/tmp/out.ps" << false;
+}
+
+void ConfigTest::printer_keys() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    QFETCH(bool, error);
+    const ConfigResult result = read_config_text(text.toStdString());
+    QCOMPARE(printer_field(result.printer, field), expected);
+    QCOMPARE(result.has_errors, error);
+    QCOMPARE(fields(result.settings), fields(Settings()));
+}
+
+void ConfigTest::long_text_is_read_in_whole_lines() {
+    // A comment that fills the limit but for a few bytes, then a line that
+    // the limit cuts: read in part it would give from = 123.
+    std::string text = "sigfig 4\n#" + std::string(CONFIG_READ_LIMIT - 20, 'x') + "\n";
+    text += "from 12345\nsigfig 6\n";
+    QVERIFY(text.size() > CONFIG_READ_LIMIT);
+    const ConfigResult result = read_config_text(text);
+    QCOMPARE(result.settings.sigfig, 4);
+    QCOMPARE(result.settings.calc.from, -1.0);
+    QCOMPARE(QString::fromStdString(result.messages), QString::fromUtf8(msg::CONFIG_TOO_LONG));
+    QVERIFY(result.has_errors);
+}
+
+void ConfigTest::odd_bytes_are_unknown_lines() {
+    const std::string text("sig\0fig 5\n\xff\xfe radians 0\nsigfig 5", 31);
+    const ConfigResult result = read_config_text(text);
+    const std::string expected = std::string("Unknown option in line : sig\0fig 5\n", 35) +
+                                 "Unknown option in line : \xff\xfe radians 0\n";
+    QVERIFY(result.messages == expected);
+    QCOMPARE(result.settings.sigfig, 5);
+    QCOMPARE(result.settings.radians, true);
+}
+
+void ConfigTest::missing_named_file_is_reported() {
+    DialogScript script;
+    script.answer_box();
+    Math_Main window(nullptr, QStringLiteral("/nonexistent/zymrc"), std::nullopt, "Sumquill");
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Configuration file does not exist"));
+    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+}
+
+void ConfigTest::errors_are_printed_then_boxed_once() {
+    QTemporaryDir dir;
+    const QString path = write_file(dir, "zymrc", "sigfig 99\nscinot 1\nradians 0\nfrom 5\nto 1\nwhat\n");
+    DialogScript script;
+    script.answer_box();
+    StdoutCapture out;
+    Math_Main window(nullptr, path, std::nullopt, "Sumquill");
+    QCOMPARE(QString::fromUtf8(out.text()), QStringLiteral("Error parsing value in line : sigfig 99\n"
+                                                           "Unknown option in line : what\n"
+                                                           "from value greater than to value\n"));
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("There are errors in the configuration file"));
+    // The valid lines still take effect, in both settings and on the menu.
+    QCOMPARE(fields(window.document_settings()), defaults_with({"scinot=1", "radians=0"}));
+    QCOMPARE(fields(window.default_settings()), defaults_with({"scinot=1", "radians=0"}));
+    QVERIFY(widget_test::item(window.menu_bar(), "Options", "Sci Notation")->isChecked());
+    QVERIFY(!widget_test::item(window.menu_bar(), "Options", "Radians")->isChecked());
+}
+
+void ConfigTest::default_file_comes_from_home() {
+    const QString path = QDir::home().filePath(".zymrc");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("sigfig 3\nstep 0.5\n");
+    }
+    DialogScript script;
+    Math_Main window(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    QFile::remove(path);
+    QCOMPARE(script.seen.size(), 0);
+    QCOMPARE(fields(window.document_settings()), defaults_with({"sigfig=3", "step=0.5"}));
+
+    // Without the file the built-in defaults hold, silently.
+    Math_Main plain(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    QCOMPARE(script.seen.size(), 0);
+    QCOMPARE(fields(plain.document_settings()), fields(Settings()));
+    QVERIFY(widget_test::item(plain.menu_bar(), "Options", "Radians")->isChecked());
+    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Sci Notation")->isChecked());
+}
+
+void ConfigTest::unreadable_named_file_is_silent() {
+    // A directory exists but is no file to read.
+    QTemporaryDir dir;
+    DialogScript script;
+    StdoutCapture out;
+    Math_Main window(nullptr, dir.path(), std::nullopt, "Sumquill");
+    QCOMPARE(out.text(), QByteArray());
+    QCOMPARE(script.seen.size(), 0);
+    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+}
+
+void ConfigTest::printer_object_takes_the_keys() {
+    QTemporaryDir dir;
+    const QString path = write_file(dir, "zymrc",
+                                    "paper Legal\norientation landscape\nprintfile /Tmp/Out.ps\nprintcmd LPR -P x\n");
+    Math_Main window(nullptr, path, std::nullopt, "Sumquill");
+    QPrinter* printer = window.printer_object();
+    QCOMPARE(printer->outputFileName(), QStringLiteral("/tmp/out.ps"));
+    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Legal);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(window.print_program(), QStringLiteral("lpr -p x"));
+}
+
+ZYM_WIDGET_TEST_MAIN(ConfigTest)
+#include "config_test.moc"

@@ -1,0 +1,212 @@
+// The dialog base and the simple dialogs: get_value on constant expressions,
+// Input (geometry, OK, Return, Cancel, texts longer than the typing limit)
+// and Diff (geometry, the variable list, OK, double click, Cancel).
+#include <QListWidget>
+
+#include <memory>
+
+#include "dialogs/diff.h"
+#include "dialogs/eqn_dialog.h"
+#include "dialogs/input.h"
+#include "engine/eqn_parser.h"
+#include "widget_test.h"
+
+namespace {
+
+QRect geometry_of(QWidget* dialog, const QString& text) {
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == text) return label->geometry();
+        if (auto* button = qobject_cast<QPushButton*>(w); button && button->text() == text) return button->geometry();
+    }
+    return {};
+}
+
+QPushButton* button(QWidget* dialog, const QString& text) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void get_value_reads_constants_data();
+    void get_value_reads_constants();
+    void input_geometry_and_focus();
+    void input_ok_and_return_store_the_text_data();
+    void input_ok_and_return_store_the_text();
+    void input_cancel_keeps_the_callers_text();
+    void input_offers_a_long_text_whole();
+    void input_limits_typing_to_200_characters();
+    void diff_lists_the_variables();
+    void diff_ok_takes_the_current_row();
+    void diff_double_click_chooses_at_once();
+    void diff_cancel_leaves_the_result();
+
+private:
+    EqnParser parser;
+    std::unique_ptr<Equation> three_variables();
+};
+
+std::unique_ptr<Equation> DialogsTest::three_variables() {
+    return std::unique_ptr<Equation>(parser.parse("a*x+b"));
+}
+
+void DialogsTest::get_value_reads_constants_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << "2.5" << false << 2.5;
+    QTest::newRow("pi/2") << "pi/2" << false << 1.5707963267948966;
+    QTest::newRow("2*sqrt(3)") << "2*sqrt(3)" << false << 3.4641016151377544;
+    QTest::newRow("sin in radians") << "sin(pi/2)" << false << 1.0;
+    QTest::newRow("a variable") << "x+1" << true << 0.0;
+    QTest::newRow("divide by zero") << "1/0" << true << 0.0;
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("brackets") << "(1+2" << true << 0.0;
+}
+
+void DialogsTest::get_value_reads_constants() {
+    QFETCH(QString, text);
+    QFETCH(bool, error);
+    QFETCH(double, value);
+    EqnDialog dialog(&parser, nullptr, "field", true);
+    dialog.value_error = !error;
+    const double result = dialog.get_value(text);
+    QCOMPARE(dialog.value_error, error);
+    QVERIFY(qAbs(result - value) < 1e-12);
+}
+
+void DialogsTest::input_geometry_and_focus() {
+    QString text = QStringLiteral("x+1");
+    Input dialog(QStringLiteral("Enter equation"), &text);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.size(), QSize(300, 150));
+    QCOMPARE(geometry_of(&dialog, "Enter equation"), QRect(30, 30, 240, 30));
+    QCOMPARE(dialog.findChild<QLabel*>()->alignment(), Qt::AlignCenter);
+    auto* field = dialog.findChild<QLineEdit*>();
+    QCOMPARE(field->geometry(), QRect(30, 60, 240, 20));
+    QCOMPARE(field->text(), QStringLiteral("x+1"));
+    QVERIFY(field->hasFocus());
+    QCOMPARE(geometry_of(&dialog, "OK"), QRect(60, 100, 70, 30));
+    QCOMPARE(geometry_of(&dialog, "Cancel"), QRect(170, 100, 70, 30));
+}
+
+void DialogsTest::input_ok_and_return_store_the_text_data() {
+    QTest::addColumn<bool>("by_return");
+    QTest::newRow("OK button") << false;
+    QTest::newRow("Return key") << true;
+}
+
+void DialogsTest::input_ok_and_return_store_the_text() {
+    QFETCH(bool, by_return);
+    QString text = QStringLiteral("old");
+    Input dialog(QStringLiteral("Edit equation"), &text);
+    widget_test::DialogScript script;
+    script.type(QStringLiteral("sin(x)"), by_return);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(text, QStringLiteral("sin(x)"));
+    QCOMPARE(script.seen[0].field, QStringLiteral("old"));
+}
+
+void DialogsTest::input_cancel_keeps_the_callers_text() {
+    QString text = QStringLiteral("kept");
+    Input dialog(QStringLiteral("Edit equation"), &text);
+    widget_test::DialogScript script;
+    script.then([](QWidget* w) {
+        QTest::keyClicks(w->findChild<QLineEdit*>(), QStringLiteral("typed"));
+        QTest::mouseClick(button(w, "Cancel"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(text, QStringLiteral("kept"));
+}
+
+void DialogsTest::input_offers_a_long_text_whole() {
+    // A power series or a derivative can be far longer than what one types.
+    QString series;
+    for (int i = 1; i <= 100; ++i) series += QStringLiteral("+%1*x^%1").arg(i);
+    QVERIFY(series.size() > 500);
+    QString text;
+    Input dialog(QStringLiteral("Edit equation"), &text);
+    dialog.set_text(series);
+    widget_test::DialogScript script;
+    script.accept_offered();
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(script.seen[0].field, series);
+    QCOMPARE(text, series);
+}
+
+void DialogsTest::input_limits_typing_to_200_characters() {
+    QString text;
+    Input dialog(QStringLiteral("Enter equation"), &text);
+    widget_test::DialogScript script;
+    script.type(QString(250, QLatin1Char('x')));
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(text, QString(200, QLatin1Char('x')));
+}
+
+void DialogsTest::diff_lists_the_variables() {
+    auto eq = three_variables();
+    int result = -1;
+    Diff dialog(&result, eq.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.size(), QSize(260, 200));
+    QCOMPARE(geometry_of(&dialog, "Differentiate variable"), QRect(30, 10, 200, 15));
+    QCOMPARE(geometry_of(&dialog, "Variable"), QRect(30, 30, 100, 15));
+    QCOMPARE(geometry_of(&dialog, "OK"), QRect(160, 50, 70, 30));
+    QCOMPARE(geometry_of(&dialog, "Cancel"), QRect(160, 120, 70, 30));
+    auto* list = dialog.findChild<QListWidget*>();
+    QCOMPARE(list->geometry(), QRect(30, 50, 100, 130));
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    QCOMPARE(names, QStringList({"a", "x", "b"}));
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(result, -1);
+}
+
+void DialogsTest::diff_ok_takes_the_current_row() {
+    auto eq = three_variables();
+    int result = -1;
+    Diff dialog(&result, eq.get());
+    widget_test::DialogScript script;
+    script.then([](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::mouseClick(button(w, "OK"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(result, 2);
+}
+
+void DialogsTest::diff_double_click_chooses_at_once() {
+    auto eq = three_variables();
+    int result = -1;
+    Diff dialog(&result, eq.get());
+    widget_test::DialogScript script;
+    script.then([](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>();
+        const QPoint third = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(result, 3);
+}
+
+void DialogsTest::diff_cancel_leaves_the_result() {
+    auto eq = three_variables();
+    int result = -1;
+    Diff dialog(&result, eq.get());
+    widget_test::DialogScript script;
+    script.then([](QWidget* w) { QTest::mouseClick(button(w, "Cancel"), Qt::LeftButton); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(result, -1);
+}
+
+ZYM_WIDGET_TEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

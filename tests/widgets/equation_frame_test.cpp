@@ -1,0 +1,191 @@
+// The equation view on its own: rows and cells, the column widths and the
+// horizontal scroll bar, scrolling the current row to the top, the bevels of
+// the current row, and the row numbers reported for mouse presses.
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "app/equation_frame.h"
+#include "widget_test.h"
+
+namespace {
+
+void add(EquationList& list, const std::string& text) {
+    auto eq = std::make_unique<Equation>();
+    eq->text = text;
+    list.push_back(std::move(eq));
+}
+
+}  // namespace
+
+class EquationFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void empty_list_has_no_rows_or_scroll_bars();
+    void cells_show_number_and_text();
+    void wide_text_widens_the_text_column();
+    void text_width_follows_every_text();
+    void show_current_scrolls_the_row_to_the_top_data();
+    void show_current_scrolls_the_row_to_the_top();
+    void show_current_outside_the_rows_marks_none();
+    void selected_text_cell_looks_pressed();
+    void presses_report_button_and_row_data();
+    void presses_report_button_and_row();
+
+private:
+    EquationList list;
+    std::unique_ptr<QWidget> parent;
+    EquationFrame* view = nullptr;
+    void fill(int count);
+};
+
+void EquationFrameTest::init() {
+    parent = std::make_unique<QWidget>();
+    parent->resize(500, 400);
+    view = new EquationFrame(parent.get(), &list);
+    view->setGeometry(30, 105, 440, 220);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+}
+
+void EquationFrameTest::cleanup() {
+    parent.reset();
+    list.clear();
+}
+
+void EquationFrameTest::fill(int count) {
+    for (int i = 1; i <= count; ++i) add(list, "x+" + std::to_string(i));
+    view->update_list();
+}
+
+void EquationFrameTest::empty_list_has_no_rows_or_scroll_bars() {
+    view->update_list();
+    QCOMPARE(view->row_count(), 0);
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->frameShape(), QFrame::Panel);
+    QCOMPARE(view->frameShadow(), QFrame::Raised);
+}
+
+void EquationFrameTest::cells_show_number_and_text() {
+    add(list, "x^2+1");
+    add(list, "sin(t)");
+    view->update_list();
+    QCOMPARE(view->row_count(), 2);
+    QCOMPARE(view->cell_text(1, 0), QStringLiteral("1"));
+    QCOMPARE(view->cell_text(1, 1), QStringLiteral("x^2+1"));
+    QCOMPARE(view->cell_text(2, 0), QStringLiteral("2"));
+    QCOMPARE(view->cell_text(2, 1), QStringLiteral("sin(t)"));
+    QCOMPARE(view->column_width(0), 30);
+    QCOMPARE(view->column_width(1), view->viewport()->width() - 30);
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+void EquationFrameTest::wide_text_widens_the_text_column() {
+    const std::string wide = std::string(300, 'x');
+    add(list, "y");
+    add(list, wide);
+    view->update_list();
+    const int text_width = view->fontMetrics().boundingRect(QString::fromStdString(wide)).width() + 10;
+    QVERIFY(text_width > view->viewport()->width());
+    QCOMPARE(view->column_width(0), 30);
+    QCOMPARE(view->column_width(1), text_width);
+    QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), text_width + 30 - view->viewport()->width());
+}
+
+void EquationFrameTest::text_width_follows_every_text() {
+    add(list, std::string(300, 'x'));
+    view->update_list();
+    QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+    // The wide text is replaced (as Edit or Tidy do): the column shrinks back.
+    list[0]->text = "x";
+    view->update_list();
+    QCOMPARE(view->column_width(1), view->viewport()->width() - 30);
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+void EquationFrameTest::show_current_scrolls_the_row_to_the_top_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("expect_top");
+    QTest::newRow("visible row stays") << 3 << false;
+    QTest::newRow("row out of view goes to the top") << 12 << true;
+    QTest::newRow("last row stays at the bottom") << 20 << false;
+}
+
+void EquationFrameTest::show_current_scrolls_the_row_to_the_top() {
+    QFETCH(int, row);
+    QFETCH(bool, expect_top);
+    fill(20);
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    view->show_current(row);
+    QCOMPARE(view->selected_row(), row);
+    QScrollBar* bar = view->verticalScrollBar();
+    const int top = (row - 1) * EquationFrame::ROW_HEIGHT;
+    if (expect_top) QCOMPARE(bar->value(), top);
+    // Whatever the scroll, the row is fully in view and the table is never
+    // scrolled past its end.
+    QVERIFY(bar->value() <= top);
+    QVERIFY(top + EquationFrame::ROW_HEIGHT <= bar->value() + view->viewport()->height());
+    QCOMPARE(bar->maximum(), 20 * EquationFrame::ROW_HEIGHT - view->viewport()->height());
+    QCOMPARE(view->row_at(top - bar->value() + 15), row);
+}
+
+void EquationFrameTest::show_current_outside_the_rows_marks_none() {
+    fill(3);
+    for (int n : {0, 4, -1}) {
+        view->show_current(2);
+        view->show_current(n);
+        QCOMPARE(view->selected_row(), 0);
+    }
+}
+
+void EquationFrameTest::selected_text_cell_looks_pressed() {
+    fill(2);
+    view->show_current(1);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor light = view->palette().color(QPalette::Light);
+    const QColor dark = view->palette().color(QPalette::Dark);
+    // Row 1 text cell pressed: dark top-left, light bottom-right edges.
+    QCOMPARE(shot.pixel(40, 0), dark.rgb());
+    QCOMPARE(shot.pixel(40, 29), light.rgb());
+    // Its number cell and row 2 are raised: light top, dark bottom.
+    QCOMPARE(shot.pixel(10, 0), light.rgb());
+    QCOMPARE(shot.pixel(10, 29), dark.rgb());
+    QCOMPARE(shot.pixel(40, 30), light.rgb());
+    QCOMPARE(shot.pixel(40, 59), dark.rgb());
+}
+
+void EquationFrameTest::presses_report_button_and_row_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");
+    QTest::newRow("left on row 1 text") << 3 << QPoint(100, 15) << int(Qt::LeftButton) << 1;
+    QTest::newRow("left on row 2 number") << 3 << QPoint(10, 45) << int(Qt::LeftButton) << 2;
+    QTest::newRow("right on row 3") << 3 << QPoint(200, 89) << int(Qt::RightButton) << 3;
+    QTest::newRow("middle on row 1") << 3 << QPoint(200, 5) << int(Qt::MiddleButton) << 1;
+    QTest::newRow("below the last row") << 3 << QPoint(100, 95) << int(Qt::LeftButton) << 0;
+    QTest::newRow("empty list") << 0 << QPoint(100, 15) << int(Qt::LeftButton) << 0;
+}
+
+void EquationFrameTest::presses_report_button_and_row() {
+    QFETCH(int, count);
+    QFETCH(QPoint, at);
+    QFETCH(int, button);
+    QFETCH(int, row);
+    fill(count);
+    QSignalSpy spy(view, &EquationFrame::buttonpressed);
+    QTest::mousePress(view->viewport(), Qt::MouseButton(button), {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::MouseButton(button), {}, at);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toPoint(), view->viewport()->mapToGlobal(at));
+    QCOMPARE(spy[0][1].toInt(), button);
+    QCOMPARE(spy[0][2].toInt(), row);
+}
+
+ZYM_WIDGET_TEST_MAIN(EquationFrameTest)
+#include "equation_frame_test.moc"

@@ -1,0 +1,514 @@
+// The equation list commands driven as a user drives them: menu items,
+// accelerators, the icon bar, the context menu and clicks on the rows, with
+// the Input dialog and the message boxes answered. The checks are on what
+// the user sees: the rows of the view, the selection, the menu states, the
+// clipboard, the boxes and the log file.
+#include <QClipboard>
+
+#include <memory>
+
+#include "app/equation_frame.h"
+#include "app/icon_bar.h"
+#include "app/mainwin.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+using widget_test::item;
+
+class ListCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void enter_shows_the_canonical_text_data();
+    void enter_shows_the_canonical_text();
+    void enter_asks_again_after_a_parse_error();
+    void enter_cancelled_adds_nothing();
+    void edit_replaces_the_equation_in_place_data();
+    void edit_replaces_the_equation_in_place();
+    void edit_offers_a_long_text_whole();
+    void commands_need_a_selection_data();
+    void commands_need_a_selection();
+    void select_takes_a_valid_number_data();
+    void select_takes_a_valid_number();
+    void clicks_on_rows_select_data();
+    void clicks_on_rows_select();
+    void delete_renumbers_and_undo_appends_data();
+    void delete_renumbers_and_undo_appends();
+    void only_the_last_delete_can_be_undone();
+    void delete_all_asks_first();
+    void tidy_keeps_the_list_and_writes_nothing_data();
+    void tidy_keeps_the_list_and_writes_nothing();
+    void cut_then_paste_moves_to_the_end();
+    void copy_puts_the_text_on_the_clipboard();
+    void paste_reports_bad_clipboard_data();
+    void paste_reports_bad_clipboard();
+    void clear_empties_the_clipboard();
+
+private:
+    std::unique_ptr<Math_Main> window;
+    EquationFrame* view = nullptr;
+    IconBar* icons = nullptr;
+    QTemporaryDir dir;
+    EqnParser printer;  // prints typed texts the way the program shows them
+
+    QString canonical(const QString& typed);
+    QStringList canonical(const QStringList& typed);
+    [[nodiscard]] bool enter_all(const QStringList& texts);
+    QStringList rows() const;
+    int log_start = 0;
+    /// What the log received since the last forget_log().
+    QString log_text() const;
+    void forget_log() { log_start = whole_log().size(); }
+    QString whole_log() const;
+    QString states() const;
+    void activate();
+    void run(const QString& route, const QString& menu, const QString& text, int icon, Qt::Key key,
+             Qt::KeyboardModifiers modifiers, const QString& context_text = {});
+};
+
+void ListCommandsTest::init() {
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    view = window->findChild<EquationFrame*>();
+    icons = window->findChild<IconBar*>();
+    printer.set_sig_figs(window->document_settings().sigfig);
+    window->show();
+    activate();
+    QVERIFY(window->event_log().open(dir.filePath("session.log")));
+    QApplication::clipboard()->clear();
+}
+
+void ListCommandsTest::cleanup() { window.reset(); }
+
+void ListCommandsTest::activate() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+QString ListCommandsTest::canonical(const QString& typed) {
+    std::unique_ptr<Equation> eq(printer.parse(typed.toUtf8().constData()));
+    return QString::fromStdString(eq->text);
+}
+
+QStringList ListCommandsTest::canonical(const QStringList& typed) {
+    QStringList texts;
+    for (const QString& t : typed) texts << canonical(t);
+    return texts;
+}
+
+/// Enters the texts through the Enter dialog; true when all were added.
+bool ListCommandsTest::enter_all(const QStringList& texts) {
+    DialogScript script;
+    for (const QString& t : texts) {
+        script.type(t);
+        item(window->menu_bar(), "Equations", "Enter")->trigger();
+    }
+    return script.pending() == 0 && script.seen.size() == texts.size() &&
+           window->equation_count() == int(texts.size());
+}
+
+QStringList ListCommandsTest::rows() const {
+    QStringList texts;
+    for (int r = 1; r <= view->row_count(); ++r) {
+        if (view->cell_text(r, 0) != QString::number(r)) texts << "bad number";
+        texts << view->cell_text(r, 1);
+    }
+    return texts;
+}
+
+QString ListCommandsTest::whole_log() const {
+    QFile log(dir.filePath("session.log"));
+    if (!log.open(QIODevice::ReadOnly)) return "no log";
+    return QString::fromUtf8(log.readAll());
+}
+
+QString ListCommandsTest::log_text() const { return whole_log().mid(log_start); }
+
+/// The states of the items that follow the list: selection-dependent "Edit",
+/// list-dependent "Select" and "Delete All", and "Undo delete".
+QString ListCommandsTest::states() const {
+    QStringList on;
+    for (const char* text : {"Edit", "Select", "Delete All", "Undo delete"})
+        if (item(window->menu_bar(), "Equations", text)->isEnabled()) on << text;
+    return on.join(", ");
+}
+
+/// Runs a command by one of the ways a user has to it.
+void ListCommandsTest::run(const QString& route, const QString& menu, const QString& text, int icon, Qt::Key key,
+                           Qt::KeyboardModifiers modifiers, const QString& context_text) {
+    if (route == "menu") {
+        item(window->menu_bar(), menu, text)->trigger();
+    } else if (route == "accelerator") {
+        activate();
+        QTest::keyClick(window.get(), key, modifiers);
+    } else if (route == "icon") {
+        QTest::mouseClick(icons->button(icon), Qt::LeftButton);
+    } else if (route == "context") {
+        widget_test::QuietPlatform quiet;
+        const int row = window->current_number();
+        const QPoint at(100, row > 0 ? (row - 1) * EquationFrame::ROW_HEIGHT + 15 : view->viewport()->height() - 5);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(window->context_menu()->isVisible());
+        QAction* action = item(window->context_menu(), context_text.isEmpty() ? text : context_text);
+        window->context_menu()->close();
+        action->trigger();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void ListCommandsTest::enter_shows_the_canonical_text_data() {
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"menu", "accelerator", "icon", "context"}) QTest::newRow(route) << route;
+}
+
+void ListCommandsTest::enter_shows_the_canonical_text() {
+    QFETCH(QString, route);
+    QVERIFY(enter_all({"y*2"}));
+    DialogScript script;
+    script.type("x+1", route == "accelerator");
+    run(route, "Equations", "Enter", 1, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].text, QStringLiteral("Enter equation"));
+    QCOMPARE(script.seen[0].field, QString());
+    QCOMPARE(rows(), canonical(QStringList{"y*2", "x+1"}));
+    QVERIFY(canonical("x+1") != "x+1");  // the view shows the printed text, not the typed one
+    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(view->selected_row(), 2);
+    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All"));
+    QCOMPARE(log_text(), "Enter equation 1 = " + canonical("y*2") + "\nEnter equation 2 = " + canonical("x+1") + "\n");
+}
+
+void ListCommandsTest::enter_asks_again_after_a_parse_error() {
+    DialogScript script;
+    script.type("(x+1").answer_box().append(")*2");
+    item(window->menu_bar(), "Equations", "Enter")->trigger();
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[1].text, QStringLiteral("Incorrect use of brackets"));
+    // The dialog opens again with the text that failed.
+    QCOMPARE(script.seen[2].field, QStringLiteral("(x+1"));
+    QCOMPARE(rows(), QStringList{canonical("(x+1)*2")});
+}
+
+void ListCommandsTest::enter_cancelled_adds_nothing() {
+    DialogScript script;
+    script.type("(x+1").answer_box().cancel();
+    item(window->menu_bar(), "Equations", "Enter")->trigger();
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.seen[2].field, QStringLiteral("(x+1"));
+    QCOMPARE(window->equation_count(), 0);
+    QCOMPARE(states(), QString());
+    QCOMPARE(log_text(), QString());
+}
+
+void ListCommandsTest::edit_replaces_the_equation_in_place_data() {
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"menu", "accelerator", "icon", "context"}) QTest::newRow(route) << route;
+}
+
+void ListCommandsTest::edit_replaces_the_equation_in_place() {
+    QFETCH(QString, route);
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    window->set_current(2);
+    window->equation(2)->variables[0]->value = 7.0;
+    forget_log();
+    DialogScript script;
+    script.type("t^2", route == "accelerator");
+    run(route, "Equations", "Edit", 2, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].text, QStringLiteral("Edit equation"));
+    QCOMPARE(script.seen[0].field, canonical("y*2"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "t^2", "z-3"}));
+    QCOMPARE(window->current_number(), 2);
+    // A new equation: the value set on the old one is gone.
+    QCOMPARE(window->equation(2)->variables[0]->value, 0.0);
+    QCOMPARE(log_text(), "Alter equation 2 = " + canonical("t^2") + "\n");
+}
+
+void ListCommandsTest::edit_offers_a_long_text_whole() {
+    QString series = QStringLiteral("1");
+    for (int i = 1; i <= 40; ++i) series += QStringLiteral("+%1*x^%2").arg(i + 1).arg(i);
+    QApplication::clipboard()->setText(series);
+    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    const QString text = rows().value(0);
+    QVERIFY(text.size() > 200);
+
+    DialogScript script;
+    script.accept_offered();
+    item(window->menu_bar(), "Equations", "Edit")->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].field, text);
+    // The whole text was parsed again: a cut one would print differently.
+    QCOMPARE(rows(), QStringList{canonical(text)});
+    QVERIFY(rows().value(0).size() > 200);
+}
+
+void ListCommandsTest::commands_need_a_selection_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Edit by icon") << "edit icon" << "No equation selected";
+    QTest::newRow("Tidy by icon") << "tidy icon" << "No equation selected";
+    QTest::newRow("Delete key") << "delete key" << "No equation selected to delete";
+    QTest::newRow("Delete by icon") << "delete icon" << "No equation selected to delete";
+}
+
+void ListCommandsTest::commands_need_a_selection() {
+    QFETCH(QString, route);
+    QFETCH(QString, message);
+    QVERIFY(enter_all({"x+1"}));
+    window->set_current(0);
+    DialogScript script;
+    script.answer_box();
+    if (route == "edit icon") QTest::mouseClick(icons->button(2), Qt::LeftButton);
+    if (route == "tidy icon") QTest::mouseClick(icons->button(4), Qt::LeftButton);
+    if (route == "delete icon") QTest::mouseClick(icons->button(3), Qt::LeftButton);
+    if (route == "delete key") {
+        activate();
+        QTest::keyClick(window.get(), Qt::Key_Delete);
+    }
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[0].text, message);
+    QCOMPARE(rows(), QStringList{canonical("x+1")});
+}
+
+void ListCommandsTest::select_takes_a_valid_number_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("current");
+    QTest::newRow("2") << "2" << 2;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("0") << "0" << 3;
+    QTest::newRow("too large") << "4" << 3;
+    QTest::newRow("negative") << "-1" << 3;
+    QTest::newRow("letters") << "abc" << 3;
+    QTest::newRow("empty") << "" << 3;
+}
+
+void ListCommandsTest::select_takes_a_valid_number() {
+    QFETCH(QString, typed);
+    QFETCH(int, current);
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    DialogScript script;
+    script.type(typed);
+    if (current == 3) script.answer_box();
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(script.seen.value(0).text, QStringLiteral("Enter equation number to select"));
+    QCOMPARE(script.seen.value(0).field, QStringLiteral("3"));
+    if (current == 3) {
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
+        QCOMPARE(script.seen[1].text, QStringLiteral("Not a valid equation number"));
+    } else {
+        QCOMPARE(script.seen.size(), 1);
+    }
+    QCOMPARE(window->current_number(), current);
+    QCOMPARE(view->selected_row(), current);
+}
+
+void ListCommandsTest::clicks_on_rows_select_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("current");
+    QTest::newRow("row 1") << 5 << 1;
+    QTest::newRow("row 2") << 45 << 2;
+    QTest::newRow("row 3") << 89 << 3;
+    QTest::newRow("below the last row") << 95 << 0;
+}
+
+void ListCommandsTest::clicks_on_rows_select() {
+    QFETCH(int, y);
+    QFETCH(int, current);
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(120, y));
+    QCOMPARE(window->current_number(), current);
+    QCOMPARE(view->selected_row(), current);
+    QCOMPARE(item(window->menu_bar(), "Edit", "Cut")->isEnabled(), current != 0);
+    QCOMPARE(item(window->menu_bar(), "Evaluating", "Evaluate")->isEnabled(), current != 0);
+    QCOMPARE(item(window->context_menu(), "Delete")->isEnabled(), current != 0);
+}
+
+void ListCommandsTest::delete_renumbers_and_undo_appends_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("after_delete");
+    QTest::addColumn<int>("current_after_delete");
+    QTest::addColumn<QString>("states_after_delete");
+    const QStringList three{"x+1", "y*2", "z-3"};
+    QTest::newRow("2 of 3 by menu") << "menu" << three << 2 << QStringList{"x+1", "z-3"} << 2
+                                    << "Edit, Select, Delete All, Undo delete";
+    QTest::newRow("2 of 3 by Delete key") << "accelerator" << three << 2 << QStringList{"x+1", "z-3"} << 2
+                                          << "Edit, Select, Delete All, Undo delete";
+    QTest::newRow("3 of 3 by icon") << "icon" << three << 3 << QStringList{"x+1", "y*2"} << 2
+                                    << "Edit, Select, Delete All, Undo delete";
+    QTest::newRow("1 of 3 by context menu") << "context" << three << 1 << QStringList{"y*2", "z-3"} << 1
+                                            << "Edit, Select, Delete All, Undo delete";
+    QTest::newRow("the only one") << "menu" << QStringList{"x+1"} << 1 << QStringList{} << 0 << "Undo delete";
+}
+
+void ListCommandsTest::delete_renumbers_and_undo_appends() {
+    QFETCH(QString, route);
+    QFETCH(QStringList, typed);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, after_delete);
+    QFETCH(int, current_after_delete);
+    QFETCH(QString, states_after_delete);
+    QVERIFY(enter_all(typed));
+    window->set_current(deleted);
+    window->equation(deleted)->variables[0]->value = 4.5;
+    forget_log();
+
+    run(route, "Equations", "Delete", 3, Qt::Key_Delete, Qt::NoModifier);
+    QCOMPARE(rows(), canonical(after_delete));
+    QCOMPARE(window->current_number(), current_after_delete);
+    QCOMPARE(view->selected_row(), current_after_delete);
+    QCOMPARE(states(), states_after_delete);
+    QCOMPARE(log_text(), QStringLiteral("Delete equation %1\n").arg(deleted));
+
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QStringList restored = after_delete;
+    restored << typed[deleted - 1];
+    QCOMPARE(rows(), canonical(restored));
+    QCOMPARE(window->current_number(), int(typed.size()));
+    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All"));
+    // The same equation comes back, with its variable values.
+    QCOMPARE(window->equation(int(typed.size()))->variables[0]->value, 4.5);
+    QCOMPARE(log_text(), QStringLiteral("Delete equation %1\n").arg(deleted));
+}
+
+void ListCommandsTest::only_the_last_delete_can_be_undone() {
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    window->set_current(1);
+    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    QCOMPARE(rows(), QStringList{canonical("z-3")});
+    item(window->menu_bar(), "Equations", "Undo delete")->trigger();
+    QCOMPARE(rows(), canonical(QStringList{"z-3", "y*2"}));
+    QVERIFY(!window->has_undo());
+    QVERIFY(!item(window->menu_bar(), "Equations", "Undo delete")->isEnabled());
+    // A second Undo delete does nothing.
+    window->undo();
+    QCOMPARE(window->equation_count(), 2);
+}
+
+void ListCommandsTest::delete_all_asks_first() {
+    QVERIFY(enter_all({"x+1", "y*2"}));
+    item(window->menu_bar(), "Equations", "Delete")->trigger();  // fills the undo slot
+    forget_log();
+
+    DialogScript script;
+    script.answer_box(QMessageBox::No);
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Delete Equations"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Are you sure you want to\ndelete all equations"));
+    QCOMPARE(rows(), QStringList{canonical("x+1")});
+    QCOMPARE(log_text(), QString());
+
+    script.answer_box(QMessageBox::Yes);
+    item(window->menu_bar(), "Equations", "Delete All")->trigger();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(states(), QStringLiteral("Undo delete"));
+    QCOMPARE(log_text(), QStringLiteral("Delete all equations\n"));
+    // Undo delete still brings back the equation deleted before.
+    item(window->menu_bar(), "Equations", "Undo delete")->trigger();
+    QCOMPARE(rows(), QStringList{canonical("y*2")});
+}
+
+void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing_data() {
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"menu", "icon", "context"}) QTest::newRow(route) << route;
+}
+
+void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing() {
+    QFETCH(QString, route);
+    QVERIFY(enter_all({"x+1", "2*y+3*y"}));
+    window->output_value(0.5);
+    forget_log();
+    const QStringList before = rows();
+    DialogScript script;
+    run(route, "Equations", "Tidy equation", 4, Qt::Key_unknown, Qt::NoModifier);
+    QTest::qWait(10);
+    QCOMPARE(script.seen.size(), 0);
+    QCOMPARE(window->equation_count(), 2);
+    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(rows().value(0), before.value(0));
+    QCOMPARE(rows().value(1), QString::fromStdString(window->equation(2)->text));
+    QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), QStringLiteral("0.5"));
+    QCOMPARE(log_text(), QString());
+}
+
+void ListCommandsTest::cut_then_paste_moves_to_the_end() {
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    window->set_current(1);
+    forget_log();
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
+    QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3"}));
+    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(states(), QStringLiteral("Select, Delete All"));
+    QVERIFY(!window->has_undo());
+
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3", "x+1"}));
+    QCOMPARE(window->current_number(), 3);
+    QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
+    QCOMPARE(log_text(), QString());
+}
+
+void ListCommandsTest::copy_puts_the_text_on_the_clipboard() {
+    QVERIFY(enter_all({"x+1", "y*2"}));
+    window->set_current(1);
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
+
+    window->set_current(0);
+    DialogScript script;
+    script.answer_box();
+    window->copy();
+    QCOMPARE(script.seen.value(0).text, QStringLiteral("No equation selected"));
+}
+
+void ListCommandsTest::paste_reports_bad_clipboard_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QString() << "No text in clipboard";
+    QTest::newRow("unbalanced") << "(x" << "Incorrect use of brackets";
+    QTest::newRow("unknown symbol") << "x$" << "Unknown symbol in equation : $";
+}
+
+void ListCommandsTest::paste_reports_bad_clipboard() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    if (!clipboard.isNull()) QApplication::clipboard()->setText(clipboard);
+    DialogScript script;
+    script.answer_box();
+    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[0].text, message);
+    QCOMPARE(window->equation_count(), 0);
+}
+
+void ListCommandsTest::clear_empties_the_clipboard() {
+    QVERIFY(enter_all({"x+1"}));
+    QApplication::clipboard()->setText("y*2");
+    item(window->menu_bar(), "Edit", "Clear")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QCOMPARE(window->equation_count(), 1);
+    DialogScript script;
+    script.answer_box();
+    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    QCOMPARE(script.seen.value(0).text, QStringLiteral("No text in clipboard"));
+}
+
+ZYM_WIDGET_TEST_MAIN(ListCommandsTest)
+#include "list_commands_test.moc"

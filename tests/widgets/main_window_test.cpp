@@ -1,0 +1,338 @@
+// The main window as it opens: layout and resizing, the seven menus and the
+// context menu with their accelerators and enabled states, the icon bar, the
+// output pane, error reporting, Help and Exit.
+#include <QClipboard>
+#include <QImage>
+#include <QScrollBar>
+#include <QSet>
+
+#include <memory>
+
+#include "app/equation_frame.h"
+#include "app/icon_bar.h"
+#include "app/mainwin.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+using widget_test::item;
+
+namespace {
+
+/// A menu as the user reads it: each item's text, its accelerator in
+/// brackets, "!" when disabled, "[x]" or "[ ]" for a check item; "-" for a
+/// separator.
+QString describe(const QMenu* menu) {
+    QStringList parts;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            parts << QStringLiteral("-");
+            continue;
+        }
+        QString part = a->text();
+        if (!a->shortcut().isEmpty()) part += '[' + a->shortcut().toString(QKeySequence::PortableText) + ']';
+        if (a->isCheckable()) part += a->isChecked() ? "[x]" : "[ ]";
+        if (!a->isEnabled()) part += '!';
+        parts << part;
+    }
+    return parts.join(' ');
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void application_font_is_default_12_bold();
+    void layout_follows_the_size_data();
+    void layout_follows_the_size();
+    void menu_bar_titles_in_order();
+    void menus_at_start_data();
+    void menus_at_start();
+    void context_menu_at_start();
+    void icon_bar_buttons_data();
+    void icon_bar_buttons();
+    void output_pane_starts_empty_with_its_look();
+    void output_value_formats_data();
+    void output_value_formats();
+    void show_error_texts_data();
+    void show_error_texts();
+    void copy_output_puts_the_pane_text_on_the_clipboard();
+    void help_and_about_boxes();
+    void icons_do_nothing_on_an_empty_list_but_enter();
+    void right_click_on_empty_view_opens_context_menu();
+    void exit_closes_the_log_and_ends_the_loop();
+    void closing_the_frame_is_exit();
+
+private:
+    std::unique_ptr<Math_Main> window;
+    QString log_path();
+    QTemporaryDir dir;
+};
+
+void MainWindowTest::init() {
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void MainWindowTest::cleanup() { window.reset(); }
+
+QString MainWindowTest::log_path() { return dir.filePath(QStringLiteral("session.log")); }
+
+void MainWindowTest::application_font_is_default_12_bold() {
+    const QFont font = application_font();
+    QCOMPARE(font.family(), QStringLiteral("default"));
+    QCOMPARE(font.pointSize(), 12);
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY(!font.italic());
+}
+
+void MainWindowTest::layout_follows_the_size_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("opening size") << QSize(500, 400);
+    QTest::newRow("300 x 250") << QSize(300, 250);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+}
+
+void MainWindowTest::layout_follows_the_size() {
+    QFETCH(QSize, size);
+    QCOMPARE(window->size(), QSize(500, 400));
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    const int w = size.width();
+    const int h = size.height();
+    auto geometry = [this](const char* name) { return window->findChild<QWidget*>(name)->geometry(); };
+    QCOMPARE(geometry("icon_bar"), QRect(30, 35, 404, 44));
+    QCOMPARE(geometry("equations_caption"), QRect(30, 80, 440, 20));
+    QCOMPARE(geometry("equation_view"), QRect(30, 105, w - 60, h - 180));
+    QCOMPARE(geometry("output_caption"), QRect(30, h - 70, w - 60, 20));
+    QCOMPARE(geometry("output_pane"), QRect(30, h - 50, w - 60, 30));
+    // The pane stays 50 pixels above the bottom edge, the view 75.
+    QCOMPARE(h - geometry("output_pane").top(), 50);
+    QCOMPARE(h - (geometry("equation_view").bottom() + 1), 75);
+    QCOMPARE(window->findChild<QLabel*>("equations_caption")->text(), QStringLiteral("Equations"));
+    QCOMPARE(window->findChild<QLabel*>("output_caption")->text(), QStringLiteral("Output"));
+    QCOMPARE(window->menu_bar()->geometry().top(), 0);
+    QCOMPARE(window->menu_bar()->width(), w);
+    QVERIFY(window->menu_bar()->geometry().bottom() < 35);
+}
+
+void MainWindowTest::menu_bar_titles_in_order() {
+    QStringList titles;
+    for (QAction* a : window->menu_bar()->actions()) titles << a->text();
+    QCOMPARE(titles, QStringList({"File", "Edit", "Equations", "Evaluating", "Graph", "Options", "Help"}));
+    // All seven titles fit into the window at its opening width.
+    QAction* help = window->menu_bar()->actions().last();
+    QVERIFY(window->menu_bar()->actionGeometry(help).right() < window->width());
+}
+
+void MainWindowTest::menus_at_start_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("File") << "File"
+                          << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Log to file[Alt+L] - Exit[Alt+X]";
+    QTest::newRow("Edit") << "Edit" << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear";
+    QTest::newRow("Equations") << "Equations"
+                               << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo delete[Ctrl+Z]! "
+                                  "Delete All[Ctrl+Del]! Tidy equation! Set Variables[Ctrl+T]!";
+    QTest::newRow("Evaluating") << "Evaluating"
+                                << "Evaluate[Ctrl+=]! Integrate[Ctrl+I]! Find Root[Ctrl+R]! Differentiate[Ctrl+D]! "
+                                   "Power Series[Ctrl+P]! Ord Diff Eq[Ctrl+O]!";
+    QTest::newRow("Graph") << "Graph" << "Plot Graph[Ctrl+G]! Graph Pref[Ctrl+F] Delete graphs!";
+    QTest::newRow("Options") << "Options" << "Sig Fig - Sci Notation[ ] Radians[x]";
+    QTest::newRow("Help") << "Help" << "Contents[Alt+H] - About";
+}
+
+void MainWindowTest::menus_at_start() {
+    QFETCH(QString, title);
+    QFETCH(QString, items);
+    QMenu* menu = widget_test::menu(window->menu_bar(), title);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(describe(menu), items);
+}
+
+void MainWindowTest::context_menu_at_start() {
+    QCOMPARE(describe(window->context_menu()), QStringLiteral("Enter Edit! Delete! Tidy equation!"));
+}
+
+void MainWindowTest::icon_bar_buttons_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("tip");
+    const char* const tips[] = {"Enter equation",
+                                "Edit equation",
+                                "Delete equation",
+                                "Tidy up\nequation",
+                                "Evaluate\nequation",
+                                "Integrate\nequation",
+                                "Find root of\nequation",
+                                "Differentiate\nequation",
+                                "Calculate power\nseries of equation",
+                                "Ordinary differential\nequation",
+                                "Graph equation"};
+    for (int id = 1; id <= 11; ++id) QTest::addRow("button %d", id) << id << QString::fromUtf8(tips[id - 1]);
+}
+
+void MainWindowTest::icon_bar_buttons() {
+    QFETCH(int, id);
+    QFETCH(QString, tip);
+    auto* bar = window->findChild<IconBar*>();
+    QCOMPARE(bar->frameShape(), QFrame::Box);
+    QCOMPARE(bar->frameShadow(), QFrame::Plain);
+    QPushButton* button = bar->button(id);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->geometry(), QRect(5 + 36 * (id - 1), 5, 34, 34));
+    QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(button->iconSize(), QSize(30, 30));
+
+    // A picture of its own on a white ground, with at most four colours.
+    const QImage picture = button->icon().pixmap(30, 30).toImage();
+    QCOMPARE(picture.size(), QSize(30, 30));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) colours.insert(picture.pixel(x, y));
+    QVERIFY(colours.size() >= 2);
+    QVERIFY(colours.size() <= 4);
+    QVERIFY(colours.contains(qRgb(255, 255, 255)));
+    for (int other = 1; other < id; ++other)
+        QVERIFY(bar->button(other)->icon().pixmap(30, 30).toImage() != picture);
+}
+
+void MainWindowTest::output_pane_starts_empty_with_its_look() {
+    auto* pane = window->findChild<QLabel*>("output_pane");
+    QCOMPARE(pane->text(), QString());
+    QCOMPARE(pane->toolTip(), QStringLiteral("Output from calculations"));
+    QCOMPARE(pane->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(pane->frameShape(), QFrame::Panel);
+    QCOMPARE(pane->frameShadow(), QFrame::Raised);
+    const QImage shot = pane->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(210, 182, 182));
+}
+
+void MainWindowTest::output_value_formats_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0.1") << 0.1 << "0.1";
+    QTest::newRow("0.5") << 0.5 << "0.5";
+    QTest::newRow("1e9") << 1e9 << "1E+09";
+    QTest::newRow("1e20") << 1e20 << "1E+20";
+    QTest::newRow("eight figures") << 123456789.0 << "1.2345679E+08";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void MainWindowTest::output_value_formats() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QVERIFY(window->event_log().open(log_path()));
+    window->output_value(value);
+    QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), shown);
+    window->event_log().close();
+    QFile log(log_path());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(log.readAll()), " =" + shown + "\n");
+}
+
+void MainWindowTest::show_error_texts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no error") << 0 << QString() << QString();
+    QTest::newRow("brackets") << 2 << QString() << "Incorrect use of brackets";
+    QTest::newRow("brackets with detail") << 2 << "(" << "Incorrect use of brackets : (";
+    QTest::newRow("divide by zero") << 8 << QString() << "Divide by zero error";
+    QTest::newRow("unknown symbol") << 13 << "$" << "Unknown symbol in equation : $";
+}
+
+void MainWindowTest::show_error_texts() {
+    QFETCH(int, code);
+    QFETCH(QString, detail);
+    QFETCH(QString, shown);
+    DialogScript script;
+    if (!shown.isEmpty()) script.answer_box();
+    const QByteArray text = detail.toUtf8();
+    const bool ok = window->show_error(code, detail.isNull() ? nullptr : text.constData(), false);
+    QCOMPARE(ok, code == 0);
+    if (shown.isEmpty()) {
+        QCOMPARE(script.seen.size(), 0);
+        return;
+    }
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[0].text, shown);
+}
+
+void MainWindowTest::copy_output_puts_the_pane_text_on_the_clipboard() {
+    QApplication::clipboard()->setText(QStringLiteral("old text"));
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    window->output_value(0.25);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.25"));
+}
+
+void MainWindowTest::help_and_about_boxes() {
+    DialogScript script;
+    script.answer_box().answer_box();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    item(window->menu_bar(), "Help", "About")->trigger();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Help"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Sorry, no online help yet"));
+    QCOMPARE(script.seen[1].title, QStringLiteral("About"));
+    QCOMPARE(script.seen[1].text, QStringLiteral("Sumquill\n\nVersion 1.3.1b1"));
+}
+
+void MainWindowTest::icons_do_nothing_on_an_empty_list_but_enter() {
+    auto* bar = window->findChild<IconBar*>();
+    DialogScript script;
+    for (int id = 2; id <= 11; ++id) QTest::mouseClick(bar->button(id), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(script.seen.size(), 0);
+
+    script.cancel();
+    QTest::mouseClick(bar->button(1), Qt::LeftButton);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].kind, QStringLiteral("input"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Enter equation"));
+    QCOMPARE(window->equation_count(), 0);
+}
+
+void MainWindowTest::right_click_on_empty_view_opens_context_menu() {
+    auto* view = window->findChild<EquationFrame*>();
+    DialogScript script;  // nothing modal opens
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(60, 40));
+    QMenu* menu = window->context_menu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(describe(menu), QStringLiteral("Enter Edit! Delete! Tidy equation!"));
+    QCOMPARE(window->current_number(), 0);
+    menu->close();
+    QCOMPARE(script.seen.size(), 0);
+}
+
+void MainWindowTest::exit_closes_the_log_and_ends_the_loop() {
+    // The program's own event loop, as main() runs it: Exit must end it.
+    QVERIFY(window->event_log().open(log_path()));
+    QTimer::singleShot(0, this, [this] { item(window->menu_bar(), "File", "Exit")->trigger(); });
+    QTimer guard;
+    guard.callOnTimeout([] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->event_log().is_on());
+}
+
+void MainWindowTest::closing_the_frame_is_exit() {
+    QVERIFY(window->event_log().open(log_path()));
+    QTimer::singleShot(0, this, [this] { window->close(); });
+    QTimer guard;
+    guard.callOnTimeout([] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->event_log().is_on());
+    QVERIFY(!window->isVisible());
+}
+
+ZYM_WIDGET_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
