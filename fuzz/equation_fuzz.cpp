@@ -1,0 +1,136 @@
+// Fuzz target: equation text as a person may type or paste it. Every
+// error_struct is an allowed outcome; a crash, a sanitizer report, a hang or
+// a canonical text that reads back as another function is a finding.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+
+namespace {
+
+const double POINTS[][3] = {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}};
+
+bool load_point(Equation& eq, int k, double scale) {
+    for (int i = 0; i < eq.variable_count(); ++i) eq.variable_at(i)->value = POINTS[k][i % 3] * scale;
+    return true;
+}
+
+bool try_evaluate(Equation& eq, double& value) {
+    try {
+        value = eq.evaluate();
+        return true;
+    } catch (const error_struct&) {
+        return false;
+    }
+}
+
+bool close(double a, double b, double tolerance) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    if (std::isinf(a) || std::isinf(b)) return a == b;
+    return std::fabs(a - b) <= tolerance * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+/// True when the function changes visibly under a tiny change of its
+/// arguments there: rounding of printed numbers may then show too.
+bool sensitive(Equation& eq, int k) {
+    double a = 0, b = 0;
+    load_point(eq, k, 1.0);
+    const bool ok_a = try_evaluate(eq, a);
+    load_point(eq, k, 1.0 + 1e-9);
+    const bool ok_b = try_evaluate(eq, b);
+    return ok_a != ok_b || (ok_a && !close(a, b, 1e-7));
+}
+
+/// The equation and its re-read canonical text must agree where both have a value.
+void check_same_function(Equation& first, Equation& second) {
+    // The tidy may drop a variable from the tree (x * 0), but the canonical
+    // text can never bring in one that the equation does not have.
+    for (int i = 0; i < second.variable_count(); ++i) {
+        bool known = false;
+        for (int j = 0; j < first.variable_count(); ++j)
+            known = known || std::string(second.variable_at(i)->name) == first.variable_at(j)->name;
+        if (!known) {
+            std::fprintf(stderr, "[%s] reads back with a new variable: [%s]\n", first.text.c_str(), second.text.c_str());
+            std::abort();
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        double a = 0, b = 0;
+        load_point(first, k, 1.0);
+        // The canonical text may name the variables in another order.
+        for (int i = 0; i < second.variable_count(); ++i)
+            for (int j = 0; j < first.variable_count(); ++j)
+                if (std::string(second.variable_at(i)->name) == first.variable_at(j)->name)
+                    second.variable_at(i)->value = first.variable_at(j)->value;
+        if (!try_evaluate(first, a) || !try_evaluate(second, b)) continue;
+        if (!close(a, b, 1e-6) && !sensitive(first, k)) {
+            std::fprintf(stderr, "[%s] = %.17g but its text reads back as [%s] = %.17g\n", first.text.c_str(), a,
+                         second.text.c_str(), b);
+            std::abort();
+        }
+    }
+}
+
+void exercise(EqnParser& parser, Equation& eq) {
+    double value;
+    try_evaluate(eq, value);
+    try {
+        parser.retidy_and_print(&eq);
+    } catch (const error_struct&) {
+        return;
+    }
+    try_evaluate(eq, value);
+    for (int v = 1; v <= eq.variable_count() && v <= 3; ++v) {
+        Equation derivative;
+        try {
+            eq.differentiate(&derivative, v, parser);
+            try_evaluate(derivative, value);
+        } catch (const error_struct&) {
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    set_dump_stream(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 4096) return 0;  // long texts are covered by the extreme-input tests
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    EqnParser parser;
+    // The first byte picks a number format for the printer.
+    const int format = size > 0 ? data[0] % 4 : 0;
+    parser.set_sig_figs(format == 0 ? 15 : format == 1 ? 1 : format == 2 ? 6 : 10);
+    parser.set_sci_notation(format == 3);
+    std::unique_ptr<Equation> eq;
+    try {
+        eq.reset(parser.parse(text.c_str()));
+    } catch (const error_struct&) {
+        return 0;
+    }
+    std::unique_ptr<Equation> again;
+    try {
+        again.reset(parser.parse(eq->text.c_str()));
+    } catch (const error_struct& e) {
+        // Folding the re-read constants may fail (an overflow the first tidy
+        // left in place); a syntax error in printed text is a finding.
+        if (e.code <= ERR_FUNCTION || e.code == ERR_UNKNOWN_SYMBOL) {
+            std::fprintf(stderr, "canonical text [%s] refused: %s\n", eq->text.c_str(), error_message(e.code));
+            std::abort();
+        }
+        return 0;
+    }
+    if (format == 0) check_same_function(*eq, *again);
+    exercise(parser, *eq);
+    return 0;
+}

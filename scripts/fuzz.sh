@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs them.
+#   check: each target over its committed corpus, then a short fresh run
+#          (FUZZ_SECONDS, 30 by default); any finding fails.
+#   long:  each target for FUZZ_RUNS executions (10^7 by default).
+set -euo pipefail
+mode=${1:-check}
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$top"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZYM_FUZZ=ON -DZYM_ENGINE_ONLY=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$jobs" --target equation_fuzz config_fuzz
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+run_target() {  # name max_len extra-args...
+  local name=$1 max_len=$2; shift 2
+  local found="$work/$name-new"
+  mkdir -p "$found"
+  echo "== $name: committed corpus"
+  local status=0
+  "build-fuzz/fuzz/$name" -runs=0 -artifact_prefix="$work/" "fuzz/corpus/${name%_fuzz}" >"$work/log" 2>&1 || status=$?
+  grep -E 'DONE|ERROR|SUMMARY' "$work/log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$work/log" >&2
+    echo "fuzz finding in $name's committed corpus" >&2
+    exit 1
+  fi
+  local budget
+  if [ "$mode" = long ]; then
+    budget=(-runs="${FUZZ_RUNS:-10000000}")
+  else
+    budget=(-max_total_time="${FUZZ_SECONDS:-30}")
+  fi
+  echo "== $name: fresh run (${budget[*]})"
+  # Findings are written to the work folder, never into the tree.
+  "build-fuzz/fuzz/$name" "${budget[@]}" -dict="fuzz/${name%_fuzz}.dict" -max_len="$max_len" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" -print_final_stats=1 "$@" \
+    "$found" "fuzz/corpus/${name%_fuzz}" >"$work/log" 2>&1 || status=$?
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY' "$work/log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$work/log" >&2
+  fi
+  if [ "$status" -ne 0 ] || ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* >/dev/null 2>&1; then
+    echo "fuzz finding in $name:" >&2
+    for f in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+      [ -e "$f" ] && { echo "  $(basename "$f"): $(base64 -w0 "$f")" >&2; }
+    done
+    exit 1
+  fi
+}
+
+case "$mode" in
+  check|long)
+    run_target equation_fuzz 512
+    run_target config_fuzz 4096
+    echo "fuzz: no findings"
+    ;;
+  *)
+    echo "usage: scripts/fuzz.sh [check|long]" >&2
+    exit 2
+    ;;
+esac
