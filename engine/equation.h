@@ -66,6 +66,9 @@ public:
     // Evaluation.
     /// The value of the whole tree for the current variable values.
     double evaluate();
+    /// Builds the compiled form of the tree now, so that the evaluations
+    /// that follow allocate nothing (evaluate() also builds it when needed).
+    void prepare_evaluation();
     /// The value of the subtree below node, a node of this equation.
     double evaluate_node(const EqnNode* node);
     /// Writes the indented tree listing to the dump stream.
@@ -88,6 +91,7 @@ public:
 
 private:
     friend class Evaluator;
+    bool program_is_current() const;
     std::unique_ptr<Program> program_;
 };
 

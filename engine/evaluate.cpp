@@ -75,12 +75,19 @@ double Equation::evaluate_node(const EqnNode* start) {
     }
 }
 
+bool Equation::program_is_current() const {
+    return program_ && program_->edit_count == EqnTree::edit_count() && program_->root == root &&
+           program_->variable_count == variables.size();
+}
+
+void Equation::prepare_evaluation() {
+    if (!program_is_current()) Evaluator::compile(*this);
+}
+
 double Equation::evaluate() {
     // A report left by some other library call is never blamed on this equation.
     errno = 0;
-    if (!program_ || program_->edit_count != EqnTree::edit_count() || program_->root != root ||
-        program_->variable_count != variables.size())
-        Evaluator::compile(*this);
+    if (!program_is_current()) Evaluator::compile(*this);
     if (!program_->usable) return evaluate_node(root);
     return Evaluator::run(*this);
 }

@@ -155,6 +155,7 @@ Equation* EqnParser::parse(const char* source) {
         text.clear();
         has_text = false;
         release_tokens();
+        eq->prepare_evaluation();
         return eq;
     } catch (...) {
         delete eq;
@@ -174,6 +175,7 @@ void EqnParser::retidy_and_print(Equation* target) {
         eq->text = std::move(text);
         text.clear();
         has_text = false;
+        eq->prepare_evaluation();
     } catch (...) {
         text.clear();
         has_text = false;
@@ -185,4 +187,5 @@ void EqnParser::retidy(Equation* target) {
     eq = target;
     simplify();
     eq->dump();
+    eq->prepare_evaluation();
 }

@@ -70,6 +70,9 @@ void check_same_function(Equation& first, Equation& second) {
                 if (std::string(second.variable_at(i)->name) == first.variable_at(j)->name)
                     second.variable_at(i)->value = first.variable_at(j)->value;
         if (!try_evaluate(first, a) || !try_evaluate(second, b)) continue;
+        // Near the ends of the double range a product taken in another order
+        // may overflow: that is rounding, not another function.
+        if (!(std::fabs(a) < 1e200) || !(std::fabs(b) < 1e200)) continue;
         if (!close(a, b, 1e-6) && !sensitive(first, k)) {
             std::fprintf(stderr, "[%s] = %.17g but its text reads back as [%s] = %.17g\n", first.text.c_str(), a,
                          second.text.c_str(), b);

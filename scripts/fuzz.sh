@@ -36,7 +36,8 @@ run_target() {  # name max_len extra-args...
   if [ "$mode" = long ]; then
     budget=(-runs="${FUZZ_RUNS:-10000000}")
   else
-    budget=(-max_total_time="${FUZZ_SECONDS:-30}")
+    # A fixed seed keeps the test command's result the same from run to run.
+    budget=(-max_total_time="${FUZZ_SECONDS:-30}" -seed=1)
   fi
   echo "== $name: fresh run (${budget[*]})"
   # Findings are written to the work folder, never into the tree.

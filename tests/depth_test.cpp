@@ -148,3 +148,38 @@ TEST(ExtremeInput, NestingBeyondTheLimitNamesTheReason) {
     eq->variables[0]->value = 1.0;
     EXPECT_DOUBLE_EQ(eq->evaluate(), 1.0);
 }
+
+// The numerical methods and the series at their limits: each ends quickly
+// with a result or its error.
+TEST(ExtremeInput, CalculusAtItsLimits) {
+    EqnParser parser;
+    const auto code_of = [](const std::function<void()>& call) {
+        try {
+            call();
+            return -1;
+        } catch (const error_struct& e) {
+            return static_cast<int>(e.code);
+        }
+    };
+    std::unique_ptr<Equation> exp_x(parser.parse("exp x"));
+    std::unique_ptr<Equation> tan_x(parser.parse("tan x"));
+    std::unique_ptr<Equation> square(parser.parse("x^2 - 2"));
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        int expected_code;
+    } cases[] = {
+        {"a power series of 200 terms", [&] { Equation s; exp_x->power_series(&s, 1, 200, parser); }, ERR_VALUE_RANGE},
+        {"a power series of 171 terms", [&] { Equation s; exp_x->power_series(&s, 1, 171, parser); }, -1},
+        {"a root of tan x around pi/2", [&] { tan_x->find_root({1, 2, 0.1, 1e-6}, 1); }, ERR_NO_ROOT},
+        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_NO_ROOT},
+        {"Simpson with a step of 1E-12 over [0, 1]", [&] { square->integrate({0, 1, 1e-12, 0}, 1); }, ERR_PRECISION},
+        {"RK4 with a step of 1E-12 over [0, 1]", [&] { exp_x->solve_ode({0, 1, 1e-12, 1}, 1, 0); }, ERR_PRECISION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(code_of(c.call), c.expected_code);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
+    }
+}
