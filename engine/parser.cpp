@@ -82,8 +82,13 @@ void EqnParser::remove_brackets() {
 
 void EqnParser::resolve_commas() {
     std::vector<EqnNode*> commas;
-    for_each_postorder(eq->root, [&commas](EqnNode* node) {
+    bool complete = true;
+    for_each_postorder(eq->root, [&](EqnNode* node) {
         if (node->type == NT_COMMA) commas.push_back(node);
+        // A bessj whose argument is a comma gets both operands from it.
+        if (node->type == NT_BESSJ && (node->left == nullptr || node->right == nullptr) &&
+            !(node->left != nullptr && node->left->type == NT_COMMA && node->right == nullptr))
+            complete = false;
     });
     for (const EqnNode* comma : commas) {
         const bool in_bessj = comma->parent != nullptr && comma->parent->type == NT_BESSJ;
@@ -99,10 +104,6 @@ void EqnParser::resolve_commas() {
         delete comma;
     }
     eq->tree_changed();
-    bool complete = true;
-    for_each_postorder(eq->root, [&complete](EqnNode* node) {
-        if (node->type == NT_BESSJ && (node->left == nullptr || node->right == nullptr)) complete = false;
-    });
     if (!complete) throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
 }
 
@@ -130,7 +131,6 @@ void EqnParser::check_nesting() {
             cur = cur->parent;
         }
     }
-    eq->mark_subtree(0);
     if (too_deep) throw error_struct(ERR_BRACKETS, "nested more than 10000 levels deep");
 }
 

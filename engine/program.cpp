@@ -59,7 +59,8 @@ Program::Op binary_op(int32_t type, int form) {  // form: 0 stack, 1 constant, 2
 class SubtreeNumbers {
 public:
     /// Numbers the tree below root; the numbers are kept in the marks.
-    explicit SubtreeNumbers(EqnNode* root) {
+    explicit SubtreeNumbers(EqnNode* root, bool enabled) {
+        if (!enabled) return;
         for_each_postorder(root, [this](EqnNode* n) {
             Key key{n->type, bits(n->value), n->left != nullptr ? n->left->mark : -1,
                     n->right != nullptr ? n->right->mark : -1};
@@ -70,7 +71,8 @@ public:
         });
     }
 
-    int32_t count(const EqnNode* n) const { return counts_[static_cast<size_t>(n->mark)]; }
+    /// How often the node's subtree occurs (1 when numbering was not enabled).
+    int32_t count(const EqnNode* n) const { return counts_.empty() ? 1 : counts_[static_cast<size_t>(n->mark)]; }
     size_t size() const { return counts_.size(); }
 
 private:
@@ -115,7 +117,8 @@ bool swaps_operands(const EqnNode* n, const Equation& eq) {
 /// the repeated subtree would already have been raised at its first place.
 class Compiler {
 public:
-    Compiler(Equation& eq, Program& p) : eq_(eq), p_(p), numbers_(eq.root), slot_of_(numbers_.size(), -1) {}
+    Compiler(Equation& eq, Program& p, bool share_subtrees)
+        : eq_(eq), p_(p), numbers_(eq.root, share_subtrees), slot_of_(numbers_.size(), -1) {}
 
     void run() {
         struct Frame {
@@ -131,7 +134,7 @@ public:
                 emit_node(n);
                 continue;
             }
-            const int32_t slot = slot_of_[static_cast<size_t>(n->mark)];
+            const int32_t slot = slot_of_.empty() ? -1 : slot_of_[static_cast<size_t>(n->mark)];
             if (slot >= 0) {
                 Instr in{};
                 in.op = Program::LOAD_SLOT;
@@ -259,16 +262,25 @@ inline double divided(double a, double b) {
 }
 }  // namespace
 
+/// Trees larger than this are compiled without looking for repeated
+/// subtrees: numbering them costs more than it saves, since such trees (a
+/// sum of a million terms, a raw derivative) are rarely evaluated often.
+constexpr size_t SHARING_NODE_LIMIT = 100000;
+
 void Evaluator::compile(Equation& eq) {
     auto program = std::make_unique<Program>();
+    size_t nodes = 0;
+    for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });
+    program->code.reserve(nodes + 1);
+    const bool share = nodes <= SHARING_NODE_LIMIT;
     {
-        Compiler compiler(eq, *program);
+        Compiler compiler(eq, *program, share);
         compiler.run();
         program->usable = compiler.usable();
         program->stack.resize(compiler.max_depth() + 2);
         program->slots.resize(compiler.slot_count());
     }
-    eq.mark_subtree(0);
+    if (share) eq.mark_subtree(0);  // the subtree numbers were kept in the marks
     Instr end{};
     end.op = Program::END;
     program->code.push_back(end);

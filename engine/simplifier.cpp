@@ -34,7 +34,6 @@ public:
         gather_constants(NT_PLUS);
         eq_.mark_subtree(0);
         rewrite_pass();
-        eq_.mark_subtree(0);
         eq_.tree_changed();
     }
 

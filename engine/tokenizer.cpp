@@ -71,6 +71,17 @@ double convert_number(const std::string& digits) {
     return value;
 }
 
+/// The prefix function whose table name is the word followed by one blank,
+/// or NT_NONE.
+int function_named(const std::string& word) {
+    const size_t n = word.size();
+    for (int t = NT_SQRT; t <= NT_FRAC; ++t) {
+        const char* name = FunctionTable[t].name;
+        if (std::strncmp(name, word.data(), n) == 0 && name[n] == ' ' && name[n + 1] == '\0') return t;
+    }
+    return NT_NONE;
+}
+
 class Tokenizer {
 public:
     Tokenizer(EqnParser& parser, Equation& eq) : parser_(parser), eq_(eq) {}
@@ -168,9 +179,8 @@ private:
         if (word_ == "P") return append(NT_PERM, 0.0);
         if (word_ == "pi") return append(NT_PI, 0.0);
         if (word_.size() <= MAX_VARIABLE_NAME) {
-            const std::string with_blank = word_ + ' ';
-            for (int t = NT_SQRT; t <= NT_FRAC; ++t)
-                if (with_blank == FunctionTable[t].name) return append(t, 0.0);
+            const int t = function_named(word_);
+            if (t != NT_NONE) return append(t, 0.0);
         }
         append(NT_VARIABLE, variable_number(word_.substr(0, MAX_VARIABLE_NAME)));
     }
