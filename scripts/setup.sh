@@ -11,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev valgrind)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev valgrind bc)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -49,12 +49,15 @@ case "$mode" in
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)
-    if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh check; fi
+    bash scripts/fuzz.sh check
     ;;
   bench)
     configure build-bench -DZYM_BENCH=ON -DCMAKE_BUILD_TYPE=Release
-    cmake --build build-bench -j "$jobs" --target zym_bench
+    cmake --build build-bench -j "$jobs" --target zym_bench eval_count
     ./build-bench/bench/zym_bench "${@:2}"
+    echo
+    echo "Instructions per evaluation (callgrind):"
+    bench/callgrind_ratio.sh build-bench/bench/eval_count
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test|bench]" >&2
