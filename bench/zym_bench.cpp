@@ -193,6 +193,33 @@ void BM_power_series(benchmark::State& state, const char* text, double point) {
     state.counters["nodes"] = nodes;
 }
 
+/// The k-th derivative, each one tidied before the next is taken as the
+/// series does: its size per order shows how fast the series grows.
+void BM_derivative_order(benchmark::State& state, const char* text) {
+    const int order = static_cast<int>(state.range(0));
+    EqnParser parser;
+    auto source = parse_quietly(parser, text);
+    int nodes = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Equation> current;
+        try {
+            for (int k = 1; k <= order; ++k) {
+                auto next = std::make_unique<Equation>();
+                (current ? current : source)->differentiate(next.get(), 1, parser);
+                current = std::move(next);
+            }
+        } catch (const error_struct& e) {
+            state.SkipWithError(e.code == ERR_DIFFERENTIATE ? "expression too large" : error_message(e.code));
+            break;
+        }
+        nodes = count_nodes(*current);
+    }
+    state.counters["nodes"] = nodes;
+}
+
+BENCHMARK_CAPTURE(BM_derivative_order, exp_sin_x, "exp(sin x)")->DenseRange(1, 12, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_derivative_order, x_exp_x_sin_x, "x exp(x) sin x")->DenseRange(1, 16, 1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_about_0, "exp(sin x)", 0.0)
     ->DenseRange(2, 20, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_power_series, x_exp_x_sin_x_about_1, "x exp(x) sin x", 1.0)

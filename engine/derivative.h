@@ -17,6 +17,11 @@ inline constexpr std::size_t MAX_DERIVATIVE_NODES = 500'000;
 /// derivative is no larger than itself is never refused.
 inline constexpr std::size_t DERIVATIVE_GROWTH = 4;
 
+/// Most nodes any raw derivative may have, however large its source: about
+/// half a gigabyte of nodes. Without it, taking the derivative of a
+/// derivative again and again could double the memory in use every time.
+inline constexpr std::size_t MAX_DERIVATIVE_NODES_EVER = 8'000'000;
+
 /// Most nodes one power series may make in all: its raw derivatives and
 /// the copies of its terms. Derivatives that stay large order after order
 /// would otherwise run for minutes and pile up a huge series.
@@ -26,7 +31,8 @@ inline constexpr std::size_t MAX_SERIES_NODES = 4 * MAX_DERIVATIVE_NODES;
 inline constexpr const char* TOO_LARGE_TEXT = "expression too large";
 
 /// The bound on the raw derivative of a source of `source_nodes` nodes:
-/// MAX_DERIVATIVE_NODES or DERIVATIVE_GROWTH times the source, the larger.
+/// MAX_DERIVATIVE_NODES or DERIVATIVE_GROWTH times the source, the larger,
+/// and never more than MAX_DERIVATIVE_NODES_EVER.
 std::size_t derivative_node_limit(std::size_t source_nodes);
 
 /// A new parentless tree holding the derivative of the subtree below `node`

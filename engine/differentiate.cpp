@@ -255,7 +255,8 @@ OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNod
 
 std::size_t derivative_node_limit(std::size_t source_nodes) {
     const std::size_t most = SIZE_MAX / DERIVATIVE_GROWTH;
-    return std::max(MAX_DERIVATIVE_NODES, std::min(source_nodes, most) * DERIVATIVE_GROWTH);
+    const std::size_t limit = std::max(MAX_DERIVATIVE_NODES, std::min(source_nodes, most) * DERIVATIVE_GROWTH);
+    return std::min(limit, MAX_DERIVATIVE_NODES_EVER);
 }
 
 EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit) {
