@@ -48,6 +48,19 @@ bool sensitive(Equation& eq, int k) {
     return ok_a != ok_b || (ok_a && !close(a, b, 1e-7));
 }
 
+/// Rounding may change the value visibly where the function jumps (int,
+/// frac, H) or where large numbers cancel (1E+300 + x - 1E+300): such
+/// equations are compared for their variables only.
+bool values_comparable(const Equation& eq) {
+    bool comparable = true;
+    for_each_postorder(eq.root, [&comparable](EqnNode* n) {
+        if (n->type == NT_INT || n->type == NT_FRAC || n->type == NT_HEAVISIDE) comparable = false;
+        if (n->type == NT_NUMBER && n->value != 0 && !(std::fabs(n->value) < 1e6 && std::fabs(n->value) > 1e-6))
+            comparable = false;
+    });
+    return comparable;
+}
+
 /// The equation and its re-read canonical text must agree where both have a value.
 void check_same_function(Equation& first, Equation& second) {
     // The tidy may drop a variable from the tree (x * 0), but the canonical
@@ -61,6 +74,7 @@ void check_same_function(Equation& first, Equation& second) {
             std::abort();
         }
     }
+    if (!values_comparable(first)) return;
     for (int k = 0; k < 3; ++k) {
         double a = 0, b = 0;
         load_point(first, k, 1.0);
