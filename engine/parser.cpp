@@ -31,8 +31,11 @@ bool precedes(int32_t a, int32_t b) {
 /// An edge that continues a left-grouped chain of infix operators costs no
 /// nesting: a sum of a million terms is long, not nested.
 bool continues_chain(const EqnNode* node) {
-    return is_infix(node->type) && node->parent != nullptr && is_infix(node->parent->type) &&
-           node->parent->left == node;
+    const EqnNode* parent = node->parent;
+    if (parent == nullptr) return false;
+    // A comma only separates the two arguments of bessj: no level of its own.
+    if (parent->type == NT_COMMA) return true;
+    return is_infix(node->type) && is_infix(parent->type) && parent->left == node;
 }
 }  // namespace
 

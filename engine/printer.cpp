@@ -58,37 +58,21 @@ class Printer {
 public:
     Printer(const EqnParser& parser, const Equation& eq) : parser_(parser), eq_(eq) {}
 
+    /// The text of the subtree below start. One iterative walk writes it all,
+    /// the arguments of "bessj " included, so no nesting can exhaust the stack.
     std::string print_node(EqnNode* start) {
         std::string out;
         out.reserve(1024);
         EqnNode* cur = start;
         for (;;) {
-            // Descend along unwritten left operands; a prefix function's
-            // name comes before its argument.
-            for (;;) {
-                if (cur->type == NT_BESSJ && cur->mark == 0) {
-                    emit(out, cur);
-                    emit_bessj_arguments(out, cur);
-                    break;
-                }
-                if (cur->left == nullptr || cur->left->mark != 0) break;
-                if (is_prefix_function(cur->type)) emit(out, cur);
-                if (!fits_under(cur->left)) out += '(';
-                cur = cur->left;
-            }
+            descend(out, cur);
             if (!is_prefix_function(cur->type)) emit(out, cur);
-            if (cur->right != nullptr && cur->type != NT_BESSJ) {
+            if (cur->right != nullptr && !is_prefix_function(cur->type)) {
                 if (!fits_under(cur->right)) out += '(';
                 cur = cur->right;
                 continue;
             }
-            // Climb past every node whose text is complete.
-            for (;;) {
-                if (cur == start) return out;
-                if (!fits_under(cur) && cur->left != nullptr) out += ')';
-                cur = cur->parent;
-                if (cur->mark == 0) break;
-            }
+            if (!climb(out, cur, start)) return out;
         }
     }
 
@@ -96,19 +80,58 @@ private:
     const EqnParser& parser_;
     const Equation& eq_;
 
-    void emit_bessj_arguments(std::string& out, EqnNode* node) {
-        if (node->left == nullptr || node->right == nullptr) throw error_struct(ERR_FUNCTION, "bessj ");
-        out += "( ";
-        // A comma may not follow a factorial, so an order ending in "!" is bracketed.
-        const std::string order = print_node(node->left);
-        if (!order.empty() && order.back() == '!')
-            out += "(" + order + ")";
-        else
-            out += order;
-        out += " , ";
-        out += print_node(node->right);
-        out += " ) ";
-        node->mark = 1;
+    /// Goes down along unwritten left operands; a prefix function's name
+    /// comes before its argument, and "bessj " opens its argument list.
+    void descend(std::string& out, EqnNode*& cur) {
+        for (;;) {
+            if (cur->type == NT_BESSJ && cur->mark == 0) {
+                if (cur->left == nullptr || cur->right == nullptr) throw error_struct(ERR_FUNCTION, "bessj ");
+                emit(out, cur);
+                out += "( ";
+                if (ends_with_factorial(cur->left)) out += '(';
+                cur = cur->left;
+                continue;
+            }
+            if (cur->left == nullptr || cur->left->mark != 0) return;
+            if (is_prefix_function(cur->type)) emit(out, cur);
+            if (!fits_under(cur->left)) out += '(';
+            cur = cur->left;
+        }
+    }
+
+    /// Goes up past every node whose text is complete. Returns false when the
+    /// walk is finished, true with cur at the next operand to write.
+    bool climb(std::string& out, EqnNode*& cur, const EqnNode* start) {
+        for (;;) {
+            if (cur == start) return false;
+            EqnNode* parent = cur->parent;
+            if (parent->type == NT_BESSJ) {
+                // The operands of "bessj " stand in its argument list, never
+                // in brackets of their own.
+                if (parent->left == cur) {
+                    if (ends_with_factorial(cur)) out += ')';
+                    out += " , ";
+                    cur = parent->right;
+                    return true;
+                }
+                out += " ) ";
+                cur = parent;
+                continue;
+            }
+            if (!fits_under(cur) && cur->left != nullptr) out += ')';
+            cur = parent;
+            if (cur->mark == 0) return true;
+        }
+    }
+
+    /// True when the text of node ends in "!": a comma may not follow a
+    /// factorial, so such a first argument of "bessj " is bracketed.
+    static bool ends_with_factorial(const EqnNode* node) {
+        for (;;) {
+            if (node->type == NT_FACTORIAL) return true;
+            if (!is_infix(node->type) || node->right == nullptr || !fits_under(node->right)) return false;
+            node = node->right;
+        }
     }
 
     void emit(std::string& out, EqnNode* node) {

@@ -85,6 +85,8 @@ TEST(ExtremeInput, GivesResultOrClearError) {
         {"sin sin ... sin x, 100000 deep", [] { return repeat("sin ", 100'000) + "x"; }, ERR_BRACKETS, nullptr},
         {"sin sin ... sin x, 5000 deep", [] { return repeat("sin ", 5'000) + "x"; }, -1,
          [](Equation& eq) { expect_value(eq, 0.0, 0.0); }},
+        {"bessj(1, bessj(1, ... x)), 9000 deep", [] { return repeat("bessj(1, ", 9'000) + "x" + repeat(")", 9'000); }, -1,
+         [](Equation& eq) { EXPECT_EQ(eq.text.compare(0, 21, "bessj ( 1 , bessj ( 1"), 0); }},
         {"100000 factorials", [] { return "3" + std::string(100'000, '!'); }, ERR_BRACKETS, nullptr},
         {"100000 distinct variables", [] { return distinct_variables(100'000); }, -1,
          [](Equation& eq) {
