@@ -27,29 +27,41 @@ bool fits_under(const EqnNode* child) {
     return fits_under(child->type, child->parent->type, child->is_right_child());
 }
 
-enum class FirstChar { Bracket, Letter, Numeral };
-
-/// How the printed text of node (an operand of its parent) begins: a bracket,
-/// a letter, or a digit or minus sign (a number, or "-" for -1 times).
-FirstChar first_char(const EqnNode* node) {
+/// The node whose text comes first in the printed text of node (an operand
+/// of its parent), or null when that text opens with a bracket.
+const EqnNode* leading_node(const EqnNode* node) {
     for (;;) {
-        if (node->parent != nullptr && !fits_under(node)) return FirstChar::Bracket;
-        if (node->type == NT_NUMBER) return FirstChar::Numeral;
+        if (node->parent != nullptr && !fits_under(node)) return nullptr;
         if ((is_infix(node->type) || node->type == NT_FACTORIAL) && node->left != nullptr) {
             node = node->left;
             continue;
         }
-        return FirstChar::Letter;
+        return node;
     }
+}
+
+enum class FirstChar { Bracket, Letter, Numeral };
+
+/// How the printed text of node begins: a bracket, a letter, or a digit or
+/// minus sign (a number, or "-" for -1 times).
+FirstChar first_char(const EqnNode* node) {
+    const EqnNode* first = leading_node(node);
+    if (first == nullptr) return FirstChar::Bracket;
+    return first->type == NT_NUMBER ? FirstChar::Numeral : FirstChar::Letter;
 }
 
 /// A product whose sign is left out: a leading number times something that
 /// is not a number and whose text does not begin with a digit or a minus
-/// (2 * 3^x must not become 23^x).
+/// (2 * 3^x must not become 23^x). For -1, which prints as a bare "-", the
+/// sign stays before bessj too: a text may not open with "-bessj".
 bool omits_times_sign(const EqnNode* node) {
-    return node->type == NT_TIMES && node->left != nullptr && node->right != nullptr &&
-           node->left->type == NT_NUMBER && node->right->type != NT_NUMBER &&
-           first_char(node->right) != FirstChar::Numeral;
+    if (node->type != NT_TIMES || node->left == nullptr || node->right == nullptr ||
+        node->left->type != NT_NUMBER || node->right->type == NT_NUMBER)
+        return false;
+    const EqnNode* first = leading_node(node->right);
+    if (first == nullptr) return true;
+    if (first->type == NT_NUMBER) return false;
+    return !(first->type == NT_BESSJ && node->left->value == -1.0);
 }
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

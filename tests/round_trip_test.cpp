@@ -133,3 +133,22 @@ TEST(RoundTrip, CanonicalTextOfParsedTextReadsBackAsTheSameFunction) {
     std::printf("accepted %d, error mismatches %d\n", accepted, error_mismatches);
     EXPECT_LT(error_mismatches, accepted / 50);
 }
+
+TEST(RoundTrip, FoundByFuzzing) {
+    // -1 times bessj printed as a bare "-", but a text may not open with
+    // "-bessj": the canonical text was refused when read back.
+    const struct {
+        const char* input;
+        const char* text;
+    } cases[] = {
+        {"0 - bessj(2, x)", "-1 * bessj ( 2 , x ) "},
+        {"bessj(1, x) * (0 - bessj(2, x))", "-1 * bessj ( 2 , x )  * bessj ( 1 , x ) "},
+    };
+    EqnParser parser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::unique_ptr<Equation> eq(parser.parse(c.input));
+        EXPECT_EQ(eq->text, c.text);
+        EXPECT_NO_THROW(delete parser.parse(eq->text.c_str()));
+    }
+}
