@@ -10,7 +10,7 @@
 
 #include "engine/equation.h"
 #include "engine/error.h"
-#include "engine/special_functions.h"
+#include "engine/math_functions.h"
 
 /// Raises ErrorCode 5 or 6 for a domain or range report left by the node
 /// just computed, clearing the indicator first.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/special_functions.h"
+#include "engine/math_functions.h"
 
 namespace {
 double c_sqrt(double x) { return std::sqrt(x); }

@@ -11,7 +11,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
-#include "engine/special_functions.h"
+#include "engine/math_functions.h"
 
 namespace {
 

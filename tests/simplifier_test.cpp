@@ -11,7 +11,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "engine/error.h"
-#include "engine/special_functions.h"
+#include "engine/math_functions.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

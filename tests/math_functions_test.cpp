@@ -1,4 +1,4 @@
-#include "engine/special_functions.h"
+#include "engine/math_functions.h"
 
 #include <gtest/gtest.h>
 
