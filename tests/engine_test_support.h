@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,22 @@ std::optional<Caught> catch_error(F&& f) {
         return c;
     }
     return std::nullopt;
+}
+
+/// Checks that f throws the error a table row expects: its code, and its
+/// detail text (null: the error carries none).
+template <typename F>
+void expect_error(F&& f, int code, const char* text) {
+    const auto caught = catch_error(std::forward<F>(f));
+    if (!caught.has_value()) {
+        ADD_FAILURE() << "no error";
+        return;
+    }
+    EXPECT_EQ(caught->code, code);
+    if (text == nullptr)
+        EXPECT_FALSE(caught->text.has_value()) << "text: " << caught->text.value_or("");
+    else
+        EXPECT_EQ(caught->text.value_or("(none)"), text);
 }
 
 inline std::unique_ptr<Equation> parse(EqnParser& parser, const char* text) {

@@ -69,16 +69,7 @@ TEST_F(Evaluate, ErrorsWithCodeAndText) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         const auto eq = at(row.input, row.x);
-        const auto caught = catch_error([&] { eq->evaluate(); });
-        if (!caught.has_value()) {
-            ADD_FAILURE() << "evaluated without error";
-            continue;
-        }
-        EXPECT_EQ(caught->code, row.code);
-        if (row.text == nullptr)
-            EXPECT_FALSE(caught->text.has_value()) << *caught->text;
-        else
-            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+        expect_error([&] { eq->evaluate(); }, row.code, row.text);
         EXPECT_EQ(errno, 0) << "the indicator is cleared when 5 or 6 is raised";
     }
 }

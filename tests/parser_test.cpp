@@ -340,16 +340,7 @@ TEST(ParserErrors, RefusedInputs) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        const auto caught = catch_error([&] { delete parser.parse(row.input); });
-        if (!caught.has_value()) {
-            ADD_FAILURE() << "accepted";
-            continue;
-        }
-        EXPECT_EQ(caught->code, row.code);
-        if (row.text == nullptr)
-            EXPECT_FALSE(caught->text.has_value()) << "text: " << caught->text.value_or("");
-        else
-            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
     }
 }
 

@@ -132,16 +132,7 @@ TEST(SimplifierErrors, FoldsThatRaise) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        const auto caught = catch_error([&] { delete parser.parse(row.input); });
-        if (!caught.has_value()) {
-            ADD_FAILURE() << "tidied without error";
-            continue;
-        }
-        EXPECT_EQ(caught->code, row.code);
-        if (row.text == nullptr)
-            EXPECT_FALSE(caught->text.has_value()) << *caught->text;
-        else
-            EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
     }
 }
 
