@@ -21,8 +21,6 @@ struct EqnNode {
     Routine routine = nullptr;  ///< copy of FunctionTable[type].routine
 
     int32_t var_number() const { return static_cast<int32_t>(value); }
-    bool is_number() const { return type == NT_NUMBER; }
-    bool is_leaf() const { return left == nullptr && right == nullptr; }
     /// True when this node is its parent's right operand.
     bool is_right_child() const { return parent != nullptr && parent->right == this; }
 };
