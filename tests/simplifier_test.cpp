@@ -15,6 +15,7 @@
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;
+using engine_test::expect_error;
 using engine_test::parse;
 using engine_test::set_variable;
 using engine_test::tree_fault;
