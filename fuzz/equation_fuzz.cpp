@@ -61,6 +61,21 @@ bool values_comparable(const Equation& eq) {
     return comparable;
 }
 
+/// The largest size of a term of any sum or difference in the equation at
+/// the current point: where terms that large cancel, adding them in another
+/// order changes the result by about their rounding.
+double largest_term(Equation& eq) {
+    double largest = 0;
+    for_each_postorder(eq.root, [&](EqnNode* n) {
+        if (n->parent == nullptr || (n->parent->type != NT_PLUS && n->parent->type != NT_MINUS)) return;
+        try {
+            largest = std::max(largest, std::fabs(eq.evaluate_node(n)));
+        } catch (const error_struct&) {
+        }
+    });
+    return largest;
+}
+
 /// The equation and its re-read canonical text must agree where both have a value.
 void check_same_function(Equation& first, Equation& second) {
     // The tidy may drop a variable from the tree (x * 0), but the canonical
@@ -87,6 +102,8 @@ void check_same_function(Equation& first, Equation& second) {
         // Near the ends of the double range a product taken in another order
         // may overflow: that is rounding, not another function.
         if (!(std::fabs(a) < 1e200) || !(std::fabs(b) < 1e200)) continue;
+        const double scale = std::max(largest_term(first), largest_term(second));
+        if (std::fabs(a - b) <= 1e-9 * scale) continue;
         if (!close(a, b, 1e-6) && !sensitive(first, k)) {
             std::fprintf(stderr, "[%s] = %.17g but its text reads back as [%s] = %.17g\n", first.text.c_str(), a,
                          second.text.c_str(), b);
