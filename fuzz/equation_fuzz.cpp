@@ -37,15 +37,21 @@ bool close(double a, double b, double tolerance) {
     return std::fabs(a - b) <= tolerance * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
-/// True when the function changes visibly under a tiny change of its
-/// arguments there: rounding of printed numbers may then show too.
+/// True when the function changes visibly under tiny changes of its
+/// arguments there: rounding of printed numbers may then show too. The
+/// comparison is purely relative, so that tiny values count as well.
 bool sensitive(Equation& eq, int k) {
-    double a = 0, b = 0;
+    double base = 0;
     load_point(eq, k, 1.0);
-    const bool ok_a = try_evaluate(eq, a);
-    load_point(eq, k, 1.0 + 1e-9);
-    const bool ok_b = try_evaluate(eq, b);
-    return ok_a != ok_b || (ok_a && !close(a, b, 1e-7));
+    const bool ok_base = try_evaluate(eq, base);
+    for (const double scale : {1.0 + 1e-9, 1.0 - 1e-9, 1.0 + 1e-12, 1.0 - 1e-12}) {
+        double v = 0;
+        load_point(eq, k, scale);
+        const bool ok = try_evaluate(eq, v);
+        if (ok != ok_base) return true;
+        if (ok && !(std::isnan(v) && std::isnan(base)) && !(std::fabs(v - base) <= 1e-7 * std::fabs(base))) return true;
+    }
+    return false;
 }
 
 /// Rounding may change the value visibly where the function jumps (int,
