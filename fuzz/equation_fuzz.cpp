@@ -2,6 +2,7 @@
 // error_struct is an allowed outcome; a crash, a sanitizer report, a hang or
 // a canonical text that reads back as another function is a finding.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -80,6 +81,24 @@ double largest_term(Equation& eq) {
         }
     });
     return largest;
+}
+
+/// A copy of the equation whose numbers are rounded as its canonical text
+/// writes them: the text is compared with this, so that the rounding of a
+/// constant (which a function like cos of a huge argument magnifies) is
+/// never taken for a fault.
+std::unique_ptr<Equation> with_printed_numbers(const Equation& eq, const EqnParser& parser) {
+    auto copy = std::make_unique<Equation>();
+    for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
+    EqnTree::copy_subtree(eq.root, copy->root);
+    for_each_postorder(copy->root, [&parser](EqnNode* n) {
+        if (n->type != NT_NUMBER) return;
+        const std::string text = parser.format_number(n->value);
+        std::from_chars(text.data(), text.data() + text.size(), n->value);
+    });
+    EqnTree::tree_changed();
+    copy->text = eq.text;
+    return copy;
 }
 
 /// The equation and its re-read canonical text must agree where both have a value.
@@ -170,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    if (format == 0) check_same_function(*eq, *again);
+    if (format == 0) check_same_function(*with_printed_numbers(*eq, parser), *again);
     exercise(parser, *eq);
     return 0;
 }
