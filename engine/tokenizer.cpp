@@ -94,7 +94,7 @@ public:
                 end_word();
                 digit(c);
             } else if (is_letter(c)) {
-                if (number_pending_ && c == 'E' && starts_exponent(s + i + 1)) {
+                if (number_pending_ && !has_exponent_ && c == 'E' && starts_exponent(s + i + 1)) {
                     segment_.push_back('E');
                     segment_.push_back(static_cast<char>(s[++i]));
                     has_exponent_ = true;

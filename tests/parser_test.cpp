@@ -105,6 +105,8 @@ TEST(ParserTree, PrecedenceSignsAndImpliedProducts) {
         {"1e+5", "(+ (* 1 e) 5)"},
         {"1 E+5", "(+ (* 1 E) 5)"},
         {"1E+ 5", "(+ (* 1 E) 5)"},
+        // A number has one exponent: a second E starts a word.
+        {"1E+5E+3", "(+ (* 100000 E) 3)"},
     };
     for (const BuiltCase& row : rows) {
         SCOPED_TRACE(row.input);
