@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/eqn_parser.h"
@@ -53,6 +54,31 @@ bool sensitive(Equation& eq, int k) {
         if (ok && !(std::isnan(v) && std::isnan(base)) && !(std::fabs(v - base) <= 1e-7 * std::fabs(base))) return true;
     }
     return false;
+}
+
+/// True when the value changes visibly when every number of the equation
+/// changes by a tiny factor: the canonical text may fold the same numbers in
+/// another order (-1 * 323 * 0.54 becomes one number), rounding them apart.
+bool sensitive_to_numbers(Equation& eq, int k) {
+    std::vector<std::pair<EqnNode*, double>> numbers;
+    for_each_postorder(eq.root, [&numbers](EqnNode* n) {
+        if (n->type == NT_NUMBER) numbers.emplace_back(n, n->value);
+    });
+    double base = 0;
+    load_point(eq, k, 1.0);
+    const bool ok_base = try_evaluate(eq, base);
+    bool changed = false;
+    for (const double factor : {1.0 + 1e-13, 1.0 - 1e-13}) {
+        for (auto& [node, value] : numbers) node->value = value * factor;
+        EqnTree::tree_changed();
+        double v = 0;
+        const bool ok = try_evaluate(eq, v);
+        changed = changed || ok != ok_base ||
+                  (ok && !(std::isnan(v) && std::isnan(base)) && !(std::fabs(v - base) <= 1e-7 * std::fabs(base)));
+    }
+    for (auto& [node, value] : numbers) node->value = value;
+    EqnTree::tree_changed();
+    return changed;
 }
 
 /// Rounding may change the value visibly where the function jumps (int,
@@ -129,7 +155,7 @@ void check_same_function(Equation& first, Equation& second) {
         if (!(std::fabs(a) < 1e200) || !(std::fabs(b) < 1e200)) continue;
         const double scale = std::max(largest_term(first), largest_term(second));
         if (std::fabs(a - b) <= 1e-9 * scale) continue;
-        if (!close(a, b, 1e-6) && !sensitive(first, k)) {
+        if (!close(a, b, 1e-6) && !sensitive(first, k) && !sensitive_to_numbers(first, k)) {
             std::fprintf(stderr, "[%s] = %.17g but its text reads back as [%s] = %.17g\n", first.text.c_str(), a,
                          second.text.c_str(), b);
             std::abort();

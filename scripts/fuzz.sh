@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs them.
 #   check: each target over its committed corpus, then a short fresh run
 #          (FUZZ_SECONDS, 30 by default); any finding fails.
-#   long:  each target for FUZZ_RUNS executions (10^7 by default).
+#   long:  each target for FUZZ_RUNS executions (10^7 by default), shared
+#          by up to 8 worker processes.
 set -euo pipefail
 mode=${1:-check}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,7 +35,9 @@ run_target() {  # name max_len extra-args...
   fi
   local budget
   if [ "$mode" = long ]; then
-    budget=(-runs="${FUZZ_RUNS:-10000000}")
+    # Worker processes share the runs between them; a finding stops them all.
+    local workers=$(( jobs < 8 ? jobs : 8 ))
+    budget=(-runs="${FUZZ_RUNS:-10000000}" -fork="$workers")
   else
     # A fixed seed keeps the test command's result the same from run to run.
     budget=(-max_total_time="${FUZZ_SECONDS:-30}" -seed=1)
