@@ -47,7 +47,9 @@ run_target() {  # name max_len extra-args...
   "build-fuzz/fuzz/$name" "${budget[@]}" -dict="fuzz/${name%_fuzz}.dict" -max_len="$max_len" \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" -print_final_stats=1 "$@" \
     "$found" "fuzz/corpus/${name%_fuzz}" >"$work/log" 2>&1 || status=$?
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY' "$work/log" || true
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|INFO: fuzzed for|INFO: exiting)|ERROR|SUMMARY' "$work/log" || true
+  # In the long run, the last progress line gives coverage and the counts of findings.
+  [ "$mode" = long ] && { grep -E '^#[0-9]+' "$work/log" | tail -n 1 || true; }
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$work/log" >&2
   fi
