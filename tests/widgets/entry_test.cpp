@@ -27,6 +27,15 @@ private slots:
 
 private:
     QTemporaryDir home;
+
+    /// Starts the real program headless, with an empty home directory.
+    void start_zym(QProcess& zym, const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", home.path());
+        zym.setProcessEnvironment(env);
+        zym.start(QStringLiteral(ZYM_BINARY), args);
+    }
 };
 
 void EntryTest::option_scan_data() {
@@ -60,11 +69,7 @@ void EntryTest::option_scan() {
     QFETCH(QString, err);
     QFETCH(int, status);
     QProcess zym;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    zym.setProcessEnvironment(env);
-    zym.start(QStringLiteral(ZYM_BINARY), args);
+    start_zym(zym, args);
     QVERIFY(zym.waitForStarted());
     if (!zym.waitForFinished(20000)) {
         zym.kill();
@@ -89,11 +94,7 @@ void EntryTest::window_starts_data() {
 void EntryTest::window_starts() {
     QFETCH(QStringList, args);
     QProcess zym;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    zym.setProcessEnvironment(env);
-    zym.start(QStringLiteral(ZYM_BINARY), args);
+    start_zym(zym, args);
     QVERIFY(zym.waitForStarted());
     // The scan passed: the program runs its event loop until it is ended.
     QVERIFY(!zym.waitForFinished(1500));
