@@ -44,7 +44,8 @@ for rendered in "$work"/zym-*.png; do
 done
 
 echo "== document type"
-XDG_DATA_DIRS="$share:/usr/share" update-mime-database "$share/mime"
+# `cmake --install` has run update-mime-database on the prefix.
+[ -f "$share/mime/mime.cache" ] || fail "the install did not update the MIME database"
 grep -q '<comment>Sumquill document</comment>' "$share/mime/$mime_type.xml" ||
   fail "the document type has no comment \"Sumquill document\""
 
@@ -101,6 +102,10 @@ for path in ./usr/bin/zym \
             ./usr/share/doc/zym/copyright; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
+# The desktop caches belong to their own packages and are rebuilt by triggers.
+if grep -E 'mime\.cache|mimeinfo\.cache|icon-theme\.cache|/mime/application/' "$work/contents"; then
+  fail "the package holds desktop cache files"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The libraries come from dpkg-shlibdeps, the platform plugins are named.
