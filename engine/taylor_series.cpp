@@ -157,8 +157,8 @@ Coefficients whole_power(const Series& u, double m, int n) {
     return result.c;
 }
 
-/// y and its partner z with y' = z u' and z' = sign * y u': sin and cos
-/// (sign -1), sinh and cosh (sign +1). Returns y.
+/// y and its partner z with y' = z u' and z' = sign * y u': sin with
+/// z = cos and cos with z = -sin (sign -1), sinh and cosh (sign +1). Returns y.
 Coefficients rotation(const Series& u, double y0, double z0, double sign, int n) {
     Coefficients y(n, 0.0), z(n, 0.0);
     y[0] = y0;
@@ -405,7 +405,7 @@ Coefficients TaylorArithmetic::function_series(int32_t t, const Series& u, doubl
     case NT_SIN:
         return rotation(u, y0, routine_value(NT_COS, u0), -1.0, n_);
     case NT_COS:
-        return rotation(u, y0, routine_value(NT_SIN, u0), 1.0, n_);
+        return rotation(u, y0, -routine_value(NT_SIN, u0), -1.0, n_);
     case NT_TAN:
         routine_value(NT_SEC, u0);
         return riccati(u, y0, 1.0, 1.0, n_);
