@@ -36,7 +36,7 @@ struct Series {
 Series constant_series(double value) { return Series{{value}, true}; }
 
 bool has_derivative_rule(int32_t t) {
-    return is_arithmetic(t) || is_power(t) || (t >= NT_SQRT && t <= NT_ARTANH);
+    return is_arithmetic(t) || is_power(t) || is_elementary_function(t);
 }
 
 bool takes_two_operands(int32_t t) { return is_infix(t) || t == NT_BESSJ; }
@@ -476,7 +476,7 @@ bool node_is_usable(const EqnNode* node, int var) {
     const int32_t t = node->type;
     if (t == NT_VARIABLE) return node->var_number() == var && node->left == nullptr && node->right == nullptr;
     if (t == NT_NUMBER || t == NT_PI) return node->left == nullptr && node->right == nullptr;
-    if (t < NT_PLUS || t > NT_FACTORIAL) return false;
+    if (!is_infix(t) && !is_one_operand_function(t) && t != NT_BESSJ) return false;
     if (node->left == nullptr) return false;
     return takes_two_operands(t) ? node->right != nullptr : node->right == nullptr;
 }

@@ -70,9 +70,9 @@ public:
         }
         if (node->routine == nullptr || !is_constant(*u)) return std::nullopt;
         double x = static_cast<double>((*u)[0]);
-        if (!radians_ && node->type >= NT_SIN && node->type <= NT_COT) x *= DEGREE_FACTOR;
+        if (!radians_ && is_trig(node->type)) x *= DEGREE_FACTOR;
         double y = node->routine(x);
-        if (!radians_ && node->type >= NT_ARCSIN && node->type <= NT_ARCTAN) y /= DEGREE_FACTOR;
+        if (!radians_ && is_inverse_trig(node->type)) y /= DEGREE_FACTOR;
         return constant(y);
     }
 
