@@ -6,6 +6,7 @@
 // f_k taken symbolically from the tidied f_(k-1).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -84,7 +85,9 @@ OwnedNode power_of_offset(int var, double a, int k) {
 void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser) {
     append_term(dest, std::move(term));
     dest.tree_changed();
-    parser.retidy(&dest);
+    // The coefficients become numbers in the destination's unit, which it
+    // took from the source and keeps with them.
+    parser.retidy(&dest, AngleConstants::folded);
 }
 
 /// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series and tidies it.
@@ -125,6 +128,8 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
         budget.spend(count_nodes(working->root, budget.remaining()));
         working->tree_changed();
         copy_variables(source, *working);
+        // A working derivative is tidied in no particular unit: its angle
+        // functions of numbers stay nodes until the terms fold them.
         parser.retidy(working.get());
         add_term(dest, var, working->root, k, a, parser, budget);
         previous = std::move(working);  // the older derivative is released here
@@ -140,6 +145,9 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     // Dividing by an infinite factorial would silently give zero terms.
     if (terms - 1 > MAX_SERIES_ORDER) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
     const double a = point->value;
+    // An infinite or undefined point has no series; its number could not be
+    // written in the canonical text either.
+    if (!std::isfinite(a)) throw error_struct(ERR_ARG_RANGE, SERIES_POINT_TEXT);
 
     copy_variables(source, *dest);
     dest->radians = source.radians;
@@ -154,7 +162,7 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     } else {
         add_symbolic_terms(source, *dest, var, terms, a, parser);
     }
-    parser.retidy_and_print(dest);
+    parser.retidy_and_print(dest, AngleConstants::folded);
 }
 
 void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser) {

@@ -374,9 +374,16 @@ void make_one_variable(Equation& eq) {
     eq.tree_changed();
 }
 
-bool holds_pi(Equation& eq) {
+/// True when the tree keeps a constant as a node: pi, or an operation on
+/// numbers that the tidy leaves unfolded (an angle function of a number).
+bool holds_unfolded_constant(Equation& eq) {
     bool found = false;
-    for_each_postorder(eq.root, [&found](EqnNode* node) { found = found || node->type == NT_PI; });
+    for_each_postorder(eq.root, [&found](EqnNode* node) {
+        if (node->type == NT_PI) found = true;
+        const bool operands_numbers = node->left != nullptr && node->left->type == NT_NUMBER &&
+                                      (node->right == nullptr || node->right->type == NT_NUMBER);
+        if (operands_numbers) found = true;
+    });
     return found;
 }
 
@@ -398,7 +405,9 @@ long double series_size(const Polynomial& a, const Polynomial& b) {
 // is not finite, such as cot 0, as a node), the Taylor route computes the
 // value and reports a domain or range error, or gives the numbers; there
 // the errors are not compared: a Taylor error must be ErrorCode 5, 6 or 8,
-// or the symbolic route's own.
+// or the symbolic route's own. The same holds for a tree that keeps a
+// constant as a node, whose symbolic derivative may divide by zero where
+// the constant's derivative, 0, does not.
 TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
     testing_trees::TreeGenerator generator(1515);
     const double points[] = {0.0, 0.5, -1.5, 2.0};
@@ -407,13 +416,16 @@ TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
     for (int i = 0; i < 300; ++i) {
         auto eq = generator.make(1 + i % 4);
         make_one_variable(*eq);
-        if (catch_error([&] { parser.retidy(eq.get()); })) continue;
+        if (catch_error([&] { parser.retidy_and_print(eq.get()); })) continue;
         if (!taylor_applicable(eq->root, 1)) continue;
+        const bool unfolded_constant = holds_unfolded_constant(*eq);
         for (double a : points) {
             const Outcome value = run_series(parser, *eq, a, 1, SeriesRoute::symbolic);
-            // With pi in the tree a value error may stand in an unfolded
-            // part, so the symbolic route can meet another error first.
-            const bool folds = (value.error.has_value() && !holds_pi(*eq)) || value.one_number;
+            // With a constant kept as a node a value error may stand in an
+            // unfolded part, so the symbolic route can meet another error
+            // first, and the symbolic derivative of such a constant can
+            // divide by zero (arccos 1 gives 0 / (1 - 1 ^ 2) ^ 0.5).
+            const bool folds = !unfolded_constant && (value.error.has_value() || value.one_number);
             if (!folds) ++unfolded;
             for (int terms : term_counts) {
                 const Outcome symbolic = run_series(parser, *eq, a, terms, SeriesRoute::symbolic);
@@ -427,6 +439,12 @@ TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
                     EXPECT_TRUE(code == ERR_ARG_RANGE || code == ERR_VALUE_RANGE || code == ERR_DIVIDE_BY_ZERO ||
                                 describe(taylor.error) == describe(symbolic.error))
                         << where << ": " << describe(taylor.error);
+                    continue;
+                }
+                if (!folds && symbolic.error && !taylor.error) {
+                    const int code = symbolic.error->code;
+                    EXPECT_TRUE(code == ERR_ARG_RANGE || code == ERR_VALUE_RANGE || code == ERR_DIVIDE_BY_ZERO)
+                        << where << ": symbolic " << describe(symbolic.error);
                     continue;
                 }
                 if (folds && describe(taylor.error) != describe(symbolic.error)) {
