@@ -40,7 +40,6 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
         button->setToolTip(QString::fromUtf8(BUTTONS[i].tip));
         button->setFocusPolicy(Qt::NoFocus);
         group_.addButton(button, i + 1);
-        buttons_.append(button);
     }
     connect(&group_, &QButtonGroup::idClicked, this, &IconBar::clicked);
 }

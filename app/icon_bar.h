@@ -26,5 +26,4 @@ signals:
 
 private:
     QButtonGroup group_;
-    QList<QPushButton*> buttons_;
 };

@@ -20,7 +20,7 @@
 
 #include "app/equation_frame.h"
 #include "app/event_log.h"
-#include "app/settings.h"
+#include "config/settings.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 
@@ -50,7 +50,6 @@ public:
     /// which shows nothing. The text of an error record lives in the record,
     /// so `owns` asks for nothing to be released.
     bool show_error(int code, const char* text, bool owns);
-    bool show_error_code(int code) { return show_error(code, nullptr, false); }
     /// Copies every default setting into the document settings.
     void reset_settings();
 

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "dialogs/input.h"
 #include "engine/error.h"
+#include "engine/number_format.h"
 
 // ---------------------------------------------------------------------------
 // Menus
@@ -307,7 +308,7 @@ void Math_Main::sig_fig() {
     Input dialog(QString::fromUtf8(msg::PROMPT_SIG_FIGS), &text);
     if (dialog.exec() != QDialog::Accepted) return;
     const int n = text.toInt();  // text that is not a number reads as 0
-    if (n < 1 || n > 15) {
+    if (!is_valid_sig_figs(n)) {
         show_message(msg::ERROR_CAPTION, msg::SIG_FIG_RANGE);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Every text that the program shows or prints for the user, in one place, so
-// that a wording is changed once and the tests compare against the same text.
+// The texts of the program's shell: the command line, the main window, its
+// commands and the lines of the user's log file. Each text is written once,
+// here; the dialogs and the configuration reader keep theirs beside them.
 
 namespace msg {
 
@@ -22,16 +23,9 @@ inline constexpr const char* HELP_CAPTION = "Help";
 inline constexpr const char* ABOUT_CAPTION = "About";
 inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
 
-// Configuration file.
+// Configuration file, as the main window reports it.
 inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
 inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
-inline constexpr const char* CONFIG_UNKNOWN_KEY = "Unknown option in line : ";
-inline constexpr const char* CONFIG_NO_VALUE = "No value in line : ";
-inline constexpr const char* CONFIG_BAD_VALUE = "Error parsing value in line : ";
-inline constexpr const char* CONFIG_FROM_TO = "from value greater than to value\n";
-inline constexpr const char* CONFIG_XMIN_XMAX = "xmin value greater than xmax to value\n";
-inline constexpr const char* CONFIG_YMIN_YMAX = "ymin value greater than ymax to value\n";
-inline constexpr const char* CONFIG_TOO_LONG = "Configuration file too long, the rest is ignored\n";
 
 // Main window.
 inline constexpr const char* EQUATIONS_CAPTION = "Equations";
@@ -67,11 +61,5 @@ inline constexpr const char* LOG_SCI_ON = "Scientific notation on\n";
 inline constexpr const char* LOG_SCI_OFF = "Scientific notation off\n";
 inline constexpr const char* LOG_RADIANS = "Radians\n";
 inline constexpr const char* LOG_DEGREES = "Degrees\n";
-
-// Dialogs.
-inline constexpr const char* DIFF_TITLE = "Differentiate variable";
-inline constexpr const char* VARIABLE_LABEL = "Variable";
-inline constexpr const char* OK_BUTTON = "OK";
-inline constexpr const char* CANCEL_BUTTON = "Cancel";
 
 }  // namespace msg

@@ -1,6 +1,6 @@
 #include "dialogs/diff.h"
 
-#include "app/messages.h"
+#include "dialogs/dialog_texts.h"
 #include "engine/equation.h"
 
 Diff::Diff(int* result, const Equation* equation, const char* name)

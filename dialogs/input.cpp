@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/messages.h"
+#include "dialogs/dialog_texts.h"
 
 Input::Input(const QString& prompt, QString* text, const char* name)
     : QDialog(nullptr), text_(text) {

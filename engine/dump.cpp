@@ -27,7 +27,6 @@ void Equation::dump() {
     if (out == nullptr) return;
     std::fputs("Dumping equation...\n", out);
     // In-order walk by parent links: left subtree, the node, right subtree.
-    dump_depth = 0;
     const EqnNode* cur = root;
     const EqnNode* came_from = nullptr;
     dump_depth = 1;

@@ -87,8 +87,9 @@ void EqnTree::mark_subtree(int32_t value, EqnNode* node) {
 
 EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
     if (source == nullptr) return nullptr;
-    // Walk source and destination in step; the destination's mark records
-    // that the subtree below it is complete.
+    // Walk source and destination in step over the parent links: descend
+    // into an operand the copy does not have yet, else climb back up. Every
+    // copied node gets mark 0.
     const EqnNode* src = source;
     EqnNode* dst = dest;
     dst->type = src->type;
@@ -107,7 +108,6 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
             src = src->right;
             dst = dst->right;
         } else {
-            dst->mark = 1;
             if (src == source) break;
             src = src->parent;
             dst = dst->parent;
@@ -118,7 +118,6 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
         dst->value = src->value;
         dst->mark = 0;
     }
-    for_each_postorder(dest, [](EqnNode* n) { n->mark = 0; });
     tree_changed();
     return dest;
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/evaluator.h"
+#include "engine/compiled_program.h"
 
 VarRecord::VarRecord(const char* n, double v) : value(v) {
     std::strncpy(name, n, VAR_NAME_SIZE - 1);

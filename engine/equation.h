@@ -34,7 +34,8 @@ inline constexpr double MAX_METHOD_EVALUATIONS = 2e7;
 /// The detail text of that refusal (with ErrorCode 9, "Loss of precision").
 inline constexpr const char* STEP_TOO_SMALL = "step too small for the range";
 
-/// The degree factor that converts degrees to radians (ten digits, as defined).
+/// The factor that converts degrees to radians, rounded to ten digits: the
+/// one factor every degree-mode value is computed with.
 inline constexpr double DEGREE_FACTOR = 0.01745329252;
 /// The value of the "pi " node.
 inline constexpr double PI_VALUE = 3.141592653589793;

@@ -7,8 +7,9 @@
 /// A function of one double, the evaluation routine of a table entry.
 using Routine = double (*)(double);
 
-/// Node types: fixed indices into FunctionTable. Ranges of them are tested
-/// throughout the engine (for example 9 to 34 are the prefix functions).
+/// Node types: fixed indices into FunctionTable, grouped so that each kind of
+/// node is a range of numbers. The ranges are written only in the named
+/// predicates below.
 enum NodeType : int32_t {
     NT_NONE = 0,
     NT_PLUS = 1, NT_MINUS = 2, NT_TIMES = 3, NT_DIVIDE = 4,
@@ -39,10 +40,22 @@ extern const FunctionEntry FunctionTable[FUNCTION_TABLE_SIZE];
 /// The table name of a type, or "" for a type outside the table.
 const char* type_name(int32_t type);
 
+/// A type of the table, the parser's bracket and comma tokens included.
+inline constexpr bool is_table_type(int32_t t) { return t >= NT_PLUS && t < FUNCTION_TABLE_SIZE; }
 inline constexpr bool is_infix(int32_t t) { return t >= NT_PLUS && t <= NT_STARSTAR; }
+/// The infix operators that neither open a text nor follow a bracket: all
+/// but the signs + and -.
+inline constexpr bool is_infix_other_than_sign(int32_t t) { return t >= NT_TIMES && t <= NT_STARSTAR; }
+/// "C", "P", "^" and "**": infix operators read with the functions'
+/// precedence rules.
+inline constexpr bool is_combination_or_power(int32_t t) { return t >= NT_COMB && t <= NT_STARSTAR; }
 inline constexpr bool is_arithmetic(int32_t t) { return t >= NT_PLUS && t <= NT_DIVIDE; }
 inline constexpr bool is_prefix_function(int32_t t) { return t >= NT_SQRT && t <= NT_FRAC; }
 inline constexpr bool is_power(int32_t t) { return t == NT_POWER || t == NT_STARSTAR; }
+/// A function of one operand: the prefix functions and the factorial.
+inline constexpr bool is_one_operand_function(int32_t t) { return is_prefix_function(t) || t == NT_FACTORIAL; }
+/// The functions from sqrt to artanh, each of which has a derivative rule.
+inline constexpr bool is_elementary_function(int32_t t) { return t >= NT_SQRT && t <= NT_ARTANH; }
 inline constexpr bool is_leaf_type(int32_t t) { return t >= NT_NUMBER && t <= NT_PI; }
 /// Trigonometric functions whose argument is converted in degree mode.
 inline constexpr bool is_trig(int32_t t) { return t >= NT_SIN && t <= NT_COT; }

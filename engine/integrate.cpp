@@ -1,105 +1,11 @@
-// Numerical integration by the composite Simpson rule, and root finding by a
-// scan for a sign change, bracket expansion and bisection. Both drive one
-// variable through values and evaluate the whole equation at each.
+// Numerical integration by the composite Simpson rule: the variable is driven
+// through the points and the whole equation evaluated at each.
 
 #include <cmath>
 
 #include "engine/equation.h"
 #include "engine/error.h"
-
-namespace {
-
-/// Sub-intervals of the scan for a sign change inside the interval.
-constexpr int SCAN_INTERVALS = 50;
-/// Attempts to widen the bracket beyond the interval.
-constexpr int EXPANSION_STEPS = 50;
-constexpr double EXPANSION_FACTOR = 1.6;
-/// Halving a finite bracket reaches two adjacent doubles within about 2100
-/// steps, so this bound only stops a bracket whose ends are not finite.
-constexpr int MAX_BISECTION_STEPS = 2200;
-
-/// The equation as a function of one of its variables.
-class Sweep {
-public:
-    Sweep(Equation& eq, int var) : eq_(eq), x_(var >= 1 ? eq.variable_at(var - 1) : nullptr) {
-        if (x_ == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
-    }
-    double operator()(double t) {
-        x_->value = t;
-        return eq_.evaluate();
-    }
-    /// The point evaluated last.
-    double at() const { return x_->value; }
-
-private:
-    Equation& eq_;
-    VarRecord* x_;
-};
-
-bool sign_change(double f1, double f2) { return f1 * f2 < 0; }
-bool same_sign(double f1, double f2) { return f1 * f2 > 0; }
-
-struct Bracket {
-    double x1, x2, f1, f2;
-};
-
-/// Looks for the first sub-interval, from the lower end up, whose ends have
-/// strictly opposite signs; the bracket ends on it, or past the interval.
-Bracket scan(Sweep& f, const CalcRange& r) {
-    const double dx = (r.to - r.from) / SCAN_INTERVALS;
-    Bracket b{r.from, r.from + dx, 0.0, 0.0};
-    for (int i = 0; i < SCAN_INTERVALS; ++i) {
-        b.f1 = f(b.x1);
-        b.f2 = f(b.x2);
-        if (sign_change(b.f1, b.f2)) break;
-        b.x1 += dx;
-        b.x2 += dx;
-    }
-    return b;
-}
-
-/// Widens the interval on the side whose value is smaller in size until
-/// the ends differ in sign.
-Bracket expand(Sweep& f, const CalcRange& r) {
-    Bracket b{r.from, r.to, 0.0, 0.0};
-    b.f1 = f(b.x1);
-    b.f2 = f(b.x2);
-    for (int i = 0; i < EXPANSION_STEPS; ++i) {
-        if (sign_change(b.f1, b.f2)) break;
-        if (std::fabs(b.f1) < std::fabs(b.f2)) {
-            b.x1 += EXPANSION_FACTOR * (b.x1 - b.x2);
-            b.f1 = f(b.x1);
-        } else {
-            b.x2 += EXPANSION_FACTOR * (b.x2 - b.x1);
-            b.f2 = f(b.x2);
-        }
-    }
-    if (same_sign(b.f1, b.f2)) throw error_struct(ERR_NO_ROOT);
-    return b;
-}
-
-/// Halves the bracket until the midpoint's value is within the accuracy.
-/// Where the midpoints stop moving (a sign change at a pole, or an accuracy
-/// finer than the equation's rounding) there is no root to be had: that is
-/// reported instead of looping for ever.
-double bisect(Sweep& f, Bracket b, double acc) {
-    for (int step = 0; step < MAX_BISECTION_STEPS; ++step) {
-        const double xm = (b.x2 + b.x1) / 2;
-        const double fm = f(xm);
-        if (std::fabs(fm) <= acc) return xm;
-        if (xm == b.x1 || xm == b.x2) break;
-        if (fm * b.f1 >= 0) {
-            b.x1 = xm;
-            b.f1 = fm;
-        } else {
-            b.x2 = xm;
-            b.f2 = fm;
-        }
-    }
-    throw error_struct(ERR_NO_ROOT);
-}
-
-}  // namespace
+#include "engine/sweep.h"
 
 double Equation::integrate(CalcRange range, int var) {
     Sweep f(*this, var);
@@ -120,18 +26,3 @@ double Equation::integrate(CalcRange range, int var) {
     return sum * h / 3;
 }
 
-double Equation::find_root(CalcRange range, int var) {
-    Sweep f(*this, var);
-    // The ends are accepted when strictly within the accuracy, midpoints
-    // when at most at it.
-    Bracket b{range.from, range.to, f(range.from), 0.0};
-    if (std::fabs(b.f1) < range.acc) return range.from;
-    b.f2 = f(range.to);
-    if (std::fabs(b.f2) < range.acc) return range.to;
-
-    if (same_sign(b.f1, b.f2)) b = scan(f, range);
-    if (same_sign(b.f1, b.f2)) b = expand(f, range);
-    // A product of exactly 0 is no sign change, yet it goes on to the
-    // bisection from wherever the scan left the bracket.
-    return bisect(f, b, range.acc);
-}

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 std::string format_number(double value, int sig_figs, bool sci_notation) {
-    const int n = std::clamp(sig_figs, 1, 15);
+    const int n = std::clamp(sig_figs, MIN_SIG_FIGS, MAX_SIG_FIGS);
     char buf[64];
     if (sci_notation)
         std::snprintf(buf, sizeof buf, "%.*E", n - 1, value);

@@ -1,10 +1,12 @@
 // The parse pipeline: tokens, checks, a tree built by precedence insertion,
 // bracket and comma nodes resolved, then the tidy and the canonical text.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/number_format.h"
 
 namespace {
 /// True when a node of type a already in the tree must end up inside the
@@ -41,7 +43,7 @@ bool continues_chain(const EqnNode* node) {
 
 EqnParser::~EqnParser() { release_tokens(); }
 
-void EqnParser::set_sig_figs(int n) { sig_figs_ = n < 1 ? 1 : (n > 15 ? 15 : n); }
+void EqnParser::set_sig_figs(int n) { sig_figs_ = std::clamp(n, MIN_SIG_FIGS, MAX_SIG_FIGS); }
 void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
 
 void EqnParser::release_tokens() {

@@ -247,7 +247,7 @@ private:
         if (t == NT_DIVIDE) return rewrite_quotient(n);
         if (t == NT_COMB || t == NT_PERM || t == NT_BESSJ) return rewrite_two_operand_function(n);
         if (is_power(t)) return rewrite_power(n);
-        if (t >= NT_SQRT && t <= NT_FACTORIAL && is_number(n->left)) {
+        if (is_one_operand_function(t) && is_number(n->left)) {
             const double a = n->left->value;
             errno = 0;
             const double v = apply_routine(t, n->routine, a, eq_.radians);

@@ -17,7 +17,6 @@ bool is_simple_operand_end(int32_t t) {
 /// A token after which an omitted multiplication is understood: a value that
 /// is complete, a factorial included (3!x is 3! * x).
 bool implies_multiplication_after(int32_t t) { return is_operand_end(t); }
-bool is_operator_3_to_8(int32_t t) { return t >= NT_TIMES && t <= NT_STARSTAR; }
 
 [[noreturn]] void raise_with_name(int32_t code, int32_t type) { throw error_struct(code, type_name(type)); }
 [[noreturn]] void raise_brackets() { throw error_struct(ERR_BRACKETS); }
@@ -62,7 +61,7 @@ private:
                     raise_brackets();
                 case NT_PLUS:
                 case NT_MINUS:
-                    if (is_operator_3_to_8(next) || next == NT_BESSJ) raise_with_name(ERR_OPERATOR, t->type);
+                    if (is_infix_other_than_sign(next) || next == NT_BESSJ) raise_with_name(ERR_OPERATOR, t->type);
                     if (t->type == NT_MINUS && next != NT_NUMBER) {
                         become_minus_one_times(t);
                         return false;
@@ -98,7 +97,7 @@ private:
                     break;
                 case NT_PLUS:
                 case NT_MINUS:
-                    if (is_operator_3_to_8(t->next->type) || t->next->type == NT_COMMA)
+                    if (is_infix_other_than_sign(t->next->type) || t->next->type == NT_COMMA)
                         raise_with_name(ERR_OPERATOR, t->type);
                     if (is_operand_end(prev)) break;
                     t = rewrite_prefix_sign(t);
@@ -131,9 +130,9 @@ private:
         EqnToken* t = p_.last_token;
         const int32_t prev = t->prev->type;
         const int32_t type = t->type;
-        if ((type >= NT_COMB && type <= NT_FRAC) || type == NT_COMMA) raise_with_name(ERR_FUNCTION, type);
+        if (is_combination_or_power(type) || is_prefix_function(type) || type == NT_COMMA) raise_with_name(ERR_FUNCTION, type);
         if (type == NT_OPEN) raise_brackets();
-        if (type >= NT_PLUS && type <= NT_DIVIDE) raise_with_name(ERR_OPERATOR, type);
+        if (is_arithmetic(type)) raise_with_name(ERR_OPERATOR, type);
         if (type == NT_CLOSE && !is_operand_end(prev)) raise_brackets();
         if (type == NT_FACTORIAL && !is_operand_end(prev)) throw error_struct(ERR_FUNCTION, "!");
         if ((type == NT_NUMBER || type == NT_VARIABLE || type == NT_PI) && implies_multiplication_after(prev))

@@ -75,7 +75,7 @@ double convert_number(const std::string& digits) {
 /// or NT_NONE.
 int function_named(const std::string& word) {
     const size_t n = word.size();
-    for (int t = NT_SQRT; t <= NT_FRAC; ++t) {
+    for (int t = NT_SQRT; is_prefix_function(t); ++t) {
         const char* name = FunctionTable[t].name;
         if (std::strncmp(name, word.data(), n) == 0 && name[n] == ' ' && name[n + 1] == '\0') return t;
     }

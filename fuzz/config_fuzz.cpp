@@ -1,15 +1,17 @@
 // Fuzz target: the configuration file reader on arbitrary bytes. It must
-// always finish with settings inside their ranges and messages, never crash.
+// never crash, and always finish with the significant figures within their
+// range and a message for every error it reports.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "app/settings.h"
+#include "config/settings.h"
+#include "engine/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ConfigResult r = read_config_text(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (r.settings.sigfig < 1 || r.settings.sigfig > 15) {
+    if (!is_valid_sig_figs(r.settings.sigfig)) {
         std::fprintf(stderr, "sigfig %d out of range\n", r.settings.sigfig);
         std::abort();
     }

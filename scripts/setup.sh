@@ -25,35 +25,29 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-configure() {  # configure DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+# Every build configuration is written once, in CMakePresets.json.
+build() {  # build PRESET
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
 }
 
 case "$mode" in
   run)
-    configure build
-    cmake --build build -j "$jobs"
+    build default
     exec ./build/app/zym "${@:2}"
     ;;
   test)
-    configure build
-    cmake --build build -j "$jobs"
-    export QT_QPA_PLATFORM=offscreen
+    build default
     export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/zym-runtime-$(id -u)"
-    (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+    ctest --preset default -j "$jobs"
     # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer,
     # leaks included: any report fails the run.
-    configure build-asan -DZYM_ENGINE_ONLY=ON -DZYM_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build-asan -j "$jobs"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)
+    build asan
+    ctest --preset asan -j "$jobs"
     bash scripts/fuzz.sh check
     ;;
   bench)
-    configure build-bench -DZYM_BENCH=ON -DCMAKE_BUILD_TYPE=Release
-    cmake --build build-bench -j "$jobs" --target zym_bench eval_count
+    build bench
     ./build-bench/bench/zym_bench "${@:2}"
     echo
     echo "Instructions per evaluation (callgrind):"

@@ -17,40 +17,19 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "tests/engine_test_support.h"
+
+using engine_test::catch_error;
+using engine_test::set_variable_if_present;
+using engine_test::variable_number;
 
 namespace {
 
 using EquationPtr = std::unique_ptr<Equation>;
 
-/// Calls f and returns the error it threw, or nothing.
-template <typename F>
-std::optional<error_struct> error_of(F&& f) {
-    try {
-        f();
-    } catch (const error_struct& e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
-std::string detail(const error_struct& e) { return e.text != nullptr ? e.text : ""; }
-
-/// The 1-based number of the named variable, or 0.
-int var_number(const Equation& eq, const char* name) {
-    for (int i = 0; i < eq.variable_count(); ++i)
-        if (std::strcmp(eq.variable_at(i)->name, name) == 0) return i + 1;
-    return 0;
-}
-
-/// Sets the named variable when the equation has it.
-void set_var(Equation& eq, const char* name, double value) {
-    const int n = var_number(eq, name);
-    if (n != 0) eq.variable_at(n - 1)->value = value;
-}
-
 double value_at(Equation& eq, double x, double y = 0.0) {
-    set_var(eq, "x", x);
-    set_var(eq, "y", y);
+    set_variable_if_present(eq, "x", x);
+    set_variable_if_present(eq, "y", y);
     return eq.evaluate();
 }
 
@@ -71,14 +50,14 @@ protected:
 
     EquationPtr derive(Equation& eq, const char* var) {
         auto dest = std::make_unique<Equation>();
-        eq.differentiate(dest.get(), var_number(eq, var), parser);
+        eq.differentiate(dest.get(), variable_number(eq, var), parser);
         return dest;
     }
 
     EquationPtr series(Equation& eq, const char* var, double about, int terms) {
-        set_var(eq, var, about);
+        set_variable_if_present(eq, var, about);
         auto dest = std::make_unique<Equation>();
-        eq.power_series(dest.get(), var_number(eq, var), terms, parser);
+        eq.power_series(dest.get(), variable_number(eq, var), terms, parser);
         return dest;
     }
 };
@@ -113,7 +92,7 @@ TEST_F(Calculus, DerivativeTextsAndValues) {
         EquationPtr eq = parse(row.source);
         EquationPtr d = derive(*eq, row.var);
         EXPECT_EQ(d->text, row.text);
-        EXPECT_EQ(eq->diff_var, var_number(*eq, row.var));
+        EXPECT_EQ(eq->diff_var, variable_number(*eq, row.var));
         ASSERT_EQ(d->variable_count(), eq->variable_count());
         for (double x : {0.5, 1.5, 3.0}) EXPECT_NEAR(value_at(*d, x), row.expected(x), 1e-9);
     }
@@ -121,8 +100,8 @@ TEST_F(Calculus, DerivativeTextsAndValues) {
 
 TEST_F(Calculus, DerivativeCopiesVariablesAndKeepsSource) {
     EquationPtr eq = parse("y*x^2 + z");
-    set_var(*eq, "x", 2);
-    set_var(*eq, "y", 3);
+    set_variable_if_present(*eq, "x", 2);
+    set_variable_if_present(*eq, "y", 3);
     const std::string source_text = eq->text;
     EquationPtr d = derive(*eq, "x");
     ASSERT_EQ(d->variable_count(), 3);
@@ -174,10 +153,10 @@ TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
         auto dest = std::make_unique<Equation>();
-        auto e = error_of([&] { eq->differentiate(dest.get(), var_number(*eq, row.var), parser); });
+        auto e = catch_error([&] { eq->differentiate(dest.get(), variable_number(*eq, row.var), parser); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
-        EXPECT_EQ(detail(*e), row.text);
+        EXPECT_EQ(e->text.value_or(""), row.text);
         EXPECT_FALSE(e->text_owned);
         // dest is released here, holding whatever the failure left.
     }
@@ -249,10 +228,10 @@ TEST_F(Calculus, DerivativeSizeLimitIsExact) {
     EXPECT_EQ(count_nodes(exact, 100), 7u);
     EqnTree::delete_subtree(exact);
 
-    auto e = error_of([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 6)); });
+    auto e = catch_error([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 6)); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
-    EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+    EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
 }
 
 TEST_F(Calculus, DerivativeOfLongProductChainStopsAtTheLimit) {
@@ -267,11 +246,11 @@ TEST_F(Calculus, DerivativeOfLongProductChainStopsAtTheLimit) {
         EquationPtr huge = parse(repeat_joined("x", "*", factors));
         const auto start = std::chrono::steady_clock::now();
         auto dest = std::make_unique<Equation>();
-        auto e = error_of([&] { huge->differentiate(dest.get(), 1, parser); });
+        auto e = catch_error([&] { huge->differentiate(dest.get(), 1, parser); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
-        EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+        EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
     }
 }
 
@@ -301,10 +280,10 @@ TEST_F(Calculus, DerivativeOfDeepNesting) {
     nest += "x" + std::string(depth, ')');
     EquationPtr deep = parse(nest);
     auto dest = std::make_unique<Equation>();
-    auto e = error_of([&] { deep->differentiate(dest.get(), 1, parser); });
+    auto e = catch_error([&] { deep->differentiate(dest.get(), 1, parser); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
-    EXPECT_EQ(detail(*e), TOO_LARGE_TEXT);
+    EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,22 +328,22 @@ TEST_F(Calculus, IntegrateUsesTheStepThatDividesTheRange) {
 
 TEST_F(Calculus, IntegrateAgreesWithAntiderivative) {
     EquationPtr eq = parse("sin(x) + y");
-    set_var(*eq, "y", 0.5);
-    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, var_number(*eq, "x")), 2.0 + 0.5 * PI_VALUE, 1e-8);
+    set_variable_if_present(*eq, "y", 0.5);
+    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, variable_number(*eq, "x")), 2.0 + 0.5 * PI_VALUE, 1e-8);
 }
 
 TEST_F(Calculus, IntegrateErrors) {
     EquationPtr eq = parse("x^2");
     for (int var : {0, 2, -1}) {
         SCOPED_TRACE(var);
-        auto e = error_of([&] { eq->integrate({0, 1, 0.1, 0}, var); });
+        auto e = catch_error([&] { eq->integrate({0, 1, 0.1, 0}, var); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_UNDEFINED_VAR);
-        EXPECT_EQ(e->text, nullptr);
+        EXPECT_FALSE(e->text.has_value());
     }
     // Points -1, -0.5, 0: the evaluation at 0 fails and x keeps that point.
     EquationPtr reciprocal = parse("1/x");
-    auto e = error_of([&] { reciprocal->integrate({-1, 1, 0.5, 0}, 1); });
+    auto e = catch_error([&] { reciprocal->integrate({-1, 1, 0.5, 0}, 1); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(reciprocal->variable_value(1), 0.0);
@@ -387,10 +366,10 @@ TEST_F(Calculus, MethodsRefuseStepsThatNeedTooManyEvaluations) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = error_of(c.call);
+        auto e = catch_error(c.call);
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_PRECISION);
-        EXPECT_STREQ(e->text, STEP_TOO_SMALL);
+        EXPECT_EQ(e->text.value_or(""), STEP_TOO_SMALL);
     }
     // The largest accepted request still runs: 2n + 1 evaluations at the bound.
     const double step = 1.0 / (MAX_METHOD_EVALUATIONS - 1);
@@ -446,20 +425,20 @@ TEST_F(Calculus, FindRootReportsWhenThereIsNoRoot) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
         const auto start = std::chrono::steady_clock::now();
-        auto e = error_of([&] { eq->find_root(row.range, 1); });
+        auto e = catch_error([&] { eq->find_root(row.range, 1); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_NO_ROOT);
-        EXPECT_EQ(e->text, nullptr);
+        EXPECT_FALSE(e->text.has_value());
     }
 }
 
 TEST_F(Calculus, FindRootPassesEvaluationErrorsOn) {
     EquationPtr eq = parse("ln(x)");
-    auto e = error_of([&] { eq->find_root({-1, 2, 0, 1e-6}, 1); });
+    auto e = catch_error([&] { eq->find_root({-1, 2, 0, 1e-6}, 1); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_ARG_RANGE);
-    EXPECT_EQ(detail(*e), "ln ");
+    EXPECT_EQ(e->text.value_or(""), "ln ");
     EXPECT_EQ(eq->variable_value(1), -1.0);
 }
 
@@ -491,7 +470,7 @@ TEST_F(Calculus, SolveOdeTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " x=" + row.x + " y=" + row.y);
         EquationPtr eq = parse(row.source);
-        const double result = eq->solve_ode(row.range, var_number(*eq, row.x), var_number(*eq, row.y));
+        const double result = eq->solve_ode(row.range, variable_number(*eq, row.x), variable_number(*eq, row.y));
         EXPECT_NEAR(result, row.expected, 1e-9);
     }
 }
@@ -505,8 +484,8 @@ TEST_F(Calculus, SolveOdeExponentialFallsJustBelowE) {
 
 TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
     EquationPtr eq = parse("x + y");
-    const int x = var_number(*eq, "x");
-    const int y = var_number(*eq, "y");
+    const int x = variable_number(*eq, "x");
+    const int y = variable_number(*eq, "y");
     const double result = eq->solve_ode({0, 1, 0.5, 1}, x, y);
     // The variables hold the fourth stage of the last step, not the result.
     EXPECT_NEAR(eq->variable_value(x), 1.0, 1e-12);
@@ -523,12 +502,12 @@ TEST_F(Calculus, SolveOdeSameVariableForXAndYKeepsY) {
 
 TEST_F(Calculus, SolveOdeErrors) {
     EquationPtr eq = parse("1/x");
-    auto e = error_of([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 0); });
+    auto e = catch_error([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 0); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(eq->variable_value(1), 0.0);
 
-    auto undefined = error_of([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 5); });
+    auto undefined = catch_error([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 5); });
     ASSERT_TRUE(undefined.has_value());
     EXPECT_EQ(undefined->code, ERR_UNDEFINED_VAR);
 }
@@ -563,7 +542,7 @@ TEST_F(Calculus, SeriesMatchesTaylorCoefficients) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " about " + std::to_string(row.about));
         EquationPtr eq = parse(row.source);
-        set_var(*eq, "y", row.y);
+        set_variable_if_present(*eq, "y", row.y);
         const int terms = static_cast<int>(row.coefficients.size());
         EquationPtr s = series(*eq, "x", row.about, terms);
         // Two polynomials of degree below `terms` that agree at `terms`
@@ -639,17 +618,17 @@ TEST_F(Calculus, SeriesErrors) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source.substr(0, 40) + " terms " + std::to_string(row.terms));
         EquationPtr eq = parse(row.source);
-        if (row.var == 1) set_var(*eq, "x", row.about);
+        if (row.var == 1) set_variable_if_present(*eq, "x", row.about);
         auto dest = std::make_unique<Equation>();
         const auto start = std::chrono::steady_clock::now();
-        auto e = error_of([&] { eq->power_series(dest.get(), row.var, row.terms, parser); });
+        auto e = catch_error([&] { eq->power_series(dest.get(), row.var, row.terms, parser); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, row.code);
         if (row.text == nullptr)
-            EXPECT_EQ(e->text, nullptr);
+            EXPECT_FALSE(e->text.has_value());
         else
-            EXPECT_EQ(detail(*e), row.text);
+            EXPECT_EQ(e->text.value_or(""), row.text);
     }
 }
 

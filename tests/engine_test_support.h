@@ -25,6 +25,7 @@ namespace engine_test {
 struct Caught {
     int code = -1;
     std::optional<std::string> text;  ///< nullopt when the error carried no text
+    bool text_owned = false;
 };
 
 /// Runs f and returns the error it threw, or nullopt when it threw nothing.
@@ -36,6 +37,7 @@ std::optional<Caught> catch_error(F&& f) {
         Caught c;
         c.code = e.code;
         if (e.text != nullptr) c.text = std::string(e.text);
+        c.text_owned = e.text_owned;
         return c;
     }
     return std::nullopt;
@@ -59,6 +61,19 @@ void expect_error(F&& f, int code, const char* text) {
 
 inline std::unique_ptr<Equation> parse(EqnParser& parser, const char* text) {
     return std::unique_ptr<Equation>(parser.parse(text));
+}
+
+/// The 1-based number of the named variable, or 0 when the equation has none.
+inline int variable_number(const Equation& eq, const char* name) {
+    for (int i = 0; i < eq.variable_count(); ++i)
+        if (std::string(eq.variable_at(i)->name) == name) return i + 1;
+    return 0;
+}
+
+/// Sets the named variable when the equation has it (a tidy may have
+/// removed it); nothing happens otherwise.
+inline void set_variable_if_present(Equation& eq, const char* name, double v) {
+    if (const int n = variable_number(eq, name); n != 0) eq.variable_at(n - 1)->value = v;
 }
 
 /// The value of variable `name` is set to v; the variable must exist.

@@ -23,7 +23,7 @@ bool value_at(Equation& eq, const std::vector<double>& values, double& out) {
     }
 }
 
-/// The tidy turns 0^x into 0 by definition, which differs from the C
+/// The tidy turns 0^x into 0 as a rule of its own, which differs from the C
 /// library's pow(0, x) when x is 0 or negative; such points are not compared.
 bool has_power_of_zero(Equation& eq) {
     bool found = false;

@@ -12,7 +12,8 @@
 
 #include "app/mainwin.h"
 #include "app/messages.h"
-#include "app/settings.h"
+#include "config/config_texts.h"
+#include "config/settings.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;

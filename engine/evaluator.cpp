@@ -1,18 +1,17 @@
+// The tree walk that evaluates a node from its operands, and the entries
+// of Equation that choose between it and the compiled form.
+#include "engine/evaluator.h"
+
 #include <cerrno>
 #include <cmath>
 
-#include "engine/evaluator.h"
+#include "engine/compiled_program.h"
 
 namespace {
 double evaluate_variable(const Equation& eq, const EqnNode* node) {
     const VarRecord* v = eq.variable_at(node->var_number() - 1);
     if (v == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     return v->value;
-}
-
-double divide(double a, double b) {
-    if (b == 0.0) throw error_struct(ERR_DIVIDE_BY_ZERO);
-    return a / b;
 }
 
 double checked(int32_t type, double value) {
@@ -28,7 +27,7 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
         case NT_PLUS: return a + b;
         case NT_MINUS: return a - b;
         case NT_TIMES: return a * b;
-        case NT_DIVIDE: return divide(a, b);
+        case NT_DIVIDE: return checked_divide(a, b);
         case NT_COMB: return checked(type, sf_combinations(a, b));
         case NT_PERM: return checked(type, sf_factorial_ratio(a, b));
         case NT_POWER:

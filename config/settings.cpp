@@ -1,9 +1,10 @@
-#include "app/settings.h"
+#include "config/settings.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "app/messages.h"
+#include "config/config_texts.h"
+#include "engine/number_format.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool set_flag(bool& field, std::string_view v) {
 
 bool set_sigfig(int32_t& field, std::string_view v) {
     int32_t n = 0;
-    if (!parse_whole(v, n) || n < 1 || n > 15) return false;
+    if (!parse_whole(v, n) || !is_valid_sig_figs(n)) return false;
     field = n;
     return true;
 }

@@ -58,7 +58,7 @@ enum class Needs { nothing, left, left_then_right, right_then_left };
 Needs operands_needed(const EqnNode* node) {
     const int32_t t = node->type;
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return Needs::nothing;
-    const bool has_rule = is_arithmetic(t) || is_power(t) || (t >= NT_SQRT && t <= NT_ARTANH);
+    const bool has_rule = is_arithmetic(t) || is_power(t) || is_elementary_function(t);
     if (!has_rule || node->left == nullptr) no_rule(node);
     if (is_arithmetic(t) || is_power(t)) {
         if (node->right == nullptr) no_rule(node);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/compiled_program.h"
 #include "engine/evaluator.h"
 
 namespace {
@@ -252,14 +253,6 @@ private:
     }
 };
 
-/// Raises the error of a domain or range report left by the node just
-/// computed; any other value of the indicator is left alone.
-void check_report(int32_t type) { check_math_errno(type); }
-
-inline double divided(double a, double b) {
-    if (b == 0.0) throw error_struct(ERR_DIVIDE_BY_ZERO);
-    return a / b;
-}
 }  // namespace
 
 /// Trees larger than this are compiled without looking for repeated
@@ -313,7 +306,7 @@ double Evaluator::run(Equation& eq) {
     const double to_radians = radians ? 1.0 : DEGREE_FACTOR;
 #define NEXT goto* labels[(++in)->op]
 #define CHECKED_NEXT                                                 \
-    if (__builtin_expect(*err != 0, 0)) check_report(in->type);      \
+    if (__builtin_expect(*err != 0, 0)) check_math_errno(in->type);      \
     NEXT
     goto* labels[in->op];
 push_const: *sp++ = acc; acc = in->value; NEXT;
@@ -323,17 +316,17 @@ bad: throw error_struct(ERR_FUNCTION, "Unknown function");
 add: acc = *--sp + acc; NEXT;
 sub: acc = *--sp - acc; NEXT;
 mul: acc = *--sp * acc; NEXT;
-div: --sp; acc = divided(*sp, acc); NEXT;
+div: --sp; acc = checked_divide(*sp, acc); NEXT;
 pow: --sp; acc = std::pow(*sp, acc); CHECKED_NEXT;
 add_const: acc += in->value; NEXT;
 sub_const: acc -= in->value; NEXT;
 mul_const: acc *= in->value; NEXT;
-div_const: acc = divided(acc, in->value); NEXT;
+div_const: acc = checked_divide(acc, in->value); NEXT;
 pow_const: acc = std::pow(acc, in->value); CHECKED_NEXT;
 add_var: acc += *in->var; NEXT;
 sub_var: acc -= *in->var; NEXT;
 mul_var: acc *= *in->var; NEXT;
-div_var: acc = divided(acc, *in->var); NEXT;
+div_var: acc = checked_divide(acc, *in->var); NEXT;
 pow_var: acc = std::pow(acc, *in->var); CHECKED_NEXT;
 f_sqrt: acc = std::sqrt(acc); CHECKED_NEXT;
 f_ln: acc = std::log(acc); CHECKED_NEXT;
