@@ -158,6 +158,33 @@ void BM_tidy_nested_chain(benchmark::State& state) {
     }
 }
 
+std::unique_ptr<Equation> early_stop_chain(int levels) {
+    auto eq = std::make_unique<Equation>();
+    eq->append_variable("x");
+    eq->append_variable("y");
+    EqnNode* f = leaf(NT_VARIABLE, 1);
+    for (int k = 0; k < levels; ++k)
+        f = join(NT_TIMES, join(NT_TIMES, join(NT_SIN, leaf(NT_VARIABLE, 1), nullptr), join(NT_COS, f, nullptr)), leaf(NT_VARIABLE, 2));
+    EqnTree::delete_subtree(eq->root);
+    eq->root = f;
+    eq->tree_changed();
+    return eq;
+}
+void BM_tidy_early_stop(benchmark::State& state) {
+    EqnParser parser;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eq = early_stop_chain(static_cast<int>(state.range(0)));
+        parser.eq = eq.get();
+        state.ResumeTiming();
+        parser.simplify();
+        state.PauseTiming();
+        parser.eq = nullptr;
+        eq.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_tidy_early_stop)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_tidy_nested_chain)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 /// `term` joined by `glue` until the text holds `terms` terms.

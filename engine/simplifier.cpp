@@ -78,7 +78,7 @@ private:
     // ---- Phases 2 and 4: gathering the numbers of chains ----
     //
     // The walk and the partition share the nodes' marks. Outside a partition
-    // a mark is UNVISITED, VISITED or CLEARED_BELOW; a partition writes its
+    // a mark is UNVISITED, VISITED or GATHERED_BELOW; a partition writes its
     // own pass number instead (PASS_START and up), so it needs no clearing
     // walk: whatever does not hold the current pass number is unvisited to it.
     // Afterwards only the chain it partitioned is written back (see
@@ -87,9 +87,8 @@ private:
 
     static constexpr int32_t UNVISITED = 0;
     static constexpr int32_t VISITED = 1;
-    /// Unvisited, and so is every node below it; handed down one level at a
-    /// time as the walk enters the node.
-    static constexpr int32_t CLEARED_BELOW = -1;
+    /// Unvisited, but everything below it is gathered already; see settle_chain.
+    static constexpr int32_t GATHERED_BELOW = -1;
     static constexpr int32_t PASS_START = 2;
 
     int32_t pass_ = PASS_START;
@@ -100,12 +99,12 @@ private:
 
     static bool visited(const EqnNode* node) { return node->mark == VISITED; }
 
-    /// The walk steps into node: a clearing pending on it passes to its operands.
+    /// The walk steps into node; below a node gathered already it goes no further.
     static EqnNode* enter(EqnNode* node) {
-        if (node->mark == CLEARED_BELOW) {
+        if (node->mark == GATHERED_BELOW) {
             node->mark = UNVISITED;
-            if (node->left != nullptr) node->left->mark = CLEARED_BELOW;
-            if (node->right != nullptr) node->right->mark = CLEARED_BELOW;
+            if (node->left != nullptr) node->left->mark = VISITED;
+            if (node->right != nullptr) node->right->mark = VISITED;
         }
         return node;
     }
@@ -157,10 +156,13 @@ private:
         }
     }
 
-    /// Turns the pass marks of top's chain back into the walk's marks, as if
-    /// the partition had cleared every mark below top first: what it reached
-    /// is visited, the rest unvisited, and the inside of an operand it never
-    /// reached is unvisited as well, since the walk may go into it again.
+    /// Turns the pass marks of top's chain back into the walk's marks: what
+    /// the partition reached is visited, the rest of the chain unvisited, so
+    /// the walk goes over the chain again where the partition stopped early.
+    /// An operand the partition did not reach is unvisited as well, but its
+    /// inside was gathered before the walk came up to top, and gathering it a
+    /// second time changes nothing, so the walk does not go into it again:
+    /// that keeps the whole gathering linear in the size of the tree.
     void settle_chain(EqnNode* top, int32_t op) {
         const int32_t pass = pass_;
         for_each_in_chain(top, op, [pass, op](EqnNode* n) {
@@ -168,7 +170,7 @@ private:
             if (n->mark == pass)
                 n->mark = VISITED;
             else
-                n->mark = operand && n->left != nullptr ? CLEARED_BELOW : UNVISITED;
+                n->mark = operand && n->left != nullptr ? GATHERED_BELOW : UNVISITED;
         });
     }
 
