@@ -3,6 +3,7 @@
 // symbolically from the tidied f_(k-1) and the series tidied term by term.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -81,7 +82,9 @@ void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, Eqn
     OwnedNode power = make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
     append_term(dest, make_node(NT_TIMES, 0.0, std::move(scaled), std::move(power)));
     dest.tree_changed();
-    parser.retidy(&dest);
+    // The coefficients become numbers in the destination's unit, which it
+    // took from the source and keeps with them.
+    parser.retidy(&dest, AngleConstants::folded);
 }
 
 }  // namespace
@@ -92,6 +95,9 @@ void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parse
     // Dividing by an infinite factorial would silently give zero terms.
     if (terms - 1 > MAX_SERIES_ORDER) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
     const double a = point->value;
+    // An infinite or undefined point has no series; its number could not be
+    // written in the canonical text either.
+    if (!std::isfinite(a)) throw error_struct(ERR_ARG_RANGE, SERIES_POINT_TEXT);
 
     copy_variables(*this, *dest);
     dest->radians = radians;
@@ -112,10 +118,12 @@ void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parse
         budget.spend(count_nodes(working->root, budget.remaining()));
         working->tree_changed();
         copy_variables(*this, *working);
+        // A working derivative is tidied in no particular unit: its angle
+        // functions of numbers stay nodes until the terms fold them.
         parser.retidy(working.get());
         add_term(*dest, var, working->root, k, a, parser, budget);
         previous = std::move(working);  // the older derivative is released here
     }
     previous.reset();
-    parser.retidy_and_print(dest);
+    parser.retidy_and_print(dest, AngleConstants::folded);
 }
