@@ -620,9 +620,10 @@ TEST_F(Calculus, SeriesErrors) {
         {"1/x", 1, 0, 2, ERR_DIVIDE_BY_ZERO, nullptr},
         // 171! is not a finite double.
         {"x", 1, 0, 172, ERR_VALUE_RANGE, "!"},
-        // Derivatives that grow without end outgrow the bound.
-        {"exp(sin(x))", 1, 0, 40, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
-        {"x*exp(x)*sin(x)", 1, 0, 60, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        // Derivatives that grow without end outgrow the bound; another
+        // variable keeps the coefficients symbolic.
+        {"exp(sin(x)) * y", 1, 0, 40, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        {"x*exp(x)*sin(x) * y", 1, 0, 60, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
         // Each derivative is within its bound, the series as a whole is not.
         {long_factor, 1, 0, 10, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
         // A point that is not a finite number (a dialog field such as
