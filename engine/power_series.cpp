@@ -12,6 +12,7 @@
 #include "engine/error.h"
 #include "engine/owned_node.h"
 #include "engine/math_functions.h"
+#include "engine/work_monitor.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, Eqn
 
 }  // namespace
 
-void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser) {
+void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor) {
     const VarRecord* point = var >= 1 ? variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
@@ -98,10 +99,13 @@ void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parse
     EqnTree::delete_subtree(dest->root);
     dest->root = nullptr;
 
+    // Progress is counted in orders done.
+    if (monitor != nullptr) monitor->begin(terms);
     SeriesBudget budget;
     add_term(*dest, var, root, 0, a, parser, budget);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
+        if (monitor != nullptr) monitor->report(k);
         diff_var = var;
         auto working = std::make_unique<Equation>();
         const EqnNode* last = previous ? previous->root : root;
