@@ -345,21 +345,14 @@ void Math_Main::quit_app() {
 
 // ---------------------------------------------------------------------------
 // Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the calculation dialogs, the graph
-// windows and the document files are in place.
+// icons exist; the slots do nothing until the graph windows and the document
+// files are in place.
 
 void Math_Main::new_() {}
 void Math_Main::open_() {}
 void Math_Main::save() {}
 void Math_Main::save_as() {}
 void Math_Main::log_to_file() {}
-void Math_Main::set_variables() {}
-void Math_Main::evaluate() {}
-void Math_Main::integrate() {}
-void Math_Main::find_root() {}
-void Math_Main::differentiate() {}
-void Math_Main::power_series() {}
-void Math_Main::ode() {}
 void Math_Main::plot_graph() {}
 void Math_Main::graph_pref() {}
 void Math_Main::delete_graphs() {}
