@@ -28,6 +28,10 @@ struct VarRecord {
     explicit VarRecord(const char* n, double v = 0.0);
 };
 
+/// The detail text of ErrorCode 5 for a power series about an infinite or
+/// undefined point.
+inline constexpr const char* SERIES_POINT_TEXT = "expansion point";
+
 /// The factor that converts degrees to radians, rounded to ten digits: the
 /// one factor every degree-mode value is computed with.
 inline constexpr double DEGREE_FACTOR = 0.01745329252;

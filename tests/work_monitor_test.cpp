@@ -115,11 +115,16 @@ TEST_F(WorkMonitorTest, CancelFromAnotherThreadStopsSoon) {
     EXPECT_LT(eq->variable_value(1), 0.05);
 }
 
+// Both routes of the series: Taylor arithmetic for an equation of one
+// variable, repeated derivatives when another variable is in it.
 TEST_F(WorkMonitorTest, PowerSeriesCountsOrders) {
-    EquationPtr eq = parse("exp(sin(x))");
-    WorkMonitor m;
-    Equation dest;
-    eq->power_series(&dest, 1, 6, parser, &m);
-    EXPECT_EQ(m.total(), 6);
-    EXPECT_EQ(m.done(), 5);  // reported before the last order is taken
+    for (const char* text : {"exp(sin(x))", "exp(sin(x))*y"}) {
+        SCOPED_TRACE(text);
+        EquationPtr eq = parse(text);
+        WorkMonitor m;
+        Equation dest;
+        eq->power_series(&dest, 1, 6, parser, &m);
+        EXPECT_EQ(m.total(), 6);
+        EXPECT_EQ(m.done(), 5);  // reported before the last order is added
+    }
 }
