@@ -444,8 +444,9 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
     auto menu = [this](const char* title, const char* text) { item(window->menu_bar(), title, text)->trigger(); };
     QVERIFY(enter_all({"2x", "sin(t)"}));                            // Enter equation 2, 3
-    script.type("3y");
+    script.type("6*7");
     menu("Equations", "Edit");                                       // Alter equation 3
+    menu("Evaluating", "Evaluate");                                  // Evaluate equation 3 =42
     script.type("6");
     menu("Options", "Sig Fig");                                      // 6 significant figures
     menu("Options", "Sci Notation");                                 // on
@@ -475,7 +476,8 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
     QCOMPARE(log_text(), QStringLiteral("Enter equation 2 = 2x\n"
                                         "Enter equation 3 = sin t\n"
-                                        "Alter equation 3 = 3y\n"
+                                        "Alter equation 3 = 42\n"
+                                        "Evaluate equation 3 =42\n"
                                         "6 significant figures\n"
                                         "Scientific notation on\n"
                                         "Scientific notation off\n"
