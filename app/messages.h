@@ -16,6 +16,8 @@ inline constexpr const char* USAGE[] = {
 inline constexpr const char* VERSION_LINE = "zym version 1.3.1b1\n";
 inline constexpr const char* UNKNOWN_OPTION = "Unknown option ";
 inline constexpr const char* WINDOW_NAME = "Sumquill";
+inline constexpr const char* NO_DISPLAY =
+    "zym: cannot open a display; zym needs an X11 or Wayland desktop (is DISPLAY set?)\n";
 
 // Message box captions.
 inline constexpr const char* ERROR_CAPTION = "Error!";
