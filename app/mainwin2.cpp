@@ -250,7 +250,7 @@ void Math_Main::delete_all() {
     if (equations.empty()) return;
     const auto answer = QMessageBox::question(this, QString::fromUtf8(msg::DELETE_ALL_CAPTION),
                                               QString::fromUtf8(msg::DELETE_ALL_QUESTION),
-                                              QMessageBox::Yes | QMessageBox::No);
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     set_current(0);
     equations.clear();

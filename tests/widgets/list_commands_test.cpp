@@ -37,6 +37,7 @@ private slots:
     void delete_renumbers_and_undo_appends();
     void only_the_last_delete_can_be_undone();
     void delete_all_asks_first();
+    void delete_all_answers_no_to_return();
     void tidy_keeps_the_list_and_writes_nothing_data();
     void tidy_keeps_the_list_and_writes_nothing();
     void cut_then_paste_moves_to_the_end();
@@ -418,6 +419,26 @@ void ListCommandsTest::delete_all_asks_first() {
     // Undo delete still brings back the equation deleted before.
     item(window->menu_bar(), "Equations", "Undo delete")->trigger();
     QCOMPARE(rows(), QStringList{canonical("y*2")});
+}
+
+void ListCommandsTest::delete_all_answers_no_to_return() {
+    QVERIFY(enter_all({"x+1", "y*2"}));
+    DialogScript script;
+    QString default_button;
+    script.then([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr) {
+            w->close();
+            return;
+        }
+        if (box->defaultButton() != nullptr) default_button = box->defaultButton()->text().remove('&');
+        QTest::keyClick(box, Qt::Key_Return);  // a stray Return
+    });
+    item(window->menu_bar(), "Equations", "Delete All")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(default_button, QStringLiteral("No"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
+    QCOMPARE(log_text().contains("Delete all"), false);
 }
 
 void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing_data() {
