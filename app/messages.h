@@ -42,6 +42,9 @@ inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
 inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";
 inline constexpr const char* NOT_AN_EQUATION_NUMBER = "Not a valid equation number";
 inline constexpr const char* NO_CLIPBOARD_TEXT = "No text in clipboard";
+/// A line of a paste of several lines that does not parse: its number, then
+/// the error's text.
+inline constexpr const char* PASTE_LINE_ERROR = "Line %1 of the clipboard: %2";
 inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\ndelete all equations";
 
 // Input prompts.
