@@ -6,6 +6,7 @@
 // of the scan, and the application object still receives and removes them.
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 
 #include <clocale>
 #include <cstdio>
@@ -137,6 +138,11 @@ int main(int argc, char** argv) {
     // The engine formats and reads numbers with the C library.
     std::setlocale(LC_NUMERIC, "C");
 
+    // The name of the installed desktop entry and icon: desktops match the
+    // window to its menu entry by it, and the icon comes from the icon theme.
+    const QString app_id = QStringLiteral("org.sumquill.zym");
+    QGuiApplication::setDesktopFileName(app_id);
+    QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
     Math_Main window(nullptr, options.config_name, options.doc_name, msg::WINDOW_NAME);
     window.show();
