@@ -375,16 +375,8 @@ void Math_Main::quit_app() {
 
 // ---------------------------------------------------------------------------
 // Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the calculation dialogs and the
-// graph windows are in place.
+// icons exist; the slots do nothing until the graph windows are in place.
 
-void Math_Main::set_variables() {}
-void Math_Main::evaluate() {}
-void Math_Main::integrate() {}
-void Math_Main::find_root() {}
-void Math_Main::differentiate() {}
-void Math_Main::power_series() {}
-void Math_Main::ode() {}
 void Math_Main::plot_graph() {}
 void Math_Main::graph_pref() {}
 void Math_Main::delete_graphs() {}
