@@ -360,9 +360,6 @@ void Math_Main::find_root() {}
 void Math_Main::differentiate() {}
 void Math_Main::power_series() {}
 void Math_Main::ode() {}
-void Math_Main::plot_graph() {}
-void Math_Main::graph_pref() {}
-void Math_Main::delete_graphs() {}
 
 // The document reader is not built yet, so every document fails to load as a
 // file that cannot be opened.

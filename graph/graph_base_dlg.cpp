@@ -56,8 +56,9 @@ QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& g
     return label;
 }
 
-QLineEdit* GraphBaseDlg::make_field(QWidget* page, const QRect& geometry) {
+QLineEdit* GraphBaseDlg::make_field(QWidget* page, const QRect& geometry, const char* name) {
     auto* field = new QLineEdit(page);
+    field->setObjectName(QString::fromUtf8(name));
     field->setGeometry(geometry);
     return field;
 }
@@ -86,17 +87,17 @@ void GraphBaseDlg::build_range_page() {
     range_group_ = make_group(range_page, graph_msg::SET_RANGE, QRect(40, 10, 160, 80),
                               {{graph_msg::AUTO, QRect(10, 15, 140, 25)}, {graph_msg::MANUAL, QRect(10, 45, 140, 25)}});
     make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40));
-    var_from_ = make_field(range_page, QRect(30, 130, 150, 30));
+    var_from_ = make_field(range_page, QRect(30, 130, 150, 30), "var_from");
     make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40));
-    var_to_ = make_field(range_page, QRect(220, 130, 150, 30));
+    var_to_ = make_field(range_page, QRect(220, 130, 150, 30), "var_to");
     make_label(range_page, graph_msg::HORIZONTAL_FROM, QRect(30, 160, 150, 40));
-    x_from_ = make_field(range_page, QRect(30, 200, 150, 30));
+    x_from_ = make_field(range_page, QRect(30, 200, 150, 30), "x_from");
     make_label(range_page, graph_msg::HORIZONTAL_TO, QRect(220, 160, 150, 40));
-    x_to_ = make_field(range_page, QRect(220, 200, 150, 30));
+    x_to_ = make_field(range_page, QRect(220, 200, 150, 30), "x_to");
     make_label(range_page, graph_msg::VERTICAL_FROM, QRect(30, 230, 150, 40));
-    y_from_ = make_field(range_page, QRect(30, 270, 150, 30));
+    y_from_ = make_field(range_page, QRect(30, 270, 150, 30), "y_from");
     make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40));
-    y_to_ = make_field(range_page, QRect(220, 270, 150, 30));
+    y_to_ = make_field(range_page, QRect(220, 270, 150, 30), "y_to");
 
     var_from_->setText(field_text(work.varmin));
     var_to_->setText(field_text(work.varmax));
@@ -118,24 +119,24 @@ void GraphBaseDlg::build_draw_page() {
                              {{graph_msg::AUTO_SPACING, QRect(10, 15, 170, 25)},
                               {graph_msg::MANUAL_SPACING, QRect(10, 45, 170, 25)}});
     make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
-    xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30));
+    xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30), "xtic_field");
     ytic_group_ = make_group(draw_page, graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80),
                              {{graph_msg::AUTO_SPACING, QRect(10, 15, 170, 25)},
                               {graph_msg::MANUAL_SPACING, QRect(10, 45, 170, 25)}});
     make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
-    ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30));
+    ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30), "ytic_field");
     xgrid_group_ = make_group(draw_page, graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95),
                               {{graph_msg::GRID_OFF, QRect(10, 15, 170, 25)},
                                {graph_msg::AUTO_SPACING, QRect(10, 40, 170, 25)},
                                {graph_msg::MANUAL_SPACING, QRect(10, 65, 170, 25)}});
     make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
-    xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30));
+    xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30), "xgrid_field");
     ygrid_group_ = make_group(draw_page, graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95),
                               {{graph_msg::GRID_OFF, QRect(10, 15, 170, 25)},
                                {graph_msg::AUTO_SPACING, QRect(10, 40, 170, 25)},
                                {graph_msg::MANUAL_SPACING, QRect(10, 65, 170, 25)}});
     make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
-    ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30));
+    ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30), "ygrid_field");
 
     const int xtic_id = work.xtic == 0 ? 0 : 1;
     const int ytic_id = work.ytic == 0 ? 0 : 1;

@@ -49,14 +49,18 @@ void GraphTabDlg::build_equations_page(int second) {
     type_group_ = make_group(equations_page_, graph_msg::SET_GRAPH_TYPE, QRect(50, 20, 320, 80),
                              {{graph_msg::CARTESIAN, QRect(10, 15, 125, 25)},
                               {graph_msg::POLAR, QRect(10, 45, 125, 25)},
-                              {graph_msg::PARAMETRIC, QRect(140, 15, 175, 25)},
-                              {graph_msg::PARAMETRIC_POLAR, QRect(140, 45, 175, 25)}});
+                              {graph_msg::PARAMETRIC, QRect(140, 15, 178, 25)},
+                              {graph_msg::PARAMETRIC_POLAR, QRect(140, 45, 178, 25)}});
     first_label_ = make_label(equations_page_, "", QRect(30, 110, 350, 20));
+    first_label_->setObjectName(QStringLiteral("first_label"));
     auto* first_text = new QLineEdit(QString::fromStdString(equation_->text), equations_page_);
     first_text->setGeometry(30, 130, 350, 30);
     first_text->setEnabled(false);
+    first_text->setObjectName(QStringLiteral("first_equation"));
     second_label_ = make_label(equations_page_, "", QRect(30, 170, 350, 20));
+    second_label_->setObjectName(QStringLiteral("second_label"));
     second_box_ = new QComboBox(equations_page_);
+    second_box_->setObjectName(QStringLiteral("second_equation"));
     second_box_->setGeometry(30, 190, 350, 30);
     for (const auto& eq : equations_) second_box_->addItem(QString::fromStdString(eq->text));
     const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
@@ -64,6 +68,7 @@ void GraphTabDlg::build_equations_page(int second) {
 
     make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
     var_list_ = new QListWidget(equations_page_);
+    var_list_->setObjectName(QStringLiteral("plot_variable"));
     var_list_->setGeometry(20, 280, 100, 100);
     var_list_->addItem(text_of(graph_msg::NONE));
     for (const auto& v : equation_->variables) var_list_->addItem(QString::fromUtf8(v->name));
@@ -93,10 +98,12 @@ void GraphTabDlg::build_parameters_page() {
     make_label(parameters_page_, graph_msg::SET_PARAMETERS, QRect(30, 5, 290, 22), true);
     make_label(parameters_page_, graph_msg::PARAMETER, QRect(20, 28, 120, 20), true);
     param_list_ = new QListWidget(parameters_page_);
+    param_list_->setObjectName(QStringLiteral("parameters"));
     param_list_->setGeometry(30, 50, 100, 110);
     for (const auto& v : equation_->variables) param_list_->addItem(QString::fromUtf8(v->name));
     make_label(parameters_page_, graph_msg::VALUE, QRect(180, 28, 100, 20), true);
     value_field_ = new QLineEdit(parameters_page_);
+    value_field_->setObjectName(QStringLiteral("value"));
     value_field_->setGeometry(180, 50, 150, 30);
     value_field_->installEventFilter(this);
     param_row_ = 0;

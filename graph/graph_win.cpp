@@ -99,8 +99,6 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
     } else {
         update();
     }
-    // A hidden window gets its resize event only when shown, so the layout
-    // is brought up to date here as well.
     update_layout();
     return true;
 }
@@ -128,7 +126,11 @@ void GraphWin::set_range() {
     if (s.ygrid >= 0) input_.ygrid = tic_spacing(view_.ymin, view_.ymax, s.ygrid);
 }
 
-void GraphWin::update_layout() {
+void GraphWin::ensure_layout() const {
+    if (input_.width != width() || input_.height != height()) update_layout();
+}
+
+void GraphWin::update_layout() const {
     const int menu_height = menubar_->sizeHint().height();
     menubar_->setGeometry(0, 0, width(), menu_height);
     input_.width = width();
@@ -143,6 +145,7 @@ void GraphWin::update_layout() {
 // Drawing
 
 void GraphWin::draw(QPainter& painter, bool colours) const {
+    ensure_layout();
     painter.save();
     // The layout was measured in screen pixels: the text keeps that pixel
     // height on every device, so it scales with the rest of the drawing.
@@ -152,7 +155,9 @@ void GraphWin::draw(QPainter& painter, bool colours) const {
 
     const QRect area = layout_.area_rect();
     painter.setClipRect(area.adjusted(0, 0, 1, 1));
-    painter.setPen(colours ? QPen(Qt::black, 2) : QPen());
+    // The axis pen is wider than the pen of the tics and grid lines, on
+    // paper too; it is black, so printer mode stays without colours.
+    painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(layout_.x_axis);
     painter.drawLine(layout_.y_axis);
     painter.setPen(QPen());

@@ -63,8 +63,14 @@ public:
     const ViewRange& view() const { return view_; }
     QString range_label(RangeLabel which) const { return range_labels_[which]; }
     QString legend(int plot) const { return plots_[static_cast<std::size_t>(plot)].legend; }
-    const GraphLayout& layout() const { return layout_; }
-    const LayoutInput& layout_input() const { return input_; }
+    const GraphLayout& layout() const {
+        ensure_layout();
+        return layout_;
+    }
+    const LayoutInput& layout_input() const {
+        ensure_layout();
+        return input_;
+    }
     QMenuBar* menu_bar() const { return menubar_; }
 
     /// The colour of plot p on the screen.
@@ -97,15 +103,18 @@ private:
     bool undefined_ = false;
     ViewRange view_;
     QString range_labels_[LABEL_COUNT];
-    LayoutInput input_;
-    GraphLayout layout_;
+    // Computed for the window's size; a hidden window gets no resize event,
+    // so the layout is also brought up to date whenever it is read.
+    mutable LayoutInput input_;
+    mutable GraphLayout layout_;
     QMenuBar* menubar_ = nullptr;
     QPrinter* printer_ = nullptr;  ///< the main window's, not owned
     QString print_program_;
 
     void build_menu();
     void set_range();
-    void update_layout();
+    void update_layout() const;
+    void ensure_layout() const;
     void draw(QPainter& painter, bool colours) const;
     void draw_curve(QPainter& painter, const PixelCurve& curve) const;
     bool paint_on(QPaintDevice& device, bool colours);
