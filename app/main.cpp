@@ -1,6 +1,7 @@
 // Program entry: the option scan, the application font and the main window.
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 
 #include <clocale>
 #include <cstdio>
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     const Options options = scan_options(argc, argv);
     if (options.quit) return options.status;
 
+    // The name of the installed desktop entry and icon: desktops match the
+    // window to its menu entry by it, and the icon comes from the icon theme.
+    const QString app_id = QStringLiteral("org.sumquill.zym");
+    QGuiApplication::setDesktopFileName(app_id);
+    QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
     Math_Main window(nullptr, options.config_name, options.doc_name, msg::WINDOW_NAME);
     window.show();

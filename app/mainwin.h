@@ -21,6 +21,7 @@
 #include "app/equation_frame.h"
 #include "app/event_log.h"
 #include "config/settings.h"
+#include "document/document.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 
@@ -67,6 +68,10 @@ public:
     bool has_undo() const { return undo_slot != nullptr; }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
+    // Documents (document_commands.cpp).
+    const std::optional<QString>& document_file() const { return document_name; }
+    int second_equation_number() const { return second_equation; }
+    const EquationList& equation_list() const { return equations; }
 
     // Graphs (graph_commands.cpp)
     int graph_count() const { return static_cast<int>(graph_windows.size()); }
@@ -182,8 +187,16 @@ private:
     /// Takes equation n out of the list and forgets it as second equation.
     std::unique_ptr<Equation> take_equation(int n);
 
-    // Documents (mainwin2.cpp).
+    // Documents (document_commands.cpp): New, Open, Save, Save As and the log.
+    /// Writes the document into the file, reporting a failure in a box; the
+    /// document name becomes name only when the whole file was written.
+    bool save_file(const QString& name);
+    /// Reads the whole file into a new document and takes it over only when
+    /// every record was read (status 0); otherwise nothing changes.
     int load_file(const QString& name);
+    void take_document(LoadedDocument document, const QString& name);
+    /// The file dialog with one name filter; none when cancelled.
+    std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
 
     void show_message(const char* caption, const QString& text);
 

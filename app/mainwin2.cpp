@@ -38,7 +38,7 @@ void Math_Main::build_menus() {
     add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
     add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
     add_item(file, "Save As", &Math_Main::save_as, Qt::ALT | Qt::Key_A);
-    log_item = add_item(file, "Log to file", &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
+    log_item = add_item(file, msg::LOG_TO_FILE_ITEM, &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
     file->addSeparator();
     add_item(file, "Exit", &Math_Main::quit_app, Qt::ALT | Qt::Key_X);
 
@@ -250,7 +250,7 @@ void Math_Main::delete_all() {
     if (equations.empty()) return;
     const auto answer = QMessageBox::question(this, QString::fromUtf8(msg::DELETE_ALL_CAPTION),
                                               QString::fromUtf8(msg::DELETE_ALL_QUESTION),
-                                              QMessageBox::Yes | QMessageBox::No);
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     set_current(0);
     equations.clear();
@@ -345,14 +345,9 @@ void Math_Main::quit_app() {
 
 // ---------------------------------------------------------------------------
 // Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the calculation dialogs, the graph
-// windows and the document files are in place.
+// icons exist; the slots do nothing until the calculation dialogs and the
+// graph windows are in place.
 
-void Math_Main::new_() {}
-void Math_Main::open_() {}
-void Math_Main::save() {}
-void Math_Main::save_as() {}
-void Math_Main::log_to_file() {}
 void Math_Main::set_variables() {}
 void Math_Main::evaluate() {}
 void Math_Main::integrate() {}
@@ -361,6 +356,3 @@ void Math_Main::differentiate() {}
 void Math_Main::power_series() {}
 void Math_Main::ode() {}
 
-// The document reader is not built yet, so every document fails to load as a
-// file that cannot be opened.
-int Math_Main::load_file(const QString&) { return -1; }

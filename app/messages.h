@@ -3,6 +3,8 @@
 // commands and the lines of the user's log file. Each text is written once,
 // here; the dialogs and the configuration reader keep theirs beside them.
 
+#include "document/document_texts.h"
+
 namespace msg {
 
 // Command line.
@@ -33,7 +35,6 @@ inline constexpr const char* OUTPUT_CAPTION = "Output";
 inline constexpr const char* OUTPUT_TIP = "Output from calculations";
 inline constexpr const char* HELP_TEXT = "Sorry, no online help yet";
 inline constexpr const char* ABOUT_TEXT = "Sumquill\n\nVersion 1.3.1b1";
-inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
 
 // Equation list commands.
 inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
@@ -48,6 +49,18 @@ inline constexpr const char* PROMPT_EDIT = "Edit equation";
 inline constexpr const char* PROMPT_SELECT = "Enter equation number to select";
 inline constexpr const char* PROMPT_SIG_FIGS = "Enter the number of significant figures";
 
+// Documents and the log (the texts of reading and writing a document file
+// are the document layer's).
+inline constexpr const char* OPEN_DIALOG_CAPTION = "Open";
+inline constexpr const char* SAVE_DIALOG_CAPTION = "Save As";
+inline constexpr const char* LOG_DIALOG_CAPTION = "Log to file";
+inline constexpr const char* DOCUMENT_FILTER = "*.zym";
+inline constexpr const char* LOG_FILTER = "*.log";
+inline constexpr const char* LOG_TO_FILE_ITEM = "Log to file";
+inline constexpr const char* STOP_LOGGING_ITEM = "Stop logging";
+inline constexpr const char* STOP_LOGGING_CAPTION = "Log to file";
+inline constexpr const char* STOP_LOGGING_QUESTION = "Are you sure you wish to\nstop logging to file?";
+
 // Settings commands.
 inline constexpr const char* SIG_FIG_RANGE = "Number of significant figures must be between 1 and 15";
 
@@ -61,5 +74,6 @@ inline constexpr const char* LOG_SCI_ON = "Scientific notation on\n";
 inline constexpr const char* LOG_SCI_OFF = "Scientific notation off\n";
 inline constexpr const char* LOG_RADIANS = "Radians\n";
 inline constexpr const char* LOG_DEGREES = "Degrees\n";
+inline constexpr const char* LOG_OPENED = "Opened file";
 
 }  // namespace msg

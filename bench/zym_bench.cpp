@@ -220,10 +220,28 @@ void BM_derivative_order(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_derivative_order, exp_sin_x, "exp(sin x)")->DenseRange(1, 12, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_derivative_order, x_exp_x_sin_x, "x exp(x) sin x")->DenseRange(1, 16, 1)->Unit(benchmark::kMillisecond);
 
+// One-variable equations: coefficients by Taylor arithmetic.
 BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_about_0, "exp(sin x)", 0.0)
-    ->DenseRange(2, 20, 2)->Unit(benchmark::kMillisecond);
+    ->Arg(10)->Arg(20)->Arg(50)->Arg(170)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_power_series, x_exp_x_sin_x_about_1, "x exp(x) sin x", 1.0)
-    ->DenseRange(2, 20, 2)->Unit(benchmark::kMillisecond);
+    ->Arg(20)->Unit(benchmark::kMicrosecond);
+
+/// Parse, coefficients, tidy and print together, as a user's request runs.
+void BM_parse_and_power_series(benchmark::State& state, const char* text) {
+    const int terms = static_cast<int>(state.range(0));
+    EqnParser parser;
+    for (auto _ : state) {
+        auto eq = parse_quietly(parser, text);
+        Equation series;
+        eq->power_series(&series, 1, terms, parser);
+        benchmark::DoNotOptimize(series.text.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_parse_and_power_series, exp_sin_x, "exp(sin x)")->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// With another variable the coefficients stay symbolic and grow with the order.
+BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_times_y, "exp(sin x) * y", 0.0)
+    ->DenseRange(2, 10, 4)->Unit(benchmark::kMillisecond);
 
 // ---- Ratios ----
 

@@ -15,6 +15,14 @@ struct EqnToken {
     double value = 0.0;  ///< a number's value, or a variable's 1-based number
 };
 
+/// Whether a tidy turns a trigonometric function or inverse trigonometric
+/// function of a number into a number (the simplifier states the rule).
+enum class AngleConstants { kept, folded };
+
+/// The detail text of ErrorCode 6 for a tree holding a number that is
+/// infinite or not a number, which no canonical text may show.
+inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
+
 /// Deepest nesting of brackets and functions that a text may have.
 inline constexpr int MAX_NESTING_DEPTH = 10000;
 
@@ -28,9 +36,9 @@ public:
     /// A new equation (owned by the caller) for the text; throws error_struct.
     Equation* parse(const char* source);
     /// Simplifies eq again, prints it and replaces its text.
-    void retidy_and_print(Equation* eq);
+    void retidy_and_print(Equation* eq, AngleConstants angles = AngleConstants::kept);
     /// Simplifies eq again and writes the tree listing; the text is kept.
-    void retidy(Equation* eq);
+    void retidy(Equation* eq, AngleConstants angles = AngleConstants::kept);
     void set_sig_figs(int n);
     void set_sci_notation(bool flag);
     int sig_figs() const { return sig_figs_; }
@@ -40,7 +48,7 @@ public:
     std::string format_number(double value) const;
 
     /// Simplifies the tree of the current equation in place.
-    void simplify();
+    void simplify(AngleConstants angles = AngleConstants::kept);
     /// Prints the current equation's tree into the working text.
     void print();
 

@@ -34,6 +34,10 @@ inline constexpr double MAX_METHOD_EVALUATIONS = 2e7;
 /// The detail text of that refusal (with ErrorCode 9, "Loss of precision").
 inline constexpr const char* STEP_TOO_SMALL = "step too small for the range";
 
+/// The detail text of ErrorCode 5 for a power series about an infinite or
+/// undefined point.
+inline constexpr const char* SERIES_POINT_TEXT = "expansion point";
+
 /// The factor that converts degrees to radians, rounded to ten digits: the
 /// one factor every degree-mode value is computed with.
 inline constexpr double DEGREE_FACTOR = 0.01745329252;

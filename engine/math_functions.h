@@ -22,11 +22,3 @@ double sf_combinations(double n, double r);
 /// The "P" operator: n!/r!.
 double sf_factorial_ratio(double n, double r);
 
-// Building blocks, exposed for tests.
-double sf_log_gamma(double x);
-double sf_gamma_p(double a, double x);
-double sf_gamma_q(double a, double x);
-double sf_gamma_series(double a, double x);
-double sf_gamma_fraction(double a, double x);
-double sf_bessj0(double x);
-double sf_bessj1(double x);

@@ -172,10 +172,10 @@ Equation* EqnParser::parse(const char* source) {
     }
 }
 
-void EqnParser::retidy_and_print(Equation* target) {
+void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
     eq = target;
     try {
-        simplify();
+        simplify(angles);
         print();
         eq->text = std::move(text);
         text.clear();
@@ -188,9 +188,9 @@ void EqnParser::retidy_and_print(Equation* target) {
     }
 }
 
-void EqnParser::retidy(Equation* target) {
+void EqnParser::retidy(Equation* target, AngleConstants angles) {
     eq = target;
-    simplify();
+    simplify(angles);
     eq->dump();
     eq->prepare_evaluation();
 }

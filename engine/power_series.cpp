@@ -1,17 +1,23 @@
 // The Taylor expansion of an equation about the current value a of one of
-// its variables: the sum over k of f_k(a) / k! * (x - a) ^ k, each f_k taken
-// symbolically from the tidied f_(k-1) and the series tidied term by term.
+// its variables: the sum over k of c_k * (x - a) ^ k, tidied term by term.
+// When the expansion variable is the equation's only variable, the
+// coefficients c_k are numbers computed by Taylor arithmetic on the tree;
+// otherwise they are expressions in the other variables, f_k(a) / k!, each
+// f_k taken symbolically from the tidied f_(k-1).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "engine/derivative.h"
+#include "engine/power_series.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
 #include "engine/math_functions.h"
+#include "engine/taylor_series.h"
 
 namespace {
 
@@ -69,6 +75,21 @@ void append_term(Equation& dest, OwnedNode term) {
     dest.root = sum;
 }
 
+/// (x - a) ^ k
+OwnedNode power_of_offset(int var, double a, int k) {
+    OwnedNode offset = make_node(NT_MINUS, 0.0, make_node(NT_VARIABLE, var), make_node(NT_NUMBER, a));
+    return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
+}
+
+/// Appends the term to the series and tidies it.
+void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser) {
+    append_term(dest, std::move(term));
+    dest.tree_changed();
+    // The coefficients become numbers in the destination's unit, which it
+    // took from the source and keeps with them.
+    parser.retidy(&dest, AngleConstants::folded);
+}
+
 /// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series and tidies it.
 void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, EqnParser& parser,
               SeriesBudget& budget) {
@@ -77,45 +98,73 @@ void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, Eqn
     substitute(coefficient.get(), var, dest.variable_value(var));
     OwnedNode scaled = make_node(NT_DIVIDE, 0.0, std::move(coefficient),
                                  make_node(NT_NUMBER, sf_factorial(k)));
-    OwnedNode offset = make_node(NT_MINUS, 0.0, make_node(NT_VARIABLE, var), make_node(NT_NUMBER, a));
-    OwnedNode power = make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
-    append_term(dest, make_node(NT_TIMES, 0.0, std::move(scaled), std::move(power)));
-    dest.tree_changed();
-    parser.retidy(&dest);
+    append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), parser);
+}
+
+/// Builds the series from its coefficients c_k: the terms c_k * ((x - a) ^ k)
+/// in increasing order, each tidied in as it is appended.
+void add_numeric_terms(Equation& dest, int var, double a, const std::vector<double>& coefficients,
+                       EqnParser& parser) {
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        OwnedNode c = make_node(NT_NUMBER, coefficients[k]);
+        append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
+                        parser);
+    }
+}
+
+/// Each coefficient as the symbolic derivative of the one before, put at the point.
+void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser) {
+    SeriesBudget budget;
+    add_term(dest, var, source.root, 0, a, parser, budget);
+    std::unique_ptr<Equation> previous;
+    for (int k = 1; k < terms; ++k) {
+        source.diff_var = var;
+        auto working = std::make_unique<Equation>();
+        const EqnNode* last = previous ? previous->root : source.root;
+        EqnTree::delete_subtree(working->root);
+        working->root = nullptr;
+        const std::size_t limit = budget.derivative_limit(count_nodes(last, SIZE_MAX));
+        working->root = derivative(source, last, limit);
+        budget.spend(count_nodes(working->root, budget.remaining()));
+        working->tree_changed();
+        copy_variables(source, *working);
+        // A working derivative is tidied in no particular unit: its angle
+        // functions of numbers stay nodes until the terms fold them.
+        parser.retidy(working.get());
+        add_term(dest, var, working->root, k, a, parser, budget);
+        previous = std::move(working);  // the older derivative is released here
+    }
 }
 
 }  // namespace
 
-void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser) {
-    const VarRecord* point = var >= 1 ? variable_at(var - 1) : nullptr;
+void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
+                         SeriesRoute route) {
+    const VarRecord* point = var >= 1 ? source.variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
     if (terms - 1 > MAX_SERIES_ORDER) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
     const double a = point->value;
+    // An infinite or undefined point has no series; its number could not be
+    // written in the canonical text either.
+    if (!std::isfinite(a)) throw error_struct(ERR_ARG_RANGE, SERIES_POINT_TEXT);
 
-    copy_variables(*this, *dest);
-    dest->radians = radians;
+    copy_variables(source, *dest);
+    dest->radians = source.radians;
     EqnTree::delete_subtree(dest->root);
     dest->root = nullptr;
 
-    SeriesBudget budget;
-    add_term(*dest, var, root, 0, a, parser, budget);
-    std::unique_ptr<Equation> previous;
-    for (int k = 1; k < terms; ++k) {
-        diff_var = var;
-        auto working = std::make_unique<Equation>();
-        const EqnNode* last = previous ? previous->root : root;
-        EqnTree::delete_subtree(working->root);
-        working->root = nullptr;
-        const std::size_t limit = budget.derivative_limit(count_nodes(last, SIZE_MAX));
-        working->root = derivative(*this, last, limit);
-        budget.spend(count_nodes(working->root, budget.remaining()));
-        working->tree_changed();
-        copy_variables(*this, *working);
-        parser.retidy(working.get());
-        add_term(*dest, var, working->root, k, a, parser, budget);
-        previous = std::move(working);  // the older derivative is released here
+    if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
+        // diff_var records the variable of the derivatives, as it does when
+        // they are taken symbolically.
+        if (terms > 1) source.diff_var = var;
+        add_numeric_terms(*dest, var, a, taylor_coefficients(source.root, var, a, terms, source.radians), parser);
+    } else {
+        add_symbolic_terms(source, *dest, var, terms, a, parser);
     }
-    previous.reset();
-    parser.retidy_and_print(dest);
+    parser.retidy_and_print(dest, AngleConstants::folded);
+}
+
+void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser) {
+    expand_power_series(*this, dest, var, terms, parser, SeriesRoute::automatic);
 }

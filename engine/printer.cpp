@@ -2,6 +2,8 @@
 // where the tree needs them and the multiplication sign left out after a
 // leading number (2x, 2sin x, 2(x + 1)) wherever the text still reads back
 // as the same equation.
+#include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/eqn_parser.h"
@@ -159,6 +161,8 @@ private:
                 emit_letter_operator(out, node);
                 return;
             case NT_NUMBER:
+                // print() has refused every tree with such a number.
+                assert(std::isfinite(node->value) && "INF or NAN in a canonical text");
                 if (node->value == -1.0 && node->parent != nullptr && node->parent->left == node &&
                     omits_times_sign(node->parent))
                     out += '-';
@@ -186,7 +190,20 @@ private:
 
 std::string EqnParser::format_number(double value) const { return ::format_number(value, sig_figs_, sci_notation_); }
 
+namespace {
+/// The C conversions write an infinite or undefined number as INF or NAN,
+/// which reads back as a variable: a different equation. Such a number
+/// never gets into a canonical text.
+void refuse_non_finite_numbers(EqnNode* root) {
+    for_each_postorder(root, [](const EqnNode* node) {
+        if (node->type == NT_NUMBER && !std::isfinite(node->value))
+            throw error_struct(ERR_VALUE_RANGE, NOT_FINITE_TEXT);
+    });
+}
+}  // namespace
+
 void EqnParser::print() {
+    refuse_non_finite_numbers(eq->root);
     eq->mark_subtree(0);
     text = Printer(*this, *eq).print_node(eq->root);
     has_text = true;

@@ -24,7 +24,7 @@ void change_type(EqnNode* node, int32_t type) {
 
 class Simplifier {
 public:
-    explicit Simplifier(Equation& eq) : eq_(eq) {}
+    Simplifier(Equation& eq, AngleConstants angles) : eq_(eq), angles_(angles) {}
 
     void run() {
         normalise_chains();
@@ -39,6 +39,7 @@ public:
 
 private:
     Equation& eq_;
+    const AngleConstants angles_;
 
     // ---- Phase 1: nested subtractions, divisions and powers ----
 
@@ -251,10 +252,25 @@ private:
             const double a = n->left->value;
             errno = 0;
             const double v = apply_routine(t, n->routine, a, eq_.radians);
+            // A kept angle function still reports its domain error now:
+            // arcsin 2 fails in either unit.
             check_math_errno(t);
+            if (keeps_angle_function(t)) return n;
             return fold_to_number(n, v);
         }
         return n;
+    }
+
+    /// The folding rule for angles: a trigonometric or inverse trigonometric
+    /// function of a number stays a node in an equation's tree, so that it is
+    /// evaluated in the unit the equation has when it is evaluated. The
+    /// parser builds every tree in radians and the unit is set (and may be
+    /// toggled) afterwards, so a number folded here could hold a value
+    /// computed in a unit the equation no longer uses. Only a caller that
+    /// needs one number and has fixed the unit for good asks for the fold
+    /// (the coefficients of a power series, in the destination's unit).
+    bool keeps_angle_function(int32_t t) const {
+        return (is_trig(t) || is_inverse_trig(t)) && angles_ == AngleConstants::kept;
     }
 
     EqnNode* rewrite_sum(EqnNode* n) {
@@ -357,4 +373,4 @@ private:
 };
 }  // namespace
 
-void EqnParser::simplify() { Simplifier(*eq).run(); }
+void EqnParser::simplify(AngleConstants angles) { Simplifier(*eq, angles).run(); }

@@ -65,6 +65,7 @@ case "$mode" in
   check|long)
     run_target equation_fuzz 512
     run_target config_fuzz 4096
+    run_target document_fuzz 4096
     echo "fuzz: no findings"
     ;;
   *)

@@ -12,6 +12,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev valgrind bc)
+# The packaging check: validators, the MIME database with two readers, the
+# icon renderer, dpkg-shlibdeps for cpack, lintian.
+[ "$mode" = test ] && packages+=(desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+                                 libglib2.0-bin librsvg2-bin dpkg-dev lintian)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -40,6 +44,7 @@ case "$mode" in
     build default
     export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/zym-runtime-$(id -u)"
     ctest --preset default -j "$jobs"
+    bash packaging/check.sh build
     # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer,
     # leaks included: any report fails the run.
     build asan

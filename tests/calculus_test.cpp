@@ -590,6 +590,17 @@ TEST_F(Calculus, SeriesInDegreeModeFoldsInDegrees) {
     EXPECT_NEAR(value_at(*s, 31), 0.5 + std::cos(30 * DEGREE_FACTOR), 1e-9);
 }
 
+TEST_F(Calculus, SeriesFoldsAngleConstantsOfTheSourceInItsUnit) {
+    // The source keeps cos 60 as a node; the coefficients become numbers in
+    // degrees, never in the radians of the working derivatives.
+    EquationPtr eq = parse("x * cos(60) + sin(30)");
+    eq->radians = false;
+    EquationPtr s = series(*eq, "x", 0, 2);
+    EXPECT_EQ(s->text.find("cos"), std::string::npos) << s->text;
+    EXPECT_EQ(s->text.find("sin"), std::string::npos) << s->text;
+    EXPECT_NEAR(value_at(*s, 2), 1.5, 1e-9);
+}
+
 TEST_F(Calculus, SeriesErrors) {
     struct Row {
         std::string source;
@@ -609,11 +620,19 @@ TEST_F(Calculus, SeriesErrors) {
         {"1/x", 1, 0, 2, ERR_DIVIDE_BY_ZERO, nullptr},
         // 171! is not a finite double.
         {"x", 1, 0, 172, ERR_VALUE_RANGE, "!"},
-        // Derivatives that grow without end outgrow the bound.
-        {"exp(sin(x))", 1, 0, 40, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
-        {"x*exp(x)*sin(x)", 1, 0, 60, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        // Derivatives that grow without end outgrow the bound; another
+        // variable keeps the coefficients symbolic.
+        {"exp(sin(x)) * y", 1, 0, 40, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        {"x*exp(x)*sin(x) * y", 1, 0, 60, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
         // Each derivative is within its bound, the series as a whole is not.
         {long_factor, 1, 0, 10, ERR_DIFFERENTIATE, TOO_LARGE_TEXT},
+        // A point that is not a finite number (a dialog field such as
+        // 1E+308*10 evaluates to inf) printed as "(x - INF) * exp INF".
+        {"exp(x)", 1, INFINITY, 3, ERR_ARG_RANGE, SERIES_POINT_TEXT},
+        {"x^2", 1, -INFINITY, 1, ERR_ARG_RANGE, SERIES_POINT_TEXT},
+        {"sin(x)", 1, NAN, 2, ERR_ARG_RANGE, SERIES_POINT_TEXT},
+        // A finite point whose coefficient is not a finite number.
+        {"exp(x)", 1, 710, 2, ERR_VALUE_RANGE, "exp "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source.substr(0, 40) + " terms " + std::to_string(row.terms));

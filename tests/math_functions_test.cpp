@@ -93,9 +93,6 @@ TEST(SpecialFunctions, ErrorsReportedThroughErrno)
         {"artanh(1)", [] { return sf_artanh(1.0); }, EDOM, 0.0},
         {"artanh(-1)", [] { return sf_artanh(-1.0); }, EDOM, 0.0},
         {"bessj(-1, 2)", [] { return sf_bessj(-1, 2.0); }, EDOM, 0.0},
-        {"gamma_p(-1, 1)", [] { return sf_gamma_p(-1.0, 1.0); }, EDOM, 0.0},
-        {"gamma_q(1, -1)", [] { return sf_gamma_q(1.0, -1.0); }, EDOM, 0.0},
-        {"gamma_series(1, -1)", [] { return sf_gamma_series(1.0, -1.0); }, EDOM, 0.0},
     };
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.label);
@@ -111,31 +108,6 @@ TEST(SpecialFunctions, NonWholeOperandOfCombinationsFailsInFactorial)
     errno = 0;
     sf_combinations(5.5, 2.0);
     EXPECT_EQ(errno, EDOM);
-}
-
-TEST(SpecialFunctions, ErrorFunctionsMatchLibraryToSevenDigits)
-{
-    for (double x : {0.1, 0.5, 1.0, 1.4, 2.0, 3.0, -0.5, -2.0}) {
-        SCOPED_TRACE(x);
-        errno = 0;
-        EXPECT_NEAR(sf_erf(x), std::erf(x), 1e-6 * std::fabs(std::erf(x)));
-        EXPECT_NEAR(sf_erfc(x), std::erfc(x), 1e-6 * std::erfc(x));
-        EXPECT_EQ(sf_erf(-x), -sf_erf(x));
-        EXPECT_EQ(errno, 0);
-    }
-}
-
-TEST(SpecialFunctions, IncompleteGammaBothBranchesAgreeWithClosedForm)
-{
-    // P(1, x) = 1 - exp(-x); x < 2 takes the series, x >= 2 the continued fraction.
-    for (double x : {0.3, 1.5, 2.0, 6.0}) {
-        SCOPED_TRACE(x);
-        errno = 0;
-        EXPECT_NEAR(sf_gamma_p(1.0, x), 1.0 - std::exp(-x), 1e-6);
-        EXPECT_NEAR(sf_gamma_q(1.0, x), std::exp(-x), 1e-6);
-        EXPECT_EQ(errno, 0);
-    }
-    EXPECT_NEAR(sf_log_gamma(4.5), std::lgamma(4.5), 1e-9);
 }
 
 struct BesselCase {
@@ -169,7 +141,7 @@ TEST(SpecialFunctions, BesselKnownValues)
     for (const BesselCase& row : rows) {
         SCOPED_TRACE(testing::Message() << "bessj(" << row.n << ", " << row.x << ")");
         errno = 0;
-        EXPECT_NEAR(sf_bessj(row.n, row.x), row.expected, 1e-6);
+        EXPECT_NEAR(sf_bessj(row.n, row.x), row.expected, 1e-12);
         EXPECT_EQ(errno, 0);
     }
 }

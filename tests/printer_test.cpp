@@ -306,4 +306,27 @@ TEST(PrinterErrors, NodesThatCannotBePrinted) {
     }
 }
 
+// The C conversions write INF and NAN, which read back as variables: a
+// different equation.
+TEST(PrinterErrors, InfiniteAndUndefinedNumbersAreNeverWritten) {
+    const std::vector<BadTreeCase> rows = {
+        {"infinity", [] { return num(INFINITY); }, NOT_FINITE_TEXT},
+        {"x - (-infinity)", [] { return op(NT_MINUS, x(), num(-INFINITY)); }, NOT_FINITE_TEXT},
+        {"exp NaN times x", [] { return op(NT_TIMES, op(NT_EXP, num(NAN)), x()); }, NOT_FINITE_TEXT},
+        {"bessj(2, infinity)", [] { return op(NT_BESSJ, num(2), num(INFINITY)); }, NOT_FINITE_TEXT},
+    };
+    for (const BadTreeCase& row : rows) {
+        SCOPED_TRACE(row.tree);
+        EqnParser parser;
+        HandTree t(row.build());
+        const auto caught = catch_error([&] { print(parser, t.eq); });
+        if (!caught.has_value()) {
+            ADD_FAILURE() << "printed as \"" << parser.text << "\"";
+            continue;
+        }
+        EXPECT_EQ(caught->code, ERR_VALUE_RANGE);
+        EXPECT_EQ(caught->text.value_or("(none)"), row.text);
+    }
+}
+
 }  // namespace

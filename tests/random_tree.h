@@ -1,6 +1,7 @@
 #pragma once
 // Random finished trees for property tests: every node type a finished tree
 // may hold, over a few variables, from a fixed seed.
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,6 +34,10 @@ class TreeGenerator {
 public:
     explicit TreeGenerator(unsigned seed) : rng_(seed) {}
 
+    /// From now on about one number in eight is infinite or not a number,
+    /// as a hand-built or damaged tree may hold.
+    void draw_non_finite_numbers() { non_finite_ = true; }
+
     std::unique_ptr<Equation> make(int depth) {
         auto eq = std::make_unique<Equation>();
         for (const char* name : NAMES) eq->append_variable(name);
@@ -42,12 +47,16 @@ public:
 
 private:
     std::mt19937 rng_;
+    bool non_finite_ = false;
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     void fill(Equation& eq, EqnNode* node, int depth) {
         static const double numbers[] = {0.5, 1, 2, 3, 2.5, -1, -2, 10, 0.25, 7, -0.5, 1e20, 4};
         const int choice = depth <= 0 ? pick(3) : pick(10);
+        static const double non_finite[] = {INFINITY, -INFINITY, NAN};
+        if (choice == 0 && non_finite_ && pick(8) == 0)
+            return EqnTree::set_node(node, NT_NUMBER, non_finite[pick(3)], 0);
         if (choice == 0) return EqnTree::set_node(node, NT_NUMBER, numbers[pick(13)], 0);
         if (choice == 1) return EqnTree::set_node(node, NT_VARIABLE, 1 + pick(3), 0);
         if (choice == 2) return EqnTree::set_node(node, pick(4) == 0 ? NT_PI : NT_VARIABLE, 1 + pick(3), 0);

@@ -134,6 +134,104 @@ TEST(RoundTrip, CanonicalTextOfParsedTextReadsBackAsTheSameFunction) {
     EXPECT_LT(error_mismatches, accepted / 50);
 }
 
+bool shows_non_finite_number(const std::string& text) {
+    for (const char* word : {"INF", "NAN", "inf", "nan"})
+        if (text.find(word) != std::string::npos) return true;
+    return false;
+}
+
+TEST(RoundTrip, TreesWithInfiniteOrUndefinedNumbersAreNeverPrinted) {
+    EqnParser parser;
+    parser.set_sig_figs(15);
+    TreeGenerator generator(1313);
+    generator.draw_non_finite_numbers();
+    int refused = 0, compared = 0, error_mismatches = 0;
+    for (int i = 0; i < 3000; ++i) {
+        auto original = generator.make(1 + i % 4);
+        parser.eq = original.get();
+        try {
+            parser.simplify();
+        } catch (const error_struct&) {
+            continue;
+        }
+        std::string text;
+        try {
+            text = tree_text(parser, *original);
+        } catch (const error_struct& e) {
+            EXPECT_EQ(e.code, ERR_VALUE_RANGE);
+            EXPECT_STREQ(e.text, NOT_FINITE_TEXT);
+            ++refused;
+            continue;
+        }
+        SCOPED_TRACE(text);
+        ASSERT_FALSE(shows_non_finite_number(text));
+        std::unique_ptr<Equation> reread;
+        try {
+            reread.reset(parser.parse(text.c_str()));
+        } catch (const error_struct& e) {
+            ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
+                << "printed text refused: code " << e.code;
+            continue;
+        }
+        ASSERT_TRUE(agree(*original, *reread, error_mismatches)) << "reads back as " << reread->text;
+        ++compared;
+    }
+    std::printf("refused %d, compared %d, error mismatches %d\n", refused, compared, error_mismatches);
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(compared, 1000);
+}
+
+TEST(RoundTrip, SeriesAboutAnyPointReadsBackOrIsRefused) {
+    // The point and the other variables' values are drawn from finite and
+    // non-finite numbers; a series about a point that is not a finite number
+    // printed "(x - INF) * exp INF", which reads back with a variable INF.
+    static const double values[] = {0.0, 0.3, -2.0, 1e300, -1e-300, 700.0, INFINITY, -INFINITY, NAN};
+    constexpr int value_count = sizeof values / sizeof *values;
+    EqnParser parser;
+    parser.set_sig_figs(15);
+    TreeGenerator generator(2612);
+    std::mt19937 rng(13);
+    int printed = 0;
+    for (int i = 0; i < 1500; ++i) {
+        auto source = generator.make(1 + i % 3);
+        parser.eq = source.get();
+        try {
+            parser.simplify();
+        } catch (const error_struct&) {
+            continue;
+        }
+        for (auto& record : source->variables) record->value = values[rng() % value_count];
+        const double point = source->variables[0]->value;
+        const int terms = 1 + static_cast<int>(rng() % 4);
+        auto dest = std::make_unique<Equation>();
+        try {
+            source->power_series(dest.get(), 1, terms, parser);
+        } catch (const error_struct& e) {
+            if (!std::isfinite(point)) {
+                EXPECT_EQ(e.code, ERR_ARG_RANGE);
+                EXPECT_STREQ(e.text, SERIES_POINT_TEXT);
+            }
+            continue;
+        }
+        ASSERT_TRUE(std::isfinite(point)) << "a series about " << point << ": " << dest->text;
+        SCOPED_TRACE(dest->text);
+        ASSERT_FALSE(shows_non_finite_number(dest->text));
+        std::unique_ptr<Equation> reread;
+        try {
+            reread.reset(parser.parse(dest->text.c_str()));
+        } catch (const error_struct& e) {
+            ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
+                << "series text refused: code " << e.code;
+            continue;
+        }
+        int error_mismatches = 0;
+        ASSERT_TRUE(agree(*dest, *reread, error_mismatches)) << "reads back as " << reread->text;
+        ++printed;
+    }
+    std::printf("series printed and read back: %d\n", printed);
+    EXPECT_GT(printed, 300);
+}
+
 TEST(RoundTrip, FoundByFuzzing) {
     // -1 times bessj printed as a bare "-", but a text may not open with
     // "-bessj": the canonical text was refused when read back.

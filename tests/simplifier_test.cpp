@@ -137,12 +137,56 @@ TEST(SimplifierErrors, FoldsThatRaise) {
     }
 }
 
-TEST(SimplifierAngles, ParseFoldsInRadians) {
+struct AngleCase {
+    const char* input;
+    const char* text;
+    double in_radians;
+    double in_degrees;
+};
+
+// In degree mode sin(90) was folded at parse time, in radians, to
+// 0.8939966636 for good; the equation then gave 0.894 where sin x at x = 90
+// gave 1, and kept that value after the unit was toggled.
+TEST(SimplifierAngles, AngleFunctionsOfNumbersStayNodesAndFollowTheUnit) {
+    constexpr double DF = DEGREE_FACTOR;
+    const std::vector<AngleCase> rows = {
+        {"sin(90)", "sin 90", std::sin(90.0), std::sin(90 * DF)},
+        {"2 * cos(60)", "2cos 60", 2 * std::cos(60.0), 2 * std::cos(60 * DF)},
+        {"tan 45 + 1", "1 + tan 45", 1 + std::tan(45.0), 1 + std::tan(45 * DF)},
+        {"cot(45)", "cot 45", 1 / std::tan(45.0), 1 / std::tan(45 * DF)},
+        {"arcsin(1)", "arcsin 1", std::asin(1.0), std::asin(1.0) / DF},
+        {"arctan(2 + 3)", "arctan 5", std::atan(5.0), std::atan(5.0) / DF},
+        // Functions without an angle still fold.
+        {"sinh(1)", "1.175201194", std::sinh(1.0), std::sinh(1.0)},
+        {"sqrt(4) * x", "2x", 2, 2},
+    };
     EqnParser parser;
-    const auto eq = parse(parser, "sin(90)");
-    ASSERT_EQ(eq->root->type, NT_NUMBER);
-    EXPECT_EQ(eq->root->value, std::sin(90.0));
-    EXPECT_EQ(eq->text, "0.8939966636");
+    for (const AngleCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        const auto eq = parse(parser, row.input);
+        EXPECT_EQ(eq->text, row.text);
+        for (auto& v : eq->variables) v->value = 1.0;
+        EXPECT_EQ(eq->evaluate(), row.in_radians);
+        eq->radians = false;
+        EXPECT_EQ(eq->evaluate(), row.in_degrees);
+        parser.retidy_and_print(eq.get());
+        EXPECT_EQ(eq->text, row.text) << "a tidy in degree mode folds nothing more";
+        EXPECT_EQ(eq->evaluate(), row.in_degrees);
+        eq->radians = true;
+        EXPECT_EQ(eq->evaluate(), row.in_radians);
+    }
+}
+
+TEST(SimplifierAngles, DomainErrorsOfKeptAngleFunctionsAreReportedAtOnce) {
+    const std::vector<ErrorCase> rows = {
+        {"arcsin 2", ERR_ARG_RANGE, "arcsin "},
+        {"arccos(-1.5) + x", ERR_ARG_RANGE, "arccos "},
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+    }
 }
 
 struct DegreeFoldCase {
@@ -152,7 +196,8 @@ struct DegreeFoldCase {
     const char* text;
 };
 
-TEST(SimplifierAngles, RetidyFoldsInTheEquationsAngleUnit) {
+// The power series asks for the fold, with the unit fixed.
+TEST(SimplifierAngles, RequestedFoldUsesTheEquationsAngleUnit) {
     const std::vector<DegreeFoldCase> rows = {
         {"sin(x)", 90, 1.0, "1"},
         {"cos(x)", 60, std::cos(60 * 0.01745329252), "0.5"},
@@ -166,7 +211,7 @@ TEST(SimplifierAngles, RetidyFoldsInTheEquationsAngleUnit) {
         ASSERT_EQ(eq->root->left->type, NT_VARIABLE);
         eq->radians = false;
         EqnTree::set_node(eq->root->left, NT_NUMBER, row.argument, 0);
-        parser.retidy_and_print(eq.get());
+        parser.retidy_and_print(eq.get(), AngleConstants::folded);
         ASSERT_EQ(eq->root->type, NT_NUMBER);
         EXPECT_EQ(eq->root->value, row.expected);
         EXPECT_EQ(eq->text, row.text);

@@ -1,0 +1,28 @@
+#pragma once
+// The fixed part of the document file: its magic, its versions and the sizes
+// of the header. Every integer and real is big-endian (the binary data
+// stream's default byte order and double precision): integers are 32-bit,
+// reals 8-byte IEEE doubles, flags one byte.
+
+#include <cstdint>
+
+namespace document_layout {
+
+/// The first four bytes of every document: "zym" and a zero byte.
+inline constexpr char MAGIC[4] = {'z', 'y', 'm', '\0'};
+/// The version this program writes.
+inline constexpr int32_t CURRENT_VERSION = 2;
+/// The oldest version this program reads; it lacks xmin, xmax and the tics
+/// and grids.
+inline constexpr int32_t FIRST_VERSION = 1;
+
+/// Bytes before the first equation record in a version-2 file.
+inline constexpr int HEADER_SIZE_V2 = 142;
+/// Bytes before the first equation record in a version-1 file.
+inline constexpr int HEADER_SIZE_V1 = 94;
+
+/// The fewest bytes one equation record can take: its length and the text's
+/// zero byte.
+inline constexpr int MIN_RECORD_SIZE = 5;
+
+}  // namespace document_layout

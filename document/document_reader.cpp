@@ -1,0 +1,217 @@
+#include "document/document_reader.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+
+#include <cstring>
+
+#include "document/document_layout.h"
+#include "document/document_texts.h"
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+#include "engine/number_format.h"
+
+namespace {
+
+/// Thrown inside the reader for any fault that makes the file unreadable.
+struct ReadError {};
+
+/// A data stream that knows how many bytes are left, so that no length or
+/// count read from the file makes it read or allocate past the end.
+class Reader {
+public:
+    explicit Reader(QIODevice& device) : device_(device), in_(&device) {
+        in_.setByteOrder(QDataStream::BigEndian);
+        in_.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    }
+
+    qint64 remaining() const { return device_.bytesAvailable(); }
+
+    void need(qint64 bytes) const {
+        if (bytes < 0 || bytes > remaining()) throw ReadError{};
+    }
+    qint32 int32() {
+        qint32 v = 0;
+        in_ >> v;
+        check();
+        return v;
+    }
+    double real() {
+        double v = 0.0;
+        in_ >> v;
+        check();
+        return v;
+    }
+    /// Any non-zero byte reads as true.
+    bool flag() {
+        quint8 v = 0;
+        in_ >> v;
+        check();
+        return v != 0;
+    }
+    QByteArray raw(qint64 size) {
+        need(size);
+        QByteArray bytes(static_cast<qsizetype>(size), '\0');
+        if (in_.readRawData(bytes.data(), static_cast<int>(size)) != size) throw ReadError{};
+        return bytes;
+    }
+
+private:
+    QIODevice& device_;
+    QDataStream in_;
+
+    void check() const {
+        if (in_.status() != QDataStream::Ok) throw ReadError{};
+    }
+};
+
+Settings read_settings(Reader& in, int32_t version) {
+    Settings s;
+    s.radians = in.flag();
+    s.scinot = in.flag();
+    s.sigfig = in.int32();
+    // No writer stores significant figures outside their range: such a file
+    // is damaged.
+    if (!is_valid_sig_figs(s.sigfig)) throw ReadError{};
+    s.calc.from = in.real();
+    s.calc.to = in.real();
+    s.calc.step = in.real();
+    s.calc.acc = in.real();
+    GraphSettings& g = s.graph;
+    g.varmin = in.real();
+    g.varmax = in.real();
+    if (version >= 2) {
+        g.xmin = in.real();
+        g.xmax = in.real();
+    } else {
+        g.xmin = g.varmin;
+        g.xmax = g.varmax;
+    }
+    g.ymin = in.real();
+    g.ymax = in.real();
+    g.cartesian = in.flag();
+    g.parametric = in.flag();
+    g.replot = in.flag();
+    g.auto_ = in.flag();
+    if (version >= 2) {
+        g.xtic = in.real();
+        g.ytic = in.real();
+        g.xgrid = in.real();
+        g.ygrid = in.real();
+    } else {
+        g.xtic = 0.0;
+        g.ytic = 0.0;
+        g.xgrid = -1.0;
+        g.ygrid = -1.0;
+    }
+    return s;
+}
+
+/// One record: the text with its zero byte, parsed, then one value per
+/// variable of the parsed equation.
+std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians) {
+    const qint32 length = in.int32();
+    if (length < 1) throw ReadError{};
+    const QByteArray text = in.raw(length);
+    // The zero byte ends the text and nothing else in it is zero.
+    if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
+
+    std::unique_ptr<Equation> eq;
+    try {
+        eq.reset(parser.parse(text.constData()));
+    } catch (const error_struct&) {
+        throw ReadError{};
+    }
+    // The equation keeps the text it was saved with: printing the parsed
+    // tree again can order the terms differently ("y * z * x" prints as
+    // "z * x * y") or show its numbers with other significant figures than
+    // when it was entered, and the user should see what was saved.
+    eq->text.assign(text.constData(), static_cast<size_t>(length - 1));
+    eq->radians = radians;
+    in.need(qint64(eq->variable_count()) * 8);
+    for (auto& v : eq->variables) v->value = in.real();
+    return eq;
+}
+
+LoadedDocument read_document(Reader& in, int32_t version) {
+    LoadedDocument doc;
+    doc.settings = read_settings(in, version);
+    doc.current = in.int32();
+    doc.second_equation = in.int32();
+    const qint32 count = in.int32();
+    if (count < 0 || count > in.remaining() / document_layout::MIN_RECORD_SIZE) throw ReadError{};
+
+    EqnParser parser;
+    parser.set_sig_figs(doc.settings.sigfig);
+    parser.set_sci_notation(doc.settings.scinot);
+    for (qint32 i = 0; i < count; ++i) doc.equations.push_back(read_equation(in, parser, doc.settings.radians));
+
+    // A second graph equation that names no equation of the file is none.
+    if (doc.second_equation < 0 || doc.second_equation > count) doc.second_equation = 0;
+    return doc;
+}
+
+}  // namespace
+
+LoadResult decode_document(QIODevice& device) {
+    LoadResult result;
+    char magic[sizeof document_layout::MAGIC] = {};
+    if (device.read(magic, sizeof magic) != sizeof magic ||
+        std::memcmp(magic, document_layout::MAGIC, sizeof magic) != 0) {
+        result.status = DOCUMENT_NOT_A_DOCUMENT;
+        return result;
+    }
+    Reader in(device);
+    try {
+        const qint32 version = in.int32();
+        if (version < document_layout::FIRST_VERSION || version > document_layout::CURRENT_VERSION) {
+            result.status = DOCUMENT_UNSUPPORTED_VERSION;
+            return result;
+        }
+        result.document = read_document(in, version);
+        result.status = DOCUMENT_LOADED;
+    } catch (const ReadError&) {
+        result.document = LoadedDocument();
+        result.status = DOCUMENT_READ_ERROR;
+    }
+    return result;
+}
+
+LoadResult decode_document(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode_document(buffer);
+}
+
+LoadResult load_document(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LoadResult result;
+        result.status = DOCUMENT_CANNOT_OPEN;
+        return result;
+    }
+    if (!file.isSequential()) return decode_document(file);
+    // A pipe has no size to check lengths against: its bytes are taken up to
+    // a limit first, and a longer stream is not a document this program wrote.
+    const QByteArray bytes = file.read(SEQUENTIAL_READ_LIMIT + 1);
+    if (bytes.size() > SEQUENTIAL_READ_LIMIT) {
+        LoadResult result;
+        result.status = bytes.startsWith(QByteArray(document_layout::MAGIC, sizeof document_layout::MAGIC))
+                            ? DOCUMENT_READ_ERROR
+                            : DOCUMENT_NOT_A_DOCUMENT;
+        return result;
+    }
+    return decode_document(bytes);
+}
+
+const char* document_status_message(int status) {
+    switch (status) {
+        case DOCUMENT_CANNOT_OPEN: return msg::UNABLE_TO_OPEN;
+        case DOCUMENT_READ_ERROR: return msg::READ_ERROR;
+        case DOCUMENT_NOT_A_DOCUMENT: return msg::NOT_A_DOCUMENT;
+        case DOCUMENT_UNSUPPORTED_VERSION: return msg::UNSUPPORTED_VERSION;
+        default: return msg::OPEN_ERROR;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The document reader: versions 1 and 2 of the layout, read whole into a new
+// document, so a file that fails part-way changes nothing in the window.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include "document/document.h"
+
+/// The outcome of reading a document; only DOCUMENT_LOADED gives a document.
+enum DocumentStatus : int {
+    DOCUMENT_LOADED = 0,
+    DOCUMENT_CANNOT_OPEN = -1,
+    DOCUMENT_READ_ERROR = -2,  ///< truncated, damaged, or an equation that does not parse
+    DOCUMENT_NOT_A_DOCUMENT = -3,
+    DOCUMENT_UNSUPPORTED_VERSION = -4,
+};
+
+struct LoadResult {
+    int status = DOCUMENT_READ_ERROR;
+    LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
+};
+
+/// The most bytes read from a device whose size is not known in advance (a
+/// pipe): a document of thousands of equations holds far fewer.
+inline constexpr qint64 SEQUENTIAL_READ_LIMIT = qint64(64) << 20;
+
+/// Reads a document from the device's current position to its end. Every
+/// length and count is checked against the bytes left before anything is
+/// read or allocated for it. Each equation text is parsed with the stored
+/// number format (which writes the parser's tree listing as every parse
+/// does) and the equation keeps the text as stored.
+LoadResult decode_document(QIODevice& device);
+LoadResult decode_document(const QByteArray& bytes);
+
+/// Opens the file and reads it (DOCUMENT_CANNOT_OPEN when it cannot be opened).
+LoadResult load_document(const QString& name);
+
+/// The text that reports a status other than DOCUMENT_LOADED.
+const char* document_status_message(int status);

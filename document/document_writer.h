@@ -1,0 +1,30 @@
+#pragma once
+// The document writer: the version-2 layout into bytes, and a document file
+// written whole or not at all.
+
+#include <QByteArray>
+#include <QString>
+
+#include "document/document.h"
+
+/// The bytes of the document in the current version's layout.
+///
+/// Each equation record holds the canonical text and then the values of the
+/// variables that this text yields when it is parsed again, in that order,
+/// found by name among the equation's own variables. The reader parses the
+/// text and reads one value per variable it finds, so a text that lost a
+/// variable to tidying (x*0 + y is stored as "y") or names them in another
+/// order (x*y*z is stored as "y * z * x") still loads every value onto its
+/// own variable.
+QByteArray encode_document(const DocumentContents& document);
+
+enum class SaveResult {
+    saved,
+    cannot_open,   ///< the file (or its temporary) could not be created
+    write_failed,  ///< writing or the final rename failed; the old file is kept
+};
+
+/// Writes the document into the file through a temporary that replaces the
+/// file only once it is complete, so a failure never leaves the old document
+/// destroyed or a half-written one behind.
+SaveResult save_document(const QString& name, const DocumentContents& document);

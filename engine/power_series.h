@@ -1,0 +1,21 @@
+#pragma once
+// The power series of an equation, with the choice of how its coefficients
+// are found.
+
+#include "engine/equation.h"
+
+/// How the coefficients of a power series are found.
+enum class SeriesRoute {
+    /// By Taylor arithmetic when the expansion variable is the tree's only
+    /// variable, otherwise symbolically.
+    automatic,
+    /// Always as repeated symbolic derivatives put at the point: slower and
+    /// bounded in size, kept as the reference the Taylor route is checked by.
+    symbolic,
+};
+
+/// Builds in dest the expansion of source in variable `var` about the
+/// variable's value with `terms` terms, tidied and printed (what
+/// Equation::power_series does, with the route chosen).
+void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
+                         SeriesRoute route);

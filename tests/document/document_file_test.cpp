@@ -1,0 +1,84 @@
+// Document files on disk: a save replaces the file whole or leaves the old
+// one as it was, and a file that cannot be opened is status -1.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+
+#include "document/document_reader.h"
+#include "document/document_writer.h"
+#include "engine/eqn_parser.h"
+
+namespace {
+
+QByteArray contents(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+class DocumentFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    EqnParser parser;
+    Settings settings;
+    EquationVector equations;
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    DocumentContents document() const { return {settings, 1, 0, equations}; }
+    void add(const char* text) { equations.emplace_back(parser.parse(text)); }
+};
+
+TEST_F(DocumentFile, SaveReplacesTheFileAndLoadsBack) {
+    const QString name = path("a.zym");
+    add("2*x + 1");
+    ASSERT_EQ(save_document(name, document()), SaveResult::saved);
+    add("y^2");
+    ASSERT_EQ(save_document(name, document()), SaveResult::saved);
+    EXPECT_EQ(contents(name), encode_document(document()));
+    const LoadResult r = load_document(name);
+    ASSERT_EQ(r.status, DOCUMENT_LOADED);
+    EXPECT_EQ(r.document.equations.size(), 2u);
+    // No temporary is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.zym"});
+}
+
+TEST_F(DocumentFile, SaveIntoAMissingFolderCannotOpen) {
+    EXPECT_EQ(save_document(path("no/such/folder/a.zym"), document()), SaveResult::cannot_open);
+}
+
+// A write that fails part-way (here the process may write no more than 100
+// bytes into any file) leaves the earlier document whole.
+TEST_F(DocumentFile, FailedWriteKeepsTheOldFile) {
+    const QString name = path("kept.zym");
+    add("sin(x)");
+    ASSERT_EQ(save_document(name, document()), SaveResult::saved);
+    const QByteArray before = contents(name);
+    for (int i = 0; i < 20; ++i) add("x*y*z + 12345.678");
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveResult result = save_document(name, document());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(result, SaveResult::write_failed);
+    EXPECT_EQ(contents(name), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.zym"});
+}
+
+TEST_F(DocumentFile, FileThatCannotBeOpenedIsStatusMinusOne) {
+    EXPECT_EQ(load_document(path("missing.zym")).status, DOCUMENT_CANNOT_OPEN);
+    EXPECT_EQ(load_document(dir.path()).status, DOCUMENT_CANNOT_OPEN);
+}
+
+}  // namespace

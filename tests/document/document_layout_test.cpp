@@ -1,0 +1,207 @@
+// The bytes of the document file: the writer's output against the layout,
+// version-1 files made from the layout, and damaged or hostile files, each
+// of which is refused with its status and never read past its end.
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/document_reader.h"
+#include "document/document_writer.h"
+#include "engine/eqn_parser.h"
+#include "layout_builder.h"
+
+namespace {
+
+using document_test::LayoutBuilder;
+
+/// Settings in which every field differs from its default and from the
+/// others, so a field written at the wrong offset shows.
+Settings distinct_settings() {
+    Settings s;
+    s.radians = false;
+    s.scinot = true;
+    s.sigfig = 11;
+    s.calc = {-1.5, 2.5, 0.125, 0.0625};
+    s.graph = {-6, 6, -7, 7, -8, 8, false, true, true, false, 0.75, 1.75, 2.75, 3.75};
+    return s;
+}
+
+double real_at(const QByteArray& b, int offset) {
+    const quint64 bits = qFromBigEndian<quint64>(b.constData() + offset);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+qint32 int_at(const QByteArray& b, int offset) { return qFromBigEndian<qint32>(b.constData() + offset); }
+
+TEST(DocumentLayout, EmptyDocumentIs142BytesAtTheTabledOffsets) {
+    const Settings s = distinct_settings();
+    const EquationVector none;
+    const QByteArray b = encode_document({s, 3, 4, none});
+    ASSERT_EQ(b.size(), 142);
+    EXPECT_EQ(b.left(4), QByteArray("zym", 4));
+    EXPECT_EQ(int_at(b, 4), 2);
+    EXPECT_EQ(b[8], '\0');  // radians false
+    EXPECT_EQ(b[9], '\1');  // scinot true
+    EXPECT_EQ(int_at(b, 10), 11);
+    const struct {
+        int offset;
+        double value;
+    } reals[] = {{14, -1.5}, {22, 2.5}, {30, 0.125}, {38, 0.0625}, {46, -6},   {54, 6},     {62, -7},
+                 {70, 7},    {78, -8},  {86, 8},     {98, 0.75},  {106, 1.75}, {114, 2.75}, {122, 3.75}};
+    for (const auto& r : reals) EXPECT_EQ(real_at(b, r.offset), r.value) << "offset " << r.offset;
+    EXPECT_EQ(b.mid(94, 4), QByteArray("\0\1\1\0", 4));  // cartesian, parametric, replot, auto
+    EXPECT_EQ(int_at(b, 130), 3);
+    EXPECT_EQ(int_at(b, 134), 4);
+    EXPECT_EQ(int_at(b, 138), 0);
+    // The same bytes as the layout written field by field.
+    EXPECT_EQ(b, LayoutBuilder().magic().int32(2).settings(s, 2).int32(3).int32(4).int32(0).bytes());
+}
+
+TEST(DocumentLayout, RecordHoldsTextZeroByteAndTheValuesOfTheStoredText) {
+    EqnParser parser;
+    EquationVector eqs;
+    eqs.emplace_back(parser.parse("x*y*z"));  // stored as "y * z * x"
+    for (auto& v : eqs[0]->variables) v->value = v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0;
+    const Settings s;
+    const QByteArray b = encode_document({s, 1, 0, eqs});
+    const QByteArray want = LayoutBuilder().text("y * z * x").real(2.0).real(3.0).real(1.0).bytes();
+    EXPECT_EQ(int_at(b, 138), 1);
+    EXPECT_EQ(b.mid(142), want);
+}
+
+TEST(DocumentLayout, Version1FileLoadsWithTheVersion1Defaults) {
+    Settings stored = distinct_settings();
+    stored.graph.varmin = -5;
+    stored.graph.varmax = 5;
+    const QByteArray file = LayoutBuilder()
+                                .magic()
+                                .int32(1)
+                                .settings(stored, 1)
+                                .int32(2)  // current
+                                .int32(1)  // second equation
+                                .int32(2)
+                                .text("2 * x")
+                                .real(4.5)
+                                .text("a + b")
+                                .real(6.5)
+                                .real(7.5)
+                                .bytes();
+    ASSERT_EQ(file.size(), 94 + 4 + 6 + 8 + 4 + 6 + 16);
+    const LoadResult r = decode_document(file);
+    ASSERT_EQ(r.status, DOCUMENT_LOADED);
+    const Settings& s = r.document.settings;
+    EXPECT_EQ(s.graph.xmin, -5);
+    EXPECT_EQ(s.graph.xmax, 5);
+    EXPECT_EQ(s.graph.xtic, 0.0);
+    EXPECT_EQ(s.graph.ytic, 0.0);
+    EXPECT_EQ(s.graph.xgrid, -1.0);
+    EXPECT_EQ(s.graph.ygrid, -1.0);
+    EXPECT_EQ(s.graph.ymin, -8);  // ymin follows varmax directly
+    EXPECT_EQ(s.graph.ymax, 8);
+    EXPECT_FALSE(s.graph.cartesian);
+    EXPECT_TRUE(s.graph.parametric);
+    EXPECT_EQ(s.sigfig, 11);
+    EXPECT_EQ(s.calc.step, 0.125);
+    EXPECT_EQ(r.document.current, 2);
+    EXPECT_EQ(r.document.second_equation, 1);
+    ASSERT_EQ(r.document.equations.size(), 2u);
+    EXPECT_EQ(r.document.equations[0]->text, "2 * x");
+    EXPECT_EQ(r.document.equations[0]->variable_value(1), 4.5);
+    EXPECT_EQ(r.document.equations[1]->variable_value(1), 6.5);
+    EXPECT_EQ(r.document.equations[1]->variable_value(2), 7.5);
+    EXPECT_FALSE(r.document.equations[1]->radians);
+}
+
+TEST(DocumentLayout, AnyNonZeroFlagByteReadsAsTrue) {
+    Settings s;
+    QByteArray file = LayoutBuilder().magic().int32(2).settings(s, 2).int32(0).int32(0).int32(0).bytes();
+    file[9] = '\x80';   // scinot
+    file[96] = '\x07';  // replot
+    const LoadResult r = decode_document(file);
+    ASSERT_EQ(r.status, DOCUMENT_LOADED);
+    EXPECT_TRUE(r.document.settings.scinot);
+    EXPECT_TRUE(r.document.settings.graph.replot);
+}
+
+/// A valid version-2 header for `count` records; the records follow.
+LayoutBuilder header(qint32 count, qint32 sigfig = 8) {
+    Settings s;
+    s.sigfig = sigfig;
+    LayoutBuilder b;
+    b.magic().int32(2).settings(s, 2).int32(1).int32(0).int32(count);
+    return b;
+}
+
+TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        int status;
+    } rows[] = {
+        {"empty file", QByteArray(), DOCUMENT_NOT_A_DOCUMENT},
+        {"text file", QByteArray("2*x + 1\nsin(x)\n"), DOCUMENT_NOT_A_DOCUMENT},
+        {"magic without its zero byte", QByteArray("zymX\0\0\0\2", 8), DOCUMENT_NOT_A_DOCUMENT},
+        {"three bytes", QByteArray("zym"), DOCUMENT_NOT_A_DOCUMENT},
+        {"version 0", LayoutBuilder().magic().int32(0).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
+        {"version 3", LayoutBuilder().magic().int32(3).settings(Settings(), 2).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
+        {"version -1", LayoutBuilder().magic().int32(-1).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
+        {"version cut short", LayoutBuilder().magic().raw("\0\0", 2).bytes(), DOCUMENT_READ_ERROR},
+        {"settings cut short", header(0).bytes().left(100), DOCUMENT_READ_ERROR},
+        {"significant figures 0", header(0, 0).bytes(), DOCUMENT_READ_ERROR},
+        {"significant figures 16", header(0, 16).bytes(), DOCUMENT_READ_ERROR},
+        {"count missing its record", header(1).bytes(), DOCUMENT_READ_ERROR},
+        {"count negative", header(-1).bytes(), DOCUMENT_READ_ERROR},
+        {"count larger than the file holds", header(0x7fffffff).text("x").real(1).bytes(), DOCUMENT_READ_ERROR},
+        {"huge record length", header(1).int32(0x7fffffff).raw("x\0", 2).bytes(), DOCUMENT_READ_ERROR},
+        {"record length past the end", header(1).int32(9).raw("2*x\0", 4).bytes(), DOCUMENT_READ_ERROR},
+        {"negative record length", header(1).int32(-4).raw("x\0", 2).bytes(), DOCUMENT_READ_ERROR},
+        {"zero record length", header(1).int32(0).raw("x\0", 2).bytes(), DOCUMENT_READ_ERROR},
+        {"text without its zero byte", header(1).int32(3).raw("2*x", 3).real(1).bytes(), DOCUMENT_READ_ERROR},
+        {"zero byte inside the text", header(1).int32(4).raw("x\0y\0", 4).real(1).real(2).bytes(), DOCUMENT_READ_ERROR},
+        {"text that does not parse", header(1).text("2 * (x").real(1).bytes(), DOCUMENT_READ_ERROR},
+        {"empty text", header(1).text("").bytes(), DOCUMENT_READ_ERROR},
+        {"value missing", header(1).text("a + b").real(1).bytes(), DOCUMENT_READ_ERROR},
+        {"second record cut short", header(2).text("x").real(1).text("y").bytes(), DOCUMENT_READ_ERROR},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const LoadResult r = decode_document(row.file);
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_TRUE(r.document.equations.empty());
+    }
+}
+
+// Every prefix of a valid file is refused: none reads as a shorter document.
+TEST(DocumentLayout, EveryTruncationIsAReadError) {
+    EqnParser parser;
+    EquationVector eqs;
+    for (const char* t : {"x*0 + y", "sin(t)*u", "3"}) eqs.emplace_back(parser.parse(t));
+    const Settings s;
+    const QByteArray whole = encode_document({s, 2, 1, eqs});
+    ASSERT_EQ(decode_document(whole).status, DOCUMENT_LOADED);
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        SCOPED_TRACE(n);
+        const int want = n < 4 ? DOCUMENT_NOT_A_DOCUMENT : DOCUMENT_READ_ERROR;
+        EXPECT_EQ(decode_document(whole.left(n)).status, want);
+    }
+}
+
+TEST(DocumentLayout, SecondEquationOutsideTheListIsNone) {
+    for (qint32 second : {-1, 2, 1000}) {
+        SCOPED_TRACE(second);
+        Settings s;
+        const QByteArray file =
+            LayoutBuilder().magic().int32(2).settings(s, 2).int32(1).int32(second).int32(1).text("x").real(0).bytes();
+        const LoadResult r = decode_document(file);
+        ASSERT_EQ(r.status, DOCUMENT_LOADED);
+        EXPECT_EQ(r.document.second_equation, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,525 @@
+// The File menu's document and log commands driven as a user drives them:
+// the file dialogs answered with a chosen file, the questions answered, and
+// the checks on what the user sees (the list, the selection, the settings
+// and check marks, the boxes) and on the files written.
+#include <QFileDialog>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+
+#include "app/equation_frame.h"
+#include "app/mainwin.h"
+#include "document/document_reader.h"
+#include "document/document_writer.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+using widget_test::item;
+
+namespace {
+
+/// Answers a file dialog by choosing the file, noting its caption and its
+/// filters as a Seen of kind "file".
+DialogScript::Step choose_file(DialogScript& script, const QString& name) {
+    return [&script, name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr) {
+            script.seen.append({"unexpected", w->windowTitle(), w->metaObject()->className(), {}});
+            w->close();
+            return;
+        }
+        script.seen.append({"file", dialog->windowTitle(), dialog->nameFilters().join(";"),
+                            dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open"});
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // the dialog checks the name as on OK
+    };
+}
+
+DialogScript::Step cancel_file(DialogScript& script) {
+    return [&script](QWidget* w) {
+        script.seen.append({"file", w->windowTitle(), {}, {}});
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    };
+}
+
+/// Notes a question box with its default button, then presses the button.
+DialogScript::Step answer_question(DialogScript& script, QMessageBox::StandardButton button) {
+    return [&script, button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr) {
+            script.seen.append({"unexpected", w->windowTitle(), w->metaObject()->className(), {}});
+            w->close();
+            return;
+        }
+        const bool no_is_default = box->defaultButton() == box->button(QMessageBox::No);
+        script.seen.append({"question", box->windowTitle(), box->text(), no_is_default ? "default No" : "default other"});
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    };
+}
+
+QByteArray file_bytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+void write_file(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void save_as_new_and_open_give_the_document_back();
+    void empty_document_is_142_bytes_and_opens_with_nothing_selected();
+    void save_uses_the_document_name_without_asking();
+    void save_without_a_name_asks_and_cancel_writes_nothing();
+    void failed_save_reports_and_keeps_name_and_file_data();
+    void failed_save_reports_and_keeps_name_and_file();
+    void open_refuses_bad_files_and_keeps_the_window_data();
+    void open_refuses_bad_files_and_keeps_the_window();
+    void open_cancelled_changes_nothing();
+    void new_answered_no_keeps_equations_but_resets_the_rest();
+    void log_to_file_starts_replaces_and_stops();
+    void log_to_file_reports_a_file_it_cannot_open();
+    void log_has_the_line_of_every_command();
+    void start_up_loads_the_document();
+    void start_up_with_a_bad_document_uses_the_defaults();
+
+private:
+    std::unique_ptr<Math_Main> window;
+    std::unique_ptr<QTemporaryDir> dir;  ///< a fresh folder for each test
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    [[nodiscard]] bool enter_all(const QStringList& texts);
+    QStringList rows() const;
+    /// Everything a document holds, as the writer would store it, and the name.
+    QByteArray snapshot() const;
+    [[nodiscard]] bool save_as(const QString& name);
+    QString log_text() const { return QString::fromUtf8(file_bytes(path("session.log"))); }
+    bool enabled(const char* menu, const char* text) const {
+        return item(window->menu_bar(), menu, text)->isEnabled();
+    }
+    bool checked(const char* text) const { return item(window->menu_bar(), "Options", text)->isChecked(); }
+};
+
+void DocumentCommandsTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    window->show();
+}
+
+void DocumentCommandsTest::cleanup() { window.reset(); }
+
+bool DocumentCommandsTest::enter_all(const QStringList& texts) {
+    DialogScript script;
+    for (const QString& t : texts) {
+        script.type(t);
+        item(window->menu_bar(), "Equations", "Enter")->trigger();
+    }
+    return script.pending() == 0 && script.seen.size() == texts.size();
+}
+
+QStringList DocumentCommandsTest::rows() const {
+    auto* view = window->findChild<EquationFrame*>();
+    QStringList texts;
+    for (int r = 1; r <= view->row_count(); ++r) texts << view->cell_text(r, 1);
+    return texts;
+}
+
+QByteArray DocumentCommandsTest::snapshot() const {
+    const QByteArray doc = encode_document({window->document_settings(), window->current_number(),
+                                            window->second_equation_number(), window->equation_list()});
+    return doc + window->document_file().value_or("no name").toUtf8();
+}
+
+bool DocumentCommandsTest::save_as(const QString& name) {
+    DialogScript script;
+    script.then(choose_file(script, name));
+    item(window->menu_bar(), "File", "Save As")->trigger();
+    return script.pending() == 0 && script.seen.size() == 1 && script.seen[0].kind == "file";
+}
+
+// ---------------------------------------------------------------------------
+
+void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
+    QVERIFY(enter_all({"x*0 + y", "x*y*z", "sin(t)/3 + 2.5u"}));
+    Equation* product = window->equation(2);
+    for (auto& v : product->variables) v->value = v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0;
+    window->equation(1)->variable_at(1)->value = 42.0;  // y of x*0 + y
+    {
+        DialogScript script;
+        script.type("5");
+        item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+    }
+    item(window->menu_bar(), "Options", "Radians")->trigger();  // to degrees
+    item(window->menu_bar(), "Options", "Sci Notation")->trigger();
+    window->set_current(2);
+    const QStringList shown = rows();
+
+    DialogScript script;
+    script.then(choose_file(script, path("work.zym")));
+    item(window->menu_bar(), "File", "Save As")->trigger();
+    QCOMPARE(window->document_file(), std::optional<QString>(path("work.zym")));
+    const QByteArray before = snapshot();
+
+    script.then(answer_question(script, QMessageBox::Yes));
+    item(window->menu_bar(), "File", "New")->trigger();
+    QCOMPARE(window->equation_count(), 0);
+    QVERIFY(!window->document_file());
+    QCOMPARE(window->document_settings().sigfig, 8);
+    QVERIFY(checked("Radians"));
+
+    QVERIFY(window->event_log().open(path("session.log")));
+    script.then(choose_file(script, path("work.zym")));
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Save As"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("*.zym"));
+    QCOMPARE(script.seen[0].field, QStringLiteral("save"));
+    QCOMPARE(script.seen[2].title, QStringLiteral("Open"));
+    QCOMPARE(script.seen[2].text, QStringLiteral("*.zym"));
+    QCOMPARE(script.seen[2].field, QStringLiteral("open"));
+
+    QCOMPARE(rows(), shown);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->findChild<EquationFrame*>()->selected_row(), 2);
+    // The values came back to their own variables.
+    QCOMPARE(window->equation(1)->text, std::string("y"));
+    QCOMPARE(window->equation(1)->variable_value(1), 42.0);
+    for (const auto& v : window->equation(2)->variables)
+        QCOMPARE(v->value, v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0);
+    QVERIFY(!window->equation(3)->radians);
+    QVERIFY(!checked("Radians"));
+    QVERIFY(checked("Sci Notation"));
+    for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(enabled("Equations", text), text);
+    QCOMPARE(log_text(), "Opened file" + path("work.zym") + "\n");
+}
+
+void DocumentCommandsTest::empty_document_is_142_bytes_and_opens_with_nothing_selected() {
+    QVERIFY(save_as(path("empty.zym")));
+    QCOMPARE(file_bytes(path("empty.zym")).size(), 142);
+    QVERIFY(enter_all({"2x", "3y"}));
+    DialogScript script;
+    script.then(choose_file(script, path("empty.zym")));
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(window->equation_count(), 0);
+    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(rows(), QStringList());
+    for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(!enabled("Equations", text), text);
+}
+
+void DocumentCommandsTest::save_uses_the_document_name_without_asking() {
+    QVERIFY(enter_all({"2x"}));
+    QVERIFY(save_as(path("a.zym")));
+    QVERIFY(enter_all({"3y"}));
+    DialogScript script;  // any dialog would be met as unexpected
+    item(window->menu_bar(), "File", "Save")->trigger();
+    QTest::qWait(20);
+    QCOMPARE(script.seen.size(), 0);
+    const LoadResult saved = load_document(path("a.zym"));
+    QCOMPARE(saved.status, int(DOCUMENT_LOADED));
+    QCOMPARE(int(saved.document.equations.size()), 2);
+}
+
+void DocumentCommandsTest::save_without_a_name_asks_and_cancel_writes_nothing() {
+    QVERIFY(enter_all({"2x"}));
+    DialogScript script;
+    script.then(cancel_file(script)).then(choose_file(script, path("named.zym")));
+    item(window->menu_bar(), "File", "Save")->trigger();
+    QVERIFY(!window->document_file());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+    item(window->menu_bar(), "File", "Save")->trigger();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[1].title, QStringLiteral("Save As"));
+    QCOMPARE(window->document_file(), std::optional<QString>(path("named.zym")));
+    QCOMPARE(file_bytes(path("named.zym")).left(4), QByteArray("zym", 4));
+}
+
+void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder gone, Save") << "folder gone" << "Save" << "Unable to open file";
+    QTest::newRow("write fails, Save") << "size limit" << "Save" << "Error in writing file";
+    QTest::newRow("write fails, Save As") << "size limit" << "Save As" << "Error in writing file";
+}
+
+// The earlier file stays whole and the document keeps its name, so the next
+// Save writes where the last good one did.
+void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
+    QFETCH(QString, fault);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    QVERIFY(QDir(dir->path()).mkdir("sub"));
+    const QString good = path("sub/good.zym");
+    QVERIFY(enter_all({"sin(x)"}));
+    QVERIFY(save_as(good));
+    const QByteArray good_bytes = file_bytes(good);
+    QStringList many;
+    for (int i = 0; i < 20; ++i) many << "x*y*z + 12345.678";
+    QVERIFY(enter_all(many));
+    if (fault == "folder gone") QVERIFY(QDir(path("sub")).removeRecursively());
+
+    DialogScript script;
+    if (command == "Save As") script.then(choose_file(script, path("other.zym")));
+    script.answer_box();
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    if (fault == "size limit") {
+        // No file of this process may grow past 100 bytes while it saves.
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    item(window->menu_bar(), "File", command)->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    QCOMPARE(script.pending(), 0);
+    const widget_test::Seen box = script.seen.last();
+    QCOMPARE(box.title, QStringLiteral("Error!"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(window->document_file(), std::optional<QString>(good));
+    if (fault == "size limit") QCOMPARE(file_bytes(good), good_bytes);
+    QVERIFY(!QFile::exists(path("other.zym")));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+}
+
+/// A valid document with one equation, written by the program's writer.
+QByteArray one_equation_document() {
+    EqnParser parser;
+    EquationVector eqs;
+    eqs.emplace_back(parser.parse("2x + 1"));
+    const Settings settings;
+    return encode_document({settings, 1, 0, eqs});
+}
+
+void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    const QByteArray valid = one_equation_document();
+    QByteArray version3 = valid;
+    version3[7] = 3;
+    QByteArray huge_length = valid;
+    huge_length.replace(142, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    QByteArray unparsable = valid;
+    unparsable.replace(146, 2, QByteArray("(("));
+    QTest::newRow("text file") << QByteArray("2x + 1\nsin(x)\n") << "File is not a zym file";
+    QTest::newRow("version 3") << version3 << "This version of zym file\nis not supported";
+    QTest::newRow("truncated") << valid.left(valid.size() - 3) << "Error in reading file";
+    QTest::newRow("huge record length") << huge_length << "Error in reading file";
+    QTest::newRow("text that does not parse") << unparsable << "Error in reading file";
+}
+
+// A file that cannot be read leaves the window's equations, settings,
+// selection and document name exactly as they were.
+void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QVERIFY(enter_all({"x*y*z", "3t^2"}));
+    item(window->menu_bar(), "Options", "Sci Notation")->trigger();
+    QVERIFY(save_as(path("mine.zym")));
+    window->set_current(1);
+    QVERIFY(window->event_log().open(path("session.log")));
+    const QByteArray before = snapshot();
+    const QStringList shown = rows();
+    write_file(path("bad.zym"), file);
+
+    DialogScript script;
+    script.then(choose_file(script, path("bad.zym"))).answer_box();
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[1].text, message);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(rows(), shown);
+    QVERIFY(checked("Sci Notation"));
+    QCOMPARE(log_text(), QString());
+}
+
+void DocumentCommandsTest::open_cancelled_changes_nothing() {
+    QVERIFY(enter_all({"2x"}));
+    const QByteArray before = snapshot();
+    DialogScript script;
+    script.then(cancel_file(script));
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Open"));
+    QCOMPARE(snapshot(), before);
+}
+
+void DocumentCommandsTest::new_answered_no_keeps_equations_but_resets_the_rest() {
+    QVERIFY(enter_all({"2x", "y^2"}));
+    {
+        DialogScript script;
+        script.type("3");
+        item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+    }
+    item(window->menu_bar(), "Options", "Radians")->trigger();
+    QVERIFY(save_as(path("kept.zym")));
+    window->set_current(1);
+
+    DialogScript script;
+    script.then(answer_question(script, QMessageBox::No));
+    item(window->menu_bar(), "File", "New")->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Delete Equations"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Are you sure you want to\ndelete all equations"));
+    QCOMPARE(script.seen[0].field, QStringLiteral("default No"));
+    QCOMPARE(window->equation_count(), 2);
+    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(window->document_settings().sigfig, 8);
+    QVERIFY(window->document_settings().radians);
+    QVERIFY(checked("Radians"));
+    QVERIFY(!window->document_file());
+    // With the name forgotten, the next Save asks for one.
+    script.then(cancel_file(script));
+    item(window->menu_bar(), "File", "Save")->trigger();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[1].kind, QStringLiteral("file"));
+}
+
+void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
+    write_file(path("session.log"), "an older log\n");
+    QAction* log_item = item(window->menu_bar(), "File", "Log to file");
+    DialogScript script;
+    script.then(choose_file(script, path("session.log")));
+    log_item->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Log to file"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("*.log"));
+    QCOMPARE(script.seen[0].field, QStringLiteral("save"));
+    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QCOMPARE(log_text(), QString());  // replaced, and nothing written yet
+
+    QVERIFY(enter_all({"2x"}));
+    script.then(answer_question(script, QMessageBox::No));
+    log_item->trigger();
+    QCOMPARE(script.seen[1].title, QStringLiteral("Log to file"));
+    QCOMPARE(script.seen[1].text, QStringLiteral("Are you sure you wish to\nstop logging to file?"));
+    QCOMPARE(script.seen[1].field, QStringLiteral("default No"));
+    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QVERIFY(enter_all({"3y"}));
+
+    script.then(answer_question(script, QMessageBox::Yes));
+    log_item->trigger();
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(log_item->text(), QStringLiteral("Log to file"));
+    QVERIFY(!window->event_log().is_on());
+    QVERIFY(enter_all({"4z"}));
+    QCOMPARE(log_text(), QStringLiteral("Enter equation 1 = 2x\nEnter equation 2 = 3y\n"));
+}
+
+void DocumentCommandsTest::log_to_file_reports_a_file_it_cannot_open() {
+    DialogScript script;
+    script.then(choose_file(script, path("no/such/folder/session.log"))).answer_box();
+    item(window->menu_bar(), "File", "Log to file")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen[1].text, QStringLiteral("Unable to open file"));
+    QVERIFY(!window->event_log().is_on());
+    QVERIFY(item(window->menu_bar(), "File", "Log to file") != nullptr);
+}
+
+// Logging started from the menu: every command that has a log line writes it
+// through the one log, and the others write nothing.
+void DocumentCommandsTest::log_has_the_line_of_every_command() {
+    QVERIFY(enter_all({"x*0 + y"}));
+    QVERIFY(save_as(path("doc.zym")));
+    DialogScript script;
+    script.then(choose_file(script, path("session.log")));
+    item(window->menu_bar(), "File", "Log to file")->trigger();
+
+    auto menu = [this](const char* title, const char* text) { item(window->menu_bar(), title, text)->trigger(); };
+    QVERIFY(enter_all({"2x", "sin(t)"}));                            // Enter equation 2, 3
+    script.type("3y");
+    menu("Equations", "Edit");                                       // Alter equation 3
+    script.type("6");
+    menu("Options", "Sig Fig");                                      // 6 significant figures
+    menu("Options", "Sci Notation");                                 // on
+    menu("Options", "Sci Notation");                                 // off
+    menu("Options", "Radians");                                      // Degrees
+    menu("Options", "Radians");                                      // Radians
+    window->set_current(2);
+    menu("Equations", "Delete");                                     // Delete equation 2
+    // Commands without a log line.
+    menu("Equations", "Undo delete");
+    menu("Edit", "Copy");
+    menu("Edit", "Paste");
+    menu("Edit", "Cut");
+    menu("Edit", "Clear");
+    menu("Equations", "Tidy equation");
+    menu("File", "Save");
+    script.type("1");
+    menu("Equations", "Select");
+    script.then(answer_question(script, QMessageBox::No));
+    menu("File", "New");
+    script.then(answer_question(script, QMessageBox::Yes));
+    menu("Equations", "Delete All");                                 // Delete all equations
+    script.then(choose_file(script, path("doc.zym")));
+    menu("File", "Open");                                            // Opened file
+    for (const auto& seen : script.seen) QVERIFY2(seen.kind != "unexpected", qPrintable(seen.text));
+    QCOMPARE(script.pending(), 0);
+
+    QCOMPARE(log_text(), QStringLiteral("Enter equation 2 = 2x\n"
+                                        "Enter equation 3 = sin t\n"
+                                        "Alter equation 3 = 3y\n"
+                                        "6 significant figures\n"
+                                        "Scientific notation on\n"
+                                        "Scientific notation off\n"
+                                        "Degrees\n"
+                                        "Radians\n"
+                                        "Delete equation 2\n"
+                                        "Delete all equations\n"
+                                        "Opened file") +
+                             path("doc.zym") + "\n");
+}
+
+void DocumentCommandsTest::start_up_loads_the_document() {
+    EqnParser parser;
+    EquationVector eqs;
+    for (const char* t : {"2x", "y^2", "sin(t)"}) eqs.emplace_back(parser.parse(t));
+    Settings settings;
+    settings.scinot = true;
+    settings.sigfig = 4;
+    write_file(path("start.zym"), encode_document({settings, 2, 3, eqs}));
+
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, path("start.zym"), "Sumquill");
+    QCOMPARE(window->equation_count(), 3);
+    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->second_equation_number(), 3);
+    QCOMPARE(window->document_settings().sigfig, 4);
+    QVERIFY(checked("Sci Notation"));
+    QCOMPARE(window->document_file(), std::optional<QString>(path("start.zym")));
+    for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(enabled("Equations", text), text);
+}
+
+void DocumentCommandsTest::start_up_with_a_bad_document_uses_the_defaults() {
+    write_file(path("bad.zym"), QByteArray("zym\0\0\0\0\2", 8));  // cut short after the version
+    for (const QString& name : {path("bad.zym"), path("missing.zym"), QStringLiteral("-h")}) {
+        DialogScript script;
+        script.answer_box();
+        window = std::make_unique<Math_Main>(nullptr, std::nullopt, name, "Sumquill");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+        QCOMPARE(script.seen[0].text, QStringLiteral("Unable to open file"));
+        QCOMPARE(window->equation_count(), 0);
+        QVERIFY(!window->document_file());
+        QCOMPARE(window->document_settings().sigfig, window->default_settings().sigfig);
+    }
+}
+
+ZYM_WIDGET_TEST_MAIN(DocumentCommandsTest)
+#include "document_commands_test.moc"
