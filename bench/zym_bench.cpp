@@ -106,6 +106,139 @@ void BM_chain_evaluate(benchmark::State& state) {
 BENCHMARK(BM_chain_parse_tidy_print)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_chain_evaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
+// ---- Tidy of nested chains and of long mixed sums ----
+
+EqnNode* leaf(int32_t type, double value) {
+    auto* n = new EqnNode;
+    EqnTree::set_node(n, type, value, 0);
+    return n;
+}
+
+EqnNode* join(int32_t type, EqnNode* left, EqnNode* right) {
+    auto* n = new EqnNode;
+    EqnTree::set_node(n, type, 0, 0);
+    n->left = left;
+    left->parent = n;
+    n->right = right;
+    if (right != nullptr) right->parent = n;
+    return n;
+}
+
+/// f_L = x*y*sin(x*2*y + f_(L-1)), f_0 = x, shaped as the parser would
+/// build it but node by node, since texts may nest only so deep.
+std::unique_ptr<Equation> nested_chain(int levels) {
+    auto eq = std::make_unique<Equation>();
+    eq->append_variable("x");
+    eq->append_variable("y");
+    auto x = [] { return leaf(NT_VARIABLE, 1); };
+    auto y = [] { return leaf(NT_VARIABLE, 2); };
+    EqnNode* f = x();
+    for (int k = 0; k < levels; ++k) {
+        EqnNode* inner = join(NT_PLUS, join(NT_TIMES, join(NT_TIMES, x(), leaf(NT_NUMBER, 2)), y()), f);
+        f = join(NT_TIMES, join(NT_TIMES, x(), y()), join(NT_SIN, inner, nullptr));
+    }
+    EqnTree::delete_subtree(eq->root);
+    eq->root = f;
+    eq->tree_changed();
+    return eq;
+}
+
+void BM_tidy_nested_chain(benchmark::State& state) {
+    EqnParser parser;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eq = nested_chain(static_cast<int>(state.range(0)));
+        parser.eq = eq.get();
+        state.ResumeTiming();
+        parser.simplify();
+        state.PauseTiming();
+        parser.eq = nullptr;
+        eq.reset();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<Equation> early_stop_chain(int levels) {
+    auto eq = std::make_unique<Equation>();
+    eq->append_variable("x");
+    eq->append_variable("y");
+    EqnNode* f = leaf(NT_VARIABLE, 1);
+    for (int k = 0; k < levels; ++k)
+        f = join(NT_TIMES, join(NT_TIMES, join(NT_SIN, leaf(NT_VARIABLE, 1), nullptr), join(NT_COS, f, nullptr)), leaf(NT_VARIABLE, 2));
+    EqnTree::delete_subtree(eq->root);
+    eq->root = f;
+    eq->tree_changed();
+    return eq;
+}
+void BM_tidy_early_stop(benchmark::State& state) {
+    EqnParser parser;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eq = early_stop_chain(static_cast<int>(state.range(0)));
+        parser.eq = eq.get();
+        state.ResumeTiming();
+        parser.simplify();
+        state.PauseTiming();
+        parser.eq = nullptr;
+        eq.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_tidy_early_stop)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_tidy_nested_chain)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// `term` joined by `glue` until the text holds `terms` terms.
+std::string repeated(const std::string& first, const std::string& glue, const std::string& term, int64_t terms) {
+    std::string s;
+    s.reserve(static_cast<size_t>(terms) * (glue.size() + term.size()));
+    s += first;
+    for (int64_t i = 1; i < terms; ++i) {
+        s += glue;
+        s += term;
+    }
+    return s;
+}
+
+void parse_text_benchmark(benchmark::State& state, const std::string& text) {
+    EqnParser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(parse_quietly(parser, text));
+    state.counters["chars"] = static_cast<double>(text.size());
+}
+
+// x-y+x-y+... of n terms beside x+y+x+y+... of the same length.
+void BM_parse_alternating_sum(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    std::string s = "x";
+    s.reserve(static_cast<size_t>(n) * 2);
+    for (int64_t i = 1; i < n; ++i) s += (i % 2 == 1) ? "-y" : "+x";
+    parse_text_benchmark(state, s);
+}
+
+void BM_parse_plain_sum(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    std::string s = "x";
+    s.reserve(static_cast<size_t>(n) * 2);
+    for (int64_t i = 1; i < n; ++i) s += (i % 2 == 1) ? "+y" : "+x";
+    parse_text_benchmark(state, s);
+}
+
+BENCHMARK(BM_parse_alternating_sum)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_parse_plain_sum)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+
+// x-y*x/y^x joined by + 100,000 times (1.1 MB) beside a plain sum of as
+// many characters.
+void BM_parse_mixed_terms_1MB(benchmark::State& state) {
+    parse_text_benchmark(state, repeated("x-y*x/y^x", "+", "x-y*x/y^x", 100000));
+}
+
+void BM_parse_plain_sum_1MB(benchmark::State& state) {
+    const size_t length = repeated("x-y*x/y^x", "+", "x-y*x/y^x", 100000).size();
+    parse_text_benchmark(state, repeated("x", "+", "y", static_cast<int64_t>(length / 2 + 1)));
+}
+
+BENCHMARK(BM_parse_mixed_terms_1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_parse_plain_sum_1MB)->Unit(benchmark::kMillisecond);
+
 // ---- Numerical methods against their plain evaluations ----
 
 constexpr int SIMPSON_POINTS = 1000000;

@@ -189,6 +189,7 @@ private:
             if (folded != nullptr) {
                 const int form = folded->type == NT_VARIABLE ? 2 : 1;
                 leaf(folded, in, binary_op(n->type, form), binary_op(n->type, 2));
+                if (is_square(n)) in.op = Program::SQUARE;
                 push(in, 0);
             } else {
                 in.op = binary_op(n->type, 0);
@@ -290,7 +291,7 @@ double Evaluator::run(Equation& eq) {
         &&push_const, &&push_var, &&undefined_var, &&bad,
         &&add, &&sub, &&mul, &&div, &&pow,
         &&add_const, &&sub_const, &&mul_const, &&div_const, &&pow_const,
-        &&add_var, &&sub_var, &&mul_var, &&div_var, &&pow_var,
+        &&add_var, &&sub_var, &&mul_var, &&div_var, &&pow_var, &&square,
         &&f_sqrt, &&f_ln, &&f_log10, &&f_exp, &&f_sin, &&f_cos, &&f_tan,
         &&f_arcsin, &&f_arccos, &&f_arctan, &&f_sinh, &&f_cosh, &&f_tanh, &&f_abs,
         &&trig_routine, &&routine, &&comb, &&perm, &&bessj, &&load_slot, &&store_slot, &&end,
@@ -328,6 +329,7 @@ sub_var: acc -= *in->var; NEXT;
 mul_var: acc *= *in->var; NEXT;
 div_var: acc = checked_divide(acc, *in->var); NEXT;
 pow_var: acc = std::pow(acc, *in->var); CHECKED_NEXT;
+square: acc = checked_square(in->type, acc); NEXT;
 f_sqrt: acc = std::sqrt(acc); CHECKED_NEXT;
 f_ln: acc = std::log(acc); CHECKED_NEXT;
 f_log10: acc = std::log10(acc); CHECKED_NEXT;

@@ -35,6 +35,25 @@ inline double apply_routine(int32_t type, Routine routine, double a, bool radian
     return routine(a);
 }
 
+/// True when a "^" or "**" node raises to the constant exponent 2, which
+/// both evaluators compute as one multiplication.
+inline bool is_square(const EqnNode* node) {
+    const EqnNode* e = node->right;
+    return is_power(node->type) && e != nullptr && e->type == NT_NUMBER && e->left == nullptr && e->value == 2.0;
+}
+
+/// a * a for a power node of type `type`. The product is exactly rounded (the
+/// library's pow is not), and it is reported as pow(a, 2) reports: ErrorCode 6
+/// when a finite a overflows to infinity or a nonzero a underflows to zero.
+inline double checked_square(int32_t type, double a) {
+    const double r = a * a;
+    if ((std::isinf(r) && std::isfinite(a)) || (r == 0.0 && a != 0.0)) {
+        errno = ERANGE;
+        check_math_errno(type);
+    }
+    return r;
+}
+
 /// The quotient a / b; ErrorCode 8 when b is zero. Both evaluation routes
 /// divide through here.
 inline double checked_divide(double a, double b) {

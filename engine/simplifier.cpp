@@ -77,29 +77,102 @@ private:
     }
 
     // ---- Phases 2 and 4: gathering the numbers of chains ----
+    //
+    // The walk and the partition share the nodes' marks. Outside a partition
+    // a mark is UNVISITED, VISITED or GATHERED_BELOW; a partition writes its
+    // own pass number instead (PASS_START and up), so it needs no clearing
+    // walk: whatever does not hold the current pass number is unvisited to it.
+    // Afterwards only the chain it partitioned is written back (see
+    // settle_chain), which keeps the cost of a partition to the size of its
+    // chain however deep the operands below it are.
+
+    static constexpr int32_t UNVISITED = 0;
+    static constexpr int32_t VISITED = 1;
+    /// Unvisited, but everything below it is gathered already; see settle_chain.
+    static constexpr int32_t GATHERED_BELOW = -1;
+    static constexpr int32_t PASS_START = 2;
+
+    int32_t pass_ = PASS_START;
 
     static bool is_chain_top(const EqnNode* node, int32_t op) {
         return node->type == op && (node->parent == nullptr || node->parent->type != op);
     }
 
+    static bool visited(const EqnNode* node) { return node->mark == VISITED; }
+
+    /// The walk steps into node; below a node gathered already it goes no further.
+    static EqnNode* enter(EqnNode* node) {
+        if (node->mark == GATHERED_BELOW) {
+            node->mark = UNVISITED;
+            if (node->left != nullptr) node->left->mark = VISITED;
+            if (node->right != nullptr) node->right->mark = VISITED;
+        }
+        return node;
+    }
+
     void gather_constants(int32_t op) {
-        eq_.mark_subtree(0);
+        eq_.mark_subtree(UNVISITED);
         EqnNode* cur = eq_.root;
-        while (eq_.root->mark == 0) {
-            while (cur->left != nullptr && cur->left->mark == 0) cur = cur->left;
-            cur->mark = 1;
+        while (!visited(eq_.root)) {
+            while (cur->left != nullptr && !visited(cur->left)) cur = enter(cur->left);
+            cur->mark = VISITED;
             cur = cur->parent;
             if (cur == nullptr) return;
             if (cur->right == nullptr) continue;
-            if (cur->right->mark == 0) {
-                cur = cur->right;
+            if (!visited(cur->right)) {
+                cur = enter(cur->right);
                 continue;
             }
             if (is_chain_top(cur, op)) {
                 partition_chain(cur, op);
+                settle_chain(cur, op);
                 fold_chain(cur, op);
             }
         }
+    }
+
+    /// Calls visit(node) for every member of top's op-chain and every operand
+    /// hanging from it, operands before the member above them, without entering
+    /// an operand. visit may change marks only.
+    template <typename Visit>
+    static void for_each_in_chain(EqnNode* top, int32_t op, Visit visit) {
+        EqnNode* cur = top;
+        const EqnNode* came_from = top->parent;
+        for (;;) {
+            const bool member = cur->type == op && cur->left != nullptr && cur->right != nullptr;
+            if (member && came_from == cur->parent) {
+                came_from = cur;
+                cur = cur->left;
+                continue;
+            }
+            if (member && came_from == cur->left) {
+                came_from = cur;
+                cur = cur->right;
+                continue;
+            }
+            visit(cur);
+            if (cur == top) return;
+            came_from = cur;
+            cur = cur->parent;
+        }
+    }
+
+    /// Turns the pass marks of top's chain back into the walk's marks: what
+    /// the partition reached is visited, the rest of the chain unvisited, so
+    /// the walk goes over the chain again where the partition stopped early.
+    /// An operand the partition did not reach is unvisited as well, but its
+    /// inside was gathered before the walk came up to top, and gathering it a
+    /// second time changes nothing, so the walk does not go into it again:
+    /// that keeps the whole gathering linear in the size of the tree.
+    void settle_chain(EqnNode* top, int32_t op) {
+        const int32_t pass = pass_;
+        for_each_in_chain(top, op, [pass, op](EqnNode* n) {
+            const bool operand = n->type != op || n->left == nullptr || n->right == nullptr;
+            if (n->mark == pass)
+                n->mark = VISITED;
+            else
+                n->mark = operand && n->left != nullptr ? GATHERED_BELOW : UNVISITED;
+        });
     }
 
     // The partition can stop before it has looked at every operand of the
@@ -131,31 +204,33 @@ private:
     }
 
     /// Continues a left-to-right walk over the operands of the chain below
-    /// top, resuming at p; returns the next operand that is (or is not) a number.
-    static EqnNode* next_operand(EqnNode* p, const EqnNode* top, bool want_number, int32_t op) {
+    /// top, resuming at p; returns the next operand that is (or is not) a
+    /// number. A node counts as marked only when it holds `pass`.
+    static EqnNode* next_operand(EqnNode* p, const EqnNode* top, bool want_number, int32_t op, int32_t pass) {
         auto wanted = [want_number](const EqnNode* n) { return is_number(n) == want_number; };
+        auto marked = [pass](const EqnNode* n) { return n->mark == pass; };
         if (p == nullptr) return nullptr;
         if (p->left == nullptr) {
-            p->mark = 1;
+            p->mark = pass;
             if (wanted(p)) return p;
         }
-        if (p->mark != 0) p = p->parent;
+        if (marked(p)) p = p->parent;
         for (;;) {
             if (p == top) return nullptr;
-            if (p->left != nullptr && p->left->mark == 0) {
-                while (p->type == op && p->left != nullptr && p->left->mark == 0) p = p->left;
-                p->mark = 1;
+            if (p->left != nullptr && !marked(p->left)) {
+                while (p->type == op && p->left != nullptr && !marked(p->left)) p = p->left;
+                p->mark = pass;
                 if (wanted(p)) return p;
                 p = p->parent;
-            } else if (p->right != nullptr && p->right->mark == 0) {
+            } else if (p->right != nullptr && !marked(p->right)) {
                 p = p->right;
                 if (p->left == nullptr) {
-                    p->mark = 1;
+                    p->mark = pass;
                     if (wanted(p)) return p;
                     p = p->parent;
                 }
             } else {
-                p->mark = 1;
+                p->mark = pass;
                 p = p->parent;
             }
         }
@@ -194,16 +269,17 @@ private:
     }
 
     /// Moves the numbers of top's chain into its left part and the other
-    /// operands into its right part.
+    /// operands into its right part. It starts with a fresh pass number: to
+    /// it every node below top is unmarked.
     void partition_chain(EqnNode* top, int32_t op) {
-        eq_.mark_subtree(0, top);
+        const int32_t pass = ++pass_;
         EqnNode* l = top->left;
         EqnNode* r = top->right;
         for (;;) {
-            l = next_operand(l, top, false, op);
-            r = next_operand(r, top, true, op);
+            l = next_operand(l, top, false, op, pass);
+            r = next_operand(r, top, true, op, pass);
             if (l == nullptr && r == nullptr) {
-                top->mark = 1;
+                top->mark = pass;
                 return;
             }
             if (l != nullptr && r != nullptr) {

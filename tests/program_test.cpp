@@ -82,3 +82,49 @@ TEST(CompiledEvaluation, FollowsChangesOfTheTreeAndOfTheVariables) {
     eq->radians = false;
     EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - std::sin(3.0 * DEGREE_FACTOR));
 }
+
+// "^" and "**" with the constant exponent 2 are one multiplication on both
+// routes: exactly rounded where the library's pow is off by an ulp, and
+// reporting overflow and underflow to zero as pow does.
+TEST(CompiledEvaluation, SquaresAreOneMultiplicationWithThePowerErrors) {
+    const struct {
+        const char* text;
+        double x;
+        int code;          // 0: no error
+        const char* name;  // the detail text of the error
+    } cases[] = {
+        {"x^2", 1.0187654319280082, 0, ""},   // pow(x, 2) is one ulp below x*x here
+        {"x**2", 1.1369135790010596, 0, ""},  // and here
+        {"x^2", -3.5, 0, ""},
+        {"x^2", 1e-160, 0, ""},               // a subnormal square is no error
+        {"x^2", INFINITY, 0, ""},
+        {"x^2", 1e200, ERR_VALUE_RANGE, "^"},
+        {"x**2", -1e200, ERR_VALUE_RANGE, "**"},
+        {"x^2", 1e-200, ERR_VALUE_RANGE, "^"},  // underflow to zero, as pow reports it
+        {"(x+1)^2", 1e300, ERR_VALUE_RANGE, "^"},
+    };
+    EqnParser parser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.x));
+        std::unique_ptr<Equation> eq(parser.parse(c.text));
+        eq->variables[0]->value = c.x;
+        const double base = eq->root->left->type == NT_VARIABLE ? c.x : c.x + 1;
+        for (const Result& r : {outcome([&] { return eq->evaluate(); }), outcome([&] { return eq->evaluate_node(eq->root); })}) {
+            EXPECT_EQ(r.failed, c.code != 0);
+            if (c.code != 0) {
+                EXPECT_EQ(r.code, c.code);
+                EXPECT_EQ(r.text, c.name);
+            } else {
+                const double square = base * base;
+                uint64_t expected;
+                std::memcpy(&expected, &square, sizeof expected);
+                EXPECT_EQ(r.bits, expected);
+            }
+        }
+    }
+    // Every other exponent keeps the library's pow.
+    std::unique_ptr<Equation> cube(parser.parse("x^3"));
+    cube->variables[0]->value = 1.0187654319280082;
+    volatile double three = 3;
+    EXPECT_EQ(cube->evaluate(), std::pow(1.0187654319280082, three));
+}
