@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +28,7 @@
 
 class GraphWin;
 class IconBar;
+class WorkMonitor;
 class QPrinter;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
@@ -186,6 +188,25 @@ private:
     void append_equation(std::unique_ptr<Equation> eq);
     /// Takes equation n out of the list and forgets it as second equation.
     std::unique_ptr<Equation> take_equation(int n);
+
+    // Calculation commands (calc_commands.cpp): Set Variables, Evaluate,
+    // Integrate, Find Root, Differentiate, Power Series, Ord Diff Eq.
+    /// The current equation, or null after "No equation selected".
+    Equation* current_equation();
+    /// False, after the message, when the equation has no variables.
+    bool need_variables(const Equation& eq, const char* message);
+    /// Runs an engine calculation on the current equation behind the
+    /// progress dialog; false after an engine error (reported) or a cancel,
+    /// which puts the equation's values and the calculation range back as
+    /// they were in `before`.
+    struct CalcSnapshot {
+        CalcRange range;
+        std::vector<double> values;
+    };
+    CalcSnapshot snapshot(const Equation& eq) const;
+    bool run_calculation(const char* name, Equation& eq, const CalcSnapshot& before,
+                         const std::function<void(WorkMonitor&)>& job);
+    void append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line);
 
     // Documents (document_commands.cpp): New, Open, Save, Save As and the log.
     /// Writes the document into the file, reporting a failure in a box; the

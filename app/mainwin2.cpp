@@ -343,16 +343,4 @@ void Math_Main::quit_app() {
     QCoreApplication::exit(0);
 }
 
-// ---------------------------------------------------------------------------
-// Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the calculation dialogs and the
-// graph windows are in place.
-
-void Math_Main::set_variables() {}
-void Math_Main::evaluate() {}
-void Math_Main::integrate() {}
-void Math_Main::find_root() {}
-void Math_Main::differentiate() {}
-void Math_Main::power_series() {}
-void Math_Main::ode() {}
 

@@ -64,6 +64,25 @@ inline constexpr const char* STOP_LOGGING_QUESTION = "Are you sure you wish to\n
 // Settings commands.
 inline constexpr const char* SIG_FIG_RANGE = "Number of significant figures must be between 1 and 15";
 
+// Calculation commands.
+inline constexpr const char* NO_VARIABLES = "No variables in this equation";
+inline constexpr const char* NO_VARIABLE_TO_INTEGRATE = "No variable to integrate with";
+inline constexpr const char* NO_VARIABLE_FOR_ROOT = "No variable to find root with";
+inline constexpr const char* NO_VARIABLE_TO_DIFFERENTIATE = "No variable to differentiate with";
+inline constexpr const char* NO_VARIABLE_FOR_SERIES = "No variables to create power series in";
+inline constexpr const char* INTEGRATE_TITLE = "Integrate numerically";
+inline constexpr const char* INTEGRATE_RANGE = "Range";
+inline constexpr const char* INTEGRATE_STEP = "Step size";
+inline constexpr const char* ROOT_TITLE = "Find root";
+inline constexpr const char* ROOT_RANGE = "Interval";
+inline constexpr const char* ROOT_STEP = "Accuracy";
+// The names the progress dialog shows: the commands' menu items.
+inline constexpr const char* CALC_INTEGRATE = "Integrate";
+inline constexpr const char* CALC_FIND_ROOT = "Find Root";
+inline constexpr const char* CALC_DIFFERENTIATE = "Differentiate";
+inline constexpr const char* CALC_POWER_SERIES = "Power Series";
+inline constexpr const char* CALC_ODE = "Ord Diff Eq";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";
@@ -74,6 +93,24 @@ inline constexpr const char* LOG_SCI_ON = "Scientific notation on\n";
 inline constexpr const char* LOG_SCI_OFF = "Scientific notation off\n";
 inline constexpr const char* LOG_RADIANS = "Radians\n";
 inline constexpr const char* LOG_DEGREES = "Degrees\n";
+inline constexpr const char* LOG_SET_VARIABLES = "Set variables for equation ";
+inline constexpr const char* LOG_EVALUATE = "Evaluate equation ";
+inline constexpr const char* LOG_INTEGRATE = "Integrate equation ";
+inline constexpr const char* LOG_ROOT = "Root of equation ";
+inline constexpr const char* LOG_ROOT_RANGE = " in the range ";
+inline constexpr const char* LOG_LESS_THAN = " < ";
+inline constexpr const char* LOG_DIFFERENTIATE = "Differentiate equation ";
+inline constexpr const char* LOG_WITH_RESPECT_TO = " with respect to ";
+inline constexpr const char* LOG_NEW_EQUATION = "Equation ";
+inline constexpr const char* LOG_SERIES = "Power series of equation ";
+inline constexpr const char* LOG_SERIES_ABOUT = " about ";
+inline constexpr const char* LOG_IS = " = ";
+inline constexpr const char* LOG_ODE = "Numerical solution of dy/dx = equation ";
+inline constexpr const char* LOG_ODE_Y = " ('y' = ";
+inline constexpr const char* LOG_ODE_X = ", 'x' = ";
+inline constexpr const char* LOG_ODE_FROM = ")\n from ";
+inline constexpr const char* LOG_ODE_TO = " to ";
+inline constexpr const char* LOG_NO_VARIABLE = " NULL";
 inline constexpr const char* LOG_OPENED = "Opened file";
 
 }  // namespace msg

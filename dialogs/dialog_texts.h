@@ -10,3 +10,41 @@ inline constexpr const char* OK_BUTTON = "OK";
 inline constexpr const char* CANCEL_BUTTON = "Cancel";
 
 }  // namespace msg
+
+// Parameter dialogs: Set Variables, Integrate and Find Root, the ODE, the
+// power series; and the progress dialog of long calculations.
+namespace msg {
+
+inline constexpr const char* DIALOG_ERROR_CAPTION = "Error!";
+inline constexpr const char* SET_VAR_TITLE = "Set variable values";
+inline constexpr const char* VALUE_LABEL = "Value";
+inline constexpr const char* SET_VARIABLES_BUTTON = "Set\nVariables";
+inline constexpr const char* FROM_LABEL = "From";
+inline constexpr const char* TO_LABEL = "To";
+inline constexpr const char* SOLVE_ODE_TITLE = "Solve ODE";
+inline constexpr const char* X_VARIABLE_LABEL = "x variable";
+inline constexpr const char* Y_VARIABLE_LABEL = "y variable";
+inline constexpr const char* ODE_RANGE_LABEL = "Range";
+inline constexpr const char* STEP_SIZE_LABEL = "Step size";
+inline constexpr const char* INITIAL_Y_LABEL = "Initial y value";
+inline constexpr const char* INITIAL_Y_TEXT = "0";
+inline constexpr const char* NO_VARIABLE_ENTRY = "NONE";
+inline constexpr const char* POWER_SERIES_TITLE = "Power Series";
+inline constexpr const char* TERMS_LABEL = "Number of terms";
+inline constexpr const char* DEFAULT_TERMS_TEXT = "5";
+
+// Validation messages, in the order the dialogs check them.
+inline constexpr const char* BAD_FROM = "Not a valid from value";
+inline constexpr const char* BAD_TO = "Not a valid to value";
+inline constexpr const char* BAD_STEP_VALUE = "Not a valid step size value";
+inline constexpr const char* BAD_STEP = "Not a valid step size";
+inline constexpr const char* BAD_INITIAL = "Not a valid initial value";
+inline constexpr const char* FROM_NOT_BELOW_TO = "from value must be less than to value";
+inline constexpr const char* STEP_NOT_POSITIVE = "step size must be positive";
+inline constexpr const char* BAD_VALUE = "Not a valid value";
+inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
+
+// Progress of a long calculation.
+inline constexpr const char* PROGRESS_STOPPING = "Stopping...";
+
+}  // namespace msg

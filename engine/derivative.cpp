@@ -16,6 +16,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
+#include "engine/work_monitor.h"
 
 std::size_t count_nodes(const EqnNode* start, std::size_t limit) {
     if (start == nullptr) return 0;
@@ -268,7 +269,10 @@ EqnNode* derivative(const Equation& source, const EqnNode* node) {
     return derivative(source, node, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
-void Equation::differentiate(Equation* dest, int var, EqnParser& parser) {
+void Equation::differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor) {
+    // The derivative cannot be counted beforehand; a cancel is seen before
+    // it is built and before it is tidied.
+    if (monitor != nullptr) monitor->begin(0);
     diff_var = var;
     // The destination holds no tree while the derivative is built, so
     // discarding it after a failure releases nothing twice.
@@ -277,5 +281,6 @@ void Equation::differentiate(Equation* dest, int var, EqnParser& parser) {
     dest->root = derivative(*this, root);
     dest->tree_changed();
     for (const auto& record : variables) dest->append_variable(record->name, record->value);
+    if (monitor != nullptr) monitor->report(0);
     parser.retidy_and_print(dest);
 }

@@ -2,6 +2,7 @@
 // One equation: its expression tree, its own variable table and its
 // canonical text, with the operations that evaluate it and derive from it.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/eqn_tree.h"
 
 class EqnParser;
+class WorkMonitor;
 
 /// Capacity of a variable's name field, terminating zero included.
 inline constexpr int VAR_NAME_SIZE = 12;
@@ -25,14 +27,6 @@ struct VarRecord {
     /// A record named by the first 11 characters of `n`.
     explicit VarRecord(const char* n, double v = 0.0);
 };
-
-/// The most evaluations one integration or ODE solution may take: a step far
-/// smaller than its range (1E-12 over [0, 1] would be 5E11 evaluations)
-/// is refused instead of freezing the program for hours.
-inline constexpr double MAX_METHOD_EVALUATIONS = 2e7;
-
-/// The detail text of that refusal (with ErrorCode 9, "Loss of precision").
-inline constexpr const char* STEP_TOO_SMALL = "step too small for the range";
 
 /// The detail text of ErrorCode 5 for a power series about an infinite or
 /// undefined point.
@@ -76,20 +70,25 @@ public:
     void prepare_evaluation();
     /// The value of the subtree below node, a node of this equation.
     double evaluate_node(const EqnNode* node);
+    /// Instructions one evaluation runs (nodes when the tree is walked): the
+    /// size that the work estimates of the numerical methods count.
+    std::size_t evaluation_size();
     /// Writes the indented tree listing to the dump stream.
     void dump();
 
-    // Calculus.
+    // Calculus. Each takes an optional monitor that receives its progress
+    // and can stop it (ErrorCode 0 is thrown then). Simpson and RK4 refuse
+    // a request whose work is beyond MAX_METHOD_WORK before they start.
     /// Builds the derivative with respect to variable `var` into dest.
-    void differentiate(Equation* dest, int var, EqnParser& parser);
+    void differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor = nullptr);
     /// Composite Simpson integral over the range in variable `var`.
-    double integrate(CalcRange range, int var);
+    double integrate(CalcRange range, int var, WorkMonitor* monitor = nullptr);
     /// A value of variable `var` where |f| <= range.acc.
-    double find_root(CalcRange range, int var);
+    double find_root(CalcRange range, int var, WorkMonitor* monitor = nullptr);
     /// y at x = range.to for dy/dx = f(x, y), y(range.from) = range.acc.
-    double solve_ode(CalcRange range, int xvar, int yvar);
+    double solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor = nullptr);
     /// The power series in variable `var` about its value, `terms` terms.
-    void power_series(Equation* dest, int var, int terms, EqnParser& parser);
+    void power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor = nullptr);
 
     /// The compiled form of the tree that evaluate() runs (engine-internal).
     struct Program;

@@ -83,6 +83,14 @@ void Equation::prepare_evaluation() {
     if (!program_is_current()) Evaluator::compile(*this);
 }
 
+std::size_t Equation::evaluation_size() {
+    prepare_evaluation();
+    if (program_->usable) return program_->code.size();
+    std::size_t nodes = 0;
+    for_each_postorder(root, [&nodes](EqnNode*) { ++nodes; });
+    return nodes;
+}
+
 double Equation::evaluate() {
     // A report left by some other library call is never blamed on this equation.
     errno = 0;

@@ -83,8 +83,11 @@ double bisect(Sweep& f, Bracket b, double acc) {
 
 }  // namespace
 
-double Equation::find_root(CalcRange range, int var) {
-    Sweep f(*this, var);
+double Equation::find_root(CalcRange range, int var, WorkMonitor* monitor) {
+    // At most a few thousand evaluations: not counted beforehand, but the
+    // monitor is told of them and can stop the search.
+    EvaluationMeter meter(*this, monitor, 0);
+    Sweep f(*this, var, &meter);
     // The ends are accepted when strictly within the accuracy, midpoints
     // when at most at it.
     Bracket b{range.from, range.to, f(range.from), 0.0};

@@ -5,13 +5,14 @@
 
 #include "engine/equation.h"
 #include "engine/error.h"
+#include "engine/evaluation_meter.h"
 #include "engine/sweep.h"
 
-double Equation::integrate(CalcRange range, int var) {
-    Sweep f(*this, var);
+double Equation::integrate(CalcRange range, int var, WorkMonitor* monitor) {
     double n = std::floor((range.to - range.from) / (2 * range.step));
     if (n == 0) n = 1;
-    if (!(2 * n + 1 <= MAX_METHOD_EVALUATIONS)) throw error_struct(ERR_PRECISION, STEP_TOO_SMALL);
+    EvaluationMeter meter(*this, monitor, 2 * n + 1);
+    Sweep f(*this, var, &meter);
     const double h = (range.to - range.from) / (2 * n);
 
     // The odd points are computed from the start, the even ones by adding h

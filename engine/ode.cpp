@@ -5,6 +5,7 @@
 
 #include "engine/equation.h"
 #include "engine/error.h"
+#include "engine/evaluation_meter.h"
 
 namespace {
 
@@ -25,20 +26,25 @@ private:
 
 }  // namespace
 
-double Equation::solve_ode(CalcRange range, int xvar, int yvar) {
+double Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor) {
     OptionalVariable xv(*this, xvar);
     OptionalVariable yv(*this, yvar);
-    // x is written before y, so y wins when both name one variable.
-    auto slope = [&](double x, double y) {
-        xv.set(x);
-        yv.set(y);
-        return evaluate();
-    };
 
     double n = std::floor((range.to - range.from) / range.step);
     if (n == 0) n = 1;
     n = std::fabs(n);
-    if (!(4 * n <= MAX_METHOD_EVALUATIONS)) throw error_struct(ERR_PRECISION, STEP_TOO_SMALL);
+    EvaluationMeter meter(*this, monitor, 4 * n);
+    auto f = [&] {
+        const double value = evaluate();
+        meter.count();
+        return value;
+    };
+    // x is written before y, so y wins when both name one variable.
+    auto slope = [&](double x, double y) {
+        xv.set(x);
+        yv.set(y);
+        return f();
+    };
     const double h = (range.to - range.from) / n;
     const double half = h / 2;
 
@@ -48,7 +54,7 @@ double Equation::solve_ode(CalcRange range, int xvar, int yvar) {
         const double k1 = h * slope(x, y);
         const double k2 = h * slope(x + half, y + k1 / 2);
         yv.set(y + k2 / 2);  // x stays at the midpoint
-        const double k3 = h * evaluate();
+        const double k3 = h * f();
         const double k4 = h * slope(x + h, y + k3);
         y = y + (k1 / 2 + k2 + k3 + k4 / 2) / 3;
         x = x + h;

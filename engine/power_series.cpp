@@ -18,6 +18,7 @@
 #include "engine/owned_node.h"
 #include "engine/math_functions.h"
 #include "engine/taylor_series.h"
+#include "engine/work_monitor.h"
 
 namespace {
 
@@ -113,11 +114,13 @@ void add_numeric_terms(Equation& dest, int var, double a, const std::vector<doub
 }
 
 /// Each coefficient as the symbolic derivative of the one before, put at the point.
-void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser) {
+void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
+                        WorkMonitor* monitor) {
     SeriesBudget budget;
     add_term(dest, var, source.root, 0, a, parser, budget);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
+        if (monitor != nullptr) monitor->report(k);
         source.diff_var = var;
         auto working = std::make_unique<Equation>();
         const EqnNode* last = previous ? previous->root : source.root;
@@ -139,7 +142,7 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
 }  // namespace
 
 void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
-                         SeriesRoute route) {
+                         SeriesRoute route, WorkMonitor* monitor) {
     const VarRecord* point = var >= 1 ? source.variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
@@ -154,17 +157,21 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     EqnTree::delete_subtree(dest->root);
     dest->root = nullptr;
 
+    // Progress is counted in orders done.
+    if (monitor != nullptr) monitor->begin(terms);
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         // diff_var records the variable of the derivatives, as it does when
         // they are taken symbolically.
         if (terms > 1) source.diff_var = var;
-        add_numeric_terms(*dest, var, a, taylor_coefficients(source.root, var, a, terms, source.radians), parser);
+        const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
+        if (monitor != nullptr) monitor->report(terms - 1);
+        add_numeric_terms(*dest, var, a, c, parser);
     } else {
-        add_symbolic_terms(source, *dest, var, terms, a, parser);
+        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor);
     }
     parser.retidy_and_print(dest, AngleConstants::folded);
 }
 
-void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser) {
-    expand_power_series(*this, dest, var, terms, parser, SeriesRoute::automatic);
+void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor) {
+    expand_power_series(*this, dest, var, terms, parser, SeriesRoute::automatic, monitor);
 }

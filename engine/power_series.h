@@ -16,6 +16,7 @@ enum class SeriesRoute {
 
 /// Builds in dest the expansion of source in variable `var` about the
 /// variable's value with `terms` terms, tidied and printed (what
-/// Equation::power_series does, with the route chosen).
+/// Equation::power_series does, with the route chosen). The monitor, when
+/// given, counts the orders done and can stop the expansion between them.
 void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
-                         SeriesRoute route);
+                         SeriesRoute route, WorkMonitor* monitor = nullptr);

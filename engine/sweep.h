@@ -4,16 +4,21 @@
 
 #include "engine/equation.h"
 #include "engine/error.h"
+#include "engine/evaluation_meter.h"
 
 /// The equation as a function of one of its variables.
 class Sweep {
 public:
-    Sweep(Equation& eq, int var) : eq_(eq), x_(var >= 1 ? eq.variable_at(var - 1) : nullptr) {
+    /// Every evaluation is counted on the meter.
+    Sweep(Equation& eq, int var, EvaluationMeter* meter)
+        : eq_(eq), x_(var >= 1 ? eq.variable_at(var - 1) : nullptr), meter_(meter) {
         if (x_ == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     }
     double operator()(double t) {
         x_->value = t;
-        return eq_.evaluate();
+        const double value = eq_.evaluate();
+        meter_->count();
+        return value;
     }
     /// The point evaluated last.
     double at() const { return x_->value; }
@@ -21,4 +26,5 @@ public:
 private:
     Equation& eq_;
     VarRecord* x_;
+    EvaluationMeter* meter_;
 };

@@ -1,8 +1,8 @@
 #include "graph/graph_base_dlg.h"
 
 #include <QGroupBox>
-#include <QMessageBox>
 
+#include "dialogs/error_box.h"
 #include "graph/graph_texts.h"
 
 namespace {
@@ -26,11 +26,18 @@ GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const c
     setFixedSize(400, 500);
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(5, 5, 390, 445);
+    // Narrower tab padding lets the four page titles of the plot dialog
+    // show whole in the 12-point bold font.
+    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
     ok_ = new QPushButton(text_of(graph_msg::OK_BUTTON), this);
     ok_->setGeometry(210, 458, 80, 32);
     cancel_ = new QPushButton(text_of(graph_msg::CANCEL_BUTTON), this);
     cancel_->setGeometry(300, 458, 80, 32);
+    // As in every dialog of the program, the buttons are not default
+    // buttons: Return presses the focused button and does nothing in a field.
+    ok_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -80,12 +87,13 @@ QButtonGroup* GraphBaseDlg::make_group(QWidget* page, const char* title, const Q
 // The labels are 20 pixels high where the page layout puts them; the
 // 12-point bold font needs two lines for the longer texts, so each label
 // reaches 20 pixels further up (into free space) and keeps its bottom edge
-// on its field. The tic and grid groups are widened for "Manual spacing".
+// on its field. The tic and grid groups are widened for "Manual spacing",
+// and the radio buttons of every group sit below its bold title.
 void GraphBaseDlg::build_range_page() {
     range_page = new QWidget;
     range_page->setObjectName(QStringLiteral("range_page"));
     range_group_ = make_group(range_page, graph_msg::SET_RANGE, QRect(40, 10, 160, 80),
-                              {{graph_msg::AUTO, QRect(10, 15, 140, 25)}, {graph_msg::MANUAL, QRect(10, 45, 140, 25)}});
+                              {{graph_msg::AUTO, QRect(10, 24, 140, 25)}, {graph_msg::MANUAL, QRect(10, 50, 140, 25)}});
     make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40));
     var_from_ = make_field(range_page, QRect(30, 130, 150, 30), "var_from");
     make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40));
@@ -116,25 +124,25 @@ void GraphBaseDlg::build_draw_page() {
     draw_page = new QWidget;
     draw_page->setObjectName(QStringLiteral("draw_page"));
     xtic_group_ = make_group(draw_page, graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80),
-                             {{graph_msg::AUTO_SPACING, QRect(10, 15, 170, 25)},
-                              {graph_msg::MANUAL_SPACING, QRect(10, 45, 170, 25)}});
+                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
+                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
     make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
     xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30), "xtic_field");
     ytic_group_ = make_group(draw_page, graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80),
-                             {{graph_msg::AUTO_SPACING, QRect(10, 15, 170, 25)},
-                              {graph_msg::MANUAL_SPACING, QRect(10, 45, 170, 25)}});
+                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
+                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
     make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
     ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30), "ytic_field");
     xgrid_group_ = make_group(draw_page, graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95),
-                              {{graph_msg::GRID_OFF, QRect(10, 15, 170, 25)},
-                               {graph_msg::AUTO_SPACING, QRect(10, 40, 170, 25)},
-                               {graph_msg::MANUAL_SPACING, QRect(10, 65, 170, 25)}});
+                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
+                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
+                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
     make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
     xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30), "xgrid_field");
     ygrid_group_ = make_group(draw_page, graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95),
-                              {{graph_msg::GRID_OFF, QRect(10, 15, 170, 25)},
-                               {graph_msg::AUTO_SPACING, QRect(10, 40, 170, 25)},
-                               {graph_msg::MANUAL_SPACING, QRect(10, 65, 170, 25)}});
+                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
+                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
+                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
     make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
     ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30), "ygrid_field");
 
@@ -176,11 +184,7 @@ void GraphBaseDlg::ygrid_pressed(int id) { ygrid_field_->setEnabled(id == 2); }
 // ---------------------------------------------------------------------------
 // Validation
 
-void GraphBaseDlg::fail(const char* message) {
-    QMessageBox box(QMessageBox::NoIcon, text_of(graph_msg::ERROR_CAPTION), text_of(message), QMessageBox::Ok,
-                    this);
-    box.exec();
-}
+void GraphBaseDlg::fail(const char* message) { show_field_error(this, message); }
 
 bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& value) {
     value = get_value(field->text());

@@ -47,10 +47,10 @@ void GraphTabDlg::build_equations_page(int second) {
     // page layout gives them, so that their texts show whole in the
     // 12-point bold font.
     type_group_ = make_group(equations_page_, graph_msg::SET_GRAPH_TYPE, QRect(50, 20, 320, 80),
-                             {{graph_msg::CARTESIAN, QRect(10, 15, 125, 25)},
-                              {graph_msg::POLAR, QRect(10, 45, 125, 25)},
-                              {graph_msg::PARAMETRIC, QRect(140, 15, 178, 25)},
-                              {graph_msg::PARAMETRIC_POLAR, QRect(140, 45, 178, 25)}});
+                             {{graph_msg::CARTESIAN, QRect(10, 24, 125, 25)},
+                              {graph_msg::POLAR, QRect(10, 50, 125, 25)},
+                              {graph_msg::PARAMETRIC, QRect(140, 24, 178, 25)},
+                              {graph_msg::PARAMETRIC_POLAR, QRect(140, 50, 178, 25)}});
     first_label_ = make_label(equations_page_, "", QRect(30, 110, 350, 20));
     first_label_->setObjectName(QStringLiteral("first_label"));
     auto* first_text = new QLineEdit(QString::fromStdString(equation_->text), equations_page_);
@@ -77,8 +77,8 @@ void GraphTabDlg::build_equations_page(int second) {
     connect(var_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_var);
 
     replot_group_ = make_group(equations_page_, graph_msg::GRAPH_GROUP, QRect(150, 280, 220, 80),
-                               {{graph_msg::PLOT_NEW, QRect(10, 15, 200, 25)},
-                                {graph_msg::ADD_TO_LAST, QRect(10, 45, 200, 25)}});
+                               {{graph_msg::PLOT_NEW, QRect(10, 24, 200, 25)},
+                                {graph_msg::ADD_TO_LAST, QRect(10, 50, 200, 25)}});
     replot_group_->button(work.replot ? 1 : 0)->setChecked(true);
     connect(replot_group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) replot_pressed(id);

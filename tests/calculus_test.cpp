@@ -17,6 +17,7 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/work_monitor.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;
@@ -349,10 +350,14 @@ TEST_F(Calculus, IntegrateErrors) {
     EXPECT_EQ(reciprocal->variable_value(1), 0.0);
 }
 
-// A step far below its range would take hours (1E-12 over [0, 1] is 5E11
-// evaluations): it is refused at once, and so is a step of 0 or NaN.
-TEST_F(Calculus, MethodsRefuseStepsThatNeedTooManyEvaluations) {
+// A request whose work (evaluations times the size of the compiled equation)
+// is beyond the bound is refused at once, before a single evaluation: a step
+// far below its range (1E-12 over [0, 1] is 5E11 evaluations), a step of 0
+// or NaN, and a modest step on a long equation.
+TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
     EquationPtr eq = parse("x^2");
+    EquationPtr long_sum = parse(repeat_joined("sin(x)", "+", 1000));
+    ASSERT_GT(long_sum->evaluation_size(), 1000u);
     const double nan = std::nan("");
     const struct {
         const char* name;
@@ -361,19 +366,30 @@ TEST_F(Calculus, MethodsRefuseStepsThatNeedTooManyEvaluations) {
         {"Simpson, step 1E-12", [&] { eq->integrate({0, 1, 1e-12, 0}, 1); }},
         {"Simpson, step 0", [&] { eq->integrate({0, 1, 0, 0}, 1); }},
         {"Simpson, step NaN", [&] { eq->integrate({0, 1, nan, 0}, 1); }},
+        {"Simpson, infinite range", [&] { eq->integrate({-1e308, 1e308, 1, 0}, 1); }},
+        // 2E7 evaluations of 1000 terms: the old bound on evaluations let
+        // this run for two minutes.
+        {"Simpson, long equation", [&] { long_sum->integrate({0, 1, 1.0 / 2e7, 0}, 1); }},
         {"RK4, step 1E-12", [&] { eq->solve_ode({0, 1, 1e-12, 1}, 1, 0); }},
         {"RK4, step 0", [&] { eq->solve_ode({0, 1, 0, 1}, 1, 0); }},
+        {"RK4, long equation", [&] { long_sum->solve_ode({0, 1, 1.0 / 5e6, 1}, 1, 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        eq->variables[0]->value = 7;
+        long_sum->variables[0]->value = 7;
         auto e = catch_error(c.call);
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_PRECISION);
-        EXPECT_EQ(e->text.value_or(""), STEP_TOO_SMALL);
+        EXPECT_EQ(e->text.value_or(""), CALCULATION_TOO_LONG);
+        // Refused up front: no point was evaluated.
+        EXPECT_EQ(eq->variable_value(1), 7.0);
+        EXPECT_EQ(long_sum->variable_value(1), 7.0);
     }
-    // The largest accepted request still runs: 2n + 1 evaluations at the bound.
-    const double step = 1.0 / (MAX_METHOD_EVALUATIONS - 1);
-    EXPECT_NEAR(eq->integrate({0, 1, step, 0}, 1), 1.0 / 3.0, 1e-9);
+    // A short equation may take many evaluations: 2E7 of x^2 are well
+    // within the bound and run.
+    EXPECT_LT(method_work(2e7, eq->evaluation_size()), MAX_METHOD_WORK);
+    EXPECT_NEAR(eq->integrate({0, 1, 1.0 / (2e7 - 1), 0}, 1), 1.0 / 3.0, 1e-9);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -80,8 +81,17 @@ void check_texts_fit(QWidget* dialog) {
     for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
         QVERIFY2(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 <= g->width(), qPrintable(g->title()));
         for (QRadioButton* r : g->findChildren<QRadioButton*>())
-            QVERIFY2(r->geometry().top() >= QFontMetrics(g->font()).height() - 4, qPrintable(r->text()));
+            QVERIFY2(r->geometry().top() >= QFontMetrics(g->font()).height(), qPrintable(r->text()));
     }
+    // The page titles show whole: no scroll buttons, no eliding.
+    QTabBar* bar = tabs->tabBar();
+    int titles = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        titles += bar->tabRect(i).width();
+        QVERIFY2(bar->tabRect(i).width() >= QFontMetrics(bar->font()).horizontalAdvance(tabs->tabText(i)),
+                 qPrintable(tabs->tabText(i)));
+    }
+    QVERIFY2(titles <= tabs->width(), qPrintable(QString::number(titles)));
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
         if (w->parentWidget() == nullptr || !w->isVisibleTo(dialog) || w->isWindow()) continue;
         if (w->parentWidget()->inherits("QStackedWidget")) continue;

@@ -1,0 +1,17 @@
+#pragma once
+// The widgets the parameter dialogs are built of, at fixed geometry: a
+// label, a number field showing a value as %G with six digits (so that it
+// reads back through get_value), and a push button that never becomes the
+// dialog's default button.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
+QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
+QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry);
+/// Puts the value into the field as %G with six significant digits.
+void show_number(QLineEdit* field, double value);

@@ -1,0 +1,69 @@
+#include "dialogs/num_int.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/dialog_texts.h"
+#include "dialogs/error_box.h"
+#include "dialogs/dialog_widgets.h"
+#include "dialogs/set_var.h"
+#include "dialogs/text_fit.h"
+#include "engine/equation.h"
+
+NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QString& title,
+               const QString& range_label, const QString& step_label, EqnParser* parser, const char* name,
+               QWidget* parent)
+    : EqnDialog(parser, parent, name, true), variable_(variable), equation_(equation), range_(range) {
+    setFixedSize(360, 280);
+    auto* heading = new QLabel(title, this);
+    heading->setGeometry(30, 10, 300, 15);
+    heading->setAlignment(Qt::AlignCenter);
+    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
+    caption->setGeometry(30, 30, 100, 15);
+    caption->setAlignment(Qt::AlignCenter);
+
+    list_ = new QListWidget(this);
+    list_->setGeometry(30, 50, 100, 130);
+    for (const auto& var : equation_->variables) list_->addItem(QString::fromUtf8(var->name));
+    list_->setCurrentRow(0);
+
+    new_label(this, range_label, {180, 30, 150, 20});
+    new_label(this, msg::FROM_LABEL, {180, 50, 150, 20});
+    from_ = new_number_field(this, range_->from, {180, 70, 150, 30});
+    new_label(this, msg::TO_LABEL, {180, 110, 150, 20});
+    to_ = new_number_field(this, range_->to, {180, 130, 150, 30});
+    new_label(this, step_label, {180, 170, 150, 20});
+    step_ = new_number_field(this, range_->step, {180, 190, 150, 30});
+
+    QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 240, 70, 30});
+    QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
+    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {250, 240, 70, 30});
+    fit_texts(this);
+    list_->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);
+    connect(set_variables, &QPushButton::clicked, this, &NumInt::set_var);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* field : {from_, to_, step_}) connect(field, &QLineEdit::returnPressed, this, &NumInt::button_ok);
+}
+
+void NumInt::button_ok() {
+    const double from = get_value(from_->text());
+    if (value_error) return show_field_error(this, msg::BAD_FROM);
+    const double to = get_value(to_->text());
+    if (value_error) return show_field_error(this, msg::BAD_TO);
+    const double step = get_value(step_->text());
+    if (value_error || !(step > 0)) return show_field_error(this, msg::BAD_STEP_VALUE);
+    if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
+
+    *variable_ = list_->currentRow() + 1;
+    range_->from = from;
+    range_->to = to;
+    range_->step = step;
+    accept();
+}
+
+void NumInt::set_var() {
+    SetVar dialog(equation_, nullptr, parser, nullptr, this);
+    dialog.exec();
+}

@@ -1,0 +1,84 @@
+#include "dialogs/num_ode.h"
+
+#include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
+#include "dialogs/error_box.h"
+#include "dialogs/set_var.h"
+#include "dialogs/text_fit.h"
+#include "engine/equation.h"
+
+NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
+               const char* name, QWidget* parent)
+    : EqnDialog(parser, parent, name, true),
+      x_variable_(x_variable),
+      y_variable_(y_variable),
+      range_(range),
+      equation_(equation) {
+    setFixedSize(490, 320);
+    new_label(this, msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::X_VARIABLE_LABEL, {30, 40, 100, 15})->setAlignment(Qt::AlignCenter);
+    x_list_ = new_variable_list({30, 70, 100, 110});
+    new_label(this, msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
+    y_list_ = new_variable_list({160, 70, 100, 110});
+
+    new_label(this, msg::ODE_RANGE_LABEL, {310, 30, 150, 15});
+    new_label(this, msg::FROM_LABEL, {310, 50, 150, 15});
+    from_ = new_number_field(this, range_->from, {310, 70, 150, 30});
+    new_label(this, msg::TO_LABEL, {310, 110, 150, 15});
+    to_ = new_number_field(this, range_->to, {310, 130, 150, 30});
+    new_label(this, msg::STEP_SIZE_LABEL, {310, 170, 150, 15});
+    step_ = new_number_field(this, range_->step, {310, 190, 150, 30});
+    new_label(this, msg::INITIAL_Y_LABEL, {310, 230, 150, 15});
+    initial_ = new QLineEdit(msg::INITIAL_Y_TEXT, this);
+    initial_->setGeometry(310, 250, 150, 30);
+
+    QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {40, 205, 70, 30});
+    QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 260, 70, 30});
+    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {170, 260, 70, 30});
+    fit_texts(this);
+    x_list_->setFocus();
+
+    connect(set_variables, &QPushButton::clicked, this, &NumODE::set_var);
+    connect(ok, &QPushButton::clicked, this, &NumODE::button_ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* field : {from_, to_, step_, initial_})
+        connect(field, &QLineEdit::returnPressed, this, &NumODE::button_ok);
+    // A double click or Return on a row of either list is OK.
+    for (QListWidget* list : {x_list_, y_list_})
+        connect(list, &QListWidget::itemActivated, this, &NumODE::button_ok);
+}
+
+QListWidget* NumODE::new_variable_list(const QRect& geometry) {
+    auto* list = new QListWidget(this);
+    list->setGeometry(geometry);
+    list->addItem(QString::fromUtf8(msg::NO_VARIABLE_ENTRY));
+    for (const auto& var : equation_->variables) list->addItem(QString::fromUtf8(var->name));
+    list->setCurrentRow(0);
+    return list;
+}
+
+void NumODE::button_ok() {
+    const double from = get_value(from_->text());
+    if (value_error) return show_field_error(this, msg::BAD_FROM);
+    const double to = get_value(to_->text());
+    if (value_error) return show_field_error(this, msg::BAD_TO);
+    const double step = get_value(step_->text());
+    if (value_error) return show_field_error(this, msg::BAD_STEP);
+    const double initial = get_value(initial_->text());
+    if (value_error) return show_field_error(this, msg::BAD_INITIAL);
+    if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
+    if (!(step > 0)) return show_field_error(this, msg::STEP_NOT_POSITIVE);
+
+    *x_variable_ = x_list_->currentRow();
+    *y_variable_ = y_list_->currentRow();
+    range_->from = from;
+    range_->to = to;
+    range_->step = step;
+    range_->acc = initial;
+    accept();
+}
+
+void NumODE::set_var() {
+    SetVar dialog(equation_, nullptr, parser, nullptr, this);
+    dialog.exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Asks for the numerical solution of dy/dx = f(x, y): which variable of the
+// equation is x and which is y (or none), the range of x, the step and the
+// initial value of y.
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "dialogs/eqn_dialog.h"
+#include "engine/calc_range.h"
+
+class Equation;
+
+class NumODE : public EqnDialog {
+    Q_OBJECT
+public:
+    /// The fields show range->from, to and step, and "0" for the initial y.
+    /// On OK the variables receive the rows chosen (0 = none, n = variable
+    /// n) and the range from, to, step and, in acc, the initial y value.
+    NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
+           const char* name = nullptr, QWidget* parent = nullptr);
+
+public slots:
+    void button_ok();
+    /// Sets the equation's variable values in a SetVar dialog.
+    void set_var();
+
+private:
+    int* x_variable_;
+    int* y_variable_;
+    CalcRange* range_;
+    Equation* equation_;
+    QListWidget* x_list_;
+    QListWidget* y_list_;
+    QLineEdit* from_;
+    QLineEdit* to_;
+    QLineEdit* step_;
+    QLineEdit* initial_;
+
+    QListWidget* new_variable_list(const QRect& geometry);
+};

@@ -1,0 +1,67 @@
+#include "dialogs/power_var.h"
+
+#include <climits>
+
+#include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
+#include "dialogs/error_box.h"
+#include "dialogs/text_fit.h"
+#include "engine/equation.h"
+
+namespace {
+constexpr int DEFAULT_TERMS = 5;
+}
+
+PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* parser, const char* name,
+                   QWidget* parent)
+    : EqnDialog(parser, parent, name, true), equation_(equation), variable_(variable), terms_(terms) {
+    *variable_ = 1;
+    *terms_ = DEFAULT_TERMS;
+    setFixedSize(350, 230);
+    new_label(this, msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    list_ = new QListWidget(this);
+    list_->setGeometry(30, 50, 100, 110);
+    for (const auto& var : equation_->variables) list_->addItem(QString::fromUtf8(var->name));
+    list_->setCurrentRow(0);
+
+    new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
+    value_ = new_number_field(this, equation_->variable_value(1), {180, 50, 150, 30});
+    new_label(this, msg::TERMS_LABEL, {180, 90, 100, 20})->setAlignment(Qt::AlignCenter);
+    terms_field_ = new QLineEdit(msg::DEFAULT_TERMS_TEXT, this);
+    terms_field_->setGeometry(180, 110, 150, 30);
+
+    QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
+    fit_texts(this);
+    list_->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &PowerVar::button_ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(value_, &QLineEdit::returnPressed, this, &PowerVar::button_ok);
+    connect(terms_field_, &QLineEdit::returnPressed, this, &PowerVar::button_ok);
+    connect(list_, &QListWidget::currentRowChanged, this, &PowerVar::listbox_selected);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { listbox_selected(list_->row(item)); });
+}
+
+void PowerVar::listbox_selected(int row) {
+    if (row < 0 || row >= equation_->variable_count()) return;
+    current_ = row + 1;
+    show_number(value_, equation_->variable_value(current_));
+    *variable_ = current_;
+}
+
+void PowerVar::button_ok() {
+    const double point = get_value(value_->text());
+    if (value_error) return show_field_error(this, msg::BAD_VALUE);
+    // The point is the variable's value from now on, even when the number
+    // of terms is refused below.
+    equation_->variable_at(current_ - 1)->value = point;
+
+    bool whole = false;
+    const uint terms = terms_field_->text().trimmed().toUInt(&whole);
+    if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, msg::BAD_TERMS);
+    *terms_ = static_cast<int>(terms);
+    accept();
+}

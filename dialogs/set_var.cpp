@@ -1,0 +1,89 @@
+#include "dialogs/set_var.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/dialog_texts.h"
+#include "dialogs/error_box.h"
+#include "dialogs/text_fit.h"
+#include "engine/equation.h"
+#include "engine/number_format.h"
+
+SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
+    : EqnDialog(parser, parent, name, true), equation_(equation), log_(log) {
+    setFixedSize(350, 230);
+    auto* title = new QLabel(msg::SET_VAR_TITLE, this);
+    title->setGeometry(30, 10, 290, 15);
+    title->setAlignment(Qt::AlignCenter);
+    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
+    caption->setGeometry(30, 30, 100, 15);
+    caption->setAlignment(Qt::AlignCenter);
+    auto* value_caption = new QLabel(msg::VALUE_LABEL, this);
+    value_caption->setGeometry(180, 30, 100, 20);
+    value_caption->setAlignment(Qt::AlignCenter);
+
+    list_ = new QListWidget(this);
+    list_->setGeometry(30, 50, 100, 110);
+    field_ = new QLineEdit(this);
+    field_->setGeometry(180, 50, 150, 30);
+
+    auto* ok = new QPushButton(msg::OK_BUTTON, this);
+    ok->setGeometry(50, 180, 70, 30);
+    auto* cancel = new QPushButton(msg::CANCEL_BUTTON, this);
+    cancel->setGeometry(230, 180, 70, 30);
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    fit_texts(this);
+
+    count_ = equation_->variable_count();
+    for (int i = 0; i < count_; ++i) {
+        working_.push_back(equation_->variable_at(i)->value);
+        list_->addItem(QString::fromUtf8(equation_->variable_at(i)->name));
+    }
+    if (count_ > 0) {
+        current_row_ = 0;
+        list_->setCurrentRow(0);
+        show_current_value();
+    }
+    list_->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &SetVar::ok_pressed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(field_, &QLineEdit::returnPressed, this, &SetVar::ok_pressed);
+    // Connected after the first row was made current, so building the list
+    // takes nothing from the empty field.
+    connect(list_, &QListWidget::currentRowChanged, this, &SetVar::listbox_selected);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { listbox_selected(list_->row(item)); });
+}
+
+void SetVar::show_current_value() {
+    field_->setText(QString::fromStdString(format_field(working_[static_cast<size_t>(current_row_)])));
+}
+
+void SetVar::value_changed() {
+    if (current_row_ < 0) return;
+    const double value = get_value(field_->text());
+    if (value_error) {
+        show_field_error(this, msg::BAD_VALUE);
+        return;
+    }
+    working_[static_cast<size_t>(current_row_)] = value;
+    if (log_ != nullptr) {
+        *log_ << equation_->variable_at(current_row_)->name << " = " << value << '\n';
+        log_->flush();
+    }
+}
+
+void SetVar::listbox_selected(int row) {
+    if (row < 0 || row >= count_) return;
+    value_changed();
+    current_row_ = row;
+    show_current_value();
+}
+
+void SetVar::ok_pressed() {
+    value_changed();
+    for (int i = 0; i < count_; ++i) equation_->variable_at(i)->value = working_[static_cast<size_t>(i)];
+    accept();
+}

@@ -1,0 +1,545 @@
+// The parameter dialogs driven as a user drives them: SetVar, NumInt (for
+// Integrate and Find Root), NumODE and PowerVar. Their geometry, what their
+// fields show, every validation message in the order the dialogs check, what
+// they write (and do not write) to the caller, Set Variables from inside
+// NumInt and NumODE, and Return and double click.
+#include <QListWidget>
+#include <QTextStream>
+
+#include <cmath>
+#include <memory>
+
+#include "dialogs/num_int.h"
+#include "dialogs/num_ode.h"
+#include "dialogs/power_var.h"
+#include "dialogs/set_var.h"
+#include "engine/eqn_parser.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+
+namespace {
+
+QWidget* child_with_text(QWidget* dialog, const QString& text) {
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == text) return label;
+        if (auto* button = qobject_cast<QPushButton*>(w); button && button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+QPushButton* button(QWidget* dialog, const QString& text) {
+    return qobject_cast<QPushButton*>(child_with_text(dialog, text));
+}
+
+/// Clicks the button once the script's step has returned: a step cannot
+/// answer a message box that opens while it still runs.
+void click(QWidget* dialog, const QString& text) {
+    QPointer<QPushButton> b = button(dialog, text);
+    QVERIFY2(b != nullptr, qPrintable(text));
+    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+}
+
+/// Presses Return in the widget once the script's step has returned.
+void press_return(QWidget* w) {
+    QPointer<QWidget> target = w;
+    QTimer::singleShot(0, w, [target] { QTest::keyClick(target, Qt::Key_Return); });
+}
+
+QList<QLineEdit*> fields(QWidget* dialog) { return dialog->findChildren<QLineEdit*>(); }
+
+QStringList field_texts(QWidget* dialog) {
+    QStringList texts;
+    for (QLineEdit* f : fields(dialog)) texts << f->text();
+    return texts;
+}
+
+/// Types the texts into the dialog's fields, in order, as a user would.
+void fill(QWidget* dialog, const QStringList& texts) {
+    const QList<QLineEdit*> f = fields(dialog);
+    for (int i = 0; i < texts.size() && i < f.size(); ++i) {
+        f[i]->selectAll();
+        QTest::keyClick(f[i], Qt::Key_Backspace);
+        QTest::keyClicks(f[i], texts[i]);
+    }
+}
+
+QStringList list_rows(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+/// The tabled top-left corner and size; a widget may have grown to show its
+/// text whole in the application font, but never shrinks or moves.
+void check_place(QWidget* dialog, const QString& text, const QRect& tabled) {
+    QWidget* w = child_with_text(dialog, text);
+    QVERIFY2(w != nullptr, qPrintable(text));
+    QCOMPARE(w->pos(), tabled.topLeft());
+    QVERIFY2(w->width() >= tabled.width() && w->height() >= tabled.height(), qPrintable(text));
+    QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
+             qPrintable(text + " is cut off"));
+    QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(text + " sticks out"));
+}
+
+}  // namespace
+
+class ParameterDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void set_var_geometry_and_start();
+    void set_var_cancel_discards_the_working_copy();
+    void set_var_ok_takes_every_value_data();
+    void set_var_ok_takes_every_value();
+    void num_int_geometry_and_fields();
+    void num_int_checks_in_order_data();
+    void num_int_checks_in_order();
+    void num_int_set_variables_inside();
+    void num_int_return_on_a_focused_button_presses_it();
+    void num_ode_geometry_and_lists();
+    void num_ode_checks_in_order_data();
+    void num_ode_checks_in_order();
+    void num_ode_double_click_is_ok();
+    void num_ode_set_variables_inside();
+    void power_var_defaults_and_selection();
+    void power_var_checks_data();
+    void power_var_checks();
+
+private:
+    EqnParser parser;
+    std::unique_ptr<Equation> eq;
+};
+
+void ParameterDialogsTest::init() {
+    eq.reset(parser.parse("a*x+b"));
+    eq->variables[0]->value = 1.5;
+    eq->variables[1]->value = 1e-7;
+    eq->variables[2]->value = PI_VALUE;
+}
+
+// ---------------------------------------------------------------------------
+// SetVar
+
+void ParameterDialogsTest::set_var_geometry_and_start() {
+    SetVar dialog(eq.get(), nullptr, &parser);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.width() >= 350 && dialog.height() >= 230);
+    check_place(&dialog, "Set variable values", {30, 10, 290, 15});
+    check_place(&dialog, "Variable", {30, 30, 100, 15});
+    check_place(&dialog, "Value", {180, 30, 100, 20});
+    check_place(&dialog, "OK", {50, 180, 70, 30});
+    check_place(&dialog, "Cancel", {230, 180, 70, 30});
+    auto* list = dialog.findChild<QListWidget*>();
+    QCOMPARE(list->geometry(), QRect(30, 50, 100, 110));
+    QCOMPARE(list_rows(list), QStringList({"a", "x", "b"}));
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(fields(&dialog)[0]->geometry(), QRect(180, 50, 150, 30));
+    QCOMPARE(field_texts(&dialog), QStringList({"1.5"}));
+    // Each row shows its value as %G with six digits.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(field_texts(&dialog), QStringList({"1E-07"}));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(field_texts(&dialog), QStringList({"3.14159"}));
+}
+
+void ParameterDialogsTest::set_var_cancel_discards_the_working_copy() {
+    QString log_text;
+    QTextStream log(&log_text);
+    SetVar dialog(eq.get(), &log, &parser);
+    DialogScript script;
+    script.then([](QWidget* w) {
+        fill(w, {"3"});
+        QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);  // takes a = 3 into the copy
+        fill(w, {"4"});
+        click(w, "Cancel");
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(eq->variable_value(1), 1.5);
+    QCOMPARE(eq->variable_value(2), 1e-7);
+    // The line for the value taken stays written.
+    QCOMPARE(log_text, QStringLiteral("a = 3\n"));
+}
+
+void ParameterDialogsTest::set_var_ok_takes_every_value_data() {
+    QTest::addColumn<QString>("second");  // what is typed for x before OK
+    QTest::addColumn<bool>("by_return");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("OK") << "pi/2" << false << QStringList() << M_PI / 2 << "a = 2\nx = 1.5708\n";
+    QTest::newRow("Return in the field") << "-1" << true << QStringList() << -1.0 << "a = 2\nx = -1\n";
+    // The bad value is reported and dropped; the other change is applied.
+    QTest::newRow("invalid value") << "x+1" << false << QStringList({"Not a valid value"}) << 1e-7 << "a = 2\n";
+}
+
+void ParameterDialogsTest::set_var_ok_takes_every_value() {
+    QFETCH(QString, second);
+    QFETCH(bool, by_return);
+    QFETCH(QStringList, boxes);
+    QFETCH(double, x);
+    QFETCH(QString, log);
+    QString log_text;
+    QTextStream stream(&log_text);
+    SetVar dialog(eq.get(), &stream, &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        fill(w, {"2"});
+        QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);
+        fill(w, {second});
+        if (by_return) press_return(fields(w)[0]);
+        else click(w, "OK");
+    });
+    for (int i = 0; i < boxes.size(); ++i) script.answer_box();
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QStringList seen;
+    for (const auto& s : script.seen) seen << s.text;
+    QCOMPARE(seen, boxes);
+    QCOMPARE(eq->variable_value(1), 2.0);
+    QCOMPARE(eq->variable_value(2), x);
+    QCOMPARE(eq->variable_value(3), PI_VALUE);
+    QCOMPARE(log_text, log);
+}
+
+// ---------------------------------------------------------------------------
+// NumInt
+
+void ParameterDialogsTest::num_int_geometry_and_fields() {
+    int var = -1;
+    CalcRange range{-1, 1e-7, PI_VALUE, 0.5};
+    NumInt dialog(&var, eq.get(), &range, "Find root", "Interval", "Accuracy", &parser);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.width() >= 360 && dialog.height() >= 280);
+    check_place(&dialog, "Find root", {30, 10, 300, 15});
+    check_place(&dialog, "Variable", {30, 30, 100, 15});
+    check_place(&dialog, "Interval", {180, 30, 150, 20});
+    check_place(&dialog, "From", {180, 50, 150, 20});
+    check_place(&dialog, "To", {180, 110, 150, 20});
+    check_place(&dialog, "Accuracy", {180, 170, 150, 20});
+    check_place(&dialog, "OK", {40, 240, 70, 30});
+    check_place(&dialog, "Set\nVariables", {145, 240, 70, 30});
+    check_place(&dialog, "Cancel", {250, 240, 70, 30});
+    auto* list = dialog.findChild<QListWidget*>();
+    QCOMPARE(list->geometry(), QRect(30, 50, 100, 130));
+    QCOMPARE(list_rows(list), QStringList({"a", "x", "b"}));
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->hasFocus());
+    const QList<QLineEdit*> f = fields(&dialog);
+    QCOMPARE(f.size(), 3);
+    QCOMPARE(f[0]->geometry(), QRect(180, 70, 150, 30));
+    QCOMPARE(f[1]->geometry(), QRect(180, 130, 150, 30));
+    QCOMPARE(f[2]->geometry(), QRect(180, 190, 150, 30));
+    QCOMPARE(field_texts(&dialog), QStringList({"-1", "1E-07", "3.14159"}));
+}
+
+void ParameterDialogsTest::num_int_checks_in_order_data() {
+    QTest::addColumn<QStringList>("typed");  // from, to, step
+    QTest::addColumn<QString>("message");    // empty: accepted
+    QTest::newRow("bad from") << QStringList({"x", "1", "0.1"}) << "Not a valid from value";
+    QTest::newRow("bad from before bad to") << QStringList({"", "y", "0"}) << "Not a valid from value";
+    QTest::newRow("bad to") << QStringList({"0", "1/0", "0.1"}) << "Not a valid to value";
+    QTest::newRow("step 0") << QStringList({"0", "1", "0"}) << "Not a valid step size value";
+    QTest::newRow("step -0.1") << QStringList({"0", "1", "-0.1"}) << "Not a valid step size value";
+    QTest::newRow("step not a number") << QStringList({"0", "1", "abc"}) << "Not a valid step size value";
+    QTest::newRow("step before the order") << QStringList({"2", "1", "0"}) << "Not a valid step size value";
+    QTest::newRow("from = to") << QStringList({"2", "2", "0.1"}) << "from value must be less than to value";
+    QTest::newRow("from > to") << QStringList({"3", "-3", "0.1"}) << "from value must be less than to value";
+    QTest::newRow("expressions") << QStringList({"-pi", "2*sqrt(3)", "pi/100"}) << "";
+}
+
+void ParameterDialogsTest::num_int_checks_in_order() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    int var = -1;
+    const CalcRange start{-1, 1, 0.1, 0.001};
+    CalcRange range = start;
+    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);
+        fill(w, typed);
+        press_return(fields(w)[2]);  // Return in a field is OK
+    });
+    if (!message.isEmpty()) {
+        // After the message the dialog is still open with the fields as typed.
+        script.answer_box().then([&](QWidget* w) {
+            QCOMPARE(field_texts(w), typed);
+            click(w, "Cancel");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
+        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(var, -1);
+        QCOMPARE(range.from, start.from);
+        QCOMPARE(range.to, start.to);
+        QCOMPARE(range.step, start.step);
+    } else {
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(script.seen.isEmpty());
+        QCOMPARE(var, 2);
+        QCOMPARE(range.from, -M_PI);
+        QCOMPARE(range.to, 2 * std::sqrt(3.0));
+        QCOMPARE(range.step, M_PI / 100);
+    }
+    QCOMPARE(range.acc, start.acc);
+}
+
+void ParameterDialogsTest::num_int_set_variables_inside() {
+    int var = -1;
+    CalcRange range{0, 1, 0.1, 0.001};
+    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    DialogScript script;
+    script.then([](QWidget* w) { click(w, "Set\nVariables"); })
+        .then([](QWidget* w) {
+            QVERIFY(qobject_cast<SetVar*>(w) != nullptr);
+            // Opened over NumInt, so it is centred on it.
+            QVERIFY(qobject_cast<NumInt*>(w->parentWidget()) != nullptr);
+            fill(w, {"7"});
+            click(w, "OK");
+        })
+        .then([](QWidget* w) {
+            // Back in NumInt, which is still open.
+            QVERIFY(qobject_cast<NumInt*>(w) != nullptr);
+            click(w, "Set\nVariables");
+        })
+        .then([](QWidget* w) {
+            fill(w, {"8"});
+            click(w, "Cancel");
+        })
+        .then([](QWidget* w) { click(w, "Cancel"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(script.pending(), 0);
+    // The confirmed value stays even though NumInt was cancelled.
+    QCOMPARE(eq->variable_value(1), 7.0);
+    QCOMPARE(var, -1);
+}
+
+void ParameterDialogsTest::num_int_return_on_a_focused_button_presses_it() {
+    int var = -1;
+    CalcRange range{0, 1, 0.1, 0.001};
+    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    DialogScript script;
+    script.then([](QWidget* w) {
+        button(w, "OK")->setFocus();
+        press_return(w->focusWidget());
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(var, 1);
+    NumInt again(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    script.then([](QWidget* w) {
+        button(w, "Cancel")->setFocus();
+        press_return(w->focusWidget());
+    });
+    QCOMPARE(again.exec(), int(QDialog::Rejected));
+}
+
+// ---------------------------------------------------------------------------
+// NumODE
+
+void ParameterDialogsTest::num_ode_geometry_and_lists() {
+    int x = -1, y = -1;
+    CalcRange range{0, 2.5, 0.01, 0.001};
+    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.width() >= 490 && dialog.height() >= 320);
+    check_place(&dialog, "Solve ODE", {50, 10, 390, 15});
+    check_place(&dialog, "x variable", {30, 40, 100, 15});
+    check_place(&dialog, "y variable", {160, 40, 100, 15});
+    check_place(&dialog, "Range", {310, 30, 150, 15});
+    check_place(&dialog, "From", {310, 50, 150, 15});
+    check_place(&dialog, "To", {310, 110, 150, 15});
+    check_place(&dialog, "Step size", {310, 170, 150, 15});
+    check_place(&dialog, "Initial y value", {310, 230, 150, 15});
+    check_place(&dialog, "Set\nVariables", {40, 205, 70, 30});
+    check_place(&dialog, "OK", {40, 260, 70, 30});
+    check_place(&dialog, "Cancel", {170, 260, 70, 30});
+    const QList<QListWidget*> lists = dialog.findChildren<QListWidget*>();
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists[0]->geometry(), QRect(30, 70, 100, 110));
+    QCOMPARE(lists[1]->geometry(), QRect(160, 70, 100, 110));
+    for (QListWidget* list : lists) {
+        QCOMPARE(list_rows(list), QStringList({"NONE", "a", "x", "b"}));
+        QCOMPARE(list->currentRow(), 0);
+    }
+    QVERIFY(lists[0]->hasFocus());
+    QCOMPARE(field_texts(&dialog), QStringList({"0", "2.5", "0.01", "0"}));
+    QCOMPARE(fields(&dialog)[3]->geometry(), QRect(310, 250, 150, 30));
+}
+
+void ParameterDialogsTest::num_ode_checks_in_order_data() {
+    QTest::addColumn<QStringList>("typed");  // from, to, step, initial y
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad from") << QStringList({"x", "1", "0.1", "0"}) << "Not a valid from value";
+    QTest::newRow("bad to") << QStringList({"0", "(", "0.1", "0"}) << "Not a valid to value";
+    QTest::newRow("bad step") << QStringList({"0", "1", "abc", "0"}) << "Not a valid step size";
+    QTest::newRow("empty initial y") << QStringList({"0", "1", "0.1", ""}) << "Not a valid initial value";
+    QTest::newRow("initial y before the order") << QStringList({"1", "0", "0.1", ""})
+                                                << "Not a valid initial value";
+    QTest::newRow("from = to") << QStringList({"1", "1", "0.1", "0"}) << "from value must be less than to value";
+    // A negative step is reported only when the range is in order.
+    QTest::newRow("order before the step") << QStringList({"1", "0", "-1", "0"})
+                                           << "from value must be less than to value";
+    QTest::newRow("step -1") << QStringList({"0", "1", "-1", "0"}) << "step size must be positive";
+    QTest::newRow("step 0") << QStringList({"0", "1", "0", "0"}) << "step size must be positive";
+    QTest::newRow("accepted") << QStringList({"0", "pi", "0.25", "-2"}) << "";
+}
+
+void ParameterDialogsTest::num_ode_checks_in_order() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    int x = -1, y = -1;
+    const CalcRange start{-1, 1, 0.1, 0.001};
+    CalcRange range = start;
+    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        const QList<QListWidget*> lists = w->findChildren<QListWidget*>();
+        lists[0]->setCurrentRow(2);  // x
+        lists[1]->setCurrentRow(3);  // b
+        fill(w, typed);
+        click(w, "OK");
+    });
+    if (!message.isEmpty()) {
+        script.answer_box().then([&](QWidget* w) {
+            QCOMPARE(field_texts(w), typed);
+            click(w, "Cancel");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(x, -1);
+        QCOMPARE(y, -1);
+        QCOMPARE(range.from, start.from);
+        QCOMPARE(range.to, start.to);
+        QCOMPARE(range.step, start.step);
+        QCOMPARE(range.acc, start.acc);
+    } else {
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(x, 2);
+        QCOMPARE(y, 3);
+        QCOMPARE(range.from, 0.0);
+        QCOMPARE(range.to, M_PI);
+        QCOMPARE(range.step, 0.25);
+        QCOMPARE(range.acc, -2.0);  // the initial y value
+    }
+}
+
+void ParameterDialogsTest::num_ode_double_click_is_ok() {
+    int x = -1, y = -1;
+    CalcRange range{0, 1, 0.1, 0.001};
+    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    DialogScript script;
+    script.then([](QWidget* w) {
+        QListWidget* list = w->findChildren<QListWidget*>()[1];
+        const QPoint row = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QPointer<QWidget> viewport = list->viewport();
+        QTimer::singleShot(0, list, [viewport, row] { QTest::mouseDClick(viewport, Qt::LeftButton, {}, row); });
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    // The same variable or none in both lists goes to the solver as chosen.
+    QCOMPARE(x, 0);
+    QCOMPARE(y, 1);
+    QCOMPARE(range.acc, 0.0);
+}
+
+void ParameterDialogsTest::num_ode_set_variables_inside() {
+    int x = -1, y = -1;
+    CalcRange range{0, 1, 0.1, 0.001};
+    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    DialogScript script;
+    script.then([](QWidget* w) { click(w, "Set\nVariables"); })
+        .then([](QWidget* w) {
+            QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_End);
+            fill(w, {"-5"});
+            press_return(fields(w)[0]);
+        })
+        .then([](QWidget* w) { click(w, "Cancel"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(eq->variable_value(3), -5.0);
+    QCOMPARE(x, -1);
+}
+
+// ---------------------------------------------------------------------------
+// PowerVar
+
+void ParameterDialogsTest::power_var_defaults_and_selection() {
+    int var = -1, terms = -1;
+    PowerVar dialog(eq.get(), &var, &terms, &parser);
+    QCOMPARE(var, 1);
+    QCOMPARE(terms, 5);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.width() >= 350 && dialog.height() >= 230);
+    check_place(&dialog, "Power Series", {30, 10, 290, 15});
+    check_place(&dialog, "Variable", {30, 30, 100, 15});
+    check_place(&dialog, "Value", {180, 30, 100, 20});
+    check_place(&dialog, "Number of terms", {180, 90, 100, 20});
+    check_place(&dialog, "OK", {50, 180, 70, 30});
+    check_place(&dialog, "Cancel", {230, 180, 70, 30});
+    auto* list = dialog.findChild<QListWidget*>();
+    QCOMPARE(list->geometry(), QRect(30, 50, 100, 110));
+    QVERIFY(list->hasFocus());
+    QCOMPARE(fields(&dialog)[0]->geometry(), QRect(180, 50, 150, 30));
+    QCOMPARE(fields(&dialog)[1]->geometry(), QRect(180, 110, 150, 30));
+    QCOMPARE(field_texts(&dialog), QStringList({"1.5", "5"}));
+    // The arrow keys move the caller's variable number at once.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(var, 3);
+    QCOMPARE(field_texts(&dialog), QStringList({"3.14159", "5"}));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(var, 2);
+    QCOMPARE(field_texts(&dialog), QStringList({"1E-07", "5"}));
+}
+
+void ParameterDialogsTest::power_var_checks_data() {
+    QTest::addColumn<QStringList>("typed");  // value, terms
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("point");       // x afterwards
+    QTest::newRow("accepted") << QStringList({"pi/4", "7"}) << "" << M_PI / 4;
+    QTest::newRow("bad value") << QStringList({"x", "7"}) << "Not a valid value" << 1e-7;
+    QTest::newRow("bad value before terms") << QStringList({"", "0"}) << "Not a valid value" << 1e-7;
+    // The point is written before the terms are checked, and stays.
+    QTest::newRow("0 terms") << QStringList({"2", "0"}) << "Must specify a positive number of terms" << 2.0;
+    QTest::newRow("abc terms") << QStringList({"2", "abc"}) << "Must specify a positive number of terms" << 2.0;
+    QTest::newRow("-3 terms") << QStringList({"2", "-3"}) << "Must specify a positive number of terms" << 2.0;
+    QTest::newRow("2.5 terms") << QStringList({"2", "2.5"}) << "Must specify a positive number of terms" << 2.0;
+    QTest::newRow("huge terms") << QStringList({"2", "99999999999"}) << "Must specify a positive number of terms"
+                                << 2.0;
+}
+
+void ParameterDialogsTest::power_var_checks() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(double, point);
+    int var = -1, terms = -1;
+    PowerVar dialog(eq.get(), &var, &terms, &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);
+        fill(w, typed);
+        press_return(fields(w)[1]);
+    });
+    if (!message.isEmpty()) {
+        script.answer_box().then([](QWidget* w) { click(w, "Cancel"); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(terms, 5);
+    } else {
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(terms, 7);
+    }
+    QCOMPARE(var, 2);
+    QCOMPARE(eq->variable_value(2), point);
+    QCOMPARE(eq->variable_value(1), 1.5);
+}
+
+ZYM_WIDGET_TEST_MAIN(ParameterDialogsTest)
+#include "parameter_dialogs_test.moc"
