@@ -193,14 +193,16 @@ LoadResult load_document(const QString& name) {
         return result;
     }
     if (!file.isSequential()) return decode_document(file);
-    // A pipe has no size to check lengths against: its bytes are taken up to
-    // a limit first, and a longer stream is not a document this program wrote.
-    const QByteArray bytes = file.read(SEQUENTIAL_READ_LIMIT + 1);
+    // A pipe or a device has no size to check lengths against: after a right
+    // magic its bytes are taken up to a limit, and a longer stream is not a
+    // document this program wrote.
+    QByteArray bytes = file.read(sizeof document_layout::MAGIC);
+    if (!bytes.startsWith(QByteArray(document_layout::MAGIC, sizeof document_layout::MAGIC)))
+        return decode_document(bytes);
+    bytes += file.read(SEQUENTIAL_READ_LIMIT);
     if (bytes.size() > SEQUENTIAL_READ_LIMIT) {
         LoadResult result;
-        result.status = bytes.startsWith(QByteArray(document_layout::MAGIC, sizeof document_layout::MAGIC))
-                            ? DOCUMENT_READ_ERROR
-                            : DOCUMENT_NOT_A_DOCUMENT;
+        result.status = DOCUMENT_READ_ERROR;
         return result;
     }
     return decode_document(bytes);

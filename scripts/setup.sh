@@ -45,7 +45,7 @@ case "$mode" in
     export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/zym-runtime-$(id -u)"
     ctest --preset default -j "$jobs"
     bash packaging/check.sh build
-    # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer,
+    # The engine and the document reader again under AddressSanitizer and UndefinedBehaviorSanitizer,
     # leaks included: any report fails the run.
     build asan
     ctest --preset asan -j "$jobs"

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <memory>
+#include <thread>
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
@@ -79,6 +81,40 @@ TEST_F(DocumentFile, FailedWriteKeepsTheOldFile) {
 TEST_F(DocumentFile, FileThatCannotBeOpenedIsStatusMinusOne) {
     EXPECT_EQ(load_document(path("missing.zym")).status, DOCUMENT_CANNOT_OPEN);
     EXPECT_EQ(load_document(dir.path()).status, DOCUMENT_CANNOT_OPEN);
+}
+
+// A pipe has no size to check lengths against: its bytes are read first,
+// up to a limit, and then read like a file's.
+TEST_F(DocumentFile, DocumentThroughAPipe) {
+    add("x*y*z");
+    const QByteArray document_bytes = encode_document(document());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int status;
+    } rows[] = {
+        {"document", document_bytes, DOCUMENT_LOADED},
+        {"document cut short", document_bytes.left(150), DOCUMENT_READ_ERROR},
+        {"text", QByteArray("2x + 1\n"), DOCUMENT_NOT_A_DOCUMENT},
+        {"nothing", QByteArray(), DOCUMENT_NOT_A_DOCUMENT},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString fifo = path("pipe");
+        QFile::remove(fifo);
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        std::thread writer([&] {
+            QFile out(fifo);
+            if (out.open(QIODevice::WriteOnly)) out.write(row.bytes);
+        });
+        const LoadResult r = load_document(fifo);
+        writer.join();
+        EXPECT_EQ(r.status, row.status);
+        if (row.status == DOCUMENT_LOADED) {
+            const LoadedDocument& d = r.document;
+            EXPECT_EQ(encode_document({d.settings, d.current, d.second_equation, d.equations}), document_bytes);
+        }
+    }
 }
 
 }  // namespace
