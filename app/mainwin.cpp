@@ -102,6 +102,7 @@ void Math_Main::reset_settings() {
     update_check_marks();
     current = 0;
     second_equation = 0;
+    delete_graphs();
     // The selection-dependent items follow the cleared selection, so they
     // never offer a command that can only answer "No equation selected".
     update_selection_items();

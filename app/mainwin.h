@@ -26,6 +26,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 
+class GraphWin;
 class IconBar;
 class WorkMonitor;
 class QPrinter;
@@ -78,6 +79,12 @@ public:
     int second_equation_number() const { return second_equation; }
     const EquationList& equation_list() const { return equations; }
 
+    // Graphs (graph_commands.cpp)
+    int graph_count() const { return static_cast<int>(graph_windows.size()); }
+    /// Open graph window i (0-based, oldest first), or null.
+    GraphWin* graph_window(int i) const;
+    int second_graph_equation() const { return second_equation; }
+
 public slots:
     // File menu; the document and log commands.
     void new_();
@@ -122,6 +129,8 @@ public slots:
     // The icon bar and the equation view.
     void icon_pressed(int id);
     void mouse(QPoint pos, int button, int row);
+    // Graphs (graph_commands.cpp): a window asks to be deleted.
+    void delete_graph(bool close, GraphWin* window);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -216,4 +225,15 @@ private:
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
 
     void show_message(const char* caption, const QString& text);
+
+    // Graphs (graph_commands.cpp)
+    struct GraphWinDeleter {
+        void operator()(GraphWin* window) const;
+    };
+    /// Open graph windows, oldest first; the list owns them.
+    std::vector<std::unique_ptr<GraphWin, GraphWinDeleter>> graph_windows;
+    /// Samples the current equation against plot variable `variable` and
+    /// hands the points to a new or the last graph window.
+    void make_plot(int variable);
+    void update_graph_items();
 };

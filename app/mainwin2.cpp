@@ -373,11 +373,4 @@ void Math_Main::quit_app() {
     QCoreApplication::exit(0);
 }
 
-// ---------------------------------------------------------------------------
-// Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the graph windows are in place.
-
-void Math_Main::plot_graph() {}
-void Math_Main::graph_pref() {}
-void Math_Main::delete_graphs() {}
 
