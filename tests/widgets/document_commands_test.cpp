@@ -86,6 +86,7 @@ private slots:
     void open_refuses_bad_files_and_keeps_the_window_data();
     void open_refuses_bad_files_and_keeps_the_window();
     void open_cancelled_changes_nothing();
+    void open_deletes_the_graph_windows_only_on_success();
     void new_answered_no_keeps_equations_but_resets_the_rest();
     void log_to_file_starts_replaces_and_stops();
     void log_to_file_reports_a_file_it_cannot_open();
@@ -358,6 +359,37 @@ void DocumentCommandsTest::open_cancelled_changes_nothing() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Open"));
     QCOMPARE(snapshot(), before);
+}
+
+void DocumentCommandsTest::open_deletes_the_graph_windows_only_on_success() {
+    QVERIFY(save_as(path("empty.zym")));
+    write_file(path("bad.zym"), "not a document");
+    QVERIFY(enter_all({"sin(x)"}));
+    {
+        DialogScript script;
+        script.then([](QWidget* w) {  // the plot dialog, as offered
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == "OK") return b->click();
+            w->close();
+        });
+        item(window->menu_bar(), "Graph", "Plot Graph")->trigger();
+        QCOMPARE(script.pending(), 0);
+    }
+    QCOMPARE(window->graph_count(), 1);
+
+    DialogScript script;
+    script.then(choose_file(script, path("bad.zym"))).answer_box();
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(window->graph_count(), 1);
+    QVERIFY(enabled("Graph", "Delete graphs"));
+
+    script.then(choose_file(script, path("empty.zym")));
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(window->graph_count(), 0);
+    QVERIFY(!enabled("Graph", "Delete graphs"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void DocumentCommandsTest::new_answered_no_keeps_equations_but_resets_the_rest() {
