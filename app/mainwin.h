@@ -34,6 +34,10 @@ class QPrinter;
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
 
+/// The text of an engine error as its box shows it: the code's message and,
+/// when there is one, " : " and the detail text.
+QString error_text(int code, const char* text);
+
 class Math_Main : public QFrame {
     Q_OBJECT
 public:
@@ -183,8 +187,9 @@ private:
     bool need_current();
     /// Asks for a text until it parses or the user cancels; null on Cancel.
     std::unique_ptr<Equation> ask_and_parse(const char* prompt, QString text);
-    /// Parses a text, reporting a parse error; null on failure.
-    std::unique_ptr<Equation> parse_text(const QString& text);
+    /// Parses a text, reporting a parse error; null on failure. error_at,
+    /// when given, receives the character position of the error or -1.
+    std::unique_ptr<Equation> parse_text(const QString& text, int* error_at = nullptr);
     void append_equation(std::unique_ptr<Equation> eq);
     /// Takes equation n out of the list and forgets it as second equation.
     std::unique_ptr<Equation> take_equation(int n);
