@@ -190,6 +190,7 @@ void GraphWin::draw_curve(QPainter& painter, const PixelCurve& curve) const {
 }
 
 void GraphWin::render(QPainter& painter, const QSize& target, bool colours) const {
+    if (width() <= 0 || height() <= 0) return;
     const double scale = std::min(static_cast<double>(target.width()) / width(),
                                   static_cast<double>(target.height()) / height());
     painter.save();

@@ -4,6 +4,9 @@
 // "Delete graphs", each destroyed once, with "Delete graphs" enabled exactly
 // while a window is open.
 #include <QComboBox>
+#include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPointer>
@@ -80,6 +83,7 @@ private slots:
     void closing_through_the_frame_removes_it();
     void delete_graphs_closes_every_window();
     void graph_pref_changes_the_next_graph();
+    void configured_printer_keys_reach_the_graph_window();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -294,6 +298,50 @@ void GraphCommandsTest::graph_pref_changes_the_next_graph() {
     window->set_current(1);
     plot({});
     QCOMPARE(window->graph_window(0)->range_label(LABEL_YMIN), QStringLiteral("-3"));
+}
+
+void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
+    // The configuration reader lower-cases its values, so the folder's name
+    // is in lower case.
+    const QString folder = QDir::tempPath() + QStringLiteral("/zym-print-") + QString::number(QCoreApplication::applicationPid());
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QString record = folder + QStringLiteral("/record.txt");
+    const QString program = folder + QStringLiteral("/record");
+    QFile s(program);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1'\n").arg(record).toUtf8());
+    s.close();
+    s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString config = folder + QStringLiteral("/zymrc");
+    QFile c(config);
+    QVERIFY(c.open(QIODevice::WriteOnly));
+    c.write(QStringLiteral("paper a4\norientation landscape\nprintfile %1/out.ps\n").arg(folder).toUtf8());
+    c.close();
+
+    // An output file named .ps receives a PDF.
+    window = std::make_unique<Math_Main>(nullptr, config, std::nullopt, "Sumquill");
+    enter("x");
+    plot({});
+    QPrinter* printer = window->printer_object();
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(window->graph_window(0)->print_page(*printer));
+    QFile ps(folder + QStringLiteral("/out.ps"));
+    QVERIFY(ps.open(QIODevice::ReadOnly));
+    QVERIFY(ps.read(5) == "%PDF-");
+
+    // With a print program the page goes to it instead.
+    QVERIFY(c.open(QIODevice::Append));
+    c.write(QStringLiteral("printcmd %1\n").arg(program).toUtf8());
+    c.close();
+    window = std::make_unique<Math_Main>(nullptr, config, std::nullopt, "Sumquill");
+    enter("x");
+    plot({});
+    QVERIFY(window->graph_window(0)->print_page(*window->printer_object()));
+    QFile r(record);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(r.readAll()).trimmed().endsWith(QStringLiteral(".pdf")));
+    QDir(folder).removeRecursively();
 }
 
 ZYM_WIDGET_TEST_MAIN(GraphCommandsTest)

@@ -2,6 +2,7 @@
 // later plot, the drawing checked pixel by pixel in an image of known size
 // (axes, a curve, a gap, nothing outside the plot area, far points), the
 // plot limit, printing into a PDF file, the print program, and export.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -129,6 +130,7 @@ private slots:
     void print_program_gets_the_page_as_its_one_argument();
     void print_program_failures_are_reported_data();
     void print_program_failures_are_reported();
+    void print_program_that_hangs_is_stopped();
     void export_by_file_type_data();
     void export_by_file_type();
     void export_refuses_unknown_types_and_bad_places();
@@ -251,6 +253,16 @@ void GraphWindowTest::drawing_stays_inside_the_plot_area() {
     const QRect below(area.left(), area.bottom() + 2, area.width(), image.height() - area.bottom() - 2);
     QCOMPARE(count_colour(screen_like, above, Qt::red), 0);
     QCOMPARE(count_colour(screen_like, below, Qt::red), 0);
+    // On paper too: drawn without colours, nothing black above the area
+    // right of the legend, and nothing below it but the axis labels' row.
+    QImage paper(w->size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        w->render(painter, w->size(), false);
+    }
+    QCOMPARE(count_colour(paper, QRect(area.center().x() + 40, 0, 200, area.top() - 1), Qt::black), 0);
+    QVERIFY(count_colour(paper, area, Qt::black) > 100);
     // Where the curve crosses the top edge there is red just inside it.
     const QPoint exit = pixel_of(*w, 111);  // x = 0.11, y = 1.1: above the area
     QVERIFY(exit.y() < area.top());
@@ -405,6 +417,21 @@ void GraphWindowTest::print_program_failures_are_reported() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, message.arg(program));
+}
+
+void GraphWindowTest::print_program_that_hangs_is_stopped() {
+    const QString program = dir.filePath(QStringLiteral("slow"));
+    QFile s(program);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write("#!/bin/sh\nexec sleep 30\n");
+    s.close();
+    s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QElapsedTimer clock;
+    clock.start();
+    const PrintProgramResult r = run_print_program(program, dir.filePath(QStringLiteral("none.pdf")), 300);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.message, QStringLiteral("The print program did not finish within 60 seconds : ") + program);
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 void GraphWindowTest::export_by_file_type_data() {
