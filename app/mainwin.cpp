@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,8 +13,10 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 #include "app/equation_frame.h"
 #include "app/icon_bar.h"
@@ -46,6 +49,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
             reset_settings();
         }
     }
+    show_startup_messages();
 }
 
 Math_Main::~Math_Main() = default;
@@ -208,6 +212,24 @@ bool Math_Main::show_error(int code, const char* text, bool /*owns*/) {
 }
 
 void Math_Main::show_message(const char* caption, const QString& text) {
+    if (starting_up) {
+        startup_messages.emplace_back(caption, text);
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), text, QMessageBox::Ok, this);
     box.exec();
+}
+
+void Math_Main::show_startup_messages() {
+    starting_up = false;
+    if (startup_messages.empty()) return;
+    // A box is placed over its parent's geometry when it opens; before the
+    // window is shown (and placed by the window manager) that is the top left
+    // corner of the screen.
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (const auto& [caption, text] : std::exchange(startup_messages, {})) show_message(caption, text);
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/equation_frame.h"
@@ -225,6 +226,13 @@ private:
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
 
     void show_message(const char* caption, const QString& text);
+
+    // Start-up messages (mainwin.cpp): the boxes of the configuration file
+    // and of the -f document wait until the window is on screen, so that they
+    // open over it.
+    bool starting_up = true;
+    std::vector<std::pair<const char*, QString>> startup_messages;
+    void show_startup_messages();
 
     // Graphs (graph_commands.cpp)
     struct GraphWinDeleter {

@@ -110,6 +110,8 @@ private slots:
     void odd_bytes_are_unknown_lines();
     void missing_named_file_is_reported();
     void errors_are_printed_then_boxed_once();
+    void start_up_boxes_open_over_the_shown_window_data();
+    void start_up_boxes_open_over_the_shown_window();
     void default_file_comes_from_home();
     void unreadable_named_file_is_silent();
     void printer_object_takes_the_keys();
@@ -282,6 +284,48 @@ void ConfigTest::errors_are_printed_then_boxed_once() {
     QCOMPARE(fields(window.default_settings()), defaults_with({"scinot=1", "radians=0"}));
     QVERIFY(widget_test::item(window.menu_bar(), "Options", "Sci Notation")->isChecked());
     QVERIFY(!widget_test::item(window.menu_bar(), "Options", "Radians")->isChecked());
+}
+
+// A box raised while the window is being built used to open before the
+// window was on screen, at the top left of the screen instead of over it.
+void ConfigTest::start_up_boxes_open_over_the_shown_window_data() {
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("missing configuration") << "/nonexistent/zymrc" << QString() << QStringList{"Configuration file does not exist"};
+    QTest::newRow("bad configuration") << "bad" << QString() << QStringList{"There are errors in the configuration file"};
+    QTest::newRow("missing document") << QString() << "/nonexistent/a.zym" << QStringList{"Unable to open file"};
+    QTest::newRow("both") << "/nonexistent/zymrc" << "/nonexistent/a.zym"
+                          << QStringList{"Configuration file does not exist", "Unable to open file"};
+}
+
+void ConfigTest::start_up_boxes_open_over_the_shown_window() {
+    QFETCH(QString, config);
+    QFETCH(QString, document);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    if (config == QLatin1String("bad")) config = write_file(dir, "zymrc", "what\n");
+    DialogScript script;
+    QStringList seen;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        script.then([&seen](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QWidget* window = w->parentWidget();
+            const bool over = box != nullptr && window != nullptr && window->isVisible() &&
+                              window->frameGeometry().contains(w->frameGeometry().center());
+            seen.append((over ? QStringLiteral("over: ") : QStringLiteral("apart: ")) + (box ? box->text() : QString()));
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+        });
+    }
+    std::optional<QString> config_name;
+    std::optional<QString> document_name;
+    if (!config.isEmpty()) config_name = config;
+    if (!document.isEmpty()) document_name = document;
+    Math_Main window(nullptr, config_name, document_name, "Sumquill");
+    QStringList expected;
+    for (const QString& text : texts) expected.append(QStringLiteral("over: ") + text);
+    QCOMPARE(seen, expected);
+    QCOMPARE(script.pending(), 0);
 }
 
 void ConfigTest::default_file_comes_from_home() {
