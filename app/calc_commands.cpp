@@ -148,7 +148,7 @@ void Math_Main::differentiate() {
     Equation* eq = current_equation();
     if (eq == nullptr || !need_variables(*eq, msg::NO_VARIABLE_TO_DIFFERENTIATE)) return;
     int var = 0;
-    Diff dialog(&var, eq);
+    Diff dialog(&var, eq, nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
 
     auto derivative = std::make_unique<Equation>();

@@ -3,8 +3,8 @@
 #include "dialogs/dialog_texts.h"
 #include "engine/equation.h"
 
-Diff::Diff(int* result, const Equation* equation, const char* name)
-    : QDialog(nullptr), result_(result) {
+Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* parent)
+    : QDialog(parent), result_(result) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
     setModal(true);
     setFixedSize(260, 200);

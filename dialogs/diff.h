@@ -14,7 +14,8 @@ class Diff : public QDialog {
 public:
     /// result receives the chosen 1-based variable number on OK. The
     /// equation must have at least one variable.
-    Diff(int* result, const Equation* equation, const char* name = nullptr);
+    /// The dialog opens centred over `parent` (none: the screen).
+    Diff(int* result, const Equation* equation, const char* name = nullptr, QWidget* parent = nullptr);
 
 public slots:
     void button_ok();

@@ -214,7 +214,7 @@ void CalcCommandsTest::every_route_opens_the_dialog() {
     script.then([&](QWidget* w) {
         opened = QString(w->metaObject()->className()) + " " + w->findChild<QLabel*>()->text();
         // Dialogs open over the main window.
-        if (opened.startsWith("Diff") == false) QCOMPARE(w->parentWidget(), window.get());
+        QCOMPARE(w->parentWidget(), window.get());
         click(w, "Cancel");
     });
     if (route == "menu") {
