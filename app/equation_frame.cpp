@@ -1,6 +1,7 @@
 #include "app/equation_frame.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,6 +15,7 @@ EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFocusPolicy(Qt::StrongFocus);
     // The bevels of the cells are drawn in the light and dark shades of the
     // window colour, so the cells sit on the window colour, not on white.
     viewport()->setBackgroundRole(QPalette::Window);
@@ -30,6 +32,12 @@ void EquationFrame::update_list() {
         text_width_ = std::max(text_width_, width);
     }
     rows_ = static_cast<int>(list_->size());
+    // The widest row number has the most digits; any number of that many
+    // digits fits in the width of the widest digit repeated.
+    const int digits = static_cast<int>(QString::number(std::max(rows_, 1)).size());
+    int widest = 0;
+    for (char d = '0'; d <= '9'; ++d) widest = std::max(widest, metrics.horizontalAdvance(QString(digits, QChar(d))));
+    number_width_ = std::max(NUMBER_WIDTH, widest + 10);
     if (selected_ > rows_) selected_ = 0;
     update_scroll_ranges();
     viewport()->update();
@@ -58,13 +66,13 @@ QString EquationFrame::cell_text(int row, int column) const {
 }
 
 int EquationFrame::column_width(int column) const {
-    if (column == 0) return NUMBER_WIDTH;
-    if (column == 1) return std::max(viewport()->width() - NUMBER_WIDTH, text_width_);
+    if (column == 0) return number_width_;
+    if (column == 1) return std::max(viewport()->width() - number_width_, text_width_);
     return 0;
 }
 
 int EquationFrame::table_width() const {
-    return std::max(viewport()->width(), text_width_ + NUMBER_WIDTH);
+    return std::max(viewport()->width(), text_width_ + number_width_);
 }
 
 int EquationFrame::row_at(int viewport_y) const {
@@ -96,7 +104,7 @@ void EquationFrame::paintEvent(QPaintEvent*) {
     for (int row = first; row <= last; ++row) {
         const int y = row * ROW_HEIGHT - dy;
         paint_cell(painter, row, 0, QRect(-dx, y, column_width(0), ROW_HEIGHT));
-        paint_cell(painter, row, 1, QRect(NUMBER_WIDTH - dx, y, column_width(1), ROW_HEIGHT));
+        paint_cell(painter, row, 1, QRect(number_width_ - dx, y, column_width(1), ROW_HEIGHT));
     }
 }
 
@@ -107,8 +115,11 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     const int w = cell.width();
     const int h = cell.height();
 
-    // The text cell of the current row looks pressed, every other cell raised.
-    const bool pressed = column == 1 && row + 1 == selected_;
+    // The current row is filled with the highlight colour, as list views
+    // mark it; its text cell also looks pressed, every other cell raised.
+    const bool current = row + 1 == selected_;
+    if (current) painter.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Highlight));
+    const bool pressed = column == 1 && current;
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     painter.setPen(pressed ? dark : light);
@@ -118,7 +129,7 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     painter.drawLine(w - 1, 0, w - 1, h - 1);
     painter.drawLine(0, h - 1, w - 1, h - 1);
 
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::WindowText));
     if (column == 0)
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, cell_text(row + 1, 0));
     else
@@ -128,6 +139,40 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
 }
 
 void EquationFrame::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
     emit buttonpressed(viewport()->mapToGlobal(pos), static_cast<int>(event->button()), row_at(pos.y()));
+}
+
+void EquationFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a press like the first.
+    mousePressEvent(event);
+    const int row = row_at(event->position().toPoint().y());
+    if (event->button() == Qt::LeftButton && row != 0) emit activated(row);
+}
+
+int EquationFrame::row_for_key(int key) const {
+    if (rows_ == 0) return 0;
+    const int page = std::max(1, viewport()->height() / ROW_HEIGHT);
+    const int from = selected_;
+    switch (key) {
+        case Qt::Key_Up: return from == 0 ? rows_ : std::max(1, from - 1);
+        case Qt::Key_Down: return from == 0 ? 1 : std::min(rows_, from + 1);
+        case Qt::Key_Home: return 1;
+        case Qt::Key_End: return rows_;
+        case Qt::Key_PageUp: return from == 0 ? 1 : std::max(1, from - page);
+        case Qt::Key_PageDown: return std::min(rows_, from + page);
+        default: return 0;
+    }
+}
+
+void EquationFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return QAbstractScrollArea::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (selected_ != 0) emit activated(selected_);
+        return;
+    }
+    const int row = row_for_key(event->key());
+    if (row == 0) return QAbstractScrollArea::keyPressEvent(event);
+    emit current_requested(row);
 }

@@ -19,6 +19,8 @@ class EquationFrame : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int ROW_HEIGHT = 30;
+    /// Narrowest number column; it widens when the largest row number
+    /// needs more room.
     static constexpr int NUMBER_WIDTH = 30;
 
     EquationFrame(QWidget* parent, const EquationList* list);
@@ -43,18 +45,30 @@ signals:
     /// A mouse press: screen position, button (left 1, right 2, middle 4)
     /// and the 1-based row number (0 when the press is below the last row).
     void buttonpressed(QPoint pos, int button, int row);
+    /// A key that moves the current row (Up, Down, Home, End, Page Up,
+    /// Page Down) asks for row `row` (1-based) to become current.
+    void current_requested(int row);
+    /// A double click on a row, or Return on the current row, asks for the
+    /// row to be edited.
+    void activated(int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     /// Presses on the rows (the scroll area passes only the viewport's).
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const EquationList* list_;
     int rows_ = 0;
     int selected_ = 0;
     int text_width_ = 0;
+    int number_width_ = NUMBER_WIDTH;  ///< at least NUMBER_WIDTH; wider for long numbers
+
+    /// The row a moving key asks for, or 0 for a key that moves nothing.
+    int row_for_key(int key) const;
 
     int table_width() const;
     void update_scroll_ranges();

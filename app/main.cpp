@@ -1,11 +1,20 @@
 // Program entry: the option scan, the application font and the main window.
+//
+// The scan runs before the application object exists, so -h, -v and an
+// unknown option are answered without a display (the toolkit ends the
+// process when it cannot reach one). The toolkit's own options are left out
+// of the scan, and the application object still receives and removes them.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/mainwin.h"
 #include "app/messages.h"
@@ -24,14 +33,52 @@ void print_usage() {
     for (const char* line : msg::USAGE) std::fputs(line, stdout);
 }
 
+// The toolkit's options that take the next argument as their value, and
+// those that stand alone; each may also be written with two dashes, and the
+// first group also as -option=value.
+constexpr const char* TOOLKIT_OPTIONS_WITH_VALUE[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "title", "name", "icon", "visual", "style",
+    "stylesheet", "qmljsdebugger", "dialogs", "fontengine",
+};
+constexpr const char* TOOLKIT_FLAGS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+/// How many arguments a toolkit option at argv[i] takes up (itself and its
+/// value), or 0 when the argument is not one of the toolkit's.
+int toolkit_option_length(const char* arg) {
+    if (arg[0] != '-') return 0;
+    const char* word = arg + (arg[1] == '-' ? 2 : 1);
+    for (const char* flag : TOOLKIT_FLAGS)
+        if (std::strcmp(word, flag) == 0) return 1;
+    for (const char* option : TOOLKIT_OPTIONS_WITH_VALUE) {
+        const size_t n = std::strlen(option);
+        if (std::strncmp(word, option, n) != 0) continue;
+        if (word[n] == '\0') return 2;
+        if (word[n] == '=') return 1;
+    }
+    return 0;
+}
+
+/// The arguments without the toolkit's options and their values.
+std::vector<const char*> own_arguments(int argc, char** argv) {
+    std::vector<const char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const int length = i == 0 ? 0 : toolkit_option_length(argv[i]);
+        if (length == 0) args.push_back(argv[i]);
+        else i += length - 1;
+    }
+    return args;
+}
+
 /// Scans the arguments left to right; -h, -v and an unknown option end the
 /// scan at once, so they are acted on in the order given.
-Options scan_options(int argc, char** argv) {
+Options scan_options(const std::vector<const char*>& args) {
     Options options;
+    const int argc = static_cast<int>(args.size());
     int config_index = 0;
     int doc_index = 0;
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
+        const char* arg = args[i];
         const bool well_formed = arg[0] == '-' && arg[1] != '\0' && arg[2] == '\0';
         const char letter = well_formed ? arg[1] : '\0';
         if (letter == 'c' || letter == 'f') {
@@ -52,21 +99,44 @@ Options scan_options(int argc, char** argv) {
             return options;
         }
     }
-    if (config_index != 0) options.config_name = QFile::decodeName(argv[config_index]);
-    if (doc_index != 0) options.doc_name = QFile::decodeName(argv[doc_index]);
+    if (config_index != 0) options.config_name = QFile::decodeName(args[config_index]);
+    if (doc_index != 0) options.doc_name = QFile::decodeName(args[doc_index]);
     return options;
+}
+
+// While the application object is being created, the toolkit's messages are
+// held back. When it cannot start its display it sends a fatal message and
+// would abort; instead the program ends with one plain line and status 1.
+// When it starts, the held messages go out as usual.
+std::vector<std::string> g_held_messages;
+
+void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(msg::NO_DISPLAY, stderr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held_messages.push_back(text.toLocal8Bit().toStdString());
+}
+
+void release_held_messages() {
+    for (const std::string& line : g_held_messages) std::fprintf(stderr, "%s\n", line.c_str());
+    g_held_messages.clear();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Options options = scan_options(own_arguments(argc, argv));
+    if (options.quit) return options.status;
+
+    const QtMessageHandler previous = qInstallMessageHandler(startup_message_handler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    release_held_messages();
     // The engine formats and reads numbers with the C library.
     std::setlocale(LC_NUMERIC, "C");
-
-    // The toolkit has taken its own options out of argc and argv.
-    const Options options = scan_options(argc, argv);
-    if (options.quit) return options.status;
 
     // The name of the installed desktop entry and icon: desktops match the
     // window to its menu entry by it, and the icon comes from the icon theme.

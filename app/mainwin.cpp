@@ -102,6 +102,7 @@ void Math_Main::reset_settings() {
     update_check_marks();
     current = 0;
     second_equation = 0;
+    delete_graphs();
     // The selection-dependent items follow the cleared selection, so they
     // never offer a command that can only answer "No equation selected".
     update_selection_items();
@@ -139,6 +140,13 @@ void Math_Main::build_layout() {
     view->setObjectName(QStringLiteral("equation_view"));
     view->move(30, 105);
     connect(view, &EquationFrame::buttonpressed, this, &Math_Main::mouse);
+    connect(view, &EquationFrame::current_requested, this, &Math_Main::set_current);
+    connect(view, &EquationFrame::activated, this, [this](int row) {
+        set_current(row);
+        edit_();
+    });
+    // Arrow keys move through the list from the start.
+    view->setFocus();
 
     place_resizable_widgets();
     refresh_view();
@@ -187,11 +195,15 @@ void Math_Main::output_value(double value) {
     log.write(QStringLiteral(" =") + text + QLatin1Char('\n'));
 }
 
-bool Math_Main::show_error(int code, const char* text, bool /*owns*/) {
-    if (code == ERR_NONE) return true;
+QString error_text(int code, const char* text) {
     QString message = QString::fromUtf8(error_message(code));
     if (text != nullptr) message += QStringLiteral(" : ") + QString::fromUtf8(text);
-    show_message(msg::ERROR_CAPTION, message);
+    return message;
+}
+
+bool Math_Main::show_error(int code, const char* text, bool /*owns*/) {
+    if (code == ERR_NONE) return true;
+    show_message(msg::ERROR_CAPTION, error_text(code, text));
     return false;
 }
 

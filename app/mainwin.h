@@ -26,12 +26,17 @@
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 
+class GraphWin;
 class IconBar;
 class WorkMonitor;
 class QPrinter;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
+
+/// The text of an engine error as its box shows it: the code's message and,
+/// when there is one, " : " and the detail text.
+QString error_text(int code, const char* text);
 
 class Math_Main : public QFrame {
     Q_OBJECT
@@ -73,6 +78,12 @@ public:
     const std::optional<QString>& document_file() const { return document_name; }
     int second_equation_number() const { return second_equation; }
     const EquationList& equation_list() const { return equations; }
+
+    // Graphs (graph_commands.cpp)
+    int graph_count() const { return static_cast<int>(graph_windows.size()); }
+    /// Open graph window i (0-based, oldest first), or null.
+    GraphWin* graph_window(int i) const;
+    int second_graph_equation() const { return second_equation; }
 
 public slots:
     // File menu; the document and log commands.
@@ -118,6 +129,8 @@ public slots:
     // The icon bar and the equation view.
     void icon_pressed(int id);
     void mouse(QPoint pos, int button, int row);
+    // Graphs (graph_commands.cpp): a window asks to be deleted.
+    void delete_graph(bool close, GraphWin* window);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -174,8 +187,9 @@ private:
     bool need_current();
     /// Asks for a text until it parses or the user cancels; null on Cancel.
     std::unique_ptr<Equation> ask_and_parse(const char* prompt, QString text);
-    /// Parses a text, reporting a parse error; null on failure.
-    std::unique_ptr<Equation> parse_text(const QString& text);
+    /// Parses a text, reporting a parse error; null on failure. error_at,
+    /// when given, receives the character position of the error or -1.
+    std::unique_ptr<Equation> parse_text(const QString& text, int* error_at = nullptr);
     void append_equation(std::unique_ptr<Equation> eq);
     /// Takes equation n out of the list and forgets it as second equation.
     std::unique_ptr<Equation> take_equation(int n);
@@ -211,4 +225,15 @@ private:
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
 
     void show_message(const char* caption, const QString& text);
+
+    // Graphs (graph_commands.cpp)
+    struct GraphWinDeleter {
+        void operator()(GraphWin* window) const;
+    };
+    /// Open graph windows, oldest first; the list owns them.
+    std::vector<std::unique_ptr<GraphWin, GraphWinDeleter>> graph_windows;
+    /// Samples the current equation against plot variable `variable` and
+    /// hands the points to a new or the last graph window.
+    void make_plot(int variable);
+    void update_graph_items();
 };

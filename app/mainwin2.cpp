@@ -13,6 +13,9 @@
 // ---------------------------------------------------------------------------
 // Menus
 
+// Each menu title marks its Alt+letter mnemonic with "&". The letters are
+// chosen to clash with no item's accelerator: Alt+O (Open) and Alt+H
+// (Contents) are taken, so Options opens with Alt+T and Help with Alt+P.
 QMenu* Math_Main::add_menu(const char* title) {
     return menubar->addMenu(QString::fromUtf8(title));
 }
@@ -33,7 +36,7 @@ void Math_Main::build_menus() {
     menubar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; background: palette(window); }"
                                           "QMenuBar::item { padding: 3px 5px; }"));
 
-    QMenu* file = add_menu("File");
+    QMenu* file = add_menu("&File");
     add_item(file, "New", &Math_Main::new_, Qt::ALT | Qt::Key_N);
     add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
     add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
@@ -42,14 +45,14 @@ void Math_Main::build_menus() {
     file->addSeparator();
     add_item(file, "Exit", &Math_Main::quit_app, Qt::ALT | Qt::Key_X);
 
-    QMenu* edit = add_menu("Edit");
+    QMenu* edit = add_menu("&Edit");
     selection_items << add_item(edit, "Cut", &Math_Main::cut, Qt::CTRL | Qt::Key_X);
     add_item(edit, "Paste", &Math_Main::paste, Qt::CTRL | Qt::Key_V);
     selection_items << add_item(edit, "Copy", &Math_Main::copy, Qt::CTRL | Qt::Key_C);
     add_item(edit, "Copy Output", &Math_Main::CopyOutput, Qt::CTRL | Qt::Key_N);
     add_item(edit, "Clear", &Math_Main::clear);
 
-    QMenu* eqns = add_menu("Equations");
+    QMenu* eqns = add_menu("E&quations");
     add_item(eqns, "Enter", &Math_Main::enter, Qt::CTRL | Qt::Key_A);
     selection_items << add_item(eqns, "Edit", &Math_Main::edit_, Qt::CTRL | Qt::Key_E);
     list_items << add_item(eqns, "Select", &Math_Main::select, Qt::CTRL | Qt::Key_S);
@@ -59,7 +62,7 @@ void Math_Main::build_menus() {
     selection_items << add_item(eqns, "Tidy equation", &Math_Main::tidy);
     selection_items << add_item(eqns, "Set Variables", &Math_Main::set_variables, Qt::CTRL | Qt::Key_T);
 
-    QMenu* evaluating = add_menu("Evaluating");
+    QMenu* evaluating = add_menu("E&valuating");
     selection_items << add_item(evaluating, "Evaluate", &Math_Main::evaluate, Qt::CTRL | Qt::Key_Equal)
                     << add_item(evaluating, "Integrate", &Math_Main::integrate, Qt::CTRL | Qt::Key_I)
                     << add_item(evaluating, "Find Root", &Math_Main::find_root, Qt::CTRL | Qt::Key_R)
@@ -67,12 +70,12 @@ void Math_Main::build_menus() {
                     << add_item(evaluating, "Power Series", &Math_Main::power_series, Qt::CTRL | Qt::Key_P)
                     << add_item(evaluating, "Ord Diff Eq", &Math_Main::ode, Qt::CTRL | Qt::Key_O);
 
-    QMenu* graph = add_menu("Graph");
+    QMenu* graph = add_menu("&Graph");
     selection_items << add_item(graph, "Plot Graph", &Math_Main::plot_graph, Qt::CTRL | Qt::Key_G);
     add_item(graph, "Graph Pref", &Math_Main::graph_pref, Qt::CTRL | Qt::Key_F);
     delete_graphs_item = add_item(graph, "Delete graphs", &Math_Main::delete_graphs);
 
-    QMenu* options = add_menu("Options");
+    QMenu* options = add_menu("Op&tions");
     add_item(options, "Sig Fig", &Math_Main::sig_fig);
     options->addSeparator();
     sci_item = add_item(options, "Sci Notation", &Math_Main::sci_not);
@@ -80,7 +83,7 @@ void Math_Main::build_menus() {
     radians_item = add_item(options, "Radians", &Math_Main::angle);
     radians_item->setCheckable(true);
 
-    QMenu* help = add_menu("Help");
+    QMenu* help = add_menu("Hel&p");
     add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
     help->addSeparator();
     add_item(help, "About", &Math_Main::about);
@@ -150,23 +153,30 @@ bool Math_Main::need_current() {
     return false;
 }
 
-std::unique_ptr<Equation> Math_Main::parse_text(const QString& text) {
+std::unique_ptr<Equation> Math_Main::parse_text(const QString& text, int* error_at) {
     const QByteArray bytes = text.toUtf8();
     try {
         return std::unique_ptr<Equation>(parser.parse(bytes.constData()));
     } catch (const error_struct& e) {
+        // The parser counts bytes of UTF-8; the entry counts characters.
+        if (error_at != nullptr)
+            *error_at = parser.error_position < 0
+                            ? -1
+                            : static_cast<int>(QString::fromUtf8(bytes.left(parser.error_position)).size());
         show_error(e.code, e.text, e.text_owned);
         return nullptr;
     }
 }
 
 std::unique_ptr<Equation> Math_Main::ask_and_parse(const char* prompt, QString text) {
-    Input dialog(QString::fromUtf8(prompt), &text);
+    Input dialog(QString::fromUtf8(prompt), &text, nullptr, this);
+    int cursor = -1;
     for (;;) {
-        // After a parse error the dialog opens again with the text that failed.
-        dialog.set_text(text);
+        // After a parse error the dialog opens again with the text that
+        // failed, the cursor where the error is when the parser knows it.
+        dialog.set_text(text, cursor);
         if (dialog.exec() != QDialog::Accepted) return nullptr;
-        if (auto eq = parse_text(text)) return eq;
+        if (auto eq = parse_text(text, &cursor)) return eq;
     }
 }
 
@@ -214,7 +224,7 @@ void Math_Main::edit_() {
 
 void Math_Main::select() {
     QString text = current != 0 ? QString::number(current) : QString();
-    Input dialog(QString::fromUtf8(msg::PROMPT_SELECT), &text);
+    Input dialog(QString::fromUtf8(msg::PROMPT_SELECT), &text, nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
     bool is_number = false;
     const int n = text.toInt(&is_number);
@@ -284,16 +294,36 @@ void Math_Main::copy() {
 }
 
 void Math_Main::paste() {
-    const QString text = clipboard->text();
-    if (text.isEmpty()) {
+    // Each line of the clipboard that holds more than white space is one
+    // equation; line numbers count every line, so an error names the line
+    // as the user sees it.
+    const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
+    QList<int> numbers;
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty()) numbers << i;
+    if (numbers.isEmpty()) {
         show_message(msg::ERROR_CAPTION, msg::NO_CLIPBOARD_TEXT);
         return;
     }
-    std::unique_ptr<Equation> eq = parse_text(text);
-    if (!eq) return;
-    eq->radians = doc_settings.radians;
-    append_equation(std::move(eq));
-    set_current(equation_count());
+    const int before = equation_count();
+    for (int i : numbers) {
+        const QByteArray bytes = lines[i].toUtf8();
+        std::unique_ptr<Equation> eq;
+        try {
+            eq.reset(parser.parse(bytes.constData()));
+        } catch (const error_struct& e) {
+            // The lines before stay entered; the lines after are not tried.
+            if (numbers.size() == 1)
+                show_error(e.code, e.text, e.text_owned);
+            else if (e.code != ERR_NONE)
+                show_message(msg::ERROR_CAPTION,
+                             QString::fromUtf8(msg::PASTE_LINE_ERROR).arg(i + 1).arg(error_text(e.code, e.text)));
+            break;
+        }
+        eq->radians = doc_settings.radians;
+        append_equation(std::move(eq));
+    }
+    if (equation_count() > before) set_current(equation_count());
 }
 
 void Math_Main::clear() { clipboard->clear(); }
@@ -305,7 +335,7 @@ void Math_Main::CopyOutput() { clipboard->setText(output_pane->text()); }
 
 void Math_Main::sig_fig() {
     QString text = QString::number(doc_settings.sigfig);
-    Input dialog(QString::fromUtf8(msg::PROMPT_SIG_FIGS), &text);
+    Input dialog(QString::fromUtf8(msg::PROMPT_SIG_FIGS), &text, nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const int n = text.toInt();  // text that is not a number reads as 0
     if (!is_valid_sig_figs(n)) {
@@ -343,11 +373,4 @@ void Math_Main::quit_app() {
     QCoreApplication::exit(0);
 }
 
-// ---------------------------------------------------------------------------
-// Commands whose parts are not built yet. Their menu items, accelerators and
-// icons exist; the slots do nothing until the graph windows are in place.
-
-void Math_Main::plot_graph() {}
-void Math_Main::graph_pref() {}
-void Math_Main::delete_graphs() {}
 

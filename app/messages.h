@@ -18,6 +18,8 @@ inline constexpr const char* USAGE[] = {
 inline constexpr const char* VERSION_LINE = "zym version 1.3.1b1\n";
 inline constexpr const char* UNKNOWN_OPTION = "Unknown option ";
 inline constexpr const char* WINDOW_NAME = "Sumquill";
+inline constexpr const char* NO_DISPLAY =
+    "zym: cannot open a display; zym needs an X11 or Wayland desktop (is DISPLAY set?)\n";
 
 // Message box captions.
 inline constexpr const char* ERROR_CAPTION = "Error!";
@@ -41,6 +43,9 @@ inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
 inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";
 inline constexpr const char* NOT_AN_EQUATION_NUMBER = "Not a valid equation number";
 inline constexpr const char* NO_CLIPBOARD_TEXT = "No text in clipboard";
+/// A line of a paste of several lines that does not parse: its number, then
+/// the error's text.
+inline constexpr const char* PASTE_LINE_ERROR = "Line %1 of the clipboard: %2";
 inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\ndelete all equations";
 
 // Input prompts.

@@ -104,7 +104,28 @@ void BM_chain_evaluate(benchmark::State& state) {
                                                            benchmark::Counter::kInvert);
 }
 
+// The same parse with its two tree listings written to /dev/null, as the
+// program writes them to standard output: the listing must not cost more
+// than a small part of the parse, however long and deep the text.
+void BM_chain_parse_with_listing(benchmark::State& state) {
+    const std::string text = chain_text(state.range(0));
+    EqnParser parser;
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    if (sink == nullptr) {
+        state.SkipWithError("cannot open /dev/null");
+        return;
+    }
+    set_dump_stream(sink);
+    for (auto _ : state) benchmark::DoNotOptimize(std::unique_ptr<Equation>(parser.parse(text.c_str())));
+    set_dump_stream(nullptr);
+    std::fclose(sink);
+    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_chain_parse_tidy_print)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_chain_parse_with_listing)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_chain_evaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 // ---- Tidy of nested chains and of long mixed sums ----

@@ -204,6 +204,10 @@ void check_range(ConfigResult& result, double& low, double& high, const char* me
 
 ConfigResult read_config_text(std::string_view text) {
     ConfigResult result;
+    // Editors that save UTF-8 may put a byte-order mark before the first
+    // line; it is no part of the first key.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) text.remove_prefix(BYTE_ORDER_MARK.size());
     bool too_long = false;
     if (text.size() > CONFIG_READ_LIMIT) {
         // Only whole lines are read, so a cut line cannot give a wrong value.

@@ -1,6 +1,8 @@
 #include "dialogs/diff.h"
 
+#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/label_fit.h"
 #include "engine/equation.h"
 
 Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* parent)
@@ -10,11 +12,11 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     setFixedSize(260, 200);
 
     auto* title = new QLabel(msg::DIFF_TITLE, this);
-    title->setGeometry(30, 10, 200, 15);
     title->setAlignment(Qt::AlignCenter);
+    fit_label(title, QRect(30, 10, 200, 15));
     auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
-    caption->setGeometry(30, 30, 100, 15);
     caption->setAlignment(Qt::AlignCenter);
+    fit_label(caption, QRect(30, 30, 100, 15));
 
     list_ = new QListWidget(this);
     list_->setGeometry(30, 50, 100, 130);
@@ -28,6 +30,8 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     cancel->setGeometry(160, 120, 70, 30);
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
+    press_on_return(ok);
+    press_on_return(cancel);
 
     connect(ok, &QPushButton::clicked, this, &Diff::button_ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,8 +13,8 @@ class Diff : public QDialog {
     Q_OBJECT
 public:
     /// result receives the chosen 1-based variable number on OK. The
-    /// equation must have at least one variable.
-    /// The dialog opens centred over `parent` (none: the screen).
+    /// equation must have at least one variable. With a parent the dialog
+    /// opens centred over it.
     Diff(int* result, const Equation* equation, const char* name = nullptr, QWidget* parent = nullptr);
 
 public slots:

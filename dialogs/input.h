@@ -16,11 +16,15 @@ public:
     static constexpr int TYPING_LIMIT = 200;
 
     /// text is the caller's string: shown at the start, receives the typed
-    /// text on OK and is left alone on Cancel.
-    Input(const QString& prompt, QString* text, const char* name = nullptr);
+    /// text on OK and is left alone on Cancel. With a parent the dialog opens
+    /// centred over it.
+    Input(const QString& prompt, QString* text, const char* name = nullptr, QWidget* parent = nullptr);
 
     /// Shows the text in the entry, whole, and gives the entry the focus.
-    void set_text(const QString& text);
+    /// The dialog opens with nothing selected and the cursor at `cursor`
+    /// (a character position; -1 or a position past the end: the end), so
+    /// the first key typed adds to the text instead of replacing it.
+    void set_text(const QString& text, int cursor = -1);
 
 public slots:
     void button_ok();
@@ -31,4 +35,6 @@ private:
     QLineEdit* entry_;
     QPushButton* ok_;
     QPushButton* cancel_;
+
+    void place_prompt(const QString& prompt);
 };

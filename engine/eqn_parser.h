@@ -58,6 +58,9 @@ public:
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
     Equation* eq = nullptr;
+    /// Byte offset in the text of the last parse's error, when the error
+    /// has one place (an unknown symbol, a number too large); else -1.
+    int32_t error_position = -1;
 
 private:
     int sig_figs_ = 10;

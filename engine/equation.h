@@ -73,7 +73,8 @@ public:
     /// Instructions one evaluation runs (nodes when the tree is walked): the
     /// size that the work estimates of the numerical methods count.
     std::size_t evaluation_size();
-    /// Writes the indented tree listing to the dump stream.
+    /// Writes the indented tree listing to the dump stream. Its size is
+    /// bounded: see DUMP_INDENT_LEVELS and DUMP_MAX_LINES.
     void dump();
 
     // Calculus. Each takes an optional monitor that receives its progress
@@ -98,6 +99,15 @@ private:
     bool program_is_current() const;
     std::unique_ptr<Program> program_;
 };
+
+/// Deepest level of the listing that is shown by indentation alone; a
+/// deeper node is indented as this level and its line starts with its level
+/// in brackets ("[57]"), so no line of the listing is longer than about
+/// 2 * DUMP_INDENT_LEVELS + 40 characters.
+inline constexpr int DUMP_INDENT_LEVELS = 40;
+/// Most nodes listed one a line; the listing of a larger tree ends with one
+/// line that says how many nodes were left out.
+inline constexpr int DUMP_MAX_LINES = 2000;
 
 /// Where dump() writes its listings: standard output unless a test or a
 /// benchmark redirects it. Null silences the listing.

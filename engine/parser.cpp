@@ -143,6 +143,7 @@ Equation* EqnParser::parse(const char* source) {
     eq = new Equation;
     text = source != nullptr ? source : "";
     has_text = true;
+    error_position = -1;
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
         tokenize();

@@ -90,6 +90,7 @@ public:
         const auto* s = reinterpret_cast<const unsigned char*>(text.c_str());
         for (size_t i = 0; s[i] != '\0'; ++i) {
             const unsigned char c = s[i];
+            position_ = static_cast<int32_t>(i);
             if (is_digit(c)) {
                 end_word();
                 digit(c);
@@ -111,6 +112,7 @@ public:
                 end_word();
             } else if (c >= 0x80) {
                 const int n = utf8_length(s + i);
+                parser_.error_position = position_;
                 throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, text.c_str() + i, n);
             }
             // Other control characters are skipped without effect.
@@ -130,6 +132,8 @@ private:
     bool number_pending_ = false;
     bool in_fraction_ = false;
     bool has_exponent_ = false;
+    int32_t position_ = 0;      ///< byte offset of the character being read
+    int32_t number_start_ = 0;  ///< byte offset where the pending number began
     std::unordered_map<std::string, int> variable_numbers_;
 
     static bool starts_exponent(const unsigned char* s) {
@@ -137,12 +141,14 @@ private:
     }
 
     void digit(unsigned char c) {
+        if (!number_pending_) number_start_ = position_;
         segment_.push_back(static_cast<char>(c));
         number_pending_ = true;
     }
 
     void decimal_point() {
         if (!number_pending_) {
+            number_start_ = position_;
             number_pending_ = true;
         } else if (in_fraction_ || has_exponent_) {
             previous_segments_ = finished_value();
@@ -155,8 +161,11 @@ private:
     }
 
     double finished_value() {
+        // Both refusals below are of this number.
+        parser_.error_position = number_start_;
         const double value = previous_segments_ + convert_number(segment_);
         if (value > 1.7976931348623157e308) throw error_struct(ERR_VALUE_RANGE, "number too large");
+        parser_.error_position = -1;
         return value;
     }
 
@@ -215,6 +224,7 @@ private:
             case '^': append(NT_POWER, 0.0); return;
             default: {
                 const char ch = static_cast<char>(c);
+                parser_.error_position = position_;
                 throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, &ch, 1);
             }
         }

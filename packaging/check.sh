@@ -49,24 +49,9 @@ echo "== document type"
 grep -q '<comment>Sumquill document</comment>' "$share/mime/$mime_type.xml" ||
   fail "the document type has no comment \"Sumquill document\""
 
-# An empty document with the built-in settings, byte by byte: magic "zym" and
-# a zero byte, version 2, the settings, current and second equation 0, no
-# equations. 142 bytes.
-write_empty_document() {
-  local minus_one='\xbf\xf0\x00\x00\x00\x00\x00\x00' one='\x3f\xf0\x00\x00\x00\x00\x00\x00'
-  local zero='\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf 'zym\x00\x00\x00\x00\x02'                           # magic, version
-  printf '\x01\x00\x00\x00\x00\x08'                           # radians, scinot, sigfig
-  printf "$minus_one$one"                                     # from, to
-  printf '\x3f\xb9\x99\x99\x99\x99\x99\x9a'                   # step 0.1
-  printf '\x3f\x50\x62\x4d\xd2\xf1\xa9\xfc'                   # acc 0.001
-  printf "$minus_one$one$minus_one$one$minus_one$one"         # varmin .. ymax
-  printf '\x01\x00\x00\x01'                                   # cartesian .. auto
-  printf "$zero$zero$minus_one$minus_one"                     # xtic .. ygrid
-  printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'   # current, second, count
-}
-write_empty_document >"$work/document.zym"
-[ "$(stat -c %s "$work/document.zym")" -eq 142 ] || fail "the test document is not 142 bytes"
+# A document as zym saves it (three equations, through its own writer), and
+# the same file renamed without its extension.
+"$build/packaging/zym_sample_document" "$work/document.zym" >/dev/null
 cp "$work/document.zym" "$work/document"
 # Three bytes of the magic without its zero byte are not a document.
 printf 'zymX\x00\x00\x00\x02' >"$work/not-a-document"

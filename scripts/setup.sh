@@ -9,7 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the

@@ -278,6 +278,59 @@ TEST(Listing, ExactTextOfASmallTree) {
     EXPECT_EQ(eq.dump_depth, 0);
 }
 
+/// An equation whose tree is x + 1 + 1 + ... with `pluses` additions, left
+/// to right: a chain `pluses` levels deep with x at the bottom.
+void make_chain(Equation& eq, int pluses) {
+    eq.append_variable("x");
+    EqnTree::delete_subtree(eq.root);
+    OwnedNode tree = make_node(NT_VARIABLE, 1);
+    for (int i = 0; i < pluses; ++i) tree = make_node(NT_PLUS, 0, std::move(tree), make_node(NT_NUMBER, 1));
+    eq.root = tree.release();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(Listing, DeepLevelsKeepTheirIndentAndShowTheLevel) {
+    // 45 additions: x at level 46, the first number at level 46 too.
+    Equation eq;
+    make_chain(eq, 45);
+    ListingCapture capture;
+    eq.dump();
+    const std::vector<std::string> lines = lines_of(capture.text());
+    const std::string deepest_indent(2 * (DUMP_INDENT_LEVELS - 1), ' ');
+    ASSERT_EQ(lines.size(), 1u + 91u + 2u);
+    EXPECT_EQ(lines[1], deepest_indent + "[46] x");
+    EXPECT_EQ(lines[2], deepest_indent + "[45] + ");
+    EXPECT_EQ(lines[3], deepest_indent + "[46] 1");
+    // Level 40 is the last one shown by indentation alone.
+    EXPECT_EQ(lines[12], deepest_indent + " + ");
+    EXPECT_EQ(lines[14], std::string(2 * 38, ' ') + " + ");
+    EXPECT_EQ(lines[90], " + ");
+    EXPECT_EQ(lines[91], "   1");
+    EXPECT_EQ(eq.dump_depth, 0);
+}
+
+TEST(Listing, LongListingEndsWithTheCountLeftOut) {
+    // 6001 nodes, 3000 levels deep: the old listing wrote about 9 MB.
+    Equation eq;
+    make_chain(eq, 3000);
+    ListingCapture capture;
+    eq.dump();
+    const std::string text = capture.text();
+    const std::vector<std::string> lines = lines_of(text);
+    ASSERT_EQ(lines.size(), 1u + DUMP_MAX_LINES + 1u + 2u);
+    EXPECT_EQ(lines[DUMP_MAX_LINES + 1], "... 4001 more nodes not listed");
+    EXPECT_EQ(lines[DUMP_MAX_LINES], std::string(2 * (DUMP_INDENT_LEVELS - 1), ' ') + "[2001] + ");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), size_t(2 * DUMP_INDENT_LEVELS + 40));
+    EXPECT_EQ(eq.dump_depth, 0);
+}
+
 TEST(Listing, SilencedStreamWritesNothing) {
     Equation eq;
     EqnTree::set_node(eq.root, NT_NUMBER, 1, 0);

@@ -370,6 +370,32 @@ TEST(ParserErrors, NumberTooLargeForADoubleIsRefused) {
     EXPECT_EQ(caught->code, ERR_VALUE_RANGE);
 }
 
+TEST(ParserErrors, ErrorPositionPointsAtTheFaultyCharacters) {
+    struct Row {
+        const char* text;
+        int position;  // byte offset, -1 when the error has no one place
+    };
+    const Row rows[] = {
+        {"x+$+1", 2},
+        {"sin(x) # 2", 7},
+        {"2*\xC3\xA9", 2},        // a character outside ASCII
+        {"x + 1E+999", 4},         // a number too large for a double
+        {"x + 1.5.2E+999 * y", 4},  // its later segment is too large
+        {"(x+1", -1},
+        {"x+", -1},
+        {"", -1},
+    };
+    EqnParser parser;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        parser.error_position = 99;
+        EXPECT_THROW(delete parser.parse(row.text), error_struct);
+        EXPECT_EQ(parser.error_position, row.position);
+    }
+    delete parser.parse("x+1");
+    EXPECT_EQ(parser.error_position, -1);
+}
+
 TEST(ParserState, ParseLeavesTheEquationAndNoTokens) {
     EqnParser parser;
     const auto eq = parse(parser, "x + 1");

@@ -185,6 +185,10 @@ void ConfigTest::reads_text_data() {
                                 << "Error parsing value in line : sigfig 99\n";
     QTest::newRow("last line without newline") << "sigfig 4" << QStringList{"sigfig=4"} << "";
     QTest::newRow("later line wins") << "sigfig 4\nsigfig 6" << QStringList{"sigfig=6"} << "";
+    QTest::newRow("byte-order mark before the first line") << "\uFEFFsigfig 7\nscinot 1"
+                                                           << QStringList{"sigfig=7", "scinot=1"} << "";
+    QTest::newRow("byte-order mark inside a line") << "sigfig 7\n\uFEFFscinot 1" << QStringList{"sigfig=7"}
+                                                   << "Unknown option in line : \uFEFFscinot 1\n";
 }
 
 void ConfigTest::reads_text() {

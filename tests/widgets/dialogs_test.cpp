@@ -27,11 +27,44 @@ QPushButton* button(QWidget* dialog, const QString& text) {
     return nullptr;
 }
 
+/// Why a text of the dialog does not show whole in its widget, or "".
+QString cut_texts(QWidget* dialog) {
+    QStringList cut;
+    const QRect inside = dialog->rect();
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (!room.contains(needed) || !inside.contains(label->geometry())) cut << label->text();
+    }
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width() || b->fontMetrics().height() > b->height())
+            cut << b->text();
+    }
+    // No label may lie over a field, a list or a button.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(w) == nullptr && w->parentWidget() == dialog &&
+                label->geometry().intersects(w->geometry()))
+                cut << label->text() + " over " + w->metaObject()->className();
+        }
+    }
+    return cut.join(", ");
+}
+
 }  // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanup();
+    void texts_show_whole_in_the_program_font_data();
+    void texts_show_whole_in_the_program_font();
+    void input_opens_with_the_cursor_placed_data();
+    void input_opens_with_the_cursor_placed();
+    void return_presses_the_focused_button_data();
+    void return_presses_the_focused_button();
     void get_value_reads_constants_data();
     void get_value_reads_constants();
     void input_geometry_and_focus();
@@ -47,8 +80,106 @@ private slots:
 
 private:
     EqnParser parser;
+    QFont default_font;
     std::unique_ptr<Equation> three_variables();
 };
+
+void DialogsTest::initTestCase() {
+    // The geometry tests below run in the toolkit's default font; the texts
+    // are checked in the program's own font as well.
+    default_font = QApplication::font();
+}
+
+void DialogsTest::cleanup() { QApplication::setFont(default_font); }
+
+void DialogsTest::texts_show_whole_in_the_program_font_data() {
+    QTest::addColumn<QString>("dialog");
+    for (const char* prompt : {"Enter equation", "Edit equation", "Enter equation number to select",
+                               "Enter the number of significant figures"})
+        QTest::newRow(prompt) << prompt;
+    QTest::newRow("Diff") << "Diff";
+}
+
+void DialogsTest::texts_show_whole_in_the_program_font() {
+    QFETCH(QString, dialog);
+    QApplication::setFont(QFont(QStringLiteral("default"), 12, QFont::Bold));
+    auto eq = three_variables();
+    int result = 0;
+    QString text;
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "Diff") shown = std::make_unique<Diff>(&result, eq.get());
+    else shown = std::make_unique<Input>(dialog, &text);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCOMPARE(cut_texts(shown.get()), QString());
+}
+
+void DialogsTest::input_opens_with_the_cursor_placed_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    // Typing ")" to mend "sin(x" must not replace the text.
+    QTest::newRow("at the end") << "sin(x" << -1 << ")" << "sin(x)";
+    QTest::newRow("at a place") << "x+$+1" << 2 << "\b2" << "x+2+1";
+    QTest::newRow("past the end") << "x+1" << 10 << "0" << "x+10";
+    QTest::newRow("empty") << "" << -1 << "y" << "y";
+}
+
+void DialogsTest::input_opens_with_the_cursor_placed() {
+    QFETCH(QString, offered);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QString text;
+    Input dialog(QStringLiteral("Edit equation"), &text);
+    dialog.set_text(offered, cursor);
+    bool selected = true;
+    widget_test::DialogScript script;
+    script.then([&](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>();
+        selected = field->hasSelectedText();
+        for (QChar c : typed) {
+            if (c == QLatin1Char('\b')) QTest::keyClick(field, Qt::Key_Delete);
+            else QTest::keyClicks(field, QString(c));
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(!selected);
+    QCOMPARE(text, result);
+}
+
+void DialogsTest::return_presses_the_focused_button_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("Input OK") << "Input" << "OK" << int(QDialog::Accepted);
+    QTest::newRow("Input Cancel") << "Input" << "Cancel" << int(QDialog::Rejected);
+    QTest::newRow("Diff OK") << "Diff" << "OK" << int(QDialog::Accepted);
+    QTest::newRow("Diff Cancel") << "Diff" << "Cancel" << int(QDialog::Rejected);
+}
+
+void DialogsTest::return_presses_the_focused_button() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, focused);
+    QFETCH(int, outcome);
+    auto eq = three_variables();
+    int result = -1;
+    QString text = QStringLiteral("old");
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "Diff") shown = std::make_unique<Diff>(&result, eq.get());
+    else shown = std::make_unique<Input>(QStringLiteral("Edit equation"), &text);
+    widget_test::DialogScript script;
+    script.then([&](QWidget* w) {
+        QPushButton* b = button(w, focused);
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Return);
+        if (w->isVisible()) qobject_cast<QDialog*>(w)->done(-1);
+    });
+    QCOMPARE(shown->exec(), outcome);
+    if (dialog == "Diff") QCOMPARE(result, outcome == QDialog::Accepted ? 1 : -1);
+}
 
 std::unique_ptr<Equation> DialogsTest::three_variables() {
     return std::unique_ptr<Equation>(parser.parse("a*x+b"));

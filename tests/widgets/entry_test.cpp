@@ -24,14 +24,21 @@ private slots:
     void option_scan();
     void window_starts_data();
     void window_starts();
+    void without_a_display_data();
+    void without_a_display();
 
 private:
     QTemporaryDir home;
 
-    /// Starts the real program headless, with an empty home directory.
-    void start_zym(QProcess& zym, const QStringList& args) {
+    /// Starts the real program headless, with an empty home directory; with
+    /// `display` false it has no display of any kind to reach.
+    void start_zym(QProcess& zym, const QStringList& args, bool display = true) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (display) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+        }
         env.insert("HOME", home.path());
         zym.setProcessEnvironment(env);
         zym.start(QStringLiteral(ZYM_BINARY), args);
@@ -61,6 +68,13 @@ void EntryTest::option_scan_data() {
     QTest::newRow("-f doc -x") << QStringList{"-f", "a.zym", "-x"} << "" << "Unknown option -x\n" << 255;
     // The argument after -c is a file name whatever it looks like.
     QTest::newRow("-c -x -v") << QStringList{"-c", "-x", "-v"} << VERSION << "" << 0;
+    // The toolkit's own options and their values are not the program's.
+    QTest::newRow("-platform offscreen -v") << QStringList{"-platform", "offscreen", "-v"} << VERSION << "" << 0;
+    QTest::newRow("-style fusion -x") << QStringList{"-style", "fusion", "-x"} << ""
+                                      << "Unknown option -x\n" << 255;
+    QTest::newRow("-display :1 -h") << QStringList{"-display", ":1", "-h"} << usage << "" << 0;
+    QTest::newRow("-style=fusion --reverse -v") << QStringList{"-style=fusion", "--reverse", "-v"} << VERSION
+                                                << "" << 0;
 }
 
 void EntryTest::option_scan() {
@@ -89,6 +103,7 @@ void EntryTest::window_starts_data() {
     QTest::newRow("no arguments") << QStringList{};
     QTest::newRow("-c as last argument") << QStringList{"-c"};
     QTest::newRow("-f -h takes -h as the document") << QStringList{"-f", "-h"};
+    QTest::newRow("toolkit options") << QStringList{"-style", "fusion", "-platform", "offscreen", "-reverse"};
 }
 
 void EntryTest::window_starts() {
@@ -102,6 +117,42 @@ void EntryTest::window_starts() {
     zym.waitForFinished();
     QCOMPARE(QString::fromUtf8(zym.readAllStandardOutput()), QString());
     QVERIFY(!QString::fromUtf8(zym.readAllStandardError()).contains("Unknown option"));
+}
+
+void EntryTest::without_a_display_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+    QTest::newRow("-h") << QStringList{"-h"} << QString::fromUtf8(USAGE) << "" << 0;
+    QTest::newRow("-v") << QStringList{"-v"} << VERSION << "" << 0;
+    QTest::newRow("-x") << QStringList{"-x"} << "" << "Unknown option -x\n" << 255;
+    QTest::newRow("-style fusion -v") << QStringList{"-style", "fusion", "-v"} << VERSION << "" << 0;
+    // A window is asked for: one line says why there is none.
+    QTest::newRow("no arguments") << QStringList{} << ""
+                                  << "zym: cannot open a display; zym needs an X11 or Wayland desktop "
+                                     "(is DISPLAY set?)\n"
+                                  << 1;
+}
+
+void EntryTest::without_a_display() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+    QProcess zym;
+    start_zym(zym, args, false);
+    QVERIFY(zym.waitForStarted());
+    if (!zym.waitForFinished(20000)) {
+        zym.kill();
+        zym.waitForFinished();
+        QFAIL("zym did not end");
+    }
+    // An abort would be a crash exit.
+    QCOMPARE(zym.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(zym.readAllStandardOutput()), out);
+    QCOMPARE(QString::fromUtf8(zym.readAllStandardError()), err);
+    QCOMPARE(zym.exitCode(), status);
 }
 
 ZYM_WIDGET_TEST_MAIN(EntryTest)

@@ -34,6 +34,12 @@ private slots:
     void selected_text_cell_looks_pressed();
     void presses_report_button_and_row_data();
     void presses_report_button_and_row();
+    void current_row_is_filled_with_the_highlight_colour();
+    void row_numbers_fit_their_cell_data();
+    void row_numbers_fit_their_cell();
+    void keys_ask_for_a_row_data();
+    void keys_ask_for_a_row();
+    void double_click_and_return_ask_for_edit();
 
 private:
     EquationList list;
@@ -185,6 +191,102 @@ void EquationFrameTest::presses_report_button_and_row() {
     QCOMPARE(spy[0][0].toPoint(), view->viewport()->mapToGlobal(at));
     QCOMPARE(spy[0][1].toInt(), button);
     QCOMPARE(spy[0][2].toInt(), row);
+}
+
+void EquationFrameTest::current_row_is_filled_with_the_highlight_colour() {
+    fill(3);
+    view->show_current(2);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRgb highlight = view->palette().color(QPalette::Highlight).rgb();
+    const QRgb highlighted_text = view->palette().color(QPalette::HighlightedText).rgb();
+    // Row 2 is filled in both cells, away from its text; rows 1 and 3 are not.
+    QCOMPARE(shot.pixel(400, 45), highlight);
+    QCOMPARE(shot.pixel(3, 33), highlight);
+    QVERIFY(shot.pixel(400, 15) != highlight);
+    QVERIFY(shot.pixel(400, 75) != highlight);
+    // The pressed bevel stays on its text cell.
+    QCOMPARE(shot.pixel(40, 30), view->palette().color(QPalette::Dark).rgb());
+    QCOMPARE(shot.pixel(40, 59), view->palette().color(QPalette::Light).rgb());
+    // Its number and text are drawn in the highlighted-text colour.
+    int text_pixels = 0;
+    for (int x = 0; x < 120; ++x)
+        for (int y = 32; y < 58; ++y) text_pixels += shot.pixel(x, y) == highlighted_text;
+    QVERIFY(text_pixels > 10);
+}
+
+void EquationFrameTest::row_numbers_fit_their_cell_data() {
+    QTest::addColumn<int>("count");
+    for (int count : {9, 99, 100, 1000, 10000}) QTest::newRow(qPrintable(QString::number(count))) << count;
+}
+
+void EquationFrameTest::row_numbers_fit_their_cell() {
+    QFETCH(int, count);
+    view->setFont(QFont(QStringLiteral("default"), 12, QFont::Bold));  // the program's font
+    fill(count);
+    const int widest = view->fontMetrics().horizontalAdvance(QString(QString::number(count).size(), '8'));
+    QVERIFY2(widest + 4 <= view->column_width(0), qPrintable(QString::number(view->column_width(0))));
+    QVERIFY(view->column_width(0) >= EquationFrame::NUMBER_WIDTH);
+    // The text column starts where the number column ends and fills the view.
+    QCOMPARE(view->column_width(0) + view->column_width(1), view->viewport()->width());
+    view->show_current(count);
+    const QImage shot = view->viewport()->grab().toImage();
+    const int bottom_row_y = view->viewport()->height() - EquationFrame::ROW_HEIGHT / 2 - 1;
+    // Last row: the number cell's right bevel edge is intact (dark), not painted over.
+    const int y = std::min(bottom_row_y, (count - 1) * EquationFrame::ROW_HEIGHT + 15);
+    QCOMPARE(shot.pixel(view->column_width(0) - 1, y), view->palette().color(QPalette::Dark).rgb());
+}
+
+void EquationFrameTest::keys_ask_for_a_row_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("pages");  // plus this many times the rows the view shows
+    QTest::newRow("Down") << 3 << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 2 << 0;
+    QTest::newRow("Up on the first row") << 1 << int(Qt::Key_Up) << 1 << 0;
+    QTest::newRow("Down on the last row") << 20 << int(Qt::Key_Down) << 20 << 0;
+    QTest::newRow("Down with none current") << 0 << int(Qt::Key_Down) << 1 << 0;
+    QTest::newRow("Up with none current") << 0 << int(Qt::Key_Up) << 20 << 0;
+    QTest::newRow("Home") << 7 << int(Qt::Key_Home) << 1 << 0;
+    QTest::newRow("End") << 7 << int(Qt::Key_End) << 20 << 0;
+    QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << 2 << 1;
+    QTest::newRow("Page Up") << 15 << int(Qt::Key_PageUp) << 15 << -1;
+    QTest::newRow("Page Down near the end") << 19 << int(Qt::Key_PageDown) << 20 << 0;
+    QTest::newRow("Page Up near the start") << 2 << int(Qt::Key_PageUp) << 1 << 0;
+}
+
+void EquationFrameTest::keys_ask_for_a_row() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(int, pages);
+    fill(20);
+    const int page = view->viewport()->height() / EquationFrame::ROW_HEIGHT;
+    QVERIFY(page > 1 && 15 - page >= 1 && 2 + page <= 20);
+    view->show_current(from);
+    QSignalSpy spy(view, &EquationFrame::current_requested);
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toInt(), row + pages * page);
+    // The view only asks: the main window decides what becomes current.
+    QCOMPARE(view->selected_row(), from);
+}
+
+void EquationFrameTest::double_click_and_return_ask_for_edit() {
+    fill(3);
+    QSignalSpy spy(view, &EquationFrame::activated);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(100, 45));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toInt(), 2);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(100, 95));  // below the rows
+    QCOMPARE(spy.count(), 1);
+    view->show_current(3);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy[1][0].toInt(), 3);
+    view->show_current(0);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(spy.count(), 2);
 }
 
 ZYM_WIDGET_TEST_MAIN(EquationFrameTest)

@@ -37,6 +37,7 @@ private slots:
     void delete_renumbers_and_undo_appends();
     void only_the_last_delete_can_be_undone();
     void delete_all_asks_first();
+    void delete_all_answers_no_to_return();
     void tidy_keeps_the_list_and_writes_nothing_data();
     void tidy_keeps_the_list_and_writes_nothing();
     void cut_then_paste_moves_to_the_end();
@@ -44,6 +45,12 @@ private slots:
     void paste_reports_bad_clipboard_data();
     void paste_reports_bad_clipboard();
     void clear_empties_the_clipboard();
+    void paste_enters_each_line_data();
+    void paste_enters_each_line();
+    void retry_and_edit_place_the_cursor_data();
+    void retry_and_edit_place_the_cursor();
+    void keys_and_double_click_on_the_list();
+    void dialogs_open_over_the_window();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -420,6 +427,26 @@ void ListCommandsTest::delete_all_asks_first() {
     QCOMPARE(rows(), QStringList{canonical("y*2")});
 }
 
+void ListCommandsTest::delete_all_answers_no_to_return() {
+    QVERIFY(enter_all({"x+1", "y*2"}));
+    DialogScript script;
+    QString default_button;
+    script.then([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr) {
+            w->close();
+            return;
+        }
+        if (box->defaultButton() != nullptr) default_button = box->defaultButton()->text().remove('&');
+        QTest::keyClick(box, Qt::Key_Return);  // a stray Return
+    });
+    item(window->menu_bar(), "Equations", "Delete All")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(default_button, QStringLiteral("No"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
+    QCOMPARE(log_text().contains("Delete all"), false);
+}
+
 void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing_data() {
     QTest::addColumn<QString>("route");
     for (const char* route : {"menu", "icon", "context"}) QTest::newRow(route) << route;
@@ -508,6 +535,131 @@ void ListCommandsTest::clear_empties_the_clipboard() {
     script.answer_box();
     item(window->menu_bar(), "Edit", "Paste")->trigger();
     QCOMPARE(script.seen.value(0).text, QStringLiteral("No text in clipboard"));
+}
+
+void ListCommandsTest::paste_enters_each_line_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("entered");  // after the equation already in the list
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two lines") << "x+1\ny+2" << QStringList{"x+1", "y+2"} << "";
+    QTest::newRow("blank lines and CRLF") << "\r\nx+1\r\n   \r\n\ny+2\r\n" << QStringList{"x+1", "y+2"} << "";
+    QTest::newRow("a bad line stops the paste")
+        << "x+1\n(y\nz-3" << QStringList{"x+1"} << "Line 2 of the clipboard: Incorrect use of brackets";
+    QTest::newRow("line numbers count blank lines")
+        << "x+1\n\nx$\nz-3" << QStringList{"x+1"} << "Line 3 of the clipboard: Unknown symbol in equation : $";
+    QTest::newRow("bad first line") << "(x\ny" << QStringList{} << "Line 1 of the clipboard: Incorrect use of brackets";
+    QTest::newRow("one bad line among blanks") << "\n(x\n" << QStringList{} << "Incorrect use of brackets";
+    QTest::newRow("only blank lines") << "\n  \n" << QStringList{} << "No text in clipboard";
+}
+
+void ListCommandsTest::paste_enters_each_line() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, entered);
+    QFETCH(QString, message);
+    QVERIFY(enter_all({"t*3"}));
+    window->set_current(1);
+    forget_log();
+    QApplication::clipboard()->setText(clipboard);
+    DialogScript script;
+    if (!message.isEmpty()) script.answer_box();
+    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    QCOMPARE(script.seen.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) QCOMPARE(script.seen[0].text, message);
+    QCOMPARE(rows(), canonical(QStringList{"t*3"} + entered));
+    // The last equation entered becomes current; a paste that entered none
+    // leaves the selection alone.
+    QCOMPARE(window->current_number(), 1 + int(entered.size()));
+    QCOMPARE(log_text(), QString());
+}
+
+void ListCommandsTest::retry_and_edit_place_the_cursor_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("first");   // typed into the first dialog ("" for Edit's offered text)
+    QTest::addColumn<int>("cursor");      // where the cursor is when the (second) dialog opens
+    QTest::addColumn<QString>("typed");   // then typed there, with nothing selected
+    QTest::addColumn<QString>("result");
+    QTest::newRow("retry after unbalanced brackets") << "Enter" << "sin(x" << 5 << ")" << "sin(x)";
+    QTest::newRow("retry at an unknown symbol") << "Enter" << "x+$+1" << 2 << "\x7f" "2" << "x+2+1";
+    QTest::newRow("retry after a number too large") << "Enter" << "2*x+1E+999" << 4 << "" << "";
+    QTest::newRow("Edit opens at the end") << "Edit" << "" << -1 << "+1" << "";
+}
+
+void ListCommandsTest::retry_and_edit_place_the_cursor() {
+    QFETCH(QString, command);
+    QFETCH(QString, first);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    if (command == "Edit") QVERIFY(enter_all({"y*2"}));
+    const QString offered = command == "Edit" ? rows().value(0) : first;
+    if (cursor < 0) cursor = int(offered.size());
+    int opened_at = -2;
+    bool selected = true;
+    DialogScript script;
+    if (command == "Enter") script.type(first).answer_box();
+    script.then([&](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>();
+        opened_at = field->cursorPosition();
+        selected = field->hasSelectedText();
+        for (QChar c : typed) {
+            if (c == QChar(0x7f)) QTest::keyClick(field, Qt::Key_Delete);
+            else QTest::keyClicks(field, QString(c));
+        }
+        if (typed.isEmpty()) return qobject_cast<QDialog*>(w)->reject();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    item(window->menu_bar(), "Equations", command)->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(opened_at, cursor);
+    QVERIFY(!selected);
+    if (command == "Edit") QCOMPARE(rows(), QStringList{canonical(offered + typed)});
+    else if (!result.isEmpty()) QCOMPARE(rows(), QStringList{canonical(result)});
+}
+
+void ListCommandsTest::keys_and_double_click_on_the_list() {
+    QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
+    activate();
+    QVERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(window->current_number(), 2);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(window->current_number(), 1);
+    QCOMPARE(view->selected_row(), 1);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(window->current_number(), 3);
+
+    // A double click on a row edits that row; Return edits the current one.
+    DialogScript script;
+    script.type("t^2").type("u+4");
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(120, 45));
+    QCOMPARE(script.seen.value(0).text, QStringLiteral("Edit equation"));
+    QCOMPARE(script.seen.value(0).field, canonical("y*2"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "t^2", "z-3"}));
+    QCOMPARE(window->current_number(), 2);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(script.seen.value(1).field, canonical("t^2"));
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "u+4", "z-3"}));
+}
+
+void ListCommandsTest::dialogs_open_over_the_window() {
+    QVERIFY(enter_all({"x+1"}));
+    window->move(300, 200);
+    QTRY_COMPARE(window->pos(), QPoint(300, 200));
+    const std::pair<const char*, const char*> commands[] = {
+        {"Equations", "Enter"}, {"Equations", "Edit"}, {"Equations", "Select"}, {"Options", "Sig Fig"}};
+    for (const auto& [menu, text] : commands) {
+        QPoint centre;
+        QWidget* parent = nullptr;
+        DialogScript script;
+        script.then([&](QWidget* w) {
+            centre = w->geometry().center();
+            parent = w->parentWidget();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        item(window->menu_bar(), menu, text)->trigger();
+        QCOMPARE(parent, window.get());
+        QVERIFY2((centre - window->geometry().center()).manhattanLength() < 40, text);
+    }
 }
 
 ZYM_WIDGET_TEST_MAIN(ListCommandsTest)

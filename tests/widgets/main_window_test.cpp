@@ -48,6 +48,8 @@ private slots:
     void layout_follows_the_size_data();
     void layout_follows_the_size();
     void menu_bar_titles_in_order();
+    void menu_mnemonics_open_their_menus_data();
+    void menu_mnemonics_open_their_menus();
     void menus_at_start_data();
     void menus_at_start();
     void context_menu_at_start();
@@ -122,11 +124,43 @@ void MainWindowTest::layout_follows_the_size() {
 
 void MainWindowTest::menu_bar_titles_in_order() {
     QStringList titles;
-    for (QAction* a : window->menu_bar()->actions()) titles << a->text();
+    for (QAction* a : window->menu_bar()->actions()) titles << widget_test::shown_title(a);
     QCOMPARE(titles, QStringList({"File", "Edit", "Equations", "Evaluating", "Graph", "Options", "Help"}));
     // All seven titles fit into the window at its opening width.
     QAction* help = window->menu_bar()->actions().last();
     QVERIFY(window->menu_bar()->actionGeometry(help).right() < window->width());
+}
+
+void MainWindowTest::menu_mnemonics_open_their_menus_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("mnemonic");
+    QTest::newRow("File") << "File" << "Alt+F";
+    QTest::newRow("Edit") << "Edit" << "Alt+E";
+    QTest::newRow("Equations") << "Equations" << "Alt+Q";
+    QTest::newRow("Evaluating") << "Evaluating" << "Alt+V";
+    QTest::newRow("Graph") << "Graph" << "Alt+G";
+    QTest::newRow("Options") << "Options" << "Alt+T";
+    QTest::newRow("Help") << "Help" << "Alt+P";
+}
+
+void MainWindowTest::menu_mnemonics_open_their_menus() {
+    QFETCH(QString, title);
+    QFETCH(QString, mnemonic);
+    QAction* entry = nullptr;
+    for (QAction* a : window->menu_bar()->actions())
+        if (widget_test::shown_title(a) == title) entry = a;
+    QVERIFY(entry != nullptr);
+    const QKeySequence key = QKeySequence::mnemonic(entry->text());
+    QCOMPARE(key.toString(QKeySequence::PortableText), mnemonic);
+    // No accelerator of any item is the same key.
+    for (QAction* a : window->menu_bar()->actions())
+        for (QAction* i : a->menu()->actions()) QVERIFY2(i->shortcut() != key, qPrintable(i->text()));
+    widget_test::QuietPlatform quiet;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), key[0].key(), key[0].keyboardModifiers());
+    QTRY_VERIFY(entry->menu()->isVisible());
+    entry->menu()->close();
 }
 
 void MainWindowTest::menus_at_start_data() {

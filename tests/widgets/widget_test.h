@@ -194,10 +194,13 @@ private:
     }
 };
 
+/// A menu title as it reads, without the "&" that marks its mnemonic.
+inline QString shown_title(const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); }
+
 /// The menu of the menu bar with the given title, or null.
 inline QMenu* menu(QMenuBar* bar, const QString& title) {
     for (QAction* a : bar->actions())
-        if (a->text() == title) return a->menu();
+        if (shown_title(a) == title) return a->menu();
     return nullptr;
 }
 

@@ -1,0 +1,264 @@
+#include "graph/graph_base_dlg.h"
+
+#include <QGroupBox>
+
+#include "dialogs/error_box.h"
+#include "graph/graph_texts.h"
+
+namespace {
+
+QString text_of(const char* s) { return QString::fromUtf8(s); }
+
+/// Connects a group so that the slot runs for the button that becomes
+/// checked, whether by mouse or keyboard.
+template <typename Slot>
+void on_choice(QButtonGroup* group, GraphBaseDlg* dialog, Slot slot) {
+    QObject::connect(group, &QButtonGroup::idToggled, dialog, [dialog, slot](int id, bool checked) {
+        if (checked) (dialog->*slot)(id);
+    });
+}
+
+}  // namespace
+
+GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const char* name, QWidget* parent)
+    : EqnDialog(parser_, parent, name, true), settings(settings_), work(*settings_) {
+    setWindowTitle(text_of(graph_msg::PREF_TITLE));
+    setFixedSize(400, 500);
+    tabs_ = new QTabWidget(this);
+    tabs_->setGeometry(5, 5, 390, 445);
+    // Narrower tab padding lets the four page titles of the plot dialog
+    // show whole in the 12-point bold font.
+    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+
+    ok_ = new QPushButton(text_of(graph_msg::OK_BUTTON), this);
+    ok_->setGeometry(210, 458, 80, 32);
+    cancel_ = new QPushButton(text_of(graph_msg::CANCEL_BUTTON), this);
+    cancel_->setGeometry(300, 458, 80, 32);
+    // As in every dialog of the program, the buttons are not default
+    // buttons: Return presses the focused button and does nothing in a field.
+    ok_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    build_range_page();
+    build_draw_page();
+}
+
+QString GraphBaseDlg::field_text(double value) { return QString::asprintf("%G", value); }
+
+void GraphBaseDlg::add_shared_pages() {
+    tabs_->addTab(range_page, text_of(graph_msg::RANGE_PAGE));
+    tabs_->addTab(draw_page, text_of(graph_msg::DRAW_PAGE));
+}
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& geometry, bool centred) {
+    auto* label = new QLabel(text_of(text), page);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignBottom);
+    return label;
+}
+
+QLineEdit* GraphBaseDlg::make_field(QWidget* page, const QRect& geometry, const char* name) {
+    auto* field = new QLineEdit(page);
+    field->setObjectName(QString::fromUtf8(name));
+    field->setGeometry(geometry);
+    return field;
+}
+
+QButtonGroup* GraphBaseDlg::make_group(QWidget* page, const char* title, const QRect& geometry,
+                                       std::initializer_list<std::pair<const char*, QRect>> buttons) {
+    auto* box = new QGroupBox(text_of(title), page);
+    box->setGeometry(geometry);
+    auto* group = new QButtonGroup(box);
+    int id = 0;
+    for (const auto& [text, rect] : buttons) {
+        auto* radio = new QRadioButton(text_of(text), box);
+        radio->setGeometry(rect);
+        group->addButton(radio, id++);
+    }
+    return group;
+}
+
+// The labels are 20 pixels high where the page layout puts them; the
+// 12-point bold font needs two lines for the longer texts, so each label
+// reaches 20 pixels further up (into free space) and keeps its bottom edge
+// on its field. The tic and grid groups are widened for "Manual spacing",
+// and the radio buttons of every group sit below its bold title.
+void GraphBaseDlg::build_range_page() {
+    range_page = new QWidget;
+    range_page->setObjectName(QStringLiteral("range_page"));
+    range_group_ = make_group(range_page, graph_msg::SET_RANGE, QRect(40, 10, 160, 80),
+                              {{graph_msg::AUTO, QRect(10, 24, 140, 25)}, {graph_msg::MANUAL, QRect(10, 50, 140, 25)}});
+    make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40));
+    var_from_ = make_field(range_page, QRect(30, 130, 150, 30), "var_from");
+    make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40));
+    var_to_ = make_field(range_page, QRect(220, 130, 150, 30), "var_to");
+    make_label(range_page, graph_msg::HORIZONTAL_FROM, QRect(30, 160, 150, 40));
+    x_from_ = make_field(range_page, QRect(30, 200, 150, 30), "x_from");
+    make_label(range_page, graph_msg::HORIZONTAL_TO, QRect(220, 160, 150, 40));
+    x_to_ = make_field(range_page, QRect(220, 200, 150, 30), "x_to");
+    make_label(range_page, graph_msg::VERTICAL_FROM, QRect(30, 230, 150, 40));
+    y_from_ = make_field(range_page, QRect(30, 270, 150, 30), "y_from");
+    make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40));
+    y_to_ = make_field(range_page, QRect(220, 270, 150, 30), "y_to");
+
+    var_from_->setText(field_text(work.varmin));
+    var_to_->setText(field_text(work.varmax));
+    x_from_->setText(field_text(work.xmin));
+    x_to_->setText(field_text(work.xmax));
+    y_from_->setText(field_text(work.ymin));
+    y_to_->setText(field_text(work.ymax));
+
+    const int range_id = work.auto_ ? 0 : 1;
+    range_group_->button(range_id)->setChecked(true);
+    on_choice(range_group_, this, &GraphBaseDlg::auto_pressed);
+    auto_pressed(range_id);
+}
+
+void GraphBaseDlg::build_draw_page() {
+    draw_page = new QWidget;
+    draw_page->setObjectName(QStringLiteral("draw_page"));
+    xtic_group_ = make_group(draw_page, graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80),
+                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
+                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
+    make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
+    xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30), "xtic_field");
+    ytic_group_ = make_group(draw_page, graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80),
+                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
+                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
+    make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
+    ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30), "ytic_field");
+    xgrid_group_ = make_group(draw_page, graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95),
+                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
+                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
+                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
+    make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
+    xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30), "xgrid_field");
+    ygrid_group_ = make_group(draw_page, graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95),
+                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
+                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
+                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
+    make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
+    ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30), "ygrid_field");
+
+    const int xtic_id = work.xtic == 0 ? 0 : 1;
+    const int ytic_id = work.ytic == 0 ? 0 : 1;
+    const int xgrid_id = work.xgrid < 0 ? 0 : work.xgrid == 0 ? 1 : 2;
+    const int ygrid_id = work.ygrid < 0 ? 0 : work.ygrid == 0 ? 1 : 2;
+    if (xtic_id == 1) xtic_field_->setText(field_text(work.xtic));
+    if (ytic_id == 1) ytic_field_->setText(field_text(work.ytic));
+    if (xgrid_id == 2) xgrid_field_->setText(field_text(work.xgrid));
+    if (ygrid_id == 2) ygrid_field_->setText(field_text(work.ygrid));
+    xtic_group_->button(xtic_id)->setChecked(true);
+    ytic_group_->button(ytic_id)->setChecked(true);
+    xgrid_group_->button(xgrid_id)->setChecked(true);
+    ygrid_group_->button(ygrid_id)->setChecked(true);
+    xtic_pressed(xtic_id);
+    ytic_pressed(ytic_id);
+    xgrid_pressed(xgrid_id);
+    ygrid_pressed(ygrid_id);
+    on_choice(xtic_group_, this, &GraphBaseDlg::xtic_pressed);
+    on_choice(ytic_group_, this, &GraphBaseDlg::ytic_pressed);
+    on_choice(xgrid_group_, this, &GraphBaseDlg::xgrid_pressed);
+    on_choice(ygrid_group_, this, &GraphBaseDlg::ygrid_pressed);
+}
+
+// ---------------------------------------------------------------------------
+// Radio buttons
+
+void GraphBaseDlg::auto_pressed(int id) {
+    work.auto_ = id == 0;
+    for (QLineEdit* field : {x_from_, x_to_, y_from_, y_to_}) field->setEnabled(!work.auto_);
+}
+
+void GraphBaseDlg::xtic_pressed(int id) { xtic_field_->setEnabled(id == 1); }
+void GraphBaseDlg::ytic_pressed(int id) { ytic_field_->setEnabled(id == 1); }
+void GraphBaseDlg::xgrid_pressed(int id) { xgrid_field_->setEnabled(id == 2); }
+void GraphBaseDlg::ygrid_pressed(int id) { ygrid_field_->setEnabled(id == 2); }
+
+// ---------------------------------------------------------------------------
+// Validation
+
+void GraphBaseDlg::fail(const char* message) { show_field_error(this, message); }
+
+bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& value) {
+    value = get_value(field->text());
+    if (!value_error) return true;
+    fail(message);
+    return false;
+}
+
+bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
+    if (group->checkedId() == 0) {
+        value = 0.0;
+        return true;
+    }
+    value = get_value(field->text());
+    if (!value_error && value > 0) return true;
+    fail(message);
+    return false;
+}
+
+bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
+    if (group->checkedId() == 0) {
+        value = -1.0;
+        return true;
+    }
+    if (group->checkedId() == 1) {
+        value = 0.0;
+        return true;
+    }
+    value = get_value(field->text());
+    if (!value_error && value > 0) return true;
+    fail(message);
+    return false;
+}
+
+bool GraphBaseDlg::read_variable_range() {
+    double from = 0, to = 0;
+    if (!read_field(var_from_, graph_msg::BAD_FROM, from) || !read_field(var_to_, graph_msg::BAD_TO, to))
+        return false;
+    if (!(from < to)) {
+        fail(graph_msg::VARIABLE_RANGE_NOT_POSITIVE);
+        return false;
+    }
+    work.varmin = from;
+    work.varmax = to;
+    return true;
+}
+
+bool GraphBaseDlg::apply_base() {
+    GraphSettings s = work;
+    // The range fields are checked even while "Auto" leaves them disabled.
+    if (!read_field(x_from_, graph_msg::BAD_FROM, s.xmin) || !read_field(x_to_, graph_msg::BAD_TO, s.xmax))
+        return false;
+    if (!(s.xmin < s.xmax)) {
+        fail(graph_msg::RANGE_NOT_POSITIVE);
+        return false;
+    }
+    if (!read_field(y_from_, graph_msg::BAD_FROM, s.ymin) || !read_field(y_to_, graph_msg::BAD_TO, s.ymax))
+        return false;
+    if (!(s.ymin < s.ymax)) {
+        fail(graph_msg::RANGE_NOT_POSITIVE);
+        return false;
+    }
+    if (!read_tic(xtic_group_, xtic_field_, graph_msg::BAD_XTIC, s.xtic) ||
+        !read_tic(ytic_group_, ytic_field_, graph_msg::BAD_YTIC, s.ytic) ||
+        !read_grid(xgrid_group_, xgrid_field_, graph_msg::BAD_XGRID, s.xgrid) ||
+        !read_grid(ygrid_group_, ygrid_field_, graph_msg::BAD_YGRID, s.ygrid))
+        return false;
+    work = s;
+    *settings = work;
+    return true;
+}
+
+bool GraphBaseDlg::apply() { return apply_base(); }
+
+void GraphBaseDlg::ok_pressed() {
+    if (apply()) accept();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The base of the two graph dialogs: a tabbed dialog with OK and Cancel, the
+// "Range" and "Draw" pages they share, and the validation and store of
+// their fields. Fields are read as constant expressions (pi/2, 2*sqrt(3)).
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "config/settings.h"
+#include "dialogs/eqn_dialog.h"
+
+class GraphBaseDlg : public EqnDialog {
+    Q_OBJECT
+public:
+    /// settings is the caller's record, written only by a successful apply().
+    GraphBaseDlg(GraphSettings* settings, EqnParser* parser, const char* name, QWidget* parent = nullptr);
+
+    /// The working copy that the radio buttons change at once.
+    const GraphSettings& working() const { return work; }
+    QTabWidget* tabs() const { return tabs_; }
+
+    /// A number as a field shows it: six significant digits, %G.
+    static QString field_text(double value);
+
+public slots:
+    /// Checks every field in order and stores them; false after the first
+    /// message. The OK button accepts the dialog only when it returns true.
+    virtual bool apply();
+    void auto_pressed(int id);
+    void xtic_pressed(int id);
+    void ytic_pressed(int id);
+    void xgrid_pressed(int id);
+    void ygrid_pressed(int id);
+
+protected:
+    GraphSettings* settings;  ///< the caller's, not owned
+    GraphSettings work;       ///< the working copy
+
+    QWidget* range_page = nullptr;
+    QWidget* draw_page = nullptr;
+
+    /// Adds the shared pages in the order "Range", "Draw".
+    void add_shared_pages();
+    /// Checks the horizontal and vertical ranges, tics and grids and stores
+    /// the working copy into the caller's settings.
+    bool apply_base();
+    /// Checks the plot variable's range fields into the working copy.
+    bool read_variable_range();
+    /// Reads a field; false after the message box with `message`.
+    bool read_field(QLineEdit* field, const char* message, double& value);
+    /// Shows a validation message in an "Error!" box.
+    void fail(const char* message);
+
+    /// A label at the given place; long texts wrap onto a second line.
+    QLabel* make_label(QWidget* page, const char* text, const QRect& geometry, bool centred = false);
+    QLineEdit* make_field(QWidget* page, const QRect& geometry, const char* name);
+    /// A titled group of radio buttons with ids 0, 1, ... in order.
+    QButtonGroup* make_group(QWidget* page, const char* title, const QRect& geometry,
+                             std::initializer_list<std::pair<const char*, QRect>> buttons);
+
+private:
+    QTabWidget* tabs_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+
+    QButtonGroup* range_group_ = nullptr;
+    QLineEdit* var_from_ = nullptr;
+    QLineEdit* var_to_ = nullptr;
+    QLineEdit* x_from_ = nullptr;
+    QLineEdit* x_to_ = nullptr;
+    QLineEdit* y_from_ = nullptr;
+    QLineEdit* y_to_ = nullptr;
+
+    QButtonGroup* xtic_group_ = nullptr;
+    QButtonGroup* ytic_group_ = nullptr;
+    QButtonGroup* xgrid_group_ = nullptr;
+    QButtonGroup* ygrid_group_ = nullptr;
+    QLineEdit* xtic_field_ = nullptr;
+    QLineEdit* ytic_field_ = nullptr;
+    QLineEdit* xgrid_field_ = nullptr;
+    QLineEdit* ygrid_field_ = nullptr;
+
+    void build_range_page();
+    void build_draw_page();
+    void ok_pressed();
+    /// The spacing a tic group gives: 0 for automatic, else the field's
+    /// positive value; false after the message.
+    bool read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value);
+    /// As read_tic for a grid group, with -1 for "Grid off".
+    bool read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value);
+};

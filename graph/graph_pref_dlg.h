@@ -1,0 +1,15 @@
+#pragma once
+// "Graph Pref": the graph preferences alone, on the pages "Range" and "Draw".
+
+#include "graph/graph_base_dlg.h"
+
+class GraphPrefDlg : public GraphBaseDlg {
+    Q_OBJECT
+public:
+    GraphPrefDlg(GraphSettings* settings, EqnParser* parser, const char* name, QWidget* parent = nullptr);
+
+public slots:
+    /// Also checks and stores the plot variable's range, so that the two
+    /// fields it shows take effect.
+    bool apply() override;
+};

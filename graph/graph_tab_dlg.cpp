@@ -1,0 +1,199 @@
+#include "graph/graph_tab_dlg.h"
+
+#include <QKeyEvent>
+
+#include "engine/equation.h"
+#include "graph/graph_texts.h"
+
+namespace {
+
+QString text_of(const char* s) { return QString::fromUtf8(s); }
+
+struct TypeLabels {
+    const char* first;
+    const char* second;
+};
+
+TypeLabels labels_for(GraphType type) {
+    switch (type) {
+        case GraphType::Cartesian: return {graph_msg::LABEL_Y, graph_msg::LABEL_NONE};
+        case GraphType::Polar: return {graph_msg::LABEL_R, graph_msg::LABEL_NONE};
+        case GraphType::Parametric: return {graph_msg::LABEL_X, graph_msg::LABEL_Y};
+        case GraphType::ParametricPolar: return {graph_msg::LABEL_R, graph_msg::LABEL_THETA};
+    }
+    return {graph_msg::LABEL_Y, graph_msg::LABEL_NONE};
+}
+
+}  // namespace
+
+GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, int* variable, int current,
+                         int* second, EqnParser* parser_, QTextStream* log, const char* name, QWidget* parent)
+    : GraphBaseDlg(settings_, parser_, name, parent), equations_(equations),
+      equation_(equations.at(static_cast<std::size_t>(current - 1)).get()), variable_(variable), second_(second),
+      log_(log) {
+    setWindowTitle(text_of(graph_msg::PLOT_TITLE));
+    for (const auto& v : equation_->variables) values_.push_back(v->value);
+    build_equations_page(*second);
+    build_parameters_page();
+    tabs()->addTab(equations_page_, text_of(graph_msg::EQUATIONS_PAGE));
+    add_shared_pages();
+    tabs()->addTab(parameters_page_, text_of(graph_msg::PARAMETERS_PAGE));
+}
+
+void GraphTabDlg::build_equations_page(int second) {
+    equations_page_ = new QWidget;
+    equations_page_->setObjectName(QStringLiteral("equations_page"));
+    // The type group, the labels and the "Graph" group are wider than the
+    // page layout gives them, so that their texts show whole in the
+    // 12-point bold font.
+    type_group_ = make_group(equations_page_, graph_msg::SET_GRAPH_TYPE, QRect(50, 20, 320, 80),
+                             {{graph_msg::CARTESIAN, QRect(10, 24, 125, 25)},
+                              {graph_msg::POLAR, QRect(10, 50, 125, 25)},
+                              {graph_msg::PARAMETRIC, QRect(140, 24, 178, 25)},
+                              {graph_msg::PARAMETRIC_POLAR, QRect(140, 50, 178, 25)}});
+    first_label_ = make_label(equations_page_, "", QRect(30, 110, 350, 20));
+    first_label_->setObjectName(QStringLiteral("first_label"));
+    auto* first_text = new QLineEdit(QString::fromStdString(equation_->text), equations_page_);
+    first_text->setGeometry(30, 130, 350, 30);
+    first_text->setEnabled(false);
+    first_text->setObjectName(QStringLiteral("first_equation"));
+    second_label_ = make_label(equations_page_, "", QRect(30, 170, 350, 20));
+    second_label_->setObjectName(QStringLiteral("second_label"));
+    second_box_ = new QComboBox(equations_page_);
+    second_box_->setObjectName(QStringLiteral("second_equation"));
+    second_box_->setGeometry(30, 190, 350, 30);
+    for (const auto& eq : equations_) second_box_->addItem(QString::fromStdString(eq->text));
+    const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
+    second_box_->setCurrentIndex(valid ? second - 1 : 0);
+
+    make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
+    var_list_ = new QListWidget(equations_page_);
+    var_list_->setObjectName(QStringLiteral("plot_variable"));
+    var_list_->setGeometry(20, 280, 100, 100);
+    var_list_->addItem(text_of(graph_msg::NONE));
+    for (const auto& v : equation_->variables) var_list_->addItem(QString::fromUtf8(v->name));
+    var_row_ = equation_->variable_count() > 0 ? 1 : 0;
+    var_list_->setCurrentRow(var_row_);
+    connect(var_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_var);
+
+    replot_group_ = make_group(equations_page_, graph_msg::GRAPH_GROUP, QRect(150, 280, 220, 80),
+                               {{graph_msg::PLOT_NEW, QRect(10, 24, 200, 25)},
+                                {graph_msg::ADD_TO_LAST, QRect(10, 50, 200, 25)}});
+    replot_group_->button(work.replot ? 1 : 0)->setChecked(true);
+    connect(replot_group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) replot_pressed(id);
+    });
+
+    const int type_id = static_cast<int>(graph_type(work));
+    type_group_->button(type_id)->setChecked(true);
+    type_pressed(type_id);
+    connect(type_group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) type_pressed(id);
+    });
+}
+
+void GraphTabDlg::build_parameters_page() {
+    parameters_page_ = new QWidget;
+    parameters_page_->setObjectName(QStringLiteral("parameters_page"));
+    make_label(parameters_page_, graph_msg::SET_PARAMETERS, QRect(30, 5, 290, 22), true);
+    make_label(parameters_page_, graph_msg::PARAMETER, QRect(20, 28, 120, 20), true);
+    param_list_ = new QListWidget(parameters_page_);
+    param_list_->setObjectName(QStringLiteral("parameters"));
+    param_list_->setGeometry(30, 50, 100, 110);
+    for (const auto& v : equation_->variables) param_list_->addItem(QString::fromUtf8(v->name));
+    make_label(parameters_page_, graph_msg::VALUE, QRect(180, 28, 100, 20), true);
+    value_field_ = new QLineEdit(parameters_page_);
+    value_field_->setObjectName(QStringLiteral("value"));
+    value_field_->setGeometry(180, 50, 150, 30);
+    value_field_->installEventFilter(this);
+    param_row_ = 0;
+    if (!values_.empty()) param_list_->setCurrentRow(0);
+    show_param();
+    connect(param_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_param);
+}
+
+// ---------------------------------------------------------------------------
+// Equations page
+
+void GraphTabDlg::type_pressed(int id) {
+    const auto type = static_cast<GraphType>(id);
+    set_graph_type(work, type);
+    const TypeLabels labels = labels_for(type);
+    first_label_->setText(text_of(labels.first));
+    second_label_->setText(text_of(labels.second));
+    second_box_->setEnabled(is_parametric(type));
+}
+
+void GraphTabDlg::replot_pressed(int id) { work.replot = id == 1; }
+
+void GraphTabDlg::select_var(int row) {
+    if (row < 0) return;
+    var_row_ = row;
+    show_param();
+}
+
+// ---------------------------------------------------------------------------
+// Parameters page
+
+void GraphTabDlg::show_param() {
+    if (values_.empty()) {
+        value_field_->clear();
+        value_field_->setEnabled(false);
+        return;
+    }
+    value_field_->setText(field_text(values_[static_cast<std::size_t>(param_row_)]));
+    value_field_->setEnabled(param_row_ != var_row_ - 1);
+}
+
+void GraphTabDlg::select_param(int row) {
+    if (row < 0 || row >= static_cast<int>(values_.size())) return;
+    take_value(false);
+    param_row_ = row;
+    show_param();
+}
+
+void GraphTabDlg::edit_pressed() { take_value(true); }
+
+bool GraphTabDlg::take_value(bool always) {
+    if (values_.empty() || !value_field_->isEnabled()) return true;
+    double& slot = values_[static_cast<std::size_t>(param_row_)];
+    if (!always && value_field_->text() == field_text(slot)) return true;
+    const double v = get_value(value_field_->text());
+    if (value_error) {
+        fail(graph_msg::BAD_VALUE);
+        return false;
+    }
+    slot = v;
+    if (log_ != nullptr) {
+        *log_ << equation_->variable_at(param_row_)->name << " = " << v << '\n';
+        log_->flush();
+    }
+    return true;
+}
+
+bool GraphTabDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the value field takes the value; it must not also reach
+    // the dialog, where it would press OK.
+    if (watched == value_field_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edit_pressed();
+            return true;
+        }
+    }
+    return GraphBaseDlg::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// OK
+
+bool GraphTabDlg::apply() {
+    // A value typed without Return is taken too, rather than lost.
+    if (!take_value(false)) return false;
+    if (!read_variable_range() || !apply_base()) return false;
+    *variable_ = var_row_;
+    if (is_parametric(graph_type(work))) *second_ = second_box_->currentIndex() + 1;
+    for (int i = 0; i < equation_->variable_count(); ++i)
+        equation_->variable_at(i)->value = values_[static_cast<std::size_t>(i)];
+    return true;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The texts of the graph windows and the graph dialogs. Each is written
+// once, here.
+
+namespace graph_msg {
+
+inline constexpr const char* ERROR_CAPTION = "Error!";
+
+// Graph window.
+inline constexpr const char* WINDOW_TITLE = "Graph";
+inline constexpr const char* GRAPH_MENU = "Graph";
+inline constexpr const char* DELETE_ITEM = "Delete graph";
+inline constexpr const char* PRINT_ITEM = "Print graph";
+inline constexpr const char* EXPORT_ITEM = "Export graph";
+inline constexpr const char* TOO_MANY_PLOTS = "Too many plots already";
+inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
+inline constexpr const char* EXPORT_CAPTION = "Export graph";
+inline constexpr const char* EXPORT_FILTER = "Graphs (*.pdf *.svg *.png)";
+inline constexpr const char* EXPORT_UNKNOWN_TYPE = "Unknown graph file type: the name must end in .pdf, .svg or .png";
+inline constexpr const char* EXPORT_FAILED = "Unable to write file";
+inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
+inline constexpr const char* PRINT_PROGRAM_NOT_STARTED = "Unable to start the print program : %1";
+inline constexpr const char* PRINT_PROGRAM_FAILED = "The print program ended with status %2 : %1";
+inline constexpr const char* PRINT_PROGRAM_CRASHED = "The print program did not end normally : %1";
+inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
+
+// Plotting.
+inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametric equation";
+
+// Graph dialogs.
+inline constexpr const char* PREF_TITLE = "Set graph preferences";
+inline constexpr const char* PLOT_TITLE = "Plot graph";
+inline constexpr const char* OK_BUTTON = "OK";
+inline constexpr const char* CANCEL_BUTTON = "Cancel";
+inline constexpr const char* RANGE_PAGE = "Range";
+inline constexpr const char* DRAW_PAGE = "Draw";
+inline constexpr const char* EQUATIONS_PAGE = "Equations";
+inline constexpr const char* PARAMETERS_PAGE = "Parameters";
+
+inline constexpr const char* SET_RANGE = "Set range";
+inline constexpr const char* AUTO = "Auto";
+inline constexpr const char* MANUAL = "Manual";
+inline constexpr const char* VARIABLE_FROM = "Variable from value";
+inline constexpr const char* VARIABLE_TO = "Variable to value";
+inline constexpr const char* HORIZONTAL_FROM = "Horizontal from value";
+inline constexpr const char* HORIZONTAL_TO = "Horizontal to value";
+inline constexpr const char* VERTICAL_FROM = "Vertical from value";
+inline constexpr const char* VERTICAL_TO = "Vertical to value";
+
+inline constexpr const char* HORIZONTAL_TICS = "Horizontal tics";
+inline constexpr const char* VERTICAL_TICS = "Vertical tics";
+inline constexpr const char* AUTO_SPACING = "Auto spacing";
+inline constexpr const char* MANUAL_SPACING = "Manual spacing";
+inline constexpr const char* HORIZONTAL_TIC_SPACING = "Horizontal tic spacing";
+inline constexpr const char* VERTICAL_TIC_SPACING = "Vertical tic spacing";
+inline constexpr const char* HORIZONTAL_GRID = "Horizontal grid";
+inline constexpr const char* VERTICAL_GRID = "Vertical grid";
+inline constexpr const char* GRID_OFF = "Grid off";
+inline constexpr const char* HORIZONTAL_GRID_SPACING = "Horizontal grid spacing";
+inline constexpr const char* VERTICAL_GRID_SPACING = "Vertical grid spacing";
+
+inline constexpr const char* SET_GRAPH_TYPE = "Set graph type";
+inline constexpr const char* CARTESIAN = "Cartesian";
+inline constexpr const char* POLAR = "Polar";
+inline constexpr const char* PARAMETRIC = "Parametric";
+inline constexpr const char* PARAMETRIC_POLAR = "Parametric polar";
+inline constexpr const char* PLOT_AGAINST = "Variable to\nplot against";
+inline constexpr const char* NONE = "NONE";
+inline constexpr const char* GRAPH_GROUP = "Graph";
+inline constexpr const char* PLOT_NEW = "Plot new graph";
+inline constexpr const char* ADD_TO_LAST = "Add to last graph";
+inline constexpr const char* LABEL_Y = "Vertical 'y' value = ";
+inline constexpr const char* LABEL_R = "Radial 'r' value = ";
+inline constexpr const char* LABEL_X = "Horizontal 'x' value = ";
+inline constexpr const char* LABEL_THETA = "Angular 'theta' value = ";
+inline constexpr const char* LABEL_NONE = "N/A";
+
+inline constexpr const char* SET_PARAMETERS = "Set parameter values";
+inline constexpr const char* PARAMETER = "Parameter";
+inline constexpr const char* VALUE = "Value";
+
+// Validation messages.
+inline constexpr const char* BAD_FROM = "Not a valid from value";
+inline constexpr const char* BAD_TO = "Not a valid to value";
+inline constexpr const char* RANGE_NOT_POSITIVE = "Range must be positive";
+inline constexpr const char* VARIABLE_RANGE_NOT_POSITIVE = "Range for variable must be positive";
+inline constexpr const char* BAD_XTIC = "Not a valid horizontal tic spacing value";
+inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value";
+inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
+inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
+inline constexpr const char* BAD_VALUE = "Not a valid value";
+
+}  // namespace graph_msg

@@ -1,0 +1,117 @@
+#include "graph/plot_sampler.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/equation.h"
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+/// Codes that make one point undefined instead of stopping the graph.
+bool is_point_error(int code) {
+    return code == ERR_ARG_RANGE || code == ERR_VALUE_RANGE || code == ERR_DIVIDE_BY_ZERO;
+}
+
+/// The variables that follow the sampled value.
+struct Followers {
+    VarRecord* in_f = nullptr;
+    VarRecord* in_g = nullptr;
+
+    void set(double t) const {
+        if (in_f != nullptr) in_f->value = t;
+        if (in_g != nullptr) in_g->value = t;
+    }
+};
+
+/// The (x, y) pair for one value t. Throws the engine's error_struct.
+PlotPoint point_at(GraphType type, double t, Equation& f, Equation* g) {
+    switch (type) {
+        case GraphType::Cartesian: return {t, f.evaluate()};
+        case GraphType::Polar: {
+            // The polar angle is in radians whatever unit f is evaluated in.
+            const double r = f.evaluate();
+            return {r * std::cos(t), r * std::sin(t)};
+        }
+        case GraphType::Parametric: {
+            const double x = f.evaluate();
+            return {x, g->evaluate()};
+        }
+        case GraphType::ParametricPolar: {
+            const double r = f.evaluate();
+            const double a = g->evaluate();
+            return {r * std::cos(a), r * std::sin(a)};
+        }
+    }
+    return {NaN, NaN};
+}
+
+/// An undefined point: a Cartesian one keeps its x.
+PlotPoint undefined_point(GraphType type, double t) {
+    return type == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
+}
+
+}  // namespace
+
+bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
+
+double sample_value(const GraphSettings& settings, int i) {
+    const double step = (settings.varmax - settings.varmin) / (PLOT_POINTS - 1);
+    return settings.varmin + i * step;
+}
+
+int matching_variable(const Equation& g, const char* plot_variable_name) {
+    const int count = g.variable_count();
+    if (count == 0 || plot_variable_name == nullptr) return -1;
+    for (int i = 0; i < count - 1; ++i)
+        if (std::strcmp(g.variable_at(i)->name, plot_variable_name) == 0) return i;
+    return count - 1;
+}
+
+SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g, int variable) {
+    SampleResult result;
+    const GraphType type = graph_type(settings);
+    Followers followers;
+    if (variable >= 1 && variable <= f.variable_count()) followers.in_f = f.variable_at(variable - 1);
+    if (type == GraphType::Polar && followers.in_f == nullptr) {
+        result.status = SampleStatus::NoVariable;
+        return result;
+    }
+    if (is_parametric(type)) {
+        if (g == nullptr) g = &f;
+        if (followers.in_f != nullptr) {
+            const int match = matching_variable(*g, followers.in_f->name);
+            if (match >= 0) followers.in_g = g->variable_at(match);
+        }
+    }
+
+    PlotTable& table = result.table;
+    table.points.reserve(PLOT_POINTS);
+    for (int i = 0; i < PLOT_POINTS; ++i) {
+        const double t = sample_value(settings, i);
+        followers.set(t);
+        PlotPoint p;
+        try {
+            p = point_at(type, t, f, g);
+        } catch (const error_struct& e) {
+            if (!is_point_error(e.code)) {
+                result.status = SampleStatus::Failed;
+                result.error = e;
+                result.table = PlotTable();
+                return result;
+            }
+            p = undefined_point(type, t);
+        }
+        // A value that is infinite or NaN without an error cannot be drawn
+        // or scaled either: it is an undefined point like a domain error.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
+            else p = {NaN, NaN};
+        }
+        if (is_undefined(p)) table.undefined = true;
+        table.points.push_back(p);
+    }
+    return result;
+}

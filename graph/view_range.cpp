@@ -1,0 +1,49 @@
+#include "graph/view_range.h"
+
+#include <algorithm>
+#include <cmath>
+
+void widen_bounds(double& lo, double& hi) {
+    if (lo < hi) return;
+    const double centre = lo;
+    lo = centre - 0.5;
+    hi = centre + 0.5;
+    if (lo < hi) return;
+    const double half = std::fabs(centre) * 1e-6;
+    lo = centre - half;
+    hi = centre + half;
+}
+
+namespace {
+
+ViewRange automatic_range(const std::vector<PlotPoint>& points) {
+    bool any = false;
+    ViewRange r{0.0, 0.0, 0.0, 0.0};
+    for (const PlotPoint& p : points) {
+        if (is_undefined(p) || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!any) {
+            r = {p.x, p.x, p.y, p.y};
+            any = true;
+            continue;
+        }
+        r.xmin = std::min(r.xmin, p.x);
+        r.xmax = std::max(r.xmax, p.x);
+        r.ymin = std::min(r.ymin, p.y);
+        r.ymax = std::max(r.ymax, p.y);
+    }
+    return r;
+}
+
+}  // namespace
+
+ViewRange view_range(const GraphSettings& settings, const std::vector<PlotPoint>& points) {
+    ViewRange r = settings.auto_ ? automatic_range(points)
+                                 : ViewRange{settings.xmin, settings.xmax, settings.ymin, settings.ymax};
+    // A manual range from the configuration file may have equal or even
+    // reversed ends; reversed ones are put in order before widening.
+    if (r.xmin > r.xmax) std::swap(r.xmin, r.xmax);
+    if (r.ymin > r.ymax) std::swap(r.ymin, r.ymax);
+    widen_bounds(r.xmin, r.xmax);
+    widen_bounds(r.ymin, r.ymax);
+    return r;
+}

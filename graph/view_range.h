@@ -1,0 +1,24 @@
+#pragma once
+// The coordinate range a graph window shows.
+
+#include <vector>
+
+#include "config/settings.h"
+#include "graph/plot_sampler.h"
+
+struct ViewRange {
+    double xmin = -1.0;
+    double xmax = 1.0;
+    double ymin = -1.0;
+    double ymax = 1.0;
+};
+
+/// Makes lo < hi: equal ends move 0.5 apart each way; ends so large that
+/// 0.5 is lost in their rounding move apart by a millionth of their size.
+void widen_bounds(double& lo, double& hi);
+
+/// The range of a window from its first plot: the smallest and largest
+/// defined coordinates when `auto_` is set (all 0 without a defined point),
+/// else the settings' manual range. Equal ends are widened either way, so
+/// the range is never empty.
+ViewRange view_range(const GraphSettings& settings, const std::vector<PlotPoint>& points);
