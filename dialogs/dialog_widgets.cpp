@@ -1,10 +1,12 @@
 #include "dialogs/dialog_widgets.h"
 
+#include "dialogs/button_keys.h"
+#include "dialogs/label_fit.h"
 #include "engine/number_format.h"
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    fit_label(label, geometry);
     return label;
 }
 
@@ -19,6 +21,7 @@ QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geome
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    press_on_return(button);
     return button;
 }
 

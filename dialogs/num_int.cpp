@@ -1,13 +1,10 @@
 #include "dialogs/num_int.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "dialogs/dialog_texts.h"
 #include "dialogs/error_box.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/set_var.h"
-#include "dialogs/text_fit.h"
+#include "dialogs/button_fit.h"
 #include "engine/equation.h"
 
 NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QString& title,
@@ -15,12 +12,8 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
                QWidget* parent)
     : EqnDialog(parser, parent, name, true), variable_(variable), equation_(equation), range_(range) {
     setFixedSize(360, 280);
-    auto* heading = new QLabel(title, this);
-    heading->setGeometry(30, 10, 300, 15);
-    heading->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
-    caption->setGeometry(30, 30, 100, 15);
-    caption->setAlignment(Qt::AlignCenter);
+    new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
 
     list_ = new QListWidget(this);
     list_->setGeometry(30, 50, 100, 130);
@@ -38,7 +31,7 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
     QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 240, 70, 30});
     QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {250, 240, 70, 30});
-    fit_texts(this);
+    fit_buttons(this);
     list_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);
