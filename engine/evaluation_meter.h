@@ -10,6 +10,20 @@
 #include "engine/error.h"
 #include "engine/work_monitor.h"
 
+/// The width of the range, which must be a finite number.
+inline double range_width(const CalcRange& range) {
+    const double width = range.to - range.from;
+    if (!std::isfinite(width)) throw error_struct(ERR_VALUE_RANGE, RANGE_TOO_WIDE_TEXT);
+    return width;
+}
+
+/// The result of a method, which must be a finite number: an integral or a
+/// solution that overflows is reported, not shown as infinity.
+inline double finite_result(double value) {
+    if (!std::isfinite(value)) throw error_struct(ERR_VALUE_RANGE, RESULT_TOO_LARGE_TEXT);
+    return value;
+}
+
 class EvaluationMeter {
 public:
     /// `evaluations` is the method's count, or 0 when it cannot be known
