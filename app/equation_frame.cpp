@@ -24,13 +24,37 @@ EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     update_scroll_ranges();
 }
 
-void EquationFrame::update_list() {
+EquationFrame::MeasuredText EquationFrame::measure(const std::string& source) const {
     const QFontMetrics metrics(font());
-    text_width_ = 0;
-    for (const auto& eq : *list_) {
-        const int width = metrics.boundingRect(QString::fromStdString(eq->text)).width() + 10;
-        text_width_ = std::max(text_width_, width);
+    MeasuredText m;
+    m.source = source;
+    m.text = QString::fromStdString(source);
+    if (m.text.size() <= LONG_TEXT) {
+        m.width = metrics.boundingRect(m.text).width() + 10;
+        return m;
     }
+    int x = 0;
+    for (qsizetype start = 0; start < m.text.size(); start += LONG_TEXT_PIECE) {
+        m.piece_x.push_back(x);
+        x += metrics.horizontalAdvance(m.text.mid(start, LONG_TEXT_PIECE));
+    }
+    m.width = x + 10;
+    return m;
+}
+
+void EquationFrame::update_list() {
+    // Texts that did not change keep their measure.
+    std::vector<MeasuredText> previous = std::move(measured_);
+    measured_.clear();
+    measured_.reserve(list_->size());
+    text_width_ = 0;
+    for (size_t i = 0; i < list_->size(); ++i) {
+        const std::string& text = (*list_)[i]->text;
+        if (i < previous.size() && previous[i].source == text) measured_.push_back(std::move(previous[i]));
+        else measured_.push_back(measure(text));
+        text_width_ = std::max(text_width_, measured_.back().width);
+    }
+    const QFontMetrics metrics(font());
     rows_ = static_cast<int>(list_->size());
     // The widest row number has the most digits; any number of that many
     // digits fits in the width of the widest digit repeated.
@@ -61,7 +85,12 @@ void EquationFrame::show_current(int n) {
 QString EquationFrame::cell_text(int row, int column) const {
     if (row < 1 || row > rows_ || row > static_cast<int>(list_->size())) return {};
     if (column == 0) return QString::number(row);
-    if (column == 1) return QString::fromStdString((*list_)[static_cast<size_t>(row - 1)]->text);
+    if (column == 1) {
+        const auto index = static_cast<size_t>(row - 1);
+        const std::string& text = (*list_)[index]->text;
+        if (index < measured_.size() && measured_[index].source == text) return measured_[index].text;
+        return QString::fromStdString(text);
+    }
     return {};
 }
 
@@ -132,10 +161,28 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     painter.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::WindowText));
     if (column == 0)
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, cell_text(row + 1, 0));
+    else if (static_cast<size_t>(row) < measured_.size() && !measured_[static_cast<size_t>(row)].piece_x.empty())
+        draw_text(painter, measured_[static_cast<size_t>(row)], QRect(5, 5, w - 10, h - 10),
+                  -cell.x(), -cell.x() + viewport()->width());
     else
         painter.drawText(QRect(5, 5, w - 10, h - 10), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          cell_text(row + 1, 1));
     painter.restore();
+}
+
+void EquationFrame::draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
+                              int visible_right) const {
+    // Only the pieces that reach into the visible part of the cell are laid
+    // out; each is drawn where the measure put it.
+    const auto& xs = m.piece_x;
+    const int offset = area.x();
+    auto first = std::upper_bound(xs.begin(), xs.end(), visible_left - offset);
+    if (first != xs.begin()) --first;
+    auto last = std::upper_bound(xs.begin(), xs.end(), visible_right - offset);
+    const auto from = static_cast<qsizetype>(first - xs.begin()) * LONG_TEXT_PIECE;
+    const auto count = static_cast<qsizetype>(last - first) * LONG_TEXT_PIECE;
+    const QRect piece_area(offset + *first, area.y(), area.right() - offset - *first, area.height());
+    painter.drawText(piece_area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m.text.mid(from, count));
 }
 
 void EquationFrame::mousePressEvent(QMouseEvent* event) {

@@ -70,6 +70,24 @@ private:
     /// The row a moving key asks for, or 0 for a key that moves nothing.
     int row_for_key(int key) const;
 
+    /// An equation's text as the view measured it. Laying out a long text
+    /// costs time in proportion to its length, so each text is measured once
+    /// (again only when it changes) and a long one in pieces of
+    /// LONG_TEXT_PIECE characters, of which a paint draws only those in view.
+    struct MeasuredText {
+        std::string source;        ///< the text measured, to see when it changes
+        QString text;
+        int width = 0;             ///< bounding width plus 10
+        std::vector<int> piece_x;  ///< long texts: x where each piece starts
+    };
+    static constexpr int LONG_TEXT = 2000;
+    static constexpr int LONG_TEXT_PIECE = 256;
+    std::vector<MeasuredText> measured_;
+
+    MeasuredText measure(const std::string& source) const;
+    void draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
+                   int visible_right) const;
+
     int table_width() const;
     void update_scroll_ranges();
     void paint_cell(QPainter& painter, int row, int column, const QRect& cell);

@@ -40,6 +40,7 @@ private slots:
     void keys_ask_for_a_row_data();
     void keys_ask_for_a_row();
     void double_click_and_return_ask_for_edit();
+    void long_text_is_drawn_wherever_it_is_scrolled();
 
 private:
     EquationList list;
@@ -287,6 +288,39 @@ void EquationFrameTest::double_click_and_return_ask_for_edit() {
     view->show_current(0);
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(spy.count(), 2);
+}
+
+void EquationFrameTest::long_text_is_drawn_wherever_it_is_scrolled() {
+    // Far longer than a view: the view lays out only the part in sight.
+    std::string text = "x";
+    while (text.size() < 20000) text += " + x";
+    text += " + END";
+    add(list, text);
+    view->update_list();
+    const QString whole = QString::fromStdString(text);
+    const int exact = view->fontMetrics().horizontalAdvance(whole) + 10;
+    QVERIFY(qAbs(view->column_width(1) - exact) <= exact / 100);
+    QScrollBar* bar = view->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    // Text pixels: much darker than the window colour the cells sit on.
+    const auto inked_at = [](const QImage& shot, int x, int y) { return qGray(shot.pixel(x, y)) < 110; };
+    for (int value : {0, bar->maximum() / 3, bar->maximum() / 2 + 77, bar->maximum()}) {
+        bar->setValue(value);
+        const QImage shot = view->viewport()->grab().toImage();
+        int inked = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 3; y < 27; ++y) inked += inked_at(shot, x, y);
+        QVERIFY2(inked > 50, qPrintable(QStringLiteral("nothing drawn at %1").arg(value)));
+    }
+    // At the far right the text ends where the measure said it would: the
+    // last glyphs sit just left of the cell's right edge, not past it or far
+    // before it.
+    const QImage shot = view->viewport()->grab().toImage();
+    int rightmost = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 3; y < 27; ++y)
+            if (inked_at(shot, x, y)) rightmost = x;
+    QVERIFY2(rightmost > shot.width() - 30 && rightmost < shot.width() - 3, qPrintable(QString::number(rightmost)));
 }
 
 ZYM_WIDGET_TEST_MAIN(EquationFrameTest)
