@@ -34,6 +34,9 @@ int Math_Main::load_file(const QString& name) {
 }
 
 void Math_Main::take_document(LoadedDocument document, const QString& name) {
+    // The graph windows go first: none of them outlives the equations it
+    // was drawn from.
+    delete_graphs();
     doc_settings = document.settings;
     parser.set_sig_figs(doc_settings.sigfig);
     parser.set_sci_notation(doc_settings.scinot);
@@ -41,7 +44,6 @@ void Math_Main::take_document(LoadedDocument document, const QString& name) {
     equations = std::move(document.equations);
     second_equation = document.second_equation;
     document_name = name;
-    delete_graphs();
     // The saved number is selected when it names an equation of the list.
     current = 0;
     set_current(document.current);

@@ -86,6 +86,7 @@ private slots:
     void open_refuses_bad_files_and_keeps_the_window_data();
     void open_refuses_bad_files_and_keeps_the_window();
     void open_cancelled_changes_nothing();
+    void open_deletes_the_graph_windows_only_on_success();
     void new_answered_no_keeps_equations_but_resets_the_rest();
     void log_to_file_starts_replaces_and_stops();
     void log_to_file_reports_a_file_it_cannot_open();
@@ -360,6 +361,37 @@ void DocumentCommandsTest::open_cancelled_changes_nothing() {
     QCOMPARE(snapshot(), before);
 }
 
+void DocumentCommandsTest::open_deletes_the_graph_windows_only_on_success() {
+    QVERIFY(save_as(path("empty.zym")));
+    write_file(path("bad.zym"), "not a document");
+    QVERIFY(enter_all({"sin(x)"}));
+    {
+        DialogScript script;
+        script.then([](QWidget* w) {  // the plot dialog, as offered
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == "OK") return b->click();
+            w->close();
+        });
+        item(window->menu_bar(), "Graph", "Plot Graph")->trigger();
+        QCOMPARE(script.pending(), 0);
+    }
+    QCOMPARE(window->graph_count(), 1);
+
+    DialogScript script;
+    script.then(choose_file(script, path("bad.zym"))).answer_box();
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(window->graph_count(), 1);
+    QVERIFY(enabled("Graph", "Delete graphs"));
+
+    script.then(choose_file(script, path("empty.zym")));
+    item(window->menu_bar(), "File", "Open")->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(window->graph_count(), 0);
+    QVERIFY(!enabled("Graph", "Delete graphs"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void DocumentCommandsTest::new_answered_no_keeps_equations_but_resets_the_rest() {
     QVERIFY(enter_all({"2x", "y^2"}));
     {
@@ -444,8 +476,9 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
     auto menu = [this](const char* title, const char* text) { item(window->menu_bar(), title, text)->trigger(); };
     QVERIFY(enter_all({"2x", "sin(t)"}));                            // Enter equation 2, 3
-    script.type("3y");
+    script.type("6*7");
     menu("Equations", "Edit");                                       // Alter equation 3
+    menu("Evaluating", "Evaluate");                                  // Evaluate equation 3 =42
     script.type("6");
     menu("Options", "Sig Fig");                                      // 6 significant figures
     menu("Options", "Sci Notation");                                 // on
@@ -475,7 +508,8 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
     QCOMPARE(log_text(), QStringLiteral("Enter equation 2 = 2x\n"
                                         "Enter equation 3 = sin t\n"
-                                        "Alter equation 3 = 3y\n"
+                                        "Alter equation 3 = 42\n"
+                                        "Evaluate equation 3 =42\n"
                                         "6 significant figures\n"
                                         "Scientific notation on\n"
                                         "Scientific notation off\n"
