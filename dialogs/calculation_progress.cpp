@@ -9,7 +9,7 @@
 
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 
 namespace {
 /// Steps of the bar when the work is countable.
@@ -28,7 +28,7 @@ CalculationProgress::CalculationProgress(const QString& name, WorkMonitor& monit
     cancel_ = new_button(this, msg::CANCEL_BUTTON, {125, 95, 70, 30});
     // The one button: Return presses it, as Escape does.
     cancel_->setDefault(true);
-    fit_buttons(this);
+    fit_texts(this);
     cancel_->setFocus();
     connect(cancel_, &QPushButton::clicked, this, &CalculationProgress::reject);
     connect(&timer_, &QTimer::timeout, this, &CalculationProgress::show_progress);

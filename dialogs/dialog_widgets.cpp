@@ -1,12 +1,11 @@
 #include "dialogs/dialog_widgets.h"
 
 #include "dialogs/button_keys.h"
-#include "dialogs/label_fit.h"
 #include "engine/number_format.h"
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
-    fit_label(label, geometry);
+    label->setGeometry(geometry);
     return label;
 }
 

@@ -4,7 +4,7 @@
 #include "dialogs/error_box.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/set_var.h"
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 #include "engine/equation.h"
 
 NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QString& title,
@@ -31,7 +31,7 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
     QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 240, 70, 30});
     QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {250, 240, 70, 30});
-    fit_buttons(this);
+    fit_texts(this);
     list_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);

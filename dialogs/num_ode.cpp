@@ -4,7 +4,7 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "dialogs/set_var.h"
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 #include "engine/equation.h"
 
 NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
@@ -35,7 +35,7 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equ
     QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {40, 205, 70, 30});
     QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 260, 70, 30});
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {170, 260, 70, 30});
-    fit_buttons(this);
+    fit_texts(this);
     x_list_->setFocus();
 
     connect(set_variables, &QPushButton::clicked, this, &NumODE::set_var);

@@ -5,7 +5,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 #include "engine/equation.h"
 
 namespace {
@@ -33,7 +33,7 @@ PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* par
 
     QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
-    fit_buttons(this);
+    fit_texts(this);
     list_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &PowerVar::button_ok);

@@ -3,7 +3,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 #include "engine/equation.h"
 #include "engine/number_format.h"
 
@@ -21,7 +21,7 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
 
     QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
-    fit_buttons(this);
+    fit_texts(this);
 
     count_ = equation_->variable_count();
     for (int i = 0; i < count_; ++i) {

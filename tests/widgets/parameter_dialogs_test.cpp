@@ -71,14 +71,12 @@ QStringList list_rows(QListWidget* list) {
     return rows;
 }
 
-/// The tabled place and size; a widget may have grown to show its text whole
-/// in the application font, but never shrinks. A button keeps its top-left
-/// corner, a label grows about its middle.
+/// The tabled top-left corner and size; a widget may have grown to show its
+/// text whole in the application font, but never shrinks or moves.
 void check_place(QWidget* dialog, const QString& text, const QRect& tabled) {
     QWidget* w = child_with_text(dialog, text);
     QVERIFY2(w != nullptr, qPrintable(text));
-    if (qobject_cast<QPushButton*>(w) != nullptr) QCOMPARE(w->pos(), tabled.topLeft());
-    else QVERIFY2(w->geometry().contains(tabled.center()), qPrintable(text));
+    QCOMPARE(w->pos(), tabled.topLeft());
     QVERIFY2(w->width() >= tabled.width() && w->height() >= tabled.height(), qPrintable(text));
     const QSize needed = qobject_cast<QLabel*>(w) != nullptr
                              ? w->fontMetrics().size(Qt::TextSingleLine, text)

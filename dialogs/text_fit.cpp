@@ -1,4 +1,4 @@
-#include "dialogs/button_fit.h"
+#include "dialogs/text_fit.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -6,16 +6,17 @@
 
 #include <algorithm>
 
-void fit_buttons(QDialog* dialog, int margin) {
+void grow_to_text(QWidget* widget) {
+    const QSize hint = widget->sizeHint();
+    widget->resize(std::max(widget->width(), hint.width()), std::max(widget->height(), hint.height()));
+}
+
+void fit_texts(QDialog* dialog, int margin) {
     int right = dialog->width();
     int bottom = dialog->height();
     for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const bool is_button = qobject_cast<QPushButton*>(w) != nullptr;
-        if (!is_button && qobject_cast<QLabel*>(w) == nullptr) continue;
-        if (is_button) {
-            const QSize hint = w->sizeHint();
-            w->resize(std::max(w->width(), hint.width()), std::max(w->height(), hint.height()));
-        }
+        if (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QPushButton*>(w) == nullptr) continue;
+        grow_to_text(w);
         right = std::max(right, w->geometry().right() + 1 + margin);
         bottom = std::max(bottom, w->geometry().bottom() + 1 + margin);
     }
