@@ -13,6 +13,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/work_monitor.h"
 #include "bench/expressions.h"
 
 namespace {
@@ -272,6 +273,17 @@ void BM_simpson_e2(benchmark::State& state) {
     state.SetLabel("Simpson, E2");
 }
 
+// The same with a progress monitor attached, as the window runs it: the
+// monitor is looked at about every millisecond of work.
+void BM_simpson_e2_monitored(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, expressions()[1].zym);
+    CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
+    WorkMonitor monitor;
+    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1, &monitor));
+    state.SetLabel("Simpson, E2, monitored");
+}
+
 void BM_plain_evaluations_e2(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, expressions()[1].zym);
@@ -296,6 +308,15 @@ void BM_rk4_e2(benchmark::State& state) {
     state.SetLabel("RK4, 250000 steps");
 }
 
+void BM_rk4_e2_monitored(benchmark::State& state) {
+    EqnParser parser;
+    auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
+    CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
+    WorkMonitor monitor;
+    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2, &monitor));
+    state.SetLabel("RK4, 250000 steps, monitored");
+}
+
 void BM_plain_evaluations_rk4(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
@@ -314,8 +335,10 @@ void BM_plain_evaluations_rk4(benchmark::State& state) {
 }
 
 BENCHMARK(BM_simpson_e2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_simpson_e2_monitored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_plain_evaluations_e2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rk4_e2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rk4_e2_monitored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_plain_evaluations_rk4)->Unit(benchmark::kMillisecond);
 
 // ---- Power series ----

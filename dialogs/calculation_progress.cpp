@@ -26,6 +26,8 @@ CalculationProgress::CalculationProgress(const QString& name, WorkMonitor& monit
     bar_ = new QProgressBar(this);
     bar_->setGeometry(20, 50, 280, 25);
     cancel_ = new_button(this, msg::CANCEL_BUTTON, {125, 95, 70, 30});
+    // The one button: Return presses it, as Escape does.
+    cancel_->setDefault(true);
     fit_texts(this);
     cancel_->setFocus();
     connect(cancel_, &QPushButton::clicked, this, &CalculationProgress::reject);

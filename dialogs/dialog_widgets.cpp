@@ -1,5 +1,6 @@
 #include "dialogs/dialog_widgets.h"
 
+#include "dialogs/button_keys.h"
 #include "engine/number_format.h"
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -19,6 +20,7 @@ QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geome
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    press_on_return(button);
     return button;
 }
 

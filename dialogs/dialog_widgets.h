@@ -1,8 +1,9 @@
 #pragma once
-// The widgets the parameter dialogs are built of, at fixed geometry: a
+// The widgets the parameter dialogs are built of, at fixed geometry (the
+// dialog's fit_texts then grows labels and buttons to their texts): a
 // label, a number field showing a value as %G with six digits (so that it
 // reads back through get_value), and a push button that never becomes the
-// dialog's default button.
+// dialog's default button and that Return presses when it has the focus.
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
-#include "dialogs/label_fit.h"
+#include "dialogs/text_fit.h"
 #include "engine/equation.h"
 
 Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* parent)
@@ -12,11 +12,14 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     setFixedSize(260, 200);
 
     auto* title = new QLabel(msg::DIFF_TITLE, this);
+    title->setGeometry(30, 10, 200, 15);
     title->setAlignment(Qt::AlignCenter);
-    fit_label(title, QRect(30, 10, 200, 15));
     auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
+    caption->setGeometry(30, 30, 100, 15);
     caption->setAlignment(Qt::AlignCenter);
-    fit_label(caption, QRect(30, 30, 100, 15));
+    // The captions were drawn for a smaller font; they grow to their texts.
+    grow_to_text(title);
+    grow_to_text(caption);
 
     list_ = new QListWidget(this);
     list_->setGeometry(30, 50, 100, 130);

@@ -1,8 +1,5 @@
 #include "dialogs/eqn_dialog.h"
 
-#include <QKeyEvent>
-#include <QPushButton>
-
 #include <memory>
 
 #include "engine/eqn_parser.h"
@@ -28,13 +25,4 @@ double EqnDialog::get_value(const QString& text) {
         value_error = true;
         return 0.0;
     }
-}
-
-void EqnDialog::keyPressEvent(QKeyEvent* event) {
-    const bool is_return = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); is_return && button != nullptr) {
-        button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

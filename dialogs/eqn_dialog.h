@@ -21,9 +21,4 @@ public:
 
 protected:
     EqnParser* parser;  ///< the main window's shared parser, not owned
-
-    /// Return on a focused push button presses it; the dialogs' buttons are
-    /// never default buttons, so Return in a field only does what the field
-    /// is connected to.
-    void keyPressEvent(QKeyEvent* event) override;
 };

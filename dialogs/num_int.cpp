@@ -1,8 +1,5 @@
 #include "dialogs/num_int.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "dialogs/dialog_texts.h"
 #include "dialogs/error_box.h"
 #include "dialogs/dialog_widgets.h"
@@ -15,12 +12,8 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
                QWidget* parent)
     : EqnDialog(parser, parent, name, true), variable_(variable), equation_(equation), range_(range) {
     setFixedSize(360, 280);
-    auto* heading = new QLabel(title, this);
-    heading->setGeometry(30, 10, 300, 15);
-    heading->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
-    caption->setGeometry(30, 30, 100, 15);
-    caption->setAlignment(Qt::AlignCenter);
+    new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
 
     list_ = new QListWidget(this);
     list_->setGeometry(30, 50, 100, 130);

@@ -1,9 +1,7 @@
 #include "dialogs/set_var.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
 #include "engine/equation.h"
@@ -12,27 +10,17 @@
 SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
     : EqnDialog(parser, parent, name, true), equation_(equation), log_(log) {
     setFixedSize(350, 230);
-    auto* title = new QLabel(msg::SET_VAR_TITLE, this);
-    title->setGeometry(30, 10, 290, 15);
-    title->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
-    caption->setGeometry(30, 30, 100, 15);
-    caption->setAlignment(Qt::AlignCenter);
-    auto* value_caption = new QLabel(msg::VALUE_LABEL, this);
-    value_caption->setGeometry(180, 30, 100, 20);
-    value_caption->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::SET_VAR_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
 
     list_ = new QListWidget(this);
     list_->setGeometry(30, 50, 100, 110);
     field_ = new QLineEdit(this);
     field_->setGeometry(180, 50, 150, 30);
 
-    auto* ok = new QPushButton(msg::OK_BUTTON, this);
-    ok->setGeometry(50, 180, 70, 30);
-    auto* cancel = new QPushButton(msg::CANCEL_BUTTON, this);
-    cancel->setGeometry(230, 180, 70, 30);
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
     fit_texts(this);
 
     count_ = equation_->variable_count();

@@ -32,6 +32,11 @@ struct VarRecord {
 /// undefined point.
 inline constexpr const char* SERIES_POINT_TEXT = "expansion point";
 
+/// The detail texts of ErrorCode 6 for an integration or ODE whose range is
+/// too wide for a double (its width overflows), or whose result does.
+inline constexpr const char* RANGE_TOO_WIDE_TEXT = "range too wide";
+inline constexpr const char* RESULT_TOO_LARGE_TEXT = "result too large";
+
 /// The factor that converts degrees to radians, rounded to ten digits: the
 /// one factor every degree-mode value is computed with.
 inline constexpr double DEGREE_FACTOR = 0.01745329252;

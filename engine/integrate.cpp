@@ -9,7 +9,7 @@
 #include "engine/sweep.h"
 
 double Equation::integrate(CalcRange range, int var, WorkMonitor* monitor) {
-    double n = std::floor((range.to - range.from) / (2 * range.step));
+    double n = std::floor(range_width(range) / (2 * range.step));
     if (n == 0) n = 1;
     EvaluationMeter meter(*this, monitor, 2 * n + 1);
     Sweep f(*this, var, &meter);
@@ -24,6 +24,6 @@ double Equation::integrate(CalcRange range, int var, WorkMonitor* monitor) {
     }
     sum += 4 * f(f.at() + h);
     sum += f(range.to);
-    return sum * h / 3;
+    return finite_result(sum * h / 3);
 }
 

@@ -30,7 +30,7 @@ double Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* mon
     OptionalVariable xv(*this, xvar);
     OptionalVariable yv(*this, yvar);
 
-    double n = std::floor((range.to - range.from) / range.step);
+    double n = std::floor(range_width(range) / range.step);
     if (n == 0) n = 1;
     n = std::fabs(n);
     EvaluationMeter meter(*this, monitor, 4 * n);
@@ -59,5 +59,5 @@ double Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* mon
         y = y + (k1 / 2 + k2 + k3 + k4 / 2) / 3;
         x = x + h;
     }
-    return y;
+    return finite_result(y);
 }

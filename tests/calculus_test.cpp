@@ -366,7 +366,6 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
         {"Simpson, step 1E-12", [&] { eq->integrate({0, 1, 1e-12, 0}, 1); }},
         {"Simpson, step 0", [&] { eq->integrate({0, 1, 0, 0}, 1); }},
         {"Simpson, step NaN", [&] { eq->integrate({0, 1, nan, 0}, 1); }},
-        {"Simpson, infinite range", [&] { eq->integrate({-1e308, 1e308, 1, 0}, 1); }},
         // 2E7 evaluations of 1000 terms: the old bound on evaluations let
         // this run for two minutes.
         {"Simpson, long equation", [&] { long_sum->integrate({0, 1, 1.0 / 2e7, 0}, 1); }},
@@ -385,6 +384,26 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
         // Refused up front: no point was evaluated.
         EXPECT_EQ(eq->variable_value(1), 7.0);
         EXPECT_EQ(long_sum->variable_value(1), 7.0);
+    }
+    // A range whose width overflows, or a result that does, is reported
+    // instead of giving steps of infinite width or an infinite value.
+    EquationPtr x = parse("x");
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* text;
+    } overflows[] = {
+        {"Simpson, range too wide", [&] { x->integrate({-1e308, 1e308, 1e307, 0}, 1); }, RANGE_TOO_WIDE_TEXT},
+        {"RK4, range too wide", [&] { x->solve_ode({-1e308, 1e308, 1e308, 0}, 1, 0); }, RANGE_TOO_WIDE_TEXT},
+        {"Simpson, integral too large", [&] { x->integrate({0, 1e300, 1e299, 0}, 1); }, RESULT_TOO_LARGE_TEXT},
+        {"RK4, solution too large", [&] { x->solve_ode({0, 1e300, 1e298, 0}, 1, 0); }, RESULT_TOO_LARGE_TEXT},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.name);
+        auto e = catch_error(c.call);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_VALUE_RANGE);
+        EXPECT_EQ(e->text.value_or(""), c.text);
     }
     // A short equation may take many evaluations: 2E7 of x^2 are well
     // within the bound and run.

@@ -106,6 +106,7 @@ private slots:
     void power_series_about_the_typed_point();
     void ode_data();
     void ode();
+    void cancelling_a_long_integration_changes_nothing_data();
     void cancelling_a_long_integration_changes_nothing();
 
 private:
@@ -214,7 +215,7 @@ void CalcCommandsTest::every_route_opens_the_dialog() {
     script.then([&](QWidget* w) {
         opened = QString(w->metaObject()->className()) + " " + w->findChild<QLabel*>()->text();
         // Dialogs open over the main window.
-        if (opened.startsWith("Diff") == false) QCOMPARE(w->parentWidget(), window.get());
+        QCOMPARE(w->parentWidget(), window.get());
         click(w, "Cancel");
     });
     if (route == "menu") {
@@ -583,7 +584,15 @@ void CalcCommandsTest::ode() {
 // progress dialog appears with the command's name and a moving bar, and its
 // Cancel stops the engine and leaves the list, the range, the variables, the
 // output pane and the log as they were.
+void CalcCommandsTest::cancelling_a_long_integration_changes_nothing_data() {
+    QTest::addColumn<int>("key");  // 0: a click on Cancel
+    QTest::newRow("Cancel clicked") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
 void CalcCommandsTest::cancelling_a_long_integration_changes_nothing() {
+    QFETCH(int, key);
     QString terms;
     for (int k = 1; k <= 1000; ++k) terms += QStringLiteral("%1sin(x/%2)").arg(k > 1 ? "+" : "").arg(k);
     // Too long to type into the Enter dialog: it comes from the clipboard.
@@ -610,7 +619,12 @@ void CalcCommandsTest::cancelling_a_long_integration_changes_nothing() {
             bar_value = bar->value();
             QVERIFY(bar_value < bar->maximum());
             QCOMPARE(progress->parentWidget(), window.get());
-            click(w, "Cancel");
+            if (key == 0) {
+                click(w, "Cancel");
+            } else {
+                QPointer<QWidget> target = w;
+                QTimer::singleShot(0, w, [target, key] { QTest::keyClick(target, Qt::Key(key)); });
+            }
         });
     trigger("Evaluating", "Integrate");
     QCOMPARE(script.pending(), 0);

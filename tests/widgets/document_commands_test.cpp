@@ -236,15 +236,17 @@ void DocumentCommandsTest::save_uses_the_document_name_without_asking() {
 void DocumentCommandsTest::save_without_a_name_asks_and_cancel_writes_nothing() {
     QVERIFY(enter_all({"2x"}));
     DialogScript script;
-    script.then(cancel_file(script)).then(choose_file(script, path("named.zym")));
+    script.then(cancel_file(script)).then(choose_file(script, path("named")));
     item(window->menu_bar(), "File", "Save")->trigger();
     QVERIFY(!window->document_file());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
     item(window->menu_bar(), "File", "Save")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[1].title, QStringLiteral("Save As"));
-    QCOMPARE(window->document_file(), std::optional<QString>(path("named.zym")));
-    QCOMPARE(file_bytes(path("named.zym")).left(4), QByteArray("zym", 4));
+    QCOMPARE(window->document_file(), std::optional<QString>(path("named")));
+    // The name is used as chosen: no extension is added.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"named"});
+    QCOMPARE(file_bytes(path("named")).left(4), QByteArray("zym", 4));
 }
 
 void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file_data() {

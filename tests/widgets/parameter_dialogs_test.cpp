@@ -13,6 +13,7 @@
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
 #include "dialogs/set_var.h"
+#include "app/mainwin.h"
 #include "engine/eqn_parser.h"
 #include "widget_test.h"
 
@@ -77,8 +78,10 @@ void check_place(QWidget* dialog, const QString& text, const QRect& tabled) {
     QVERIFY2(w != nullptr, qPrintable(text));
     QCOMPARE(w->pos(), tabled.topLeft());
     QVERIFY2(w->width() >= tabled.width() && w->height() >= tabled.height(), qPrintable(text));
-    QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
-             qPrintable(text + " is cut off"));
+    const QSize needed = qobject_cast<QLabel*>(w) != nullptr
+                             ? w->fontMetrics().size(Qt::TextSingleLine, text)
+                             : w->sizeHint();
+    QVERIFY2(w->width() >= needed.width() && w->height() >= needed.height(), qPrintable(text + " is cut off"));
     QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(text + " sticks out"));
 }
 
@@ -87,6 +90,8 @@ void check_place(QWidget* dialog, const QString& text, const QRect& tabled) {
 class ParameterDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own font, in which every text must show whole.
+    void initTestCase() { QApplication::setFont(application_font()); }
     void init();
     void set_var_geometry_and_start();
     void set_var_cancel_discards_the_working_copy();
