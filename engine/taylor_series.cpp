@@ -207,15 +207,15 @@ Coefficients scaled_growth(const Series& u, const Coefficients& g, double y0, in
     return y;
 }
 
-/// The walk over one tree with n coefficients per node.
+/// The walk over one tree with n coefficients per node. The tree holds no
+/// variable but the expansion variable, so every variable leaf is that one.
 class TaylorArithmetic {
 public:
-    TaylorArithmetic(int var, double a, int n, bool radians) : var_(var), a_(a), n_(n), radians_(radians) {}
+    TaylorArithmetic(double a, int n, bool radians) : a_(a), n_(n), radians_(radians) {}
 
     Series run(const EqnNode* start);
 
 private:
-    int var_;
     double a_;
     int n_;
     bool radians_;
@@ -531,13 +531,13 @@ std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, 
     const TreeSurvey s = survey(root, var);
     if (!s.usable) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
     // The value at the point first: its errors come before any derivative's.
-    Series value = TaylorArithmetic(var, a, 1, radians).run(root);
+    Series value = TaylorArithmetic(a, 1, radians).run(root);
     if (terms <= 1) return value.c;
     if (const EqnNode* node = first_node_without_derivative(root))
         throw error_struct(ERR_DIFFERENTIATE, type_name(node->type));
     const double work = static_cast<double>(s.nodes) * terms * terms;
     if (work > MAX_TAYLOR_WORK) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
-    Series series = TaylorArithmetic(var, a, terms, radians).run(root);
+    Series series = TaylorArithmetic(a, terms, radians).run(root);
     series.c.resize(terms, 0.0);
     return series.c;
 }

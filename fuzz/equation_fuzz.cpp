@@ -109,6 +109,23 @@ double largest_term(Equation& eq) {
     return largest;
 }
 
+/// True when a trigonometric function's argument at the current point is so
+/// large that the rounding of its last digit is a visible angle: the same
+/// numbers multiplied in another order (6 * e * 1.1 against 6.6e) then give
+/// an unrelated value, and a sign change there can swing a power above it
+/// from 0 to 1E+36.
+bool has_huge_angle(Equation& eq) {
+    bool huge = false;
+    for_each_postorder(eq.root, [&](EqnNode* n) {
+        if (huge || !is_trig(n->type) || n->left == nullptr) return;
+        try {
+            huge = !(std::fabs(eq.evaluate_node(n->left)) < 1e6);
+        } catch (const error_struct&) {
+        }
+    });
+    return huge;
+}
+
 /// A copy of the equation whose numbers are rounded as its canonical text
 /// writes them: the text is compared with this, so that the rounding of a
 /// constant (which a function like cos of a huge argument magnifies) is
@@ -150,6 +167,7 @@ void check_same_function(Equation& first, Equation& second) {
                 if (std::string(second.variable_at(i)->name) == first.variable_at(j)->name)
                     second.variable_at(i)->value = first.variable_at(j)->value;
         if (!try_evaluate(first, a) || !try_evaluate(second, b)) continue;
+        if (has_huge_angle(first) || has_huge_angle(second)) continue;
         // Near the ends of the double range a product taken in another order
         // may overflow: that is rounding, not another function.
         if (!(std::fabs(a) < 1e200) || !(std::fabs(b) < 1e200)) continue;
