@@ -24,6 +24,20 @@ QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geome
     return button;
 }
 
+namespace {
+// The exact value behind a field's six-digit text.
+constexpr const char* SHOWN_VALUE = "zym_shown_value";
+}  // namespace
+
 void show_number(QLineEdit* field, double value) {
     field->setText(QString::fromStdString(format_field(value)));
+    field->setProperty(SHOWN_VALUE, value);
+}
+
+std::optional<double> untouched_number(const QLineEdit* field) {
+    const QVariant shown = field->property(SHOWN_VALUE);
+    if (!shown.isValid()) return std::nullopt;
+    const double value = shown.toDouble();
+    if (field->text() != QString::fromStdString(format_field(value))) return std::nullopt;
+    return value;
 }

@@ -11,8 +11,13 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
 QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry);
 /// Puts the value into the field as %G with six significant digits.
 void show_number(QLineEdit* field, double value);
+/// The value show_number put into the field, when the field still holds the
+/// text it showed (the user has not changed it); else none.
+std::optional<double> untouched_number(const QLineEdit* field);

@@ -1,7 +1,10 @@
 #include "dialogs/eqn_dialog.h"
 
+#include <QLineEdit>
+
 #include <memory>
 
+#include "dialogs/dialog_widgets.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 
@@ -25,4 +28,12 @@ double EqnDialog::get_value(const QString& text) {
         value_error = true;
         return 0.0;
     }
+}
+
+double EqnDialog::get_field_value(const QLineEdit* field) {
+    if (const std::optional<double> shown = untouched_number(field)) {
+        value_error = false;
+        return *shown;
+    }
+    return get_value(field->text());
 }

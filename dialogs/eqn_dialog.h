@@ -6,6 +6,7 @@
 #include <QString>
 
 class EqnParser;
+class QLineEdit;
 
 class EqnDialog : public QDialog {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
     /// The value of the text as a constant expression, always in radians.
     /// Sets value_error; when it is true the result is 0 and must not be used.
     double get_value(const QString& text);
+    /// get_value of the field's text; a field the user left as it was shown
+    /// gives back the exact value behind its six digits.
+    double get_field_value(const QLineEdit* field);
 
     bool value_error = false;  ///< true when the last get_value text was not a valid constant
 

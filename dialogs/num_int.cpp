@@ -41,11 +41,11 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
 }
 
 void NumInt::button_ok() {
-    const double from = get_value(from_->text());
+    const double from = get_field_value(from_);
     if (value_error) return show_field_error(this, msg::BAD_FROM);
-    const double to = get_value(to_->text());
+    const double to = get_field_value(to_);
     if (value_error) return show_field_error(this, msg::BAD_TO);
-    const double step = get_value(step_->text());
+    const double step = get_field_value(step_);
     if (value_error || !(step > 0)) return show_field_error(this, msg::BAD_STEP_VALUE);
     if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
 

@@ -53,7 +53,7 @@ void PowerVar::listbox_selected(int row) {
 }
 
 void PowerVar::button_ok() {
-    const double point = get_value(value_->text());
+    const double point = get_field_value(value_);
     if (value_error) return show_field_error(this, msg::BAD_VALUE);
     // The point is the variable's value from now on, even when the number
     // of terms is refused below.

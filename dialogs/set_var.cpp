@@ -46,12 +46,12 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
 }
 
 void SetVar::show_current_value() {
-    field_->setText(QString::fromStdString(format_field(working_[static_cast<size_t>(current_row_)])));
+    show_number(field_, working_[static_cast<size_t>(current_row_)]);
 }
 
 void SetVar::value_changed() {
     if (current_row_ < 0) return;
-    const double value = get_value(field_->text());
+    const double value = get_field_value(field_);
     if (value_error) {
         show_field_error(this, msg::BAD_VALUE);
         return;

@@ -110,6 +110,7 @@ private slots:
     void power_var_defaults_and_selection();
     void power_var_checks_data();
     void power_var_checks();
+    void untouched_fields_keep_exact_values();
 
 private:
     EqnParser parser;
@@ -544,6 +545,68 @@ void ParameterDialogsTest::power_var_checks() {
     QCOMPARE(var, 2);
     QCOMPARE(eq->variable_value(2), point);
     QCOMPARE(eq->variable_value(1), 1.5);
+}
+
+// A field shows its value with six digits; pressing OK without touching it
+// used to store those six digits, so pi became 3.14159 and sin of it 2.7E-06.
+void ParameterDialogsTest::untouched_fields_keep_exact_values() {
+    const double third = 1.0 / 3.0;
+    {  // SetVar: walk through every row, then OK
+        SetVar dialog(eq.get(), nullptr, &parser);
+        DialogScript script;
+        script.then([&](QWidget* w) {
+            auto* list = w->findChild<QListWidget*>();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            click(w, "OK");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(eq->variable_value(1), 1.5);
+        QCOMPARE(eq->variable_value(2), 1e-7);
+        QCOMPARE(eq->variable_value(3), PI_VALUE);
+    }
+    {  // NumInt: OK on the offered range
+        CalcRange range{third, PI_VALUE, PI_VALUE / 100, 0.001};
+        int var = 0;
+        NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+        DialogScript script;
+        script.then([&](QWidget* w) { click(w, "OK"); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(range.from, third);
+        QCOMPARE(range.to, PI_VALUE);
+        QCOMPARE(range.step, PI_VALUE / 100);
+    }
+    {  // NumODE: a typed field is read, the untouched ones keep their values
+        CalcRange range{third, PI_VALUE, PI_VALUE / 100, 0.001};
+        int x_var = -1, y_var = -1;
+        NumODE dialog(&x_var, &y_var, &range, eq.get(), &parser);
+        DialogScript script;
+        script.then([&](QWidget* w) {
+            QLineEdit* initial = fields(w)[3];
+            initial->selectAll();
+            QTest::keyClicks(initial, "2");
+            click(w, "OK");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(range.from, third);
+        QCOMPARE(range.to, PI_VALUE);
+        QCOMPARE(range.step, PI_VALUE / 100);
+        QCOMPARE(range.acc, 2.0);
+    }
+    {  // PowerVar: the point offered for b
+        int var = -1, terms = -1;
+        PowerVar dialog(eq.get(), &var, &terms, &parser);
+        DialogScript script;
+        script.then([&](QWidget* w) {
+            auto* list = w->findChild<QListWidget*>();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            click(w, "OK");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(var, 3);
+        QCOMPARE(eq->variable_value(3), PI_VALUE);
+    }
 }
 
 ZYM_WIDGET_TEST_MAIN(ParameterDialogsTest)
