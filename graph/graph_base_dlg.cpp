@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "graph/graph_texts.h"
 
@@ -107,12 +108,12 @@ void GraphBaseDlg::build_range_page() {
     make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40));
     y_to_ = make_field(range_page, QRect(220, 270, 150, 30), "y_to");
 
-    var_from_->setText(field_text(work.varmin));
-    var_to_->setText(field_text(work.varmax));
-    x_from_->setText(field_text(work.xmin));
-    x_to_->setText(field_text(work.xmax));
-    y_from_->setText(field_text(work.ymin));
-    y_to_->setText(field_text(work.ymax));
+    show_number(var_from_, work.varmin);
+    show_number(var_to_, work.varmax);
+    show_number(x_from_, work.xmin);
+    show_number(x_to_, work.xmax);
+    show_number(y_from_, work.ymin);
+    show_number(y_to_, work.ymax);
 
     const int range_id = work.auto_ ? 0 : 1;
     range_group_->button(range_id)->setChecked(true);
@@ -150,10 +151,10 @@ void GraphBaseDlg::build_draw_page() {
     const int ytic_id = work.ytic == 0 ? 0 : 1;
     const int xgrid_id = work.xgrid < 0 ? 0 : work.xgrid == 0 ? 1 : 2;
     const int ygrid_id = work.ygrid < 0 ? 0 : work.ygrid == 0 ? 1 : 2;
-    if (xtic_id == 1) xtic_field_->setText(field_text(work.xtic));
-    if (ytic_id == 1) ytic_field_->setText(field_text(work.ytic));
-    if (xgrid_id == 2) xgrid_field_->setText(field_text(work.xgrid));
-    if (ygrid_id == 2) ygrid_field_->setText(field_text(work.ygrid));
+    if (xtic_id == 1) show_number(xtic_field_, work.xtic);
+    if (ytic_id == 1) show_number(ytic_field_, work.ytic);
+    if (xgrid_id == 2) show_number(xgrid_field_, work.xgrid);
+    if (ygrid_id == 2) show_number(ygrid_field_, work.ygrid);
     xtic_group_->button(xtic_id)->setChecked(true);
     ytic_group_->button(ytic_id)->setChecked(true);
     xgrid_group_->button(xgrid_id)->setChecked(true);
@@ -187,7 +188,7 @@ void GraphBaseDlg::ygrid_pressed(int id) { ygrid_field_->setEnabled(id == 2); }
 void GraphBaseDlg::fail(const char* message) { show_field_error(this, message); }
 
 bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& value) {
-    value = get_value(field->text());
+    value = get_field_value(field);
     if (!value_error) return true;
     fail(message);
     return false;
@@ -198,7 +199,7 @@ bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, const char* m
         value = 0.0;
         return true;
     }
-    value = get_value(field->text());
+    value = get_field_value(field);
     if (!value_error && value > 0) return true;
     fail(message);
     return false;
@@ -213,7 +214,7 @@ bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* 
         value = 0.0;
         return true;
     }
-    value = get_value(field->text());
+    value = get_field_value(field);
     if (!value_error && value > 0) return true;
     fail(message);
     return false;

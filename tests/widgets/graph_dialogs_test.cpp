@@ -113,6 +113,7 @@ private slots:
     void pref_validation_in_order();
     void pref_ok_stores_and_cancel_does_not();
     void pref_stores_the_variable_range_too();
+    void untouched_fields_keep_exact_values();
     void tab_dialog_pages_and_equations();
     void graph_type_sets_labels_and_the_second_equation();
     void equation_without_variables_offers_only_none();
@@ -296,6 +297,29 @@ void GraphDialogsTest::pref_stores_the_variable_range_too() {
     script.answer_box();
     QVERIFY(!d.apply());
     QCOMPARE(script.seen.value(0).text, QStringLiteral("Range for variable must be positive"));
+}
+
+// The fields show six digits; OK on fields left as shown used to store those
+// digits, so a plot over 0 to 2*pi stopped at 6.28319.
+void GraphDialogsTest::untouched_fields_keep_exact_values() {
+    const double pi = 3.141592653589793;
+    GraphSettings s;
+    s.varmin = -pi, s.varmax = 2 * pi, s.xmin = -pi / 3, s.xmax = pi, s.ymin = -1.0 / 3, s.ymax = 2.0 / 3;
+    s.auto_ = false, s.xtic = pi / 4, s.ytic = 0.1, s.xgrid = pi / 2, s.ygrid = 1.0 / 7;
+    const GraphSettings before = s;
+    GraphPrefDlg d(&s, &parser, "pref");
+    set_text(&d, "y_to", "0.75");
+    QVERIFY(d.apply());
+    QCOMPARE(s.varmin, before.varmin);
+    QCOMPARE(s.varmax, before.varmax);
+    QCOMPARE(s.xmin, before.xmin);
+    QCOMPARE(s.xmax, before.xmax);
+    QCOMPARE(s.ymin, before.ymin);
+    QCOMPARE(s.ymax, 0.75);
+    QCOMPARE(s.xtic, before.xtic);
+    QCOMPARE(s.ytic, before.ytic);
+    QCOMPARE(s.xgrid, before.xgrid);
+    QCOMPARE(s.ygrid, before.ygrid);
 }
 
 void GraphDialogsTest::tab_dialog_pages_and_equations() {
