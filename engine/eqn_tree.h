@@ -5,6 +5,8 @@
 // (a tree as deep as it is long) never exhausts the stack.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/function_table.h"
 
@@ -91,5 +93,43 @@ void for_each_postorder(EqnNode* start, Visit visit) {
             }
             cur = parent;
         }
+    }
+}
+
+/// Computes a value for every node below `start` from the values of its
+/// operands, in post-order by the parent links with an explicit stack of
+/// values, so a tree as deep as a million-term chain takes no recursion.
+/// `combine(node, left, right)` gets default-constructed values for the
+/// operands a node lacks; the value of `start` is returned.
+template <typename Value, typename Combine>
+Value reduce_postorder(const EqnNode* start, Combine combine) {
+    std::vector<Value> values;
+    const EqnNode* cur = start;
+    const EqnNode* came_from = start->parent;
+    for (;;) {
+        if (came_from == cur->parent && cur->left != nullptr) {
+            came_from = cur;
+            cur = cur->left;
+            continue;
+        }
+        if (came_from == cur->left && cur->left != nullptr && cur->right != nullptr) {
+            came_from = cur;
+            cur = cur->right;
+            continue;
+        }
+        Value left{}, right{};
+        if (cur->left != nullptr) {
+            if (cur->right != nullptr) {
+                right = std::move(values.back());
+                values.pop_back();
+            }
+            left = std::move(values.back());
+            values.pop_back();
+        }
+        Value result = combine(cur, left, right);
+        if (cur == start) return result;
+        values.push_back(std::move(result));
+        came_from = cur;
+        cur = cur->parent;
     }
 }

@@ -40,38 +40,10 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
     }
 }
 
-// Post-order walk by parent links with an explicit value stack, so a tree as
-// deep as a million-term chain is evaluated without recursion.
 double Equation::evaluate_node(const EqnNode* start) {
     errno = 0;
-    std::vector<double> values;
-    const EqnNode* cur = start;
-    const EqnNode* came_from = start->parent;
-    for (;;) {
-        if (came_from == cur->parent && cur->left != nullptr) {
-            came_from = cur;
-            cur = cur->left;
-            continue;
-        }
-        if (came_from == cur->left && cur->left != nullptr && cur->right != nullptr) {
-            came_from = cur;
-            cur = cur->right;
-            continue;
-        }
-        double a = 0.0, b = 0.0;
-        if (cur->left != nullptr) {
-            if (cur->right != nullptr) {
-                b = values.back();
-                values.pop_back();
-            }
-            a = values.back();
-            values.pop_back();
-        }
-        values.push_back(compute_node(*this, cur, a, b));
-        if (cur == start) return values.back();
-        came_from = cur;
-        cur = cur->parent;
-    }
+    return reduce_postorder<double>(
+        start, [this](const EqnNode* node, double a, double b) { return compute_node(*this, node, a, b); });
 }
 
 bool Equation::program_is_current() const {

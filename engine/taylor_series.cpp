@@ -236,39 +236,15 @@ void TaylorArithmetic::count_live(std::ptrdiff_t change) {
     if (live_ > MAX_TAYLOR_LIVE_COEFFICIENTS) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
 }
 
-// Post-order walk by parent links with an explicit stack of operand
-// series, so the deepest tree the parser accepts takes no recursion.
+// The deepest tree the parser accepts takes no recursion: the walk keeps
+// the operand series on a stack of its own.
 Series TaylorArithmetic::run(const EqnNode* start) {
-    std::vector<Series> values;
-    const EqnNode* cur = start;
-    const EqnNode* came_from = start->parent;
-    for (;;) {
-        if (came_from == cur->parent && cur->left != nullptr) {
-            came_from = cur;
-            cur = cur->left;
-            continue;
-        }
-        if (came_from == cur->left && cur->left != nullptr && cur->right != nullptr) {
-            came_from = cur;
-            cur = cur->right;
-            continue;
-        }
-        Series u, v;
-        if (cur->left != nullptr) {
-            if (cur->right != nullptr) {
-                v = std::move(values.back());
-                values.pop_back();
-            }
-            u = std::move(values.back());
-            values.pop_back();
-        }
-        Series result = compute(cur, u, v);
-        count_live(static_cast<std::ptrdiff_t>(result.c.size()) - static_cast<std::ptrdiff_t>(u.c.size() + v.c.size()));
-        if (cur == start) return result;
-        values.push_back(std::move(result));
-        came_from = cur;
-        cur = cur->parent;
-    }
+    return reduce_postorder<Series>(start, [this](const EqnNode* node, const Series& u, const Series& v) {
+        Series result = compute(node, u, v);
+        count_live(static_cast<std::ptrdiff_t>(result.c.size()) -
+                   static_cast<std::ptrdiff_t>(u.c.size() + v.c.size()));
+        return result;
+    });
 }
 
 Series TaylorArithmetic::leaf(const EqnNode* node) const {
