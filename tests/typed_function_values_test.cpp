@@ -1,5 +1,5 @@
-// Special functions through typed equations at the arguments where the
-// textbook formulas broke down: cancellation, overflow in x*x, an underflow
+// The library's mathematical functions through typed equations, at the
+// arguments where the textbook formulas broke down: cancellation, overflow in x*x, an underflow
 // reported as a range error, a Bessel recurrence that overflowed to NaN, and
 // rational approximations that missed J0(0) = 1. The reference values were
 // computed with mpmath 1.3.0 at 40 significant digits from the same doubles.
