@@ -161,19 +161,18 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     painter.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::WindowText));
     if (column == 0)
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, cell_text(row + 1, 0));
-    else if (static_cast<size_t>(row) < measured_.size() && !measured_[static_cast<size_t>(row)].piece_x.empty())
+    else if (static_cast<size_t>(row) < measured_.size())
         draw_text(painter, measured_[static_cast<size_t>(row)], QRect(5, 5, w - 10, h - 10),
                   -cell.x(), -cell.x() + viewport()->width());
-    else
-        painter.drawText(QRect(5, 5, w - 10, h - 10), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         cell_text(row + 1, 1));
     painter.restore();
 }
 
 void EquationFrame::draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
                               int visible_right) const {
-    // Only the pieces that reach into the visible part of the cell are laid
-    // out; each is drawn where the measure put it.
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (m.piece_x.empty()) return painter.drawText(area, flags, m.text);
+    // Only the pieces of a long text that reach into the visible part of the
+    // cell are laid out; each is drawn where the measure put it.
     const auto& xs = m.piece_x;
     const int offset = area.x();
     auto first = std::upper_bound(xs.begin(), xs.end(), visible_left - offset);
@@ -182,7 +181,7 @@ void EquationFrame::draw_text(QPainter& painter, const MeasuredText& m, const QR
     const auto from = static_cast<qsizetype>(first - xs.begin()) * LONG_TEXT_PIECE;
     const auto count = static_cast<qsizetype>(last - first) * LONG_TEXT_PIECE;
     const QRect piece_area(offset + *first, area.y(), area.right() - offset - *first, area.height());
-    painter.drawText(piece_area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m.text.mid(from, count));
+    painter.drawText(piece_area, flags, m.text.mid(from, count));
 }
 
 void EquationFrame::mousePressEvent(QMouseEvent* event) {
