@@ -104,8 +104,8 @@ void Math_Main::integrate() {
     if (eq == nullptr || !need_variables(*eq, msg::NO_VARIABLE_TO_INTEGRATE)) return;
     const CalcSnapshot before = snapshot(*eq);
     int var = 0;
-    NumInt dialog(&var, eq, &doc_settings.calc, text(msg::INTEGRATE_TITLE), text(msg::INTEGRATE_RANGE),
-                  text(msg::INTEGRATE_STEP), &parser, nullptr, this);
+    NumInt dialog(&var, eq, &doc_settings.calc, text(msg::INTEGRATE_TITLE), text(msg::RANGE_LABEL),
+                  text(msg::STEP_SIZE_LABEL), &parser, nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
 
     const CalcRange range = doc_settings.calc;

@@ -2,7 +2,10 @@
 // The texts of the program's shell: the command line, the main window, its
 // commands and the lines of the user's log file. Each text is written once,
 // here; the dialogs and the configuration reader keep theirs beside them.
+// The shell's error boxes share the dialogs' caption, and the Integrate
+// dialog's labels are the dialogs' own.
 
+#include "dialogs/dialog_texts.h"
 #include "document/document_texts.h"
 
 namespace msg {
@@ -22,7 +25,6 @@ inline constexpr const char* NO_DISPLAY =
     "zym: cannot open a display; zym needs an X11 or Wayland desktop (is DISPLAY set?)\n";
 
 // Message box captions.
-inline constexpr const char* ERROR_CAPTION = "Error!";
 inline constexpr const char* HELP_CAPTION = "Help";
 inline constexpr const char* ABOUT_CAPTION = "About";
 inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
@@ -76,8 +78,6 @@ inline constexpr const char* NO_VARIABLE_FOR_ROOT = "No variable to find root wi
 inline constexpr const char* NO_VARIABLE_TO_DIFFERENTIATE = "No variable to differentiate with";
 inline constexpr const char* NO_VARIABLE_FOR_SERIES = "No variables to create power series in";
 inline constexpr const char* INTEGRATE_TITLE = "Integrate numerically";
-inline constexpr const char* INTEGRATE_RANGE = "Range";
-inline constexpr const char* INTEGRATE_STEP = "Step size";
 inline constexpr const char* ROOT_TITLE = "Find root";
 inline constexpr const char* ROOT_RANGE = "Interval";
 inline constexpr const char* ROOT_STEP = "Accuracy";

@@ -15,7 +15,7 @@ inline constexpr const char* CANCEL_BUTTON = "Cancel";
 // power series; and the progress dialog of long calculations.
 namespace msg {
 
-inline constexpr const char* DIALOG_ERROR_CAPTION = "Error!";
+inline constexpr const char* ERROR_CAPTION = "Error!";
 inline constexpr const char* SET_VAR_TITLE = "Set variable values";
 inline constexpr const char* VALUE_LABEL = "Value";
 inline constexpr const char* SET_VARIABLES_BUTTON = "Set\nVariables";
@@ -24,7 +24,7 @@ inline constexpr const char* TO_LABEL = "To";
 inline constexpr const char* SOLVE_ODE_TITLE = "Solve ODE";
 inline constexpr const char* X_VARIABLE_LABEL = "x variable";
 inline constexpr const char* Y_VARIABLE_LABEL = "y variable";
-inline constexpr const char* ODE_RANGE_LABEL = "Range";
+inline constexpr const char* RANGE_LABEL = "Range";
 inline constexpr const char* STEP_SIZE_LABEL = "Step size";
 inline constexpr const char* INITIAL_Y_LABEL = "Initial y value";
 inline constexpr const char* INITIAL_Y_TEXT = "0";

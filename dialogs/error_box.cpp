@@ -5,7 +5,7 @@
 #include "dialogs/dialog_texts.h"
 
 void show_field_error(QWidget* dialog, const char* message) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::DIALOG_ERROR_CAPTION), QString::fromUtf8(message),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ERROR_CAPTION), QString::fromUtf8(message),
                     QMessageBox::Ok, dialog);
     box.exec();
 }

@@ -21,7 +21,7 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equ
     new_label(this, msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
     y_list_ = new_variable_list({160, 70, 100, 110});
 
-    new_label(this, msg::ODE_RANGE_LABEL, {310, 30, 150, 15});
+    new_label(this, msg::RANGE_LABEL, {310, 30, 150, 15});
     new_label(this, msg::FROM_LABEL, {310, 50, 150, 15});
     from_ = new_number_field(this, range_->from, {310, 70, 150, 30});
     new_label(this, msg::TO_LABEL, {310, 110, 150, 15});
