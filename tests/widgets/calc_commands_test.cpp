@@ -74,6 +74,16 @@ DialogScript::Step press(const QString& text) {
     return [text](QWidget* w) { click(w, text); };
 }
 
+/// A step that notes what the dialog's fields offer, then answers as
+/// `answer` does, or presses Cancel when there is nothing to type.
+DialogScript::Step note_then_answer(QStringList& offered, const QList<int>& rows, const QStringList& texts) {
+    return [&offered, rows, texts](QWidget* w) {
+        offered = field_texts(w);
+        if (texts.isEmpty()) click(w, "Cancel");
+        else answer(rows, texts)(w);
+    };
+}
+
 bool same_range(const CalcRange& a, const CalcRange& b) {
     return a.from == b.from && a.to == b.to && a.step == b.step && a.acc == b.acc;
 }
@@ -372,12 +382,7 @@ void CalcCommandsTest::integrate() {
     const CalcRange before = range();
     DialogScript script;
     QStringList offered;
-    script.then([&](QWidget* w) {
-        offered = field_texts(w);
-        const int row = equation == "y*x" ? 1 : 0;
-        if (typed.isEmpty()) click(w, "Cancel");
-        else answer({row}, typed)(w);
-    });
+    script.then(note_then_answer(offered, {equation == "y*x" ? 1 : 0}, typed));
     if (!box.isEmpty()) script.answer_box();
     trigger("Evaluating", "Integrate");
     QCOMPARE(script.pending(), 0);
@@ -413,11 +418,7 @@ void CalcCommandsTest::find_root_swaps_step_and_accuracy() {
     const CalcRange before = range();
     DialogScript script;
     QStringList offered;
-    script.then([&](QWidget* w) {
-        offered = field_texts(w);
-        if (typed.isEmpty()) click(w, "Cancel");
-        else answer({0}, typed)(w);
-    });
+    script.then(note_then_answer(offered, {0}, typed));
     if (!box.isEmpty()) script.answer_box();
     trigger("Evaluating", "Find Root");
     QCOMPARE(script.pending(), 0);
@@ -552,11 +553,7 @@ void CalcCommandsTest::ode() {
     const CalcRange before = range();
     DialogScript script;
     QStringList offered;
-    script.then([&](QWidget* w) {
-        offered = field_texts(w);
-        if (typed.isEmpty()) click(w, "Cancel");
-        else answer(rows, typed)(w);
-    });
+    script.then(note_then_answer(offered, rows, typed));
     if (!box.isEmpty()) script.answer_box();
     trigger("Evaluating", "Ord Diff Eq");
     QCOMPARE(script.pending(), 0);
