@@ -72,9 +72,9 @@ std::optional<QString> Math_Main::ask_file_name(const char* caption, const char*
 
 void Math_Main::new_() {
     // Delete All asks first; whatever the answer, the settings go back to the
-    // configured defaults and the document loses its name.
+    // configured defaults, the graph windows close and the document loses its
+    // name.
     delete_all();
-    delete_graphs();
     reset_settings();
 }
 
