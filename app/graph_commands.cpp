@@ -20,10 +20,7 @@ GraphWin* Math_Main::graph_window(int i) const {
 }
 
 void Math_Main::plot_graph() {
-    if (equation(current) == nullptr) {
-        show_message(msg::ERROR_CAPTION, msg::NO_EQUATION_SELECTED);
-        return;
-    }
+    if (current_equation() == nullptr) return;
     int second = second_equation != 0 ? second_equation : current;
     int variable = 0;
     GraphTabDlg dialog(&doc_settings.graph, equations, &variable, current, &second, &parser, log.stream(),
