@@ -2,20 +2,28 @@
 // The widgets the parameter dialogs are built of, at fixed geometry (the
 // dialog's fit_texts then grows labels and buttons to their texts): a
 // label, a number field showing a value as %G with six digits (so that it
-// reads back through get_value), and a push button that never becomes the
-// dialog's default button and that Return presses when it has the focus.
+// reads back through get_value), a push button that never becomes the
+// dialog's default button and that Return presses when it has the focus,
+// and the list of an equation's variables.
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
+class Equation;
+
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
 QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry);
+/// A list of the equation's variable names, in order, after `first_entry`
+/// when there is one, with its first row current.
+QListWidget* new_variable_list(QWidget* parent, const Equation& equation, const QRect& geometry,
+                               const char* first_entry = nullptr);
 /// Puts the value into the field as %G with six significant digits.
 void show_number(QLineEdit* field, double value);
 /// The value show_number put into the field, when the field still holds the

@@ -15,10 +15,7 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
     new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
 
-    list_ = new QListWidget(this);
-    list_->setGeometry(30, 50, 100, 130);
-    for (const auto& var : equation_->variables) list_->addItem(QString::fromUtf8(var->name));
-    list_->setCurrentRow(0);
+    list_ = new_variable_list(this, *equation_, {30, 50, 100, 130});
 
     new_label(this, range_label, {180, 30, 150, 20});
     new_label(this, msg::FROM_LABEL, {180, 50, 150, 20});

@@ -17,9 +17,9 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equ
     setFixedSize(490, 320);
     new_label(this, msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, msg::X_VARIABLE_LABEL, {30, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    x_list_ = new_variable_list({30, 70, 100, 110});
+    x_list_ = new_variable_list(this, *equation_, {30, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
     new_label(this, msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    y_list_ = new_variable_list({160, 70, 100, 110});
+    y_list_ = new_variable_list(this, *equation_, {160, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
 
     new_label(this, msg::RANGE_LABEL, {310, 30, 150, 15});
     new_label(this, msg::FROM_LABEL, {310, 50, 150, 15});
@@ -46,15 +46,6 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equ
     // A double click or Return on a row of either list is OK.
     for (QListWidget* list : {x_list_, y_list_})
         connect(list, &QListWidget::itemActivated, this, &NumODE::button_ok);
-}
-
-QListWidget* NumODE::new_variable_list(const QRect& geometry) {
-    auto* list = new QListWidget(this);
-    list->setGeometry(geometry);
-    list->addItem(QString::fromUtf8(msg::NO_VARIABLE_ENTRY));
-    for (const auto& var : equation_->variables) list->addItem(QString::fromUtf8(var->name));
-    list->setCurrentRow(0);
-    return list;
 }
 
 void NumODE::button_ok() {

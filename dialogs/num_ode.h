@@ -36,6 +36,4 @@ private:
     QLineEdit* to_;
     QLineEdit* step_;
     QLineEdit* initial_;
-
-    QListWidget* new_variable_list(const QRect& geometry);
 };

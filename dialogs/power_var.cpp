@@ -20,10 +20,7 @@ PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* par
     setFixedSize(350, 230);
     new_label(this, msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
-    list_ = new QListWidget(this);
-    list_->setGeometry(30, 50, 100, 110);
-    for (const auto& var : equation_->variables) list_->addItem(QString::fromUtf8(var->name));
-    list_->setCurrentRow(0);
+    list_ = new_variable_list(this, *equation_, {30, 50, 100, 110});
 
     new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
     value_ = new_number_field(this, equation_->variable_value(1), {180, 50, 150, 30});

@@ -5,7 +5,6 @@
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
 #include "engine/equation.h"
-#include "engine/number_format.h"
 
 SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
     : EqnDialog(parser, parent, name, true), equation_(equation), log_(log) {
@@ -14,8 +13,7 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
     new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
 
-    list_ = new QListWidget(this);
-    list_->setGeometry(30, 50, 100, 110);
+    list_ = new_variable_list(this, *equation_, {30, 50, 100, 110});
     field_ = new QLineEdit(this);
     field_->setGeometry(180, 50, 150, 30);
 
@@ -24,13 +22,9 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
     fit_texts(this);
 
     count_ = equation_->variable_count();
-    for (int i = 0; i < count_; ++i) {
-        working_.push_back(equation_->variable_at(i)->value);
-        list_->addItem(QString::fromUtf8(equation_->variable_at(i)->name));
-    }
+    for (int i = 0; i < count_; ++i) working_.push_back(equation_->variable_at(i)->value);
     if (count_ > 0) {
         current_row_ = 0;
-        list_->setCurrentRow(0);
         show_current_value();
     }
     list_->setFocus();
