@@ -85,13 +85,18 @@ std::string chain_text(int64_t n) {
     return s;
 }
 
+/// Shows the time per term of a chain of state.range(0) terms.
+void count_per_term(benchmark::State& state) {
+    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
 void BM_chain_parse_tidy_print(benchmark::State& state) {
     const std::string text = chain_text(state.range(0));
     EqnParser parser;
     for (auto _ : state) benchmark::DoNotOptimize(parse_quietly(parser, text));
-    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    count_per_term(state);
 }
 
 void BM_chain_evaluate(benchmark::State& state) {
@@ -99,9 +104,7 @@ void BM_chain_evaluate(benchmark::State& state) {
     auto eq = parse_quietly(parser, chain_text(state.range(0)));
     eq->variables[0]->value = 0.5;
     for (auto _ : state) benchmark::DoNotOptimize(eq->evaluate());
-    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    count_per_term(state);
 }
 
 // The same parse with its two tree listings written to /dev/null, as the
@@ -119,9 +122,7 @@ void BM_chain_parse_with_listing(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(std::unique_ptr<Equation>(parser.parse(text.c_str())));
     set_dump_stream(nullptr);
     std::fclose(sink);
-    state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    count_per_term(state);
 }
 
 BENCHMARK(BM_chain_parse_tidy_print)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
@@ -165,11 +166,12 @@ std::unique_ptr<Equation> nested_chain(int levels) {
     return eq;
 }
 
-void BM_tidy_nested_chain(benchmark::State& state) {
+/// Times the tidy alone of the tree build(state.range(0)) makes.
+void time_tidy(benchmark::State& state, std::unique_ptr<Equation> (*build)(int)) {
     EqnParser parser;
     for (auto _ : state) {
         state.PauseTiming();
-        auto eq = nested_chain(static_cast<int>(state.range(0)));
+        auto eq = build(static_cast<int>(state.range(0)));
         parser.eq = eq.get();
         state.ResumeTiming();
         parser.simplify();
@@ -179,6 +181,8 @@ void BM_tidy_nested_chain(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_tidy_nested_chain(benchmark::State& state) { time_tidy(state, nested_chain); }
 
 std::unique_ptr<Equation> early_stop_chain(int levels) {
     auto eq = std::make_unique<Equation>();
@@ -192,20 +196,8 @@ std::unique_ptr<Equation> early_stop_chain(int levels) {
     eq->tree_changed();
     return eq;
 }
-void BM_tidy_early_stop(benchmark::State& state) {
-    EqnParser parser;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto eq = early_stop_chain(static_cast<int>(state.range(0)));
-        parser.eq = eq.get();
-        state.ResumeTiming();
-        parser.simplify();
-        state.PauseTiming();
-        parser.eq = nullptr;
-        eq.reset();
-        state.ResumeTiming();
-    }
-}
+
+void BM_tidy_early_stop(benchmark::State& state) { time_tidy(state, early_stop_chain); }
 BENCHMARK(BM_tidy_early_stop)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_tidy_nested_chain)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -54,18 +54,45 @@ enum class Needs { nothing, left, left_then_right, right_then_left };
     throw error_struct(ERR_DIFFERENTIATE, type_name(node->type));
 }
 
+/// True when the node has no derivative rule, or lacks an operand its rule needs.
+bool lacks_rule(const EqnNode* node) {
+    const int32_t t = node->type;
+    if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return false;
+    const bool has_rule = is_arithmetic(t) || is_power(t) || is_elementary_function(t);
+    if (!has_rule || node->left == nullptr) return true;
+    return (is_arithmetic(t) || is_power(t)) && node->right == nullptr;
+}
+
 /// Chooses the rule of a node before its operands are visited, so the first
 /// node without a rule in that order is the one reported.
 Needs operands_needed(const EqnNode* node) {
+    if (lacks_rule(node)) no_rule(node);
     const int32_t t = node->type;
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return Needs::nothing;
-    const bool has_rule = is_arithmetic(t) || is_power(t) || is_elementary_function(t);
-    if (!has_rule || node->left == nullptr) no_rule(node);
-    if (is_arithmetic(t) || is_power(t)) {
-        if (node->right == nullptr) no_rule(node);
+    if (is_arithmetic(t) || is_power(t))
         return t == NT_TIMES || is_power(t) ? Needs::right_then_left : Needs::left_then_right;
-    }
     return Needs::left;
+}
+
+/// Hands the operands a rule needs to push(), the one derived first last,
+/// so that on a stack it is taken first.
+template <typename Push>
+void push_operands(const EqnNode* node, Needs needs, Push push) {
+    switch (needs) {
+    case Needs::nothing:
+        break;
+    case Needs::left:
+        push(node->left);
+        break;
+    case Needs::left_then_right:
+        push(node->right);
+        push(node->left);
+        break;
+    case Needs::right_then_left:
+        push(node->left);
+        push(node->right);
+        break;
+    }
 }
 
 /// Makes the nodes of one derivative tree and keeps their number within the
@@ -136,21 +163,7 @@ void DerivativeBuilder::schedule(const EqnNode* node) {
     const Needs needs = operands_needed(node);
     tasks_.push_back({node, needs, true});
     // The task pushed last runs first.
-    switch (needs) {
-    case Needs::nothing:
-        break;
-    case Needs::left:
-        visit(node->left);
-        break;
-    case Needs::left_then_right:
-        visit(node->right);
-        visit(node->left);
-        break;
-    case Needs::right_then_left:
-        visit(node->left);
-        visit(node->right);
-        break;
-    }
+    push_operands(node, needs, [this](const EqnNode* operand) { visit(operand); });
 }
 
 OwnedNode DerivativeBuilder::pop_result() {
@@ -263,6 +276,17 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
 EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit) {
     DerivativeBuilder builder(source.diff_var, node_limit);
     return builder.build(node).release();
+}
+
+const EqnNode* first_node_without_derivative(const EqnNode* root) {
+    std::vector<const EqnNode*> pending{root};
+    while (!pending.empty()) {
+        const EqnNode* node = pending.back();
+        pending.pop_back();
+        if (lacks_rule(node)) return node;
+        push_operands(node, operands_needed(node), [&pending](const EqnNode* operand) { pending.push_back(operand); });
+    }
+    return nullptr;
 }
 
 EqnNode* derivative(const Equation& source, const EqnNode* node) {

@@ -46,6 +46,12 @@ EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t nod
 /// The same within derivative_node_limit of the subtree's size.
 EqnNode* derivative(const Equation& source, const EqnNode* node);
 
+/// The first node without a derivative rule, in the order the symbolic
+/// derivative visits the tree (a node before its operands, the right
+/// operand first under " * " and the powers), or null when there is none:
+/// the node derivative() reports.
+const EqnNode* first_node_without_derivative(const EqnNode* root);
+
 /// Number of nodes below `node` (itself included), counted up to `limit`:
 /// the result is `limit` + 1 once the subtree is known to be larger.
 std::size_t count_nodes(const EqnNode* node, std::size_t limit);

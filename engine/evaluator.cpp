@@ -66,7 +66,7 @@ std::size_t Equation::evaluation_size() {
 double Equation::evaluate() {
     // A report left by some other library call is never blamed on this equation.
     errno = 0;
-    if (!program_is_current()) Evaluator::compile(*this);
+    prepare_evaluation();
     if (!program_->usable) return evaluate_node(root);
     return Evaluator::run(*this);
 }

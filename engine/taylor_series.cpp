@@ -35,10 +35,6 @@ struct Series {
 
 Series constant_series(double value) { return Series{{value}, true}; }
 
-bool has_derivative_rule(int32_t t) {
-    return is_arithmetic(t) || is_power(t) || is_elementary_function(t);
-}
-
 bool takes_two_operands(int32_t t) { return is_infix(t) || t == NT_BESSJ; }
 
 /// The largest whole exponent taken by repeated multiplication.
@@ -477,31 +473,6 @@ TreeSurvey survey(const EqnNode* root, int var) {
 }  // namespace
 
 bool taylor_applicable(const EqnNode* root, int var) { return root != nullptr && survey(root, var).usable; }
-
-const EqnNode* first_node_without_derivative(const EqnNode* root) {
-    std::vector<const EqnNode*> pending{root};
-    while (!pending.empty()) {
-        const EqnNode* node = pending.back();
-        pending.pop_back();
-        const int32_t t = node->type;
-        if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) continue;
-        if (!has_derivative_rule(t) || node->left == nullptr) return node;
-        if (is_arithmetic(t) || is_power(t)) {
-            if (node->right == nullptr) return node;
-            // The operand pushed last is visited first.
-            if (t == NT_TIMES || is_power(t)) {
-                pending.push_back(node->left);
-                pending.push_back(node->right);
-            } else {
-                pending.push_back(node->right);
-                pending.push_back(node->left);
-            }
-        } else {
-            pending.push_back(node->left);
-        }
-    }
-    return nullptr;
-}
 
 std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, int terms, bool radians) {
     const TreeSurvey s = survey(root, var);

@@ -36,8 +36,3 @@ bool taylor_applicable(const EqnNode* root, int var);
 /// 0). A coefficient that is not finite raises ErrorCode 6; a tree too large
 /// for the number of terms raises ErrorCode 10 "expression too large".
 std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, int terms, bool radians);
-
-/// The first node without a derivative rule, in the order the symbolic
-/// derivative visits the tree (a node before its operands, the right
-/// operand first under " * " and the powers), or null when there is none.
-const EqnNode* first_node_without_derivative(const EqnNode* root);
