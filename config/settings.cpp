@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "config/config_texts.h"
 #include "engine/number_format.h"
@@ -39,38 +40,32 @@ std::string_view number_text(std::string_view v) {
     return v;
 }
 
-bool parse_whole(std::string_view v, int32_t& out) {
+/// A whole number, or a finite real: infinities and NaN would make every
+/// later range check and calculation meaningless, so they are refused like
+/// any other bad text.
+template <typename Number>
+bool parse_number(std::string_view v, Number& out) {
     v = number_text(v);
     if (v.empty()) return false;
-    int32_t n = 0;
+    Number n{};
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size()) return false;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(n)) return false;
     out = n;
-    return true;
-}
-
-/// A finite real; infinities and NaN would make every later range check and
-/// calculation meaningless, so they are refused like any other bad text.
-bool parse_real(std::string_view v, double& out) {
-    v = number_text(v);
-    if (v.empty()) return false;
-    double d = 0.0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return false;
-    out = d;
     return true;
 }
 
 bool set_flag(bool& field, std::string_view v) {
     int32_t n = 0;
-    if (!parse_whole(v, n) || (n != 0 && n != 1)) return false;
+    if (!parse_number(v, n) || (n != 0 && n != 1)) return false;
     field = (n == 1);
     return true;
 }
 
 bool set_sigfig(int32_t& field, std::string_view v) {
     int32_t n = 0;
-    if (!parse_whole(v, n) || !is_valid_sig_figs(n)) return false;
+    if (!parse_number(v, n) || !is_valid_sig_figs(n)) return false;
     field = n;
     return true;
 }
@@ -79,7 +74,7 @@ enum class Allowed { Any, Positive, NonNegative };
 
 bool set_real(double& field, std::string_view v, Allowed allowed = Allowed::Any) {
     double d = 0.0;
-    if (!parse_real(v, d)) return false;
+    if (!parse_number(v, d)) return false;
     if (allowed == Allowed::Positive && !(d > 0.0)) return false;
     if (allowed == Allowed::NonNegative && !(d >= 0.0)) return false;
     field = d;

@@ -31,25 +31,9 @@ public:
     void need(qint64 bytes) const {
         if (bytes < 0 || bytes > remaining()) throw ReadError{};
     }
-    qint32 int32() {
-        qint32 v = 0;
-        in_ >> v;
-        check();
-        return v;
-    }
-    double real() {
-        double v = 0.0;
-        in_ >> v;
-        check();
-        return v;
-    }
-    /// Any non-zero byte reads as true.
-    bool flag() {
-        quint8 v = 0;
-        in_ >> v;
-        check();
-        return v != 0;
-    }
+    qint32 int32() { return value<qint32>(); }
+    double real() { return value<double>(); }
+    bool flag() { return value<bool>(); }
     QByteArray raw(qint64 size) {
         need(size);
         QByteArray bytes(static_cast<qsizetype>(size), '\0');
@@ -61,8 +45,14 @@ private:
     QIODevice& device_;
     QDataStream in_;
 
-    void check() const {
+    /// One value in the stream's own form; a bool reads one byte, any
+    /// non-zero byte as true.
+    template <typename T>
+    T value() {
+        T v{};
+        in_ >> v;
         if (in_.status() != QDataStream::Ok) throw ReadError{};
+        return v;
     }
 };
 

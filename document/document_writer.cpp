@@ -14,19 +14,13 @@
 
 namespace {
 
-void write_flag(QDataStream& out, bool flag) { out << quint8(flag ? 1 : 0); }
-
 void write_settings(QDataStream& out, const Settings& s) {
-    write_flag(out, s.radians);
-    write_flag(out, s.scinot);
-    out << qint32(s.sigfig);
+    // A bool goes out as one byte, 1 or 0.
+    out << s.radians << s.scinot << qint32(s.sigfig);
     out << s.calc.from << s.calc.to << s.calc.step << s.calc.acc;
     const GraphSettings& g = s.graph;
     out << g.varmin << g.varmax << g.xmin << g.xmax << g.ymin << g.ymax;
-    write_flag(out, g.cartesian);
-    write_flag(out, g.parametric);
-    write_flag(out, g.replot);
-    write_flag(out, g.auto_);
+    out << g.cartesian << g.parametric << g.replot << g.auto_;
     out << g.xtic << g.ytic << g.xgrid << g.ygrid;
 }
 
@@ -70,9 +64,9 @@ std::vector<double> stored_values(const Equation& eq, EqnParser& parser) {
 }
 
 void write_equation(QDataStream& out, const Equation& eq, EqnParser& parser) {
-    // The length counts the text's terminating zero byte.
-    out << qint32(eq.text.size() + 1);
-    out.writeRawData(eq.text.c_str(), static_cast<int>(eq.text.size() + 1));
+    // The stream's own string form: a 32-bit length that counts the
+    // terminating zero byte, then the text with that byte.
+    out << eq.text.c_str();
     for (double value : stored_values(eq, parser)) out << value;
 }
 

@@ -10,15 +10,6 @@ namespace {
 
 QString text_of(const char* s) { return QString::fromUtf8(s); }
 
-/// Connects a group so that the slot runs for the button that becomes
-/// checked, whether by mouse or keyboard.
-template <typename Slot>
-void on_choice(QButtonGroup* group, GraphBaseDlg* dialog, Slot slot) {
-    QObject::connect(group, &QButtonGroup::idToggled, dialog, [dialog, slot](int id, bool checked) {
-        if (checked) (dialog->*slot)(id);
-    });
-}
-
 }  // namespace
 
 GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const char* name, QWidget* parent)
@@ -124,26 +115,27 @@ void GraphBaseDlg::build_range_page() {
 void GraphBaseDlg::build_draw_page() {
     draw_page = new QWidget;
     draw_page->setObjectName(QStringLiteral("draw_page"));
-    xtic_group_ = make_group(draw_page, graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80),
-                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
-                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
+    const auto tic_group = [this](const char* title, const QRect& geometry) {
+        return make_group(draw_page, title, geometry,
+                          {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
+                           {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
+    };
+    const auto grid_group = [this](const char* title, const QRect& geometry) {
+        return make_group(draw_page, title, geometry,
+                          {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
+                           {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
+                           {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
+    };
+    xtic_group_ = tic_group(graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80));
     make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
     xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30), "xtic_field");
-    ytic_group_ = make_group(draw_page, graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80),
-                             {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
-                              {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
+    ytic_group_ = tic_group(graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80));
     make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
     ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30), "ytic_field");
-    xgrid_group_ = make_group(draw_page, graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95),
-                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
-                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
-                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
+    xgrid_group_ = grid_group(graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95));
     make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
     xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30), "xgrid_field");
-    ygrid_group_ = make_group(draw_page, graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95),
-                              {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
-                               {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
-                               {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
+    ygrid_group_ = grid_group(graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95));
     make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
     ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30), "ygrid_field");
 
@@ -194,15 +186,19 @@ bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& val
     return false;
 }
 
+bool GraphBaseDlg::read_spacing(QLineEdit* field, const char* message, double& value) {
+    value = get_field_value(field);
+    if (!value_error && value > 0) return true;
+    fail(message);
+    return false;
+}
+
 bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
     if (group->checkedId() == 0) {
         value = 0.0;
         return true;
     }
-    value = get_field_value(field);
-    if (!value_error && value > 0) return true;
-    fail(message);
-    return false;
+    return read_spacing(field, message, value);
 }
 
 bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
@@ -214,10 +210,7 @@ bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* 
         value = 0.0;
         return true;
     }
-    value = get_field_value(field);
-    if (!value_error && value > 0) return true;
-    fail(message);
-    return false;
+    return read_spacing(field, message, value);
 }
 
 bool GraphBaseDlg::read_variable_range() {

@@ -61,6 +61,14 @@ protected:
     /// A titled group of radio buttons with ids 0, 1, ... in order.
     QButtonGroup* make_group(QWidget* page, const char* title, const QRect& geometry,
                              std::initializer_list<std::pair<const char*, QRect>> buttons);
+    /// Connects a group so that the slot runs for the button that becomes
+    /// checked, whether by mouse or keyboard.
+    template <typename Dialog>
+    static void on_choice(QButtonGroup* group, Dialog* dialog, void (Dialog::*slot)(int)) {
+        connect(group, &QButtonGroup::idToggled, dialog, [dialog, slot](int id, bool checked) {
+            if (checked) (dialog->*slot)(id);
+        });
+    }
 
 private:
     QTabWidget* tabs_ = nullptr;
@@ -87,6 +95,8 @@ private:
     void build_range_page();
     void build_draw_page();
     void ok_pressed();
+    /// A manual spacing: the field's positive value; false after the message.
+    bool read_spacing(QLineEdit* field, const char* message, double& value);
     /// The spacing a tic group gives: 0 for automatic, else the field's
     /// positive value; false after the message.
     bool read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value);

@@ -19,6 +19,19 @@ struct PixelMap {
     long double row(double y) const { return bottom - (y - ymin) * sy; }
 };
 
+/// The segments of a curve inside the area; an undefined point lifts the pen.
+QVector<QLine> clipped_lines(const PixelCurve& curve, const PixelRect& area) {
+    QVector<QLine> lines;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (!curve[i - 1] || !curve[i]) continue;
+        const auto piece = clip_segment(*curve[i - 1], *curve[i], area);
+        if (!piece) continue;
+        lines.append(QLine(truncate_pixel(piece->a.x), truncate_pixel(piece->a.y), truncate_pixel(piece->b.x),
+                           truncate_pixel(piece->b.y)));
+    }
+    return lines;
+}
+
 int axis_row(const PixelRect& a, const ViewRange& v) {
     if (v.ymin >= 0) return truncate_pixel(a.bottom);
     if (v.ymax <= 0) return truncate_pixel(a.top);
@@ -98,6 +111,7 @@ GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTa
             if (!std::isfinite(point.x) || !std::isfinite(point.y)) curve.emplace_back(std::nullopt);
             else curve.emplace_back(PixelPoint{map.column(point.x), map.row(point.y)});
         }
+        out.curve_lines.push_back(clipped_lines(curve, out.area));
         out.curves.push_back(std::move(curve));
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 // The pixel positions of everything a graph window draws, for one window
 // size: plot area, axes, tic and grid segments, label baselines, legend
-// boxes and the curves' points. Pure arithmetic on its inputs, so it is the
+// boxes and the curves' points and segments. Pure arithmetic on its inputs, so it is the
 // same for the screen, the printer and an exported file.
 
 #include <QLine>
@@ -45,6 +45,9 @@ struct GraphLayout {
     QPoint labels[LABEL_COUNT];
     QVector<QRect> legend_boxes;
     std::vector<PixelCurve> curves;
+    /// Each curve as the segments it draws: every pair of neighbouring
+    /// defined points, cut to the plot area and turned into whole pixels.
+    std::vector<QVector<QLine>> curve_lines;
 
     /// The plot area as whole pixels.
     QRect area_rect() const;

@@ -80,16 +80,12 @@ void GraphTabDlg::build_equations_page(int second) {
                                {{graph_msg::PLOT_NEW, QRect(10, 24, 200, 25)},
                                 {graph_msg::ADD_TO_LAST, QRect(10, 50, 200, 25)}});
     replot_group_->button(work.replot ? 1 : 0)->setChecked(true);
-    connect(replot_group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) replot_pressed(id);
-    });
+    on_choice(replot_group_, this, &GraphTabDlg::replot_pressed);
 
     const int type_id = static_cast<int>(graph_type(work));
     type_group_->button(type_id)->setChecked(true);
     type_pressed(type_id);
-    connect(type_group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) type_pressed(id);
-    });
+    on_choice(type_group_, this, &GraphTabDlg::type_pressed);
 }
 
 void GraphTabDlg::build_parameters_page() {

@@ -172,21 +172,9 @@ void GraphWin::draw(QPainter& painter, bool colours) const {
     }
     for (int p = 0; p < plot_count(); ++p) {
         painter.setPen(colours ? QPen(plot_colour(p), 2) : QPen());
-        draw_curve(painter, layout_.curves[static_cast<std::size_t>(p)]);
+        painter.drawLines(layout_.curve_lines[static_cast<std::size_t>(p)]);
     }
     painter.restore();
-}
-
-void GraphWin::draw_curve(QPainter& painter, const PixelCurve& curve) const {
-    // Each pair of neighbouring defined points is one segment, cut to the
-    // plot area before it becomes pixels; an undefined point lifts the pen.
-    for (std::size_t i = 1; i < curve.size(); ++i) {
-        if (!curve[i - 1] || !curve[i]) continue;
-        const auto piece = clip_segment(*curve[i - 1], *curve[i], layout_.area);
-        if (!piece) continue;
-        painter.drawLine(QPoint(truncate_pixel(piece->a.x), truncate_pixel(piece->a.y)),
-                         QPoint(truncate_pixel(piece->b.x), truncate_pixel(piece->b.y)));
-    }
 }
 
 void GraphWin::render(QPainter& painter, const QSize& target, bool colours) const {

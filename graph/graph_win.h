@@ -116,7 +116,6 @@ private:
     void update_layout() const;
     void ensure_layout() const;
     void draw(QPainter& painter, bool colours) const;
-    void draw_curve(QPainter& painter, const PixelCurve& curve) const;
     bool paint_on(QPaintDevice& device, bool colours);
     bool export_svg(const QString& file);
     bool export_png(const QString& file);

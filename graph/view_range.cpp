@@ -20,7 +20,7 @@ ViewRange automatic_range(const std::vector<PlotPoint>& points) {
     bool any = false;
     ViewRange r{0.0, 0.0, 0.0, 0.0};
     for (const PlotPoint& p : points) {
-        if (is_undefined(p) || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
         if (!any) {
             r = {p.x, p.x, p.y, p.y};
             any = true;
