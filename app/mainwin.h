@@ -84,7 +84,6 @@ public:
     int graph_count() const { return static_cast<int>(graph_windows.size()); }
     /// Open graph window i (0-based, oldest first), or null.
     GraphWin* graph_window(int i) const;
-    int second_graph_equation() const { return second_equation; }
 
 public slots:
     // File menu; the document and log commands.

@@ -1,11 +1,13 @@
 #include "dialogs/error_box.h"
 
 #include <QMessageBox>
+#include <QString>
 
 #include "dialogs/dialog_texts.h"
 
-void show_field_error(QWidget* dialog, const char* message) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ERROR_CAPTION), QString::fromUtf8(message),
-                    QMessageBox::Ok, dialog);
+void show_error_box(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ERROR_CAPTION), text, QMessageBox::Ok, parent);
     box.exec();
 }
+
+void show_field_error(QWidget* dialog, const char* message) { show_error_box(dialog, QString::fromUtf8(message)); }

@@ -4,8 +4,6 @@
 
 namespace graph_msg {
 
-inline constexpr const char* ERROR_CAPTION = "Error!";
-
 // Graph window.
 inline constexpr const char* WINDOW_TITLE = "Graph";
 inline constexpr const char* GRAPH_MENU = "Graph";

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 
+#include "dialogs/error_box.h"
 #include "graph/graph_texts.h"
 
 namespace {
@@ -299,7 +299,4 @@ bool GraphWin::export_png(const QString& file) {
     return out.commit();
 }
 
-void GraphWin::show_error(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(graph_msg::ERROR_CAPTION), text, QMessageBox::Ok, this);
-    box.exec();
-}
+void GraphWin::show_error(const QString& text) { show_error_box(this, text); }

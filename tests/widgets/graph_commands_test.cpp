@@ -200,7 +200,7 @@ void GraphCommandsTest::parametric_circle_uses_the_chosen_second_equation() {
     c.from = "0";
     c.to = "2*pi";
     plot(c);
-    QCOMPARE(window->second_graph_equation(), 3);
+    QCOMPARE(window->second_equation_number(), 3);
     QCOMPARE(window->graph_count(), 1);
     GraphWin* g = window->graph_window(0);
     QCOMPARE(g->legend(0), QStringLiteral("x = cos t, y = sin s"));
