@@ -24,40 +24,14 @@
 #include "engine/number_format.h"
 #include "widget_test.h"
 
+using widget_test::button;
+using widget_test::click;
 using widget_test::DialogScript;
+using widget_test::field_texts;
+using widget_test::fill;
 using widget_test::item;
 
 namespace {
-
-QPushButton* button(QWidget* dialog, const QString& text) {
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    return nullptr;
-}
-
-/// Clicks the button once the script's step has returned, so that a box or
-/// a dialog it opens can be answered by the script.
-void click(QWidget* dialog, const QString& text) {
-    QPointer<QPushButton> b = button(dialog, text);
-    QVERIFY2(b != nullptr, qPrintable(text));
-    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-}
-
-/// Types the texts into the dialog's fields, in order.
-void fill(QWidget* dialog, const QStringList& texts) {
-    const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-    for (int i = 0; i < texts.size() && i < fields.size(); ++i) {
-        fields[i]->selectAll();
-        QTest::keyClick(fields[i], Qt::Key_Backspace);
-        QTest::keyClicks(fields[i], texts[i]);
-    }
-}
-
-QStringList field_texts(QWidget* dialog) {
-    QStringList texts;
-    for (QLineEdit* f : dialog->findChildren<QLineEdit*>()) texts << f->text();
-    return texts;
-}
 
 /// A step that picks rows of the dialog's lists (in order), fills its
 /// fields and presses OK.

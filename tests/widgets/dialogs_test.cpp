@@ -11,6 +11,8 @@
 #include "engine/eqn_parser.h"
 #include "widget_test.h"
 
+using widget_test::button;
+
 namespace {
 
 QRect geometry_of(QWidget* dialog, const QString& text) {
@@ -19,12 +21,6 @@ QRect geometry_of(QWidget* dialog, const QString& text) {
         if (auto* button = qobject_cast<QPushButton*>(w); button && button->text() == text) return button->geometry();
     }
     return {};
-}
-
-QPushButton* button(QWidget* dialog, const QString& text) {
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    return nullptr;
 }
 
 /// Why a text of the dialog does not show whole in its widget, or "".

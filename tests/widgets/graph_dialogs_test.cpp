@@ -20,6 +20,7 @@
 #include "graph/graph_tab_dlg.h"
 #include "widget_test.h"
 
+using widget_test::button;
 using widget_test::DialogScript;
 
 namespace {
@@ -44,12 +45,6 @@ void set_text(QWidget* dialog, const char* name, const QString& text) {
     QLineEdit* f = field(dialog, name);
     QVERIFY2(f != nullptr, name);
     f->setText(text);
-}
-
-QPushButton* button(QWidget* dialog, const QString& text) {
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    return nullptr;
 }
 
 QStringList page_titles(const QTabWidget* tabs) {

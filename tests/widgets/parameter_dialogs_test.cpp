@@ -17,7 +17,11 @@
 #include "engine/eqn_parser.h"
 #include "widget_test.h"
 
+using widget_test::button;
+using widget_test::click;
 using widget_test::DialogScript;
+using widget_test::field_texts;
+using widget_test::fill;
 
 namespace {
 
@@ -29,18 +33,6 @@ QWidget* child_with_text(QWidget* dialog, const QString& text) {
     return nullptr;
 }
 
-QPushButton* button(QWidget* dialog, const QString& text) {
-    return qobject_cast<QPushButton*>(child_with_text(dialog, text));
-}
-
-/// Clicks the button once the script's step has returned: a step cannot
-/// answer a message box that opens while it still runs.
-void click(QWidget* dialog, const QString& text) {
-    QPointer<QPushButton> b = button(dialog, text);
-    QVERIFY2(b != nullptr, qPrintable(text));
-    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-}
-
 /// Presses Return in the widget once the script's step has returned.
 void press_return(QWidget* w) {
     QPointer<QWidget> target = w;
@@ -48,22 +40,6 @@ void press_return(QWidget* w) {
 }
 
 QList<QLineEdit*> fields(QWidget* dialog) { return dialog->findChildren<QLineEdit*>(); }
-
-QStringList field_texts(QWidget* dialog) {
-    QStringList texts;
-    for (QLineEdit* f : fields(dialog)) texts << f->text();
-    return texts;
-}
-
-/// Types the texts into the dialog's fields, in order, as a user would.
-void fill(QWidget* dialog, const QStringList& texts) {
-    const QList<QLineEdit*> f = fields(dialog);
-    for (int i = 0; i < texts.size() && i < f.size(); ++i) {
-        f[i]->selectAll();
-        QTest::keyClick(f[i], Qt::Key_Backspace);
-        QTest::keyClicks(f[i], texts[i]);
-    }
-}
 
 QStringList list_rows(QListWidget* list) {
     QStringList rows;

@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the widget tests: a test entry that runs headless with an
 // empty home directory, a script that answers the modal dialogs and message
-// boxes a command opens, and helpers to reach menu items by their texts.
+// boxes a command opens, and helpers to reach menu items, buttons and fields
+// by their texts.
 
 #include <QApplication>
 #include <QDialog>
@@ -214,6 +215,38 @@ inline QAction* item(QMenu* m, const QString& text) {
 
 inline QAction* item(QMenuBar* bar, const QString& title, const QString& text) {
     return item(menu(bar, title), text);
+}
+
+/// The dialog's push button with the given text, or null.
+inline QPushButton* button(QWidget* dialog, const QString& text) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+/// Clicks the button once the script's step has returned: a step cannot
+/// answer a message box or dialog that opens while it still runs.
+inline void click(QWidget* dialog, const QString& text) {
+    QPointer<QPushButton> b = button(dialog, text);
+    QVERIFY2(b != nullptr, qPrintable(text));
+    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+}
+
+/// The texts of the dialog's fields, in order.
+inline QStringList field_texts(QWidget* dialog) {
+    QStringList texts;
+    for (QLineEdit* f : dialog->findChildren<QLineEdit*>()) texts << f->text();
+    return texts;
+}
+
+/// Types the texts into the dialog's fields, in order, as a user would.
+inline void fill(QWidget* dialog, const QStringList& texts) {
+    const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+    for (int i = 0; i < texts.size() && i < fields.size(); ++i) {
+        fields[i]->selectAll();
+        QTest::keyClick(fields[i], Qt::Key_Backspace);
+        QTest::keyClicks(fields[i], texts[i]);
+    }
 }
 
 /// Runs one test object headless, with its own empty home directory, so a
