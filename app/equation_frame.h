@@ -11,9 +11,7 @@
 #include <memory>
 #include <vector>
 
-class Equation;
-
-using EquationList = std::vector<std::unique_ptr<Equation>>;
+#include "engine/equation_list.h"
 
 class EquationFrame : public QAbstractScrollArea {
     Q_OBJECT

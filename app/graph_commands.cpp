@@ -20,37 +20,33 @@ GraphWin* Math_Main::graph_window(int i) const {
 }
 
 void Math_Main::plot_graph() {
-    if (current_equation() == nullptr) return;
-    int second = second_equation != 0 ? second_equation : current;
+    if (!may_start(Calculation::evaluate)) return;
+    int second = model.second_or_current();
     int variable = 0;
-    GraphTabDlg dialog(&doc_settings.graph, equations, &variable, current, &second, &parser, log.stream(),
-                       "plot_graph", this);
+    GraphTabDlg dialog(&model.graph_settings(), model.equations(), &variable, model.current(), &second,
+                       &model.parser(), model.log().stream(), "plot_graph", this);
     if (dialog.exec() != QDialog::Accepted) return;
-    second_equation = second;
+    model.set_second_equation(second);
     make_plot(variable);
 }
 
 void Math_Main::graph_pref() {
-    GraphPrefDlg dialog(&doc_settings.graph, &parser, "graph_pref", this);
+    GraphPrefDlg dialog(&model.graph_settings(), &model.parser(), "graph_pref", this);
     dialog.exec();
 }
 
 void Math_Main::make_plot(int variable) {
-    Equation* f = equation(current);
+    Equation* f = model.current_equation();
     if (f == nullptr) return;
-    const GraphSettings& settings = doc_settings.graph;
-    Equation* g = nullptr;
-    if (is_parametric(graph_type(settings))) {
-        g = equation(second_equation);
-        if (g == nullptr) g = f;
-    }
+    const GraphSettings& settings = model.settings().graph;
+    Equation* g = is_parametric(graph_type(settings)) ? model.equation(model.second_or_current()) : nullptr;
     SampleResult result = sample_plot(settings, *f, g, variable);
     if (result.status == SampleStatus::NoVariable) {
         show_message(msg::ERROR_CAPTION, QString::fromUtf8(graph_msg::NO_PLOT_VARIABLE));
         return;
     }
     if (result.status == SampleStatus::Failed) {
-        show_error(result.error.code, result.error.text, result.error.text_owned);
+        show_error(result.error.code, result.error.text);
         return;
     }
     const QString first_text = QString::fromStdString(f->text);

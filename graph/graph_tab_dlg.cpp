@@ -26,7 +26,7 @@ TypeLabels labels_for(GraphType type) {
 
 }  // namespace
 
-GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, int* variable, int current,
+GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const EquationList& equations, int* variable, int current,
                          int* second, EqnParser* parser_, QTextStream* log, const char* name, QWidget* parent)
     : GraphBaseDlg(settings_, parser_, name, parent), equations_(equations),
       equation_(equations.at(static_cast<std::size_t>(current - 1)).get()), variable_(variable), second_(second),
