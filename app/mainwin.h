@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/equation_frame.h"
+#include "app/file_name_question.h"
 #include "config/settings.h"
 #include "workbench/workbench.h"
 
@@ -73,6 +74,9 @@ public:
     const std::optional<QString>& document_file() const { return model.document_name(); }
     int second_equation_number() const { return model.second_equation(); }
     const EquationList& equation_list() const { return model.equations(); }
+    /// Replaces the file dialog that asks for a file name; an empty function
+    /// puts the dialog back.
+    void set_file_name_question(AskFileName ask) { ask_file_name_instead = std::move(ask); }
 
     // Graphs (graph_commands.cpp)
     int graph_count() const { return static_cast<int>(graph_windows.size()); }
@@ -194,8 +198,11 @@ private:
     // Documents (document_commands.cpp): New, Open, Save, Save As and the log.
     bool save_file(const QString& name);
     int load_file(const QString& name);
-    /// The file dialog with one name filter; none when cancelled.
+    /// Asks for a file name with one name filter, through the file dialog
+    /// unless set_file_name_question replaced it; none when cancelled.
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
+    std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
+    AskFileName ask_file_name_instead;
 
     void show_message(const char* caption, const QString& text);
 

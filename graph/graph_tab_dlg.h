@@ -12,7 +12,7 @@
 
 #include "engine/equation_list.h"
 #include "graph/graph_base_dlg.h"
-#include "graph/graph_type.h"
+#include "plot/graph_type.h"
 
 class GraphTabDlg : public GraphBaseDlg {
     Q_OBJECT
