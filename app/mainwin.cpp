@@ -1,6 +1,7 @@
 // The main window: construction, layout, configuration, the operations that
 // every command shares, and the Help and Exit commands.
 #include "app/mainwin.h"
+#include "workbench/configuration_file.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,21 +61,9 @@ Math_Main::~Math_Main() = default;
 // Configuration
 
 void Math_Main::read_config(const std::optional<QString>& name) {
-    model.set_defaults(Settings());
-    QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
-    if (name) {
-        if (!QFileInfo::exists(*name)) {
-            show_message(msg::ERROR_CAPTION, msg::CONFIG_MISSING);
-            return;
-        }
-        file_name = *name;
-    }
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    // One byte more than the reader takes tells it that the file is longer.
-    const QByteArray text = file.read(static_cast<qint64>(CONFIG_READ_LIMIT) + 1);
-    const ConfigResult result = read_config_text(std::string_view(text.constData(), text.size()));
-
+    const ConfigurationFile config = read_configuration_file(name);
+    if (config.named_file_missing) show_message(msg::ERROR_CAPTION, msg::CONFIG_MISSING);
+    const ConfigResult& result = config.result;
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
     model.set_defaults(result.settings);

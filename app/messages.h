@@ -33,8 +33,6 @@ inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
 inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\ndelete all equations";
 
 // Configuration file, as the main window reports it.
-inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
-inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
 
 // Main window.
 inline constexpr const char* EQUATIONS_CAPTION = "Equations";

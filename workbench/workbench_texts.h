@@ -4,6 +4,10 @@
 
 namespace msg {
 
+// The configuration file, as zym and zymc report it.
+inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
+inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
+
 // Equation list commands.
 inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
 inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";

@@ -1,0 +1,270 @@
+#include "cli/cli_session.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+#include "cli/cli_texts.h"
+#include "engine/error.h"
+#include "workbench/configuration_file.h"
+#include "workbench/workbench_texts.h"
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+/// The engine's error number of a message in the window's words ("Function
+/// value out of range : tan" is 6), or -1 for a command's own refusal.
+int engine_code_of(const QString& error) {
+    for (int code = ERR_OPERATOR; code <= ERR_UNKNOWN_SYMBOL; ++code) {
+        const QString message = text(error_message(code));
+        if (error == message || error.startsWith(message + QStringLiteral(" : "))) return code;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CliSession::CliSession(const CliOptions& options, std::FILE* out, std::FILE* err)
+    : options_(options), out_(out), err_(err) {}
+
+void CliSession::write_line(std::FILE* f, const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
+
+CliStatus CliSession::usage_error(const QString& message) {
+    write_line(err_, text(cli_msg::PROGRAM) + QStringLiteral(": ") + message);
+    write_line(err_, text(cli_msg::TRY_HELP));
+    return CLI_USAGE;
+}
+
+CliStatus CliSession::start() {
+    const ConfigurationFile config = read_configuration_file(options_.config_file);
+    if (config.named_file_missing) write_line(err_, text(msg::CONFIG_MISSING));
+    // The reader's lines end with their own line feed.
+    const std::string& lines = config.result.messages;
+    std::fwrite(lines.data(), 1, lines.size(), err_);
+    if (config.result.has_errors) write_line(err_, text(msg::CONFIG_HAS_ERRORS));
+    wb_.set_defaults(config.result.settings);
+    wb_.reset_settings();
+
+    if (options_.document_file) {
+        const QString name = *options_.document_file == QLatin1String("-") ? QStringLiteral("/dev/stdin")
+                                                                           : *options_.document_file;
+        const CommandResult opened = wb_.open(name);
+        if (!opened.done) {
+            write_line(err_, opened.error);
+            return CLI_FAILED;
+        }
+        document_loaded_ = true;
+    }
+    // The options of the run go through the workbench's own settings commands.
+    if (options_.radians && *options_.radians != wb_.settings().radians) wb_.toggle_angle();
+    if (options_.sci_notation && !wb_.settings().scinot) wb_.toggle_sci_notation();
+    if (options_.sig_figs) wb_.set_sig_figs(QString::number(*options_.sig_figs));
+    return CLI_OK;
+}
+
+CliStatus CliSession::finish() {
+    if (!options_.output_document) return CLI_OK;
+    const QString name = *options_.output_document == QLatin1String("-") ? QStringLiteral("/dev/stdout")
+                                                                          : *options_.output_document;
+    const CommandResult saved = wb_.save(name);
+    if (saved.done) return CLI_OK;
+    write_line(err_, saved.error);
+    return CLI_FAILED;
+}
+
+std::optional<double> CliSession::constant(const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    try {
+        std::unique_ptr<Equation> eq(wb_.parser().parse(bytes.constData()));
+        // A value is a constant: a variable has no value to take here.
+        if (eq->variable_count() > 0) return std::nullopt;
+        eq->radians = true;
+        return eq->evaluate();
+    } catch (const error_struct&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CliSession::number(const CliRequest& request, const char* option, double fallback) {
+    const std::optional<QString> given = request.parameter(option);
+    if (!given) return fallback;
+    const std::optional<double> value = constant(*given);
+    if (!value) usage_error(text(cli_msg::BAD_NUMBER).arg(text(option), *given));
+    return value;
+}
+
+std::optional<int> CliSession::variable(const CliRequest& request, const char* option, int fallback) {
+    const std::optional<QString> given = request.parameter(option);
+    if (!given) return fallback;
+    const Equation* eq = wb_.current_equation();
+    for (int i = 0; i < eq->variable_count(); ++i)
+        if (*given == QString::fromUtf8(eq->variable_at(i)->name)) return i + 1;
+    usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), *given));
+    return std::nullopt;
+}
+
+CliStatus CliSession::select_equation(const CliRequest& request, const QString& equation) {
+    bool is_number = false;
+    const int n = equation.toInt(&is_number);
+    if (document_loaded_ && is_number) {
+        if (wb_.equation(n) == nullptr) {
+            write_line(err_, text(cli_msg::NO_SUCH_EQUATION).arg(equation));
+            return CLI_FAILED;
+        }
+        wb_.set_current(n);
+        return CLI_OK;
+    }
+    const CommandResult entered = wb_.enter(equation);
+    if (entered.done) return CLI_OK;
+    return report(request, entered, equation, {});
+}
+
+std::optional<std::vector<double>> CliSession::values_with(const CliRequest& request) {
+    Equation* eq = wb_.current_equation();
+    std::vector<double> values;
+    for (const auto& var : eq->variables) values.push_back(var->value);
+    for (const auto& [name, value_text] : request.values) {
+        int index = -1;
+        for (int i = 0; i < eq->variable_count(); ++i)
+            if (name == QString::fromUtf8(eq->variable_at(i)->name)) index = i;
+        if (index < 0) {
+            usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), name));
+            return std::nullopt;
+        }
+        const std::optional<double> value = constant(value_text);
+        if (!value) {
+            usage_error(text(cli_msg::BAD_NUMBER).arg(name, value_text));
+            return std::nullopt;
+        }
+        values[static_cast<size_t>(index)] = *value;
+    }
+    return values;
+}
+
+CliStatus CliSession::report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
+                             const QString& shown) {
+    if (options_.json) {
+        QJsonObject line;
+        line[QStringLiteral("command")] = request.name;
+        line[QStringLiteral("equation")] = equation_text;
+        line[QStringLiteral("result")] = result.done ? QJsonValue(shown) : QJsonValue();
+        line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
+        line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
+        write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+    } else if (result.done) {
+        write_line(out_, shown);
+    }
+    if (result.done) return CLI_OK;
+    // A stopped calculation has no text; every other failure says why.
+    if (!result.error.isEmpty()) write_line(err_, result.error);
+    return CLI_FAILED;
+}
+
+CliStatus CliSession::list() {
+    if (!document_loaded_) return usage_error(text(cli_msg::NEEDS_DOCUMENT).arg(QStringLiteral("list")));
+    for (int n = 1; n <= wb_.equation_count(); ++n) {
+        const QString eq_text = QString::fromStdString(wb_.equation(n)->text);
+        if (options_.json) {
+            QJsonObject line;
+            line[QStringLiteral("number")] = n;
+            line[QStringLiteral("equation")] = eq_text;
+            write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+        } else {
+            write_line(out_, QString::number(n) + QStringLiteral(": ") + eq_text);
+        }
+    }
+    return CLI_OK;
+}
+
+CliStatus CliSession::run(const CliRequest& request) {
+    if (request.command == CliCommand::list) return list();
+    if (request.command == CliCommand::plot) return plot(request);
+
+    if (const CliStatus s = select_equation(request, request.equations.front()); s != CLI_OK) return s;
+    const int n = wb_.current();
+    const QString eq_text = QString::fromStdString(wb_.current_equation()->text);
+    const std::optional<std::vector<double>> values = values_with(request);
+    if (!values) return CLI_USAGE;
+    const CalcRange range = wb_.settings().calc;
+
+    CommandResult result;
+    bool derives = false;  // the result is a new equation
+    switch (request.command) {
+        case CliCommand::eval: {
+            const std::vector<double> before = [&] {
+                std::vector<double> v;
+                for (const auto& var : wb_.current_equation()->variables) v.push_back(var->value);
+                return v;
+            }();
+            for (int i = 0; i < static_cast<int>(values->size()); ++i)
+                wb_.current_equation()->variable_at(i)->value = (*values)[static_cast<size_t>(i)];
+            wb_.record_values(n, before);
+            result = wb_.evaluate();
+            break;
+        }
+        case CliCommand::integrate: {
+            const auto var = variable(request, "--var", 1);
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto step = number(request, "--step", range.step);
+            if (!var || !from || !to || !step) return CLI_USAGE;
+            result = wb_.integrate({*var, *from, *to, *step, *values});
+            break;
+        }
+        case CliCommand::root: {
+            const auto var = variable(request, "--var", 1);
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto acc = number(request, "--acc", range.acc);
+            if (!var || !from || !to || !acc) return CLI_USAGE;
+            result = wb_.find_root({*var, *from, *to, *acc, *values});
+            break;
+        }
+        case CliCommand::diff: {
+            const auto var = variable(request, "--var", 1);
+            if (!var) return CLI_USAGE;
+            result = wb_.differentiate({*var});
+            derives = true;
+            break;
+        }
+        case CliCommand::series: {
+            const auto var = variable(request, "--var", 1);
+            const std::optional<QString> terms_text = request.parameter("--terms");
+            bool whole = false;
+            const int terms = terms_text ? terms_text->toInt(&whole) : 0;
+            if (!terms_text || !whole) return usage_error(text(cli_msg::BAD_NUMBER).arg("--terms", terms_text.value_or("")));
+            if (!var) return CLI_USAGE;
+            result = wb_.power_series({*var, terms, *values});
+            derives = true;
+            break;
+        }
+        case CliCommand::ode: {
+            const auto x = variable(request, "--x", 0);
+            const auto y = variable(request, "--y", 0);
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto step = number(request, "--step", range.step);
+            const auto y0 = number(request, "--y0", 0.0);
+            if (!x || !y || !from || !to || !step || !y0) return CLI_USAGE;
+            result = wb_.solve_ode({*x, *y, *from, *to, *step, *y0, *values});
+            break;
+        }
+        case CliCommand::list:
+        case CliCommand::plot: break;
+    }
+    QString shown = result.output.value_or(QString());
+    if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    return report(request, result, eq_text, shown);
+}
+
+CliStatus CliSession::plot(const CliRequest& request) {
+    Q_UNUSED(request);
+    return usage_error(QStringLiteral("plot: not built yet"));
+}
