@@ -1,11 +1,19 @@
 #include "cli/cli_session.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <memory>
+#include <tuple>
 
 #include "cli/cli_texts.h"
+#include "graph/graph_texts.h"
+#include "graph/picture_file.h"
+#include "plot/graph_type.h"
+#include "plot/plot_sampler.h"
+#include "plot/view_navigation.h"
+#include "plot/view_range.h"
 #include "engine/error.h"
 #include "workbench/configuration_file.h"
 #include "workbench/workbench_texts.h"
@@ -51,6 +59,7 @@ CliStatus CliSession::start() {
     if (config.result.has_errors) write_line(err_, text(msg::CONFIG_HAS_ERRORS));
     wb_.set_defaults(config.result.settings);
     wb_.reset_settings();
+    set_page(config.result.printer);
 
     if (options_.document_file) {
         const QString name = *options_.document_file == QLatin1String("-") ? QStringLiteral("/dev/stdin")
@@ -67,6 +76,16 @@ CliStatus CliSession::start() {
     if (options_.sci_notation && !wb_.settings().scinot) wb_.toggle_sci_notation();
     if (options_.sig_figs) wb_.set_sig_figs(QString::number(*options_.sig_figs));
     return CLI_OK;
+}
+
+void CliSession::set_page(const PrinterConfig& printer) {
+    // The same pages as the printer's configuration keys choose for zym.
+    static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
+                                                      QPageSize::Legal, QPageSize::Executive};
+    if (printer.paper) page_layout_.setPageSize(QPageSize(SIZES[static_cast<int>(*printer.paper)]));
+    if (printer.orientation)
+        page_layout_.setOrientation(*printer.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                         : QPageLayout::Portrait);
 }
 
 CliStatus CliSession::finish() {
@@ -264,7 +283,146 @@ CliStatus CliSession::run(const CliRequest& request) {
     return report(request, result, eq_text, shown);
 }
 
+namespace {
+
+/// "A:B" as two constant expressions; none when the text is not of that form.
+std::optional<std::pair<QString, QString>> range_texts(const QString& value) {
+    // The colon is not in the language, so the first one splits the range.
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || colon == value.size() - 1) return std::nullopt;
+    return std::make_pair(value.left(colon), value.mid(colon + 1));
+}
+
+std::optional<GraphType> graph_type_named(const QString& name) {
+    if (name == QLatin1String("cartesian")) return GraphType::Cartesian;
+    if (name == QLatin1String("polar")) return GraphType::Polar;
+    if (name == QLatin1String("parametric")) return GraphType::Parametric;
+    if (name == QLatin1String("parametric-polar")) return GraphType::ParametricPolar;
+    return std::nullopt;
+}
+
+/// "WIDTHxHEIGHT", each from 16 to 10000 pixels.
+std::optional<QSize> size_named(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('x'));
+    if (parts.size() != 2) return std::nullopt;
+    bool w_ok = false;
+    bool h_ok = false;
+    const int w = parts[0].toInt(&w_ok);
+    const int h = parts[1].toInt(&h_ok);
+    if (!w_ok || !h_ok || w < 16 || h < 16 || w > 10000 || h > 10000) return std::nullopt;
+    return QSize(w, h);
+}
+
+}  // namespace
+
+std::optional<GraphSettings> CliSession::plot_settings(const CliRequest& request) {
+    GraphSettings gs = wb_.settings().graph;
+    if (const auto type_name = request.parameter("--type")) {
+        const std::optional<GraphType> type = graph_type_named(*type_name);
+        if (!type) {
+            usage_error(text(cli_msg::BAD_GRAPH_TYPE).arg(*type_name));
+            return std::nullopt;
+        }
+        set_graph_type(gs, *type);
+    }
+    const auto varmin = number(request, "--from", gs.varmin);
+    const auto varmax = number(request, "--to", gs.varmax);
+    if (!varmin || !varmax) return std::nullopt;
+    gs.varmin = *varmin;
+    gs.varmax = *varmax;
+    for (const auto& [option, low, high] : {std::tuple{"--xrange", &gs.xmin, &gs.xmax},
+                                            std::tuple{"--yrange", &gs.ymin, &gs.ymax}}) {
+        const std::optional<QString> given = request.parameter(option);
+        if (!given) continue;
+        const auto ends = range_texts(*given);
+        const std::optional<double> a = ends ? constant(ends->first) : std::nullopt;
+        const std::optional<double> b = ends ? constant(ends->second) : std::nullopt;
+        if (!a || !b || !(*a < *b)) {
+            usage_error(text(cli_msg::BAD_RANGE_TEXT).arg(text(option), *given));
+            return std::nullopt;
+        }
+        *low = *a;
+        *high = *b;
+        // A range given here is the view: the automatic range is off.
+        gs.auto_ = false;
+    }
+    return gs;
+}
+
 CliStatus CliSession::plot(const CliRequest& request) {
-    Q_UNUSED(request);
-    return usage_error(QStringLiteral("plot: not built yet"));
+    const std::optional<QString> out = request.parameter("--out");
+    if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
+    const bool to_stdout = *out == QLatin1String("-");
+    if (!to_stdout && picture_file_type(*out) == PictureFileType::Unknown)
+        return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
+    QSize canvas(800, 500);
+    if (const auto size_text = request.parameter("--size")) {
+        const std::optional<QSize> size = size_named(*size_text);
+        if (!size) return usage_error(text(cli_msg::BAD_SIZE).arg(*size_text));
+        canvas = *size;
+    }
+    const std::optional<GraphSettings> settings = plot_settings(request);
+    if (!settings) return CLI_USAGE;
+    const GraphType type = graph_type(*settings);
+    // A parametric curve takes two equations, x then y.
+    const int per_curve = is_parametric(type) ? 2 : 1;
+    if (request.equations.size() % per_curve != 0) return usage_error(text(cli_msg::PARAMETRIC_NEEDS_TWO));
+
+    std::vector<int> numbers;  // the equations, in the workbench's list
+    for (const QString& e : request.equations) {
+        if (const CliStatus s = select_equation(request, e); s != CLI_OK) return s;
+        numbers.push_back(wb_.current());
+    }
+    std::vector<PlotTable> tables;
+    std::vector<QString> legends;
+    for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
+        Equation* f = wb_.equation(numbers[i]);
+        Equation* g = per_curve == 2 ? wb_.equation(numbers[i + 1]) : nullptr;
+        wb_.set_current(numbers[i]);
+        const auto var = variable(request, "--var", f->variable_count() > 0 ? 1 : 0);
+        if (!var) return CLI_USAGE;
+        SampleResult sampled = sample_plot(*settings, *f, g, *var);
+        CommandResult result;
+        if (sampled.status == SampleStatus::NoVariable) {
+            result = CommandResult::failed(text(graph_msg::NO_PLOT_VARIABLE));
+        } else if (sampled.status == SampleStatus::Failed) {
+            result = CommandResult::failed(sampled.error.code != ERR_NONE
+                                               ? error_text(sampled.error.code, sampled.error.text)
+                                               : QString());
+        }
+        if (!result.done) return report(request, result, QString::fromStdString(f->text), {});
+        legends.push_back(QString::fromStdString(
+            legend_text(type, f->text, g != nullptr ? g->text : std::string())));
+        tables.push_back(std::move(sampled.table));
+    }
+
+    GraphPicture picture;
+    picture.settings = *settings;
+    std::vector<const PlotTable*> shown;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        picture.plots.push_back({&tables[i], legends[i]});
+        shown.push_back(&tables[i]);
+    }
+    // Every curve in view, as "Fit all curves" shows them, unless a range
+    // was given.
+    picture.view = settings->auto_ ? fit_tables(shown) : view_range(*settings, tables.front().points);
+    PictureFileOptions file_options;
+    file_options.canvas = canvas;
+    file_options.page = page_layout_;
+    file_options.title = legends.front();
+
+    bool written = false;
+    if (to_stdout) {
+        QFile standard_output;
+        written = standard_output.open(stdout, QIODevice::WriteOnly) &&
+                  write_picture_png(picture, standard_output, file_options);
+    } else {
+        written = write_picture_file(picture, *out, file_options);
+    }
+    CommandResult result;
+    if (!written) result = CommandResult::failed(text(cli_msg::CANNOT_WRITE).arg(*out));
+    // The picture went to standard output: no result line may follow it.
+    if (to_stdout && written && !options_.json) return CLI_OK;
+    return report(request, result, QString::fromStdString(wb_.equation(numbers.front())->text),
+                  to_stdout ? QStringLiteral("-") : *out);
 }

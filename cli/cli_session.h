@@ -4,6 +4,7 @@
 // commands run on it one after another. Results go to standard output (one
 // a line, or one JSON object a line), messages to standard error.
 
+#include <QPageLayout>
 #include <QString>
 
 #include <cstdio>
@@ -37,8 +38,11 @@ private:
     std::FILE* err_;
     Workbench wb_;
     bool document_loaded_ = false;
+    /// The page of PDF plots: the configured paper and orientation.
+    QPageLayout page_layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
 
     void write_line(std::FILE* f, const QString& line);
+    void set_page(const PrinterConfig& printer);
     /// Makes the request's equation current: a document's equation N, or a
     /// new one entered from the text. False after the error was reported.
     CliStatus select_equation(const CliRequest& request, const QString& equation);
@@ -55,4 +59,6 @@ private:
                      const QString& shown);
     CliStatus list();
     CliStatus plot(const CliRequest& request);
+    /// The document's graph settings with the plot's options applied.
+    std::optional<GraphSettings> plot_settings(const CliRequest& request);
 };
