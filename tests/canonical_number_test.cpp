@@ -18,9 +18,14 @@
 #include "engine/equation.h"
 #include "engine/number_format.h"
 #include "tests/engine_test_support.h"
+#include "tests/typed_numbers.h"
 
 using engine_test::parse;
 using engine_test::set_variable_if_present;
+using typed_numbers::NumberFormat;
+using typed_numbers::number_formats;
+using typed_numbers::typed_cases;
+using typed_numbers::TypedCase;
 
 namespace {
 
@@ -89,51 +94,6 @@ void expect_same_bits(const std::vector<double>& got, const std::vector<double>&
                                                << format_exact(want[i]);
 }
 
-struct TypedCase {
-    const char* typed;
-    double x;      ///< the value of x, when the equation has one
-    double value;  ///< what the typed equation computes there, as C++ computes it
-};
-
-/// Typed and folded numbers that no significant figures up to 15 can hold:
-/// integers beyond the figures, fractions, roots, sums that need 17 digits,
-/// tiny and huge exponents, negative numbers, in products and powers.
-const std::vector<TypedCase>& typed_cases() {
-    static const std::vector<TypedCase> rows = {
-        {"123456789", 0, 123456789.0},
-        {"123456789012345678", 0, 123456789012345678.0},
-        {"1/3", 0, 1.0 / 3.0},
-        {"sqrt(2)", 0, std::sqrt(2.0)},
-        {"2/3 + 0.1", 0, 2.0 / 3.0 + 0.1},
-        {"0.1 + 0.2", 0, 0.1 + 0.2},
-        {"0.1", 0, 0.1},
-        {"2.5", 0, 2.5},
-        {"1E-20", 0, 1e-20},
-        {"1.2345678901234567E+300", 0, 1.2345678901234567e300},
-        {"1E-300 / 3", 0, 1e-300 / 3},
-        {"-1/3", 0, -1.0 / 3.0},
-        {"-123456789.125", 0, -123456789.125},
-        {"123456789*x", 3, 123456789.0 * 3},
-        {"1/3*x", 3, 1.0 / 3.0 * 3},
-        {"x/3", 0.7, 0.7 / 3},
-        {"x - 2/3", 0.1, 0.1 - 2.0 / 3.0},
-        {"x^(1/3)", 8.5, std::pow(8.5, 1.0 / 3.0)},
-        {"(1/3)^x", 2.5, std::pow(1.0 / 3.0, 2.5)},
-        {"sqrt(2)*x^2 - 1E-20*x", 1.5, std::sqrt(2.0) * (1.5 * 1.5) - 1e-20 * 1.5},
-        {"x * -0.30000000000000004", 2, 2 * -0.30000000000000004},
-        {"1.2345678901234567E+300 * x", 0.5, 1.2345678901234567e300 * 0.5},
-    };
-    return rows;
-}
-
-struct NumberFormat {
-    int sig_figs;
-    bool sci;
-};
-
-const std::vector<NumberFormat> FORMATS = {{1, false}, {3, false}, {8, false}, {15, false},
-                                           {1, true},  {3, true},  {8, true},  {15, true}};
-
 std::unique_ptr<Equation> parse_in(const NumberFormat& f, const char* text) {
     EqnParser parser;
     parser.set_sig_figs(f.sig_figs);
@@ -148,8 +108,8 @@ double value_at(Equation& eq, double x) {
 
 TEST(CanonicalNumbers, TypedAndFoldedNumbersReadBackBitForBitInEveryFormat) {
     for (const TypedCase& row : typed_cases()) {
-        const std::string reference_text = parse_in(FORMATS[0], row.typed)->text;
-        for (const NumberFormat& f : FORMATS) {
+        const std::string reference_text = parse_in(number_formats()[0], row.typed)->text;
+        for (const NumberFormat& f : number_formats()) {
             SCOPED_TRACE(testing::Message() << row.typed << " at " << f.sig_figs << " figures"
                                             << (f.sci ? ", scientific" : ""));
             const auto typed = parse_in(f, row.typed);
