@@ -208,6 +208,15 @@ void check_range(ConfigResult& result, double& low, double& high, const char* me
 
 }  // namespace
 
+bool has_finite_reals(const Settings& s) {
+    const GraphSettings& g = s.graph;
+    const double reals[] = {s.calc.from, s.calc.to, s.calc.step, s.calc.acc, g.varmin, g.varmax, g.xmin,
+                            g.xmax,      g.ymin,    g.ymax,      g.xtic,     g.ytic,   g.xgrid,  g.ygrid};
+    for (const double r : reals)
+        if (!std::isfinite(r)) return false;
+    return true;
+}
+
 ConfigResult read_config_text(std::string_view text) {
     ConfigResult result;
     // Editors that save UTF-8 may put a byte-order mark before the first
