@@ -197,7 +197,7 @@ TEST(ExtremeInput, CalculusAtItsLimits) {
         {"a power series of 200 terms", [&] { Equation s; exp_x->power_series(&s, 1, 200, parser); }, ERR_VALUE_RANGE},
         {"a power series of 171 terms", [&] { Equation s; exp_x->power_series(&s, 1, 171, parser); }, -1},
         {"a root of tan x around pi/2", [&] { tan_x->find_root({1, 2, 0.1, 1e-6}, 1); }, ERR_NO_ROOT},
-        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_NO_ROOT},
+        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_PRECISION},
         {"Simpson with a step of 1E-12 over [0, 1]", [&] { square->integrate({0, 1, 1e-12, 0}, 1); }, ERR_PRECISION},
         {"RK4 with a step of 1E-12 over [0, 1]", [&] { exp_x->solve_ode({0, 1, 1e-12, 1}, 1, 0); }, ERR_PRECISION},
     };
