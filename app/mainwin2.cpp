@@ -347,6 +347,7 @@ void Math_Main::sig_fig() {
     }
     doc_settings.sigfig = n;
     parser.set_sig_figs(n);
+    refresh_view();
     log.write(QString::number(n) + QString::fromUtf8(msg::LOG_SIG_FIGS));
 }
 
@@ -354,6 +355,7 @@ void Math_Main::sci_not() {
     doc_settings.scinot = !doc_settings.scinot;
     parser.set_sci_notation(doc_settings.scinot);
     update_check_marks();
+    refresh_view();
     log.write(QString::fromUtf8(doc_settings.scinot ? msg::LOG_SCI_ON : msg::LOG_SCI_OFF));
 }
 
