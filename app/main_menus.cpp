@@ -78,7 +78,9 @@ void Math_Main::build_menus() {
     radians_item->setCheckable(true);
 
     QMenu* help = add_menu("Hel&p");
-    add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
+    QAction* contents_item = add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
+    // F1 is the desktop's help key; Alt+H stays the item's accelerator.
+    contents_item->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(QKeySequence::HelpContents)});
     help->addSeparator();
     add_item(help, "About", &Math_Main::about);
 

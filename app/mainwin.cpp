@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/equation_frame.h"
+#include "app/help_window.h"
 #include "app/icon_bar.h"
 #include "app/messages.h"
 #include "dialogs/calculation_progress.h"
@@ -167,6 +168,7 @@ void Math_Main::set_current(int n) {
 }
 
 void Math_Main::refresh_view() {
+    view->set_number_format(model.settings().sigfig, model.settings().scinot);
     view->update_list();
     view->show_current(model.current());
     view->update();
@@ -230,7 +232,13 @@ void Math_Main::show_startup_messages() {
 // ---------------------------------------------------------------------------
 // Help and Exit
 
-void Math_Main::contents() { show_message(msg::HELP_CAPTION, msg::HELP_TEXT); }
+void Math_Main::contents() {
+    // One help window for the whole run; Contents brings it to the front.
+    if (help == nullptr) help = new HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
 
 void Math_Main::about() { show_message(msg::ABOUT_CAPTION, msg::ABOUT_TEXT); }
 

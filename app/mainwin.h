@@ -28,6 +28,7 @@
 #include "workbench/workbench.h"
 
 class GraphWin;
+class HelpWindow;
 class IconBar;
 class WorkMonitor;
 class QPrinter;
@@ -71,6 +72,8 @@ public:
     bool has_undo() const { return model.can_undo_delete(); }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
+    /// The help window once Contents opened it, else null.
+    HelpWindow* help_window() const { return help; }
     const std::optional<QString>& document_file() const { return model.document_name(); }
     int second_equation_number() const { return model.second_equation(); }
     const EquationList& equation_list() const { return model.equations(); }
@@ -203,6 +206,9 @@ private:
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
     std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
     AskFileName ask_file_name_instead;
+
+    /// The help window, a child of this window, made when first asked for.
+    HelpWindow* help = nullptr;
 
     void show_message(const char* caption, const QString& text);
 
