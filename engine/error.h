@@ -42,7 +42,8 @@ struct error_struct {
     error_struct(int32_t c, const char* constant_text = nullptr)
         : code(c), text(constant_text) {}
 
-    /// An error whose detail is a copy of `bytes` (at most 7 bytes are kept).
+    /// An error whose detail is a copy of `bytes` (at most 15 bytes are kept:
+    /// a name as typed, or one character of UTF-8).
     static error_struct with_owned_text(int32_t c, const char* bytes, int length);
 
     error_struct(const error_struct& other) { assign(other); }
@@ -53,5 +54,5 @@ struct error_struct {
 
 private:
     void assign(const error_struct& other);
-    char owned_[8] = {};
+    char owned_[16] = {};
 };
