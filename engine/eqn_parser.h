@@ -23,8 +23,18 @@ enum class AngleConstants { kept, folded };
 /// infinite or not a number, which no canonical text may show.
 inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
 
-/// Deepest nesting of brackets and functions that a text may have.
+/// Deepest nesting that a text may have, counted in the tree: each function,
+/// each bracketed or right-hand operand and each operation that starts a new
+/// chain is one level (a chain such as a + b + c is one level whatever its
+/// length).
 inline constexpr int MAX_NESTING_DEPTH = 10000;
+
+/// The detail texts of ErrorCode 2 for a text nested beyond MAX_NESTING_DEPTH:
+/// the brackets themselves, or the functions and operations inside fewer
+/// brackets, so the user knows which count to bring down.
+inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = "brackets nested more than 10000 deep";
+inline constexpr const char* OPERATIONS_TOO_DEEP_TEXT =
+    "functions and operations nested more than 10000 levels deep";
 
 class EqnParser {
 public:
