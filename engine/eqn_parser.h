@@ -1,6 +1,6 @@
 #pragma once
 // The parser: text in, a new Equation with its tree, variables and canonical
-// text out; also the re-tidy entries and the printer's number format.
+// text out; also the re-tidy entries and the user's number format.
 
 #include <cstdint>
 #include <string>
@@ -54,7 +54,9 @@ public:
     int sig_figs() const { return sig_figs_; }
     bool sci_notation() const { return sci_notation_; }
 
-    /// The printed form of one number in the current number format.
+    /// One number in the user's number format (the significant figures and
+    /// scientific notation set here). The canonical text does not use it:
+    /// it writes every number exactly.
     std::string format_number(double value) const;
 
     /// Simplifies the tree of the current equation in place.
