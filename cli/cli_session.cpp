@@ -12,6 +12,7 @@
 #include "graph/picture_file.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
+#include "plot/shown_curve.h"
 #include "plot/view_navigation.h"
 #include "plot/view_range.h"
 #include "engine/error.h"
@@ -398,14 +399,15 @@ CliStatus CliSession::plot(const CliRequest& request) {
 
     GraphPicture picture;
     picture.settings = *settings;
-    std::vector<const PlotTable*> shown;
-    for (size_t i = 0; i < tables.size(); ++i) {
-        picture.plots.push_back({&tables[i], legends[i]});
-        shown.push_back(&tables[i]);
-    }
+    std::vector<const PlotTable*> sampled;
+    for (const PlotTable& t : tables) sampled.push_back(&t);
     // Every curve in view, as "Fit all curves" shows them, unless a range
-    // was given.
-    picture.view = settings->auto_ ? fit_tables(shown) : view_range(*settings, tables.front().points);
+    // was given; each curve sampled again for that view, as the window
+    // draws it.
+    picture.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
+    std::vector<PlotTable> shown;
+    for (const PlotTable& t : tables) shown.push_back(shown_curve(t, picture.view, picture.view, 0.9 * canvas.width()));
+    for (size_t i = 0; i < shown.size(); ++i) picture.plots.push_back({&shown[i], legends[i]});
     PictureFileOptions file_options;
     file_options.canvas = canvas;
     file_options.page = page_layout_;

@@ -50,11 +50,20 @@ CliStatus run_standard_input(CliSession& session) {
     return worst;
 }
 
+/// Standard error carries the program's own messages only: Qt's warnings
+/// and notes (a missing XDG_RUNTIME_DIR, the offscreen platform) are
+/// dropped; its critical and fatal messages still show.
+void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const CliInvocation invocation = read_arguments(program_arguments(argc, argv));
     set_dump_stream(nullptr);  // standard output holds results only
+    qInstallMessageHandler(quiet_qt_messages);
     CliSession session(invocation.options, stdout, stderr);
     if (!invocation.error.isEmpty()) return session.usage_error(invocation.error);
     if (invocation.options.help) {

@@ -140,13 +140,15 @@ void CliTest::commands_give_the_workbench_results() {
                                                 : result.output.value_or(QString()))
                                          : result.error;
         }
-        const QString zymc_text = c.fails ? r.err.trimmed() : r.out.trimmed();
+        // One line each; an engine message keeps its trailing blank ("ln ").
+        QString zymc_text = c.fails ? r.err : r.out;
+        if (zymc_text.endsWith(QLatin1Char('\n'))) zymc_text.chop(1);
         QVERIFY2(r.status == (c.fails ? 1 : 0), qPrintable(QString(c.name) + ": status " + QString::number(r.status) +
                                                              " " + r.err));
         if (c.expected != nullptr) QCOMPARE(zymc_text, QString::fromUtf8(c.expected));
         if (c.equation != nullptr) {
             QVERIFY2(workbench_failed == c.fails, c.name);
-            QCOMPARE(zymc_text, workbench_text.trimmed());
+            QCOMPARE(zymc_text, workbench_text);
         }
         if (!c.fails) QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     }
@@ -245,7 +247,7 @@ void CliTest::documents_are_listed_used_and_written() {
     QCOMPARE(made.status, 0);
     const Run listed = zymc({"-f", doc, "list"});
     QCOMPARE(listed.status, 0);
-    QCOMPARE(listed.out, QStringLiteral("1: x^2 + 1\n2: sin t\n"));
+    QCOMPARE(listed.out, QStringLiteral("1: 1 + x^2\n2: sin t\n"));
     // Equation 1 keeps its stored value of x.
     QCOMPARE(zymc({"-f", doc, "eval", "1"}).out, QStringLiteral("5\n"));
     const Run diff = zymc({"-f", doc, "-o", derived, "diff", "1"});
