@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "cli/cli_texts.h"
+#include "document/document_texts.h"
+#include "document/document_writer.h"
 #include "graph/graph_texts.h"
 #include "graph/picture_file.h"
 #include "plot/graph_type.h"
@@ -91,9 +93,18 @@ void CliSession::set_page(const PrinterConfig& printer) {
 
 CliStatus CliSession::finish() {
     if (!options_.output_document) return CLI_OK;
-    const QString name = *options_.output_document == QLatin1String("-") ? QStringLiteral("/dev/stdout")
-                                                                          : *options_.output_document;
-    const CommandResult saved = wb_.save(name);
+    if (*options_.output_document == QLatin1String("-")) {
+        // Standard output takes the bytes as they are; a file is replaced
+        // whole or not at all, which a pipe cannot be.
+        const QByteArray bytes = encode_document({wb_.settings(), wb_.current(), wb_.second_equation(), wb_.equations()});
+        std::fflush(out_);
+        if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_) == static_cast<size_t>(bytes.size()) &&
+            std::fflush(out_) == 0)
+            return CLI_OK;
+        write_line(err_, text(msg::WRITE_ERROR));
+        return CLI_FAILED;
+    }
+    const CommandResult saved = wb_.save(*options_.output_document);
     if (saved.done) return CLI_OK;
     write_line(err_, saved.error);
     return CLI_FAILED;

@@ -55,6 +55,9 @@ case "$mode" in
     build bench
     ./build-bench/bench/zym_bench "${@:2}"
     echo
+    echo "zymc start-up (one process per iteration):"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./build-bench/bench/zymc_startup
+    echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count
     ;;

@@ -85,6 +85,7 @@ private slots:
     void plots_are_written_by_type_data();
     void plots_are_written_by_type();
     void configuration_messages_go_to_standard_error();
+    void a_dash_is_standard_input_or_output();
 
 private:
     QTemporaryDir dir;
@@ -343,6 +344,34 @@ void CliTest::configuration_messages_go_to_standard_error() {
     QCOMPARE(missing.status, 0);
     QCOMPARE(missing.out, QStringLiteral("0.25\n"));
     QCOMPARE(missing.err, QStringLiteral("Configuration file does not exist\n"));
+}
+
+void CliTest::a_dash_is_standard_input_or_output() {
+    // -o - writes the document on standard output, -f - reads it back.
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("HOME", dir.path());
+    writer.setProcessEnvironment(env);
+    writer.start(QStringLiteral(ZYMC_BINARY), {"-o", "-", "diff", "x^2"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    const QByteArray out = writer.readAllStandardOutput();
+    // The result line comes first, then the document's bytes.
+    QVERIFY2(out.startsWith("2x\nzym"), out.left(16).toHex().constData());
+    const Run listed = zymc({"-f", "-", "list"}, out.mid(3));
+    QCOMPARE(listed.status, 0);
+    QCOMPARE(listed.out, QStringLiteral("1: x^2\n2: 2x\n"));
+
+    // --out - writes the picture as PNG on standard output, and nothing else.
+    QProcess plotter;
+    plotter.setProcessEnvironment(env);
+    plotter.start(QStringLiteral(ZYMC_BINARY), {"plot", "x^2", "--size", "100x80", "--out", "-"});
+    QVERIFY(plotter.waitForFinished(30000));
+    QCOMPARE(plotter.exitCode(), 0);
+    QImage image;
+    QVERIFY(image.loadFromData(plotter.readAllStandardOutput(), "PNG"));
+    QCOMPARE(image.size(), QSize(100, 80));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
