@@ -195,6 +195,7 @@ bool Math_Main::show_result(const CommandResult& result) {
     }
     if (result.clipboard) clipboard->setText(*result.clipboard);
     show_state();
+    if (!result.notice.isEmpty()) show_message(result.notice_caption, result.notice);
     return result.done;
 }
 

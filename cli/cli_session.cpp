@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -141,6 +142,13 @@ std::optional<int> CliSession::variable(const CliRequest& request, const char* o
     return std::nullopt;
 }
 
+int CliSession::variable_named(const char* name) const {
+    const Equation* eq = wb_.current_equation();
+    for (int i = 0; i < eq->variable_count(); ++i)
+        if (std::strcmp(eq->variable_at(i)->name, name) == 0) return i + 1;
+    return 0;
+}
+
 CliStatus CliSession::select_equation(const CliRequest& request, const QString& equation) {
     bool is_number = false;
     const int n = equation.toInt(&is_number);
@@ -192,6 +200,8 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
     } else if (result.done) {
         write_line(out_, shown);
     }
+    // A remark on a result that stands goes beside it, on standard error.
+    if (!result.notice.isEmpty()) write_line(err_, result.notice);
     if (result.done) return CLI_OK;
     // A stopped calculation has no text; every other failure says why.
     if (!result.error.isEmpty()) write_line(err_, result.error);
@@ -277,8 +287,9 @@ CliStatus CliSession::run(const CliRequest& request) {
             break;
         }
         case CliCommand::ode: {
-            const auto x = variable(request, "--x", 0);
-            const auto y = variable(request, "--y", 0);
+            // As the dialog preselects them: the variables named x and y.
+            const auto x = variable(request, "--x", variable_named("x"));
+            const auto y = variable(request, "--y", variable_named("y"));
             const auto from = number(request, "--from", range.from);
             const auto to = number(request, "--to", range.to);
             const auto step = number(request, "--step", range.step);

@@ -14,11 +14,17 @@ class Equation;
 class NumODE : public EqnDialog {
     Q_OBJECT
 public:
-    /// The fields show range->from, to and step, and "0" for the initial y.
-    /// On OK the variables receive the rows chosen (0 = none, n = variable
-    /// n) and the range from, to, step and, in acc, the initial y value.
+    /// The fields show range->from, to and step, and "0" for the initial y;
+    /// the lists start on the variables named x and y when the equation has
+    /// them, else on NONE. On OK the variables receive the rows chosen
+    /// (0 = none, n = variable n) and the range from, to, step and, in acc,
+    /// the initial y value. Both lists on NONE, or one variable in both,
+    /// are refused with a message and the dialog stays open.
     NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
            const char* name = nullptr, QWidget* parent = nullptr);
+
+    /// Shows a remembered initial y value instead of "0".
+    void set_initial_y(double y);
 
 public slots:
     void button_ok();

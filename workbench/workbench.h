@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "config/settings.h"
@@ -106,6 +108,9 @@ public:
     CommandResult differentiate(const DerivativeRequest& request);
     CommandResult power_series(const SeriesRequest& request);
     CommandResult solve_ode(const OdeRequest& request);
+    /// The initial y of the last Ord Diff Eq run on an equation of this
+    /// text, for the next run of the same equation; not kept in documents.
+    std::optional<double> last_initial_y(const Equation& eq) const;
 
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
@@ -130,6 +135,8 @@ private:
     /// The equation the last Delete removed, for "Undo delete".
     std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
+    /// The text of the equation the last Ord Diff Eq solved and its initial y.
+    std::pair<std::string, double> last_initial_y_;
     /// Whether the last calculation recorded new values, which the
     /// equation it derives then joins.
     bool values_recorded_ = false;

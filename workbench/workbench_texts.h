@@ -33,6 +33,13 @@ inline constexpr const char* CALC_DIFFERENTIATE = "Differentiate";
 inline constexpr const char* CALC_POWER_SERIES = "Power Series";
 inline constexpr const char* CALC_ODE = "Ord Diff Eq";
 
+// Remarks and refusals of the calculation commands.
+/// The search widens beyond the interval when it finds no sign change in
+/// it; the value found stands, but the user is told.
+inline constexpr const char* ROOT_OUTSIDE_INTERVAL = "The root found lies outside the interval %1 to %2";
+inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
+inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";

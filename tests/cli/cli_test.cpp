@@ -86,6 +86,7 @@ private slots:
     void plots_are_written_by_type();
     void configuration_messages_go_to_standard_error();
     void a_dash_is_standard_input_or_output();
+    void a_root_outside_the_interval_is_said_on_standard_error();
 
 private:
     QTemporaryDir dir;
@@ -372,6 +373,16 @@ void CliTest::a_dash_is_standard_input_or_output() {
     QImage image;
     QVERIFY(image.loadFromData(plotter.readAllStandardOutput(), "PNG"));
     QCOMPARE(image.size(), QSize(100, 80));
+}
+
+void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
+    const Run r = zymc({"root", "cos x - x", "--from", "2", "--to", "3", "--acc", "1E-9"});
+    QCOMPARE(r.status, 0);  // the root stands
+    QCOMPARE(r.out, QStringLiteral("0.73908513\n"));
+    QCOMPARE(r.err, QStringLiteral("The root found lies outside the interval 2 to 3\n"));
+    const Run refused = zymc({"ode", "2"});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QStringLiteral("Choose the y variable (or the x variable) of dy/dx = f(x, y)\n"));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
