@@ -8,7 +8,10 @@
 
 CommandResult Workbench::save(const QString& name) {
     switch (save_document(name, {settings_, current_, second_, equations_})) {
-        case SaveResult::saved: document_name_ = name; return {};
+        case SaveResult::saved:
+            document_name_ = name;
+            mark_saved();
+            return {};
         case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
         case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
     }
@@ -26,6 +29,7 @@ int Workbench::load(const QString& name) {
     // The saved number is selected when it names an equation of the list.
     set_current(document.current);
     history_.clear();
+    mark_saved();
     return DOCUMENT_LOADED;
 }
 

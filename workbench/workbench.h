@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,7 +66,13 @@ public:
     /// The configured defaults; reset_settings() copies them.
     void set_defaults(const Settings& defaults) { defaults_ = defaults; }
     /// Document settings back to the defaults, no selection, no document name.
+    /// An empty list is then an unchanged new document; a list that keeps
+    /// its equations (New answered No to Delete All) is a changed one.
     void reset_settings();
+
+    /// True when the list, a variable value or a document setting changed
+    /// since the document was last saved or loaded (or made new).
+    bool is_modified() const;
     void set_calculation_runner(CalculationRunner runner) { runner_ = std::move(runner); }
 
     /// A result in the document's number format, as the output pane shows it.
@@ -135,6 +142,14 @@ private:
     /// The equation the last Delete removed, for "Undo delete".
     std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
+    /// The list's state and the settings when the document was last saved
+    /// or loaded; see is_modified().
+    std::uint64_t saved_state_ = 0;
+    Settings saved_settings_;
+    /// A saved state that no list ever has: the document is changed.
+    static constexpr std::uint64_t NEVER_SAVED = UINT64_MAX;
+    void mark_saved();
+
     /// The text of the equation the last Ord Diff Eq solved and its initial y.
     std::pair<std::string, double> last_initial_y_;
     /// Whether the last calculation recorded new values, which the
