@@ -53,6 +53,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
             reset_settings();
         }
     }
+    update_title();
     show_startup_messages();
 }
 
@@ -154,8 +155,19 @@ void Math_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Math_Main::closeEvent(QCloseEvent* event) {
-    quit_app();
+    if (!may_drop_document()) {
+        event->ignore();
+        return;
+    }
+    end_program();
     event->accept();
+}
+
+void Math_Main::update_title() {
+    const std::optional<QString>& name = model.document_name();
+    const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(msg::UNTITLED);
+    setWindowTitle(QString::fromUtf8(msg::TITLE).arg(shown));
+    setWindowModified(model.is_modified());
 }
 
 // ---------------------------------------------------------------------------
@@ -202,7 +214,9 @@ bool Math_Main::show_result(const CommandResult& result) {
 void Math_Main::show_state() {
     update_selection_items();
     update_list_items();
-    undo_item->setEnabled(model.can_undo_delete());
+    undo_item->setEnabled(model.history().can_undo());
+    redo_item->setEnabled(model.history().can_redo());
+    update_title();
     update_check_marks();
     refresh_view();
 }
@@ -244,6 +258,10 @@ void Math_Main::contents() {
 void Math_Main::about() { show_message(msg::ABOUT_CAPTION, msg::ABOUT_TEXT); }
 
 void Math_Main::quit_app() {
+    if (may_drop_document()) end_program();
+}
+
+void Math_Main::end_program() {
     model.log().close();
     QCoreApplication::exit(0);
 }

@@ -3,6 +3,8 @@
 #include "document/document_reader.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
+#include <QFileInfo>
+
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
@@ -39,6 +41,13 @@ CommandResult Workbench::open(const QString& name) {
     CommandResult result;
     write_log(result, QString::fromUtf8(msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;
+}
+
+CommandResult Workbench::open_document(const QString& name) {
+    const QFileInfo file(name);
+    if (file.exists() && !file.isFile())
+        return CommandResult::failed(QString::fromUtf8(msg::NOT_A_REGULAR_FILE).arg(name));
+    return open(name);
 }
 
 CommandResult Workbench::start_logging(const QString& name) {

@@ -125,6 +125,9 @@ public:
     /// whole; the status of the reader (0 when loaded).
     int load(const QString& name);
     CommandResult open(const QString& name);
+    /// Open as the window's File menu runs it: a regular file only, refused
+    /// at once otherwise (a start-up document may still come from a pipe).
+    CommandResult open_document(const QString& name);
     /// Starts logging into the file; the error text when it cannot be opened.
     CommandResult start_logging(const QString& name);
     void stop_logging() { log_.close(); }

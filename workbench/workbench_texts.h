@@ -71,5 +71,8 @@ inline constexpr const char* LOG_NO_VARIABLE = " NULL";
 
 // Documents.
 inline constexpr const char* LOG_OPENED = "Opened file";
+/// Open reads regular files only: a named pipe or a device would block
+/// the window until something is written to it.
+inline constexpr const char* NOT_A_REGULAR_FILE = "Only a regular file can be opened: %1 is a pipe, a device or a folder";
 
 }  // namespace msg

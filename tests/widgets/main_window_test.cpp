@@ -177,10 +177,10 @@ void MainWindowTest::menus_at_start_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("items");
     QTest::newRow("File") << "File"
-                          << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Log to file[Alt+L] - Exit[Alt+X]";
+                          << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Recent documents! Log to file[Alt+L] - Exit[Alt+X]";
     QTest::newRow("Edit") << "Edit" << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear";
     QTest::newRow("Equations") << "Equations"
-                               << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo delete[Ctrl+Z]! "
+                               << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo[Ctrl+Z]! Redo[Ctrl+Shift+Z]! "
                                   "Delete All[Ctrl+Del]! Tidy equation! Set Variables[Ctrl+T]!";
     QTest::newRow("Evaluating") << "Evaluating"
                                 << "Evaluate[Ctrl+=]! Integrate[Ctrl+I]! Find Root[Ctrl+R]! Differentiate[Ctrl+D]! "
