@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/mainwin.h"
+#include "app/menu_mnemonics.h"
 #include "app/messages.h"
 #include "document/document_reader.h"
 #include "workbench/recent_documents.h"
@@ -142,9 +143,11 @@ void Math_Main::log_to_file() {
         if (!name) return;
         if (!show_result(model.start_logging(*name))) return;
         log_item->setText(QString::fromUtf8(msg::STOP_LOGGING_ITEM));
+        give_mnemonics(file_menu);
         return;
     }
     if (!ask_yes_no(msg::STOP_LOGGING_CAPTION, msg::STOP_LOGGING_QUESTION)) return;
     model.stop_logging();
     log_item->setText(QString::fromUtf8(msg::LOG_TO_FILE_ITEM));
+    give_mnemonics(file_menu);
 }

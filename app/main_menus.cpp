@@ -2,6 +2,7 @@
 // the handlers of the icon bar and the equation view.
 #include "app/equation_frame.h"
 #include "app/mainwin.h"
+#include "app/menu_mnemonics.h"
 #include "app/messages.h"
 
 // ---------------------------------------------------------------------------
@@ -31,6 +32,7 @@ void Math_Main::build_menus() {
                                           "QMenuBar::item { padding: 3px 5px; }"));
 
     QMenu* file = add_menu("&File");
+    file_menu = file;
     add_item(file, "New", &Math_Main::new_, Qt::ALT | Qt::Key_N);
     add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
     add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
@@ -97,6 +99,8 @@ void Math_Main::build_menus() {
                     << add_item(popup_menu, "Delete", &Math_Main::delete_current)
                     << add_item(popup_menu, "Tidy equation", &Math_Main::tidy);
 
+    for (QAction* m : menubar->actions()) give_mnemonics(m->menu());
+    give_mnemonics(popup_menu);
     update_selection_items();
     update_list_items();
     undo_item->setEnabled(false);

@@ -214,6 +214,7 @@ private:
     /// The File menu's "Recent documents", made anew each time it opens.
     void fill_recent_menu();
     QMenu* recent_menu = nullptr;
+    QMenu* file_menu = nullptr;
     QAction* redo_item = nullptr;
     /// Names the document in the title and marks unsaved changes.
     void update_title();

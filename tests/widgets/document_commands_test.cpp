@@ -494,7 +494,7 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Log to file"));
     QCOMPARE(script.seen[0].text, QStringLiteral("*.log"));
     QCOMPARE(script.seen[0].field, QStringLiteral("save"));
-    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Stop logging"));
     QCOMPARE(log_text(), QString());  // replaced, and nothing written yet
 
     QVERIFY(enter_all({"2x"}));
@@ -503,13 +503,13 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     QCOMPARE(script.seen[1].title, QStringLiteral("Log to file"));
     QCOMPARE(script.seen[1].text, QStringLiteral("Are you sure you wish to\nstop logging to file?"));
     QCOMPARE(script.seen[1].field, QStringLiteral("default No"));
-    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Stop logging"));
     QVERIFY(enter_all({"3y"}));
 
     script.then(answer_question(script, QMessageBox::Yes));
     log_item->trigger();
     QCOMPARE(script.seen.size(), 3);
-    QCOMPARE(log_item->text(), QStringLiteral("Log to file"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Log to file"));
     QVERIFY(!window->event_log().is_on());
     QVERIFY(enter_all({"4z"}));
     QCOMPARE(log_text(), QStringLiteral("Enter equation 1 = 2x\nEnter equation 2 = 3y\n"));
