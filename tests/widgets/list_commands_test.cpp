@@ -63,7 +63,9 @@ private:
     EquationFrame* view = nullptr;
     IconBar* icons = nullptr;
     QTemporaryDir dir;
-    EqnParser printer;  // prints typed texts the way the program shows them
+    // Prints typed texts as the program stores them; the short numbers of
+    // these tests show the same in the list at the default figures.
+    EqnParser printer;
 
     QString canonical(const QString& typed);
     QStringList canonical(const QStringList& typed);
