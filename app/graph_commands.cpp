@@ -56,7 +56,7 @@ void Math_Main::make_plot(int variable) {
         return;
     }
     auto* window = new GraphWin(std::move(result.table), settings, first_text, second_text, printer.get(),
-                                print_command, "graph");
+                                print_command, "graph", CoordinateFormat{model.settings().sigfig, model.settings().scinot});
     graph_windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &Math_Main::delete_graph);
     window->show();
