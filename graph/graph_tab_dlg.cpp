@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/variable_log.h"
 #include "engine/equation.h"
 #include "graph/graph_texts.h"
 
@@ -162,10 +163,7 @@ bool GraphTabDlg::take_value(bool always) {
         return false;
     }
     slot = v;
-    if (log_ != nullptr) {
-        *log_ << equation_->variable_at(param_row_)->name << " = " << v << '\n';
-        log_->flush();
-    }
+    log_variable_value(log_, equation_->variable_at(param_row_)->name, v);
     return true;
 }
 
