@@ -10,7 +10,7 @@
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_texts.h"
 #include "graph/graph_win.h"
-#include "graph/plot_sampler.h"
+#include "plot/plot_sampler.h"
 
 void Math_Main::GraphWinDeleter::operator()(GraphWin* window) const { delete window; }
 

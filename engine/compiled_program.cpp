@@ -307,7 +307,7 @@ double Evaluator::run(Equation& eq) {
     const double to_radians = radians ? 1.0 : DEGREE_FACTOR;
 #define NEXT goto* labels[(++in)->op]
 #define CHECKED_NEXT                                                 \
-    if (__builtin_expect(*err != 0, 0)) check_math_errno(in->type);      \
+    if (__builtin_expect(*err != 0, 0)) checked_result(in->type, acc);   \
     NEXT
     goto* labels[in->op];
 push_const: *sp++ = acc; acc = in->value; NEXT;

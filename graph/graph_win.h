@@ -11,8 +11,8 @@
 
 #include "config/settings.h"
 #include "graph/graph_layout.h"
-#include "graph/graph_type.h"
-#include "graph/plot_sampler.h"
+#include "plot/graph_type.h"
+#include "plot/plot_sampler.h"
 
 class QMenuBar;
 class QPainter;

@@ -100,7 +100,7 @@ TEST(ExtremeInput, GivesResultOrClearError) {
         {"170!", [] { return std::string("170!"); }, -1,
          [](Equation& eq) { EXPECT_TRUE(std::isfinite(eq.evaluate())); }},
         {"171!", [] { return std::string("171!"); }, ERR_VALUE_RANGE, nullptr},
-        {"171C2", [] { return std::string("171C2"); }, ERR_ARG_RANGE, nullptr},
+        {"2000C1000", [] { return std::string("2000C1000"); }, ERR_VALUE_RANGE, nullptr},
         {"10 MB of operators", [] { return std::string(10'000'000, '+'); }, ERR_FUNCTION, nullptr},
         {"10 MB of open brackets", [] { return std::string(10'000'000, '('); }, ERR_BRACKETS, nullptr},
         {"a huge Bessel order", [] { return std::string("bessj(1E+300, x)"); }, -1,

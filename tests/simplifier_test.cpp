@@ -120,7 +120,8 @@ TEST(SimplifierErrors, FoldsThatRaise) {
         {"x/(x*0)", ERR_DIVIDE_BY_ZERO, nullptr},  // x*0 is 0 before the quotient is looked at
         {"sqrt(-1)", ERR_ARG_RANGE, "sqrt "},
         {"5C7", ERR_VALUE_RANGE, "C"},
-        {"171C2", ERR_ARG_RANGE, "C"},
+        {"2000C1000", ERR_VALUE_RANGE, "C"},
+        {"5.5C2", ERR_ARG_RANGE, "C"},
         {"5P7", ERR_VALUE_RANGE, "P"},
         {"-3!", ERR_ARG_RANGE, "!"},
         {"2.5!", ERR_ARG_RANGE, "!"},

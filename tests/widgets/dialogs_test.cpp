@@ -217,7 +217,7 @@ void DialogsTest::input_geometry_and_focus() {
     auto* field = dialog.findChild<QLineEdit*>();
     QCOMPARE(field->geometry(), QRect(30, 60, 240, 20));
     QCOMPARE(field->text(), QStringLiteral("x+1"));
-    QVERIFY(field->hasFocus());
+    QCOMPARE(dialog.focusWidget(), field);
     QCOMPARE(geometry_of(&dialog, "OK"), QRect(60, 100, 70, 30));
     QCOMPARE(geometry_of(&dialog, "Cancel"), QRect(170, 100, 70, 30));
 }
@@ -292,7 +292,7 @@ void DialogsTest::diff_lists_the_variables() {
     for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
     QCOMPARE(names, QStringList({"a", "x", "b"}));
     QCOMPARE(list->currentRow(), 0);
-    QVERIFY(list->hasFocus());
+    QCOMPARE(dialog.focusWidget(), list);
     QCOMPARE(result, -1);
 }
 

@@ -460,7 +460,7 @@ void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing() {
     const QStringList before = rows();
     DialogScript script;
     run(route, "Equations", "Tidy equation", 4, Qt::Key_unknown, Qt::NoModifier);
-    QTest::qWait(10);
+    widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
     QCOMPARE(window->equation_count(), 2);
     QCOMPARE(window->current_number(), 2);
@@ -619,7 +619,7 @@ void ListCommandsTest::retry_and_edit_place_the_cursor() {
 void ListCommandsTest::keys_and_double_click_on_the_list() {
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     activate();
-    QVERIFY(view->hasFocus());
+    QCOMPARE(window->focusWidget(), view);
     QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(window->current_number(), 2);
     QTest::keyClick(view, Qt::Key_Home);

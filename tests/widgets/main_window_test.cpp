@@ -323,7 +323,7 @@ void MainWindowTest::icons_do_nothing_on_an_empty_list_but_enter() {
     auto* bar = window->findChild<IconBar*>();
     DialogScript script;
     for (int id = 2; id <= 11; ++id) QTest::mouseClick(bar->button(id), Qt::LeftButton);
-    QTest::qWait(20);
+    widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
 
     script.cancel();

@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "graph/graph_type.h"
+#include "plot/graph_type.h"
 
 class Equation;
 

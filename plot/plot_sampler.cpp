@@ -1,4 +1,4 @@
-#include "graph/plot_sampler.h"
+#include "plot/plot_sampler.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "graph/view_range.h"
+#include "plot/view_range.h"
 
 #include <algorithm>
 #include <cmath>
