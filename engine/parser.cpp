@@ -39,6 +39,16 @@ bool continues_chain(const EqnNode* node) {
     if (parent->type == NT_COMMA) return true;
     return is_infix(node->type) && is_infix(parent->type) && parent->left == node;
 }
+/// The deepest nesting of round brackets in a text whose brackets balance.
+int deepest_brackets(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    for (const char c : text) {
+        if (c == '(') deepest = std::max(deepest, ++depth);
+        else if (c == ')') --depth;
+    }
+    return deepest;
+}
 }  // namespace
 
 EqnParser::~EqnParser() { release_tokens(); }
@@ -136,7 +146,9 @@ void EqnParser::check_nesting() {
             cur = cur->parent;
         }
     }
-    if (too_deep) throw error_struct(ERR_BRACKETS, "nested more than 10000 levels deep");
+    if (too_deep)
+        throw error_struct(ERR_BRACKETS, deepest_brackets(text) > MAX_NESTING_DEPTH ? BRACKETS_TOO_DEEP_TEXT
+                                                                                    : OPERATIONS_TOO_DEEP_TEXT);
 }
 
 Equation* EqnParser::parse(const char* source) {

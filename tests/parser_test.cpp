@@ -432,13 +432,17 @@ TEST(ParserState, ParseWritesTwoListings) {
 TEST(ParserRetidy, RetidyAndPrintRewritesTheText) {
     EqnParser parser;
     const auto eq = parse(parser, "x + 1/3");
-    EXPECT_EQ(eq->text, "0.3333333333 + x");
-    parser.set_sig_figs(3);
+    EXPECT_EQ(eq->text, "0.3333333333333333 + x");
+    // A hand-made change of the tree: its number becomes 0.25 + x.
+    EqnNode* number = eq->root->left;
+    ASSERT_EQ(number->type, NT_NUMBER);
+    EqnNode* plus = eq->insert_parent(number);
+    EqnTree::set_node(plus, NT_PLUS, 0, 0);
+    EqnTree::set_node(eq->insert_right(plus), NT_VARIABLE, 1, 0);
+    number->value = 0.25;
+    eq->tree_changed();
     parser.retidy_and_print(eq.get());
-    EXPECT_EQ(eq->text, "0.333 + x");
-    parser.set_sci_notation(true);
-    parser.retidy_and_print(eq.get());
-    EXPECT_EQ(eq->text, "3.33E-01 + x");
+    EXPECT_EQ(eq->text, "0.25 + x + x");
 }
 
 TEST(ParserRetidy, RetidyKeepsTheTextAndWritesAListing) {

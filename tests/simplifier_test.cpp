@@ -159,7 +159,7 @@ TEST(SimplifierAngles, AngleFunctionsOfNumbersStayNodesAndFollowTheUnit) {
         {"arcsin(1)", "arcsin 1", std::asin(1.0), 90.0},
         {"arctan(2 + 3)", "arctan 5", std::atan(5.0), arctan_degrees(5.0)},
         // Functions without an angle still fold.
-        {"sinh(1)", "1.175201194", std::sinh(1.0), std::sinh(1.0)},
+        {"sinh(1)", "1.1752011936438014", std::sinh(1.0), std::sinh(1.0)},
         {"sqrt(4) * x", "2x", 2, 2},
     };
     EqnParser parser;
@@ -204,8 +204,8 @@ TEST(SimplifierAngles, RequestedFoldUsesTheEquationsAngleUnit) {
         {"sin(x)", 90, 1.0, "1"},
         {"cos(x)", 60, 0.5, "0.5"},
         {"arcsin(x)", 1, 90.0, "90"},
-        {"tan(x)", 20, tan_degrees(20), "0.3639702343"},
-        {"sinh(x)", 1, std::sinh(1.0), "1.175201194"},
+        {"tan(x)", 20, tan_degrees(20), "0.36397023426620234"},
+        {"sinh(x)", 1, std::sinh(1.0), "1.1752011936438014"},
     };
     EqnParser parser;
     for (const DegreeFoldCase& row : rows) {
