@@ -73,6 +73,10 @@ public:
     /// Byte offset in the text of the last parse's error, when the error
     /// has one place (an unknown symbol, a number too large); else -1.
     int32_t error_position = -1;
+    /// The name before the bracket of the first comma that stands in the
+    /// brackets of a variable or of a function other than bessj (besselj(2,
+    /// x), sin(1, x)); else empty. Such a comma is reported by that name.
+    std::string comma_owner;
 
 private:
     int sig_figs_ = 10;
