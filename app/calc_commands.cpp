@@ -9,7 +9,7 @@
 bool Math_Main::may_start(Calculation calculation) {
     const QString refused = model.refusal(calculation);
     if (refused.isEmpty()) return true;
-    show_message(msg::ERROR_CAPTION, refused);
+    report_error(refused);
     return false;
 }
 

@@ -114,7 +114,7 @@ void Math_Main::open_recent(const QString& name) {
     if (!QFileInfo::exists(name)) {
         // A document moved or deleted since: said, and forgotten.
         RecentDocuments::remove(name);
-        show_message(msg::ERROR_CAPTION, QString::fromUtf8(msg::RECENT_MISSING).arg(name));
+        report_error(QString::fromUtf8(msg::RECENT_MISSING).arg(name));
         return;
     }
     if (may_drop_document()) open_document(name);

@@ -1,4 +1,5 @@
-// The graph commands of the main window: Plot Graph, Graph Pref, Delete
+// The window's side of the graph commands: the Plot Graph and Graph Pref
+// dialogs, the graph windows that show the workbench's curves, Delete
 // graphs, and the deletion of one graph window when it asks for it.
 #include <QDialog>
 
@@ -8,9 +9,7 @@
 #include "app/messages.h"
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
-#include "graph/graph_texts.h"
 #include "graph/graph_win.h"
-#include "plot/plot_sampler.h"
 
 void Math_Main::GraphWinDeleter::operator()(GraphWin* window) const { delete window; }
 
@@ -36,26 +35,14 @@ void Math_Main::graph_pref() {
 }
 
 void Math_Main::make_plot(int variable) {
-    Equation* f = model.current_equation();
-    if (f == nullptr) return;
+    PlotResult plot = model.plot(variable);
+    if (!show_result(plot.result)) return;
     const GraphSettings& settings = model.settings().graph;
-    Equation* g = is_parametric(graph_type(settings)) ? model.equation(model.second_or_current()) : nullptr;
-    SampleResult result = sample_plot(settings, *f, g, variable);
-    if (result.status == SampleStatus::NoVariable) {
-        show_message(msg::ERROR_CAPTION, QString::fromUtf8(graph_msg::NO_PLOT_VARIABLE));
-        return;
-    }
-    if (result.status == SampleStatus::Failed) {
-        show_error(result.error.code, result.error.text);
-        return;
-    }
-    const QString first_text = QString::fromStdString(f->text);
-    const QString second_text = g != nullptr ? QString::fromStdString(g->text) : QString();
     if (settings.replot && !graph_windows.empty()) {
-        graph_windows.back()->add_plot(std::move(result.table), settings, first_text, second_text);
+        graph_windows.back()->add_plot(std::move(plot.table), settings, plot.first_text, plot.second_text);
         return;
     }
-    auto* window = new GraphWin(std::move(result.table), settings, first_text, second_text, printer.get(),
+    auto* window = new GraphWin(std::move(plot.table), settings, plot.first_text, plot.second_text, printer.get(),
                                 print_command, "graph", CoordinateFormat{model.settings().sigfig, model.settings().scinot});
     graph_windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &Math_Main::delete_graph);

@@ -24,6 +24,7 @@
 #include "app/icon_bar.h"
 #include "app/messages.h"
 #include "dialogs/calculation_progress.h"
+#include "dialogs/error_box.h"
 #include "engine/error.h"
 
 QFont application_font() {
@@ -49,7 +50,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
 
     if (doc_name) {
         if (load_file(*doc_name) != 0) {
-            show_message(msg::ERROR_CAPTION, msg::UNABLE_TO_OPEN);
+            report_error(msg::UNABLE_TO_OPEN);
             reset_settings();
         }
     }
@@ -64,13 +65,13 @@ Math_Main::~Math_Main() = default;
 
 void Math_Main::read_config(const std::optional<QString>& name) {
     const ConfigurationFile config = read_configuration_file(name);
-    if (config.named_file_missing) show_message(msg::ERROR_CAPTION, msg::CONFIG_MISSING);
+    if (config.named_file_missing) report_error(msg::CONFIG_MISSING);
     const ConfigResult& result = config.result;
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
     model.set_defaults(result.settings);
     apply_printer_config(result.printer);
-    if (result.has_errors) show_message(msg::ERROR_CAPTION, msg::CONFIG_HAS_ERRORS);
+    if (result.has_errors) report_error(msg::CONFIG_HAS_ERRORS);
 }
 
 void Math_Main::apply_printer_config(const PrinterConfig& config) {
@@ -195,19 +196,25 @@ void Math_Main::output_value(double value) {
 
 bool Math_Main::show_error(int code, const char* text) {
     if (code == ERR_NONE) return true;
-    show_message(msg::ERROR_CAPTION, error_text(code, text));
+    report_error(error_text(code, text));
     return false;
 }
 
 bool Math_Main::show_result(const CommandResult& result) {
-    if (!result.error.isEmpty()) show_message(msg::ERROR_CAPTION, result.error);
+    if (!result.error.isEmpty()) report_error(result.error);
     if (result.output) {
         output_pane->setText(*result.output);
         output_pane->repaint();
     }
     if (result.clipboard) clipboard->setText(*result.clipboard);
     show_state();
-    if (!result.notice.isEmpty()) show_message(result.notice_caption, result.notice);
+    if (!result.notice.isEmpty()) {
+        // A remark on a result that stands: a box of the command's own, not
+        // an "Error!" one.
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(result.notice_caption), result.notice,
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
     return result.done;
 }
 
@@ -221,13 +228,12 @@ void Math_Main::show_state() {
     refresh_view();
 }
 
-void Math_Main::show_message(const char* caption, const QString& text) {
+void Math_Main::report_error(const QString& text) {
     if (starting_up) {
-        startup_messages.emplace_back(caption, text);
+        startup_messages.push_back(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), text, QMessageBox::Ok, this);
-    box.exec();
+    show_error_box(this, text);
 }
 
 void Math_Main::show_startup_messages() {
@@ -241,7 +247,7 @@ void Math_Main::show_startup_messages() {
     waited.start();
     while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (const auto& [caption, text] : std::exchange(startup_messages, {})) show_message(caption, text);
+    for (const QString& text : std::exchange(startup_messages, {})) report_error(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -255,7 +261,11 @@ void Math_Main::contents() {
     help->activateWindow();
 }
 
-void Math_Main::about() { show_message(msg::ABOUT_CAPTION, msg::ABOUT_TEXT); }
+void Math_Main::about() {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ABOUT_CAPTION), QString::fromUtf8(msg::ABOUT_TEXT),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
 
 void Math_Main::quit_app() {
     if (may_drop_document()) end_program();

@@ -230,13 +230,15 @@ private:
     /// The help window, a child of this window, made when first asked for.
     HelpWindow* help = nullptr;
 
-    void show_message(const char* caption, const QString& text);
+    /// The "Error!" box over the window; during start-up it waits until the
+    /// window is on screen.
+    void report_error(const QString& text);
 
     // Start-up messages (mainwin.cpp): the boxes of the configuration file
     // and of the -f document wait until the window is on screen, so that they
     // open over it.
     bool starting_up = true;
-    std::vector<std::pair<const char*, QString>> startup_messages;
+    std::vector<QString> startup_messages;
     void show_startup_messages();
 
     // Graphs (graph_commands.cpp)

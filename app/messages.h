@@ -20,7 +20,7 @@ inline constexpr const char* USAGE[] = {
     "  -h           display this help and exit\n",
     "  -v           display version and exit\n\n",
 };
-inline constexpr const char* VERSION_LINE = "zym version 1.3.1b1\n";
+inline constexpr const char* VERSION_LINE = "zym version " ZYM_VERSION "\n";
 inline constexpr const char* UNKNOWN_OPTION = "Unknown option ";
 inline constexpr const char* WINDOW_NAME = "Sumquill";
 inline constexpr const char* NO_DISPLAY =
@@ -46,7 +46,7 @@ inline constexpr const char* HELP_NOT_FOUND = "Not found";
 inline constexpr const char* HELP_CLOSE = "Close";
 /// The help text, built into the program from app/help/zym_help.html.
 inline constexpr const char* HELP_PAGE = "qrc:/help/zym_help.html";
-inline constexpr const char* ABOUT_TEXT = "Sumquill\n\nVersion 1.3.1b1";
+inline constexpr const char* ABOUT_TEXT = "Sumquill\n\nVersion " ZYM_VERSION;
 
 // Input prompts.
 inline constexpr const char* PROMPT_ENTER = "Enter equation";

@@ -11,7 +11,6 @@
 #include "cli/cli_texts.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
-#include "graph/graph_texts.h"
 #include "graph/picture_file.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
@@ -396,27 +395,22 @@ CliStatus CliSession::plot(const CliRequest& request) {
         if (const CliStatus s = select_equation(request, e); s != CLI_OK) return s;
         numbers.push_back(wb_.current());
     }
+    // The plot's settings are the document's for this command, as the Plot
+    // dialog leaves them.
+    wb_.graph_settings() = *settings;
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
     for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
-        Equation* f = wb_.equation(numbers[i]);
-        Equation* g = per_curve == 2 ? wb_.equation(numbers[i + 1]) : nullptr;
         wb_.set_current(numbers[i]);
+        if (per_curve == 2) wb_.set_second_equation(numbers[i + 1]);
+        const Equation* f = wb_.current_equation();
         const auto var = variable(request, "--var", f->variable_count() > 0 ? 1 : 0);
         if (!var) return CLI_USAGE;
-        SampleResult sampled = sample_plot(*settings, *f, g, *var);
-        CommandResult result;
-        if (sampled.status == SampleStatus::NoVariable) {
-            result = CommandResult::failed(text(graph_msg::NO_PLOT_VARIABLE));
-        } else if (sampled.status == SampleStatus::Failed) {
-            result = CommandResult::failed(sampled.error.code != ERR_NONE
-                                               ? error_text(sampled.error.code, sampled.error.text)
-                                               : QString());
-        }
-        if (!result.done) return report(request, result, QString::fromStdString(f->text), {});
-        legends.push_back(QString::fromStdString(
-            legend_text(type, f->text, g != nullptr ? g->text : std::string())));
-        tables.push_back(std::move(sampled.table));
+        PlotResult plotted = wb_.plot(*var);
+        if (!plotted.result.done) return report(request, plotted.result, plotted.first_text, {});
+        legends.push_back(QString::fromStdString(legend_text(type, plotted.first_text.toStdString(),
+                                                             plotted.second_text.toStdString())));
+        tables.push_back(std::move(plotted.table));
     }
 
     GraphPicture picture;

@@ -6,7 +6,7 @@
 namespace cli_msg {
 
 inline constexpr const char* PROGRAM = "zymc";
-inline constexpr const char* VERSION_LINE = "zymc version 1.3.1b1\n";
+inline constexpr const char* VERSION_LINE = "zymc version " ZYM_VERSION "\n";
 
 inline constexpr const char* USAGE =
     "Usage: zymc [OPTION]... COMMAND [ARGUMENT]...\n"

@@ -65,6 +65,8 @@ void Workbench::write_log(CommandResult& result, const QString& line) {
     result.log += line;
 }
 
+// The log quotes an equation by its exact canonical text, not the list's
+// display form: a logged line entered or pasted again is the same equation.
 QString Workbench::equation_line(const char* start, int n) const {
     return QString::fromUtf8(start) + QString::number(n) + QStringLiteral(" = ") +
            QString::fromStdString(equation(n)->text) + QLatin1Char('\n');

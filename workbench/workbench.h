@@ -22,6 +22,7 @@
 #include "workbench/command_result.h"
 #include "workbench/edit_history.h"
 #include "workbench/event_log.h"
+#include "plot/plot_sampler.h"
 #include "workbench/requests.h"
 
 class WorkMonitor;
@@ -31,6 +32,15 @@ class WorkMonitor;
 /// job (ErrorCode 0 when the user stopped it) is thrown on to the caller.
 using CalculationRunner =
     std::function<void(const char* name, const std::function<void(WorkMonitor&)>& job)>;
+
+/// The points of a curve for the graph window, with the texts of the
+/// equations it was drawn from.
+struct PlotResult {
+    CommandResult result;  ///< failed with the message when nothing was sampled
+    PlotTable table;
+    QString first_text;
+    QString second_text;  ///< empty unless the graph is parametric
+};
 
 /// The commands that work on the current equation, for their checks.
 enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode };
@@ -118,6 +128,11 @@ public:
     /// The initial y of the last Ord Diff Eq run on an equation of this
     /// text, for the next run of the same equation; not kept in documents.
     std::optional<double> last_initial_y(const Equation& eq) const;
+
+    // Graphs (graph_commands.cpp).
+    /// Samples the current equation (and for a parametric graph the second
+    /// one) against plot variable `variable` with the graph settings.
+    PlotResult plot(int variable);
 
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);

@@ -69,6 +69,9 @@ inline constexpr const char* LOG_ODE_FROM = ")\n from ";
 inline constexpr const char* LOG_ODE_TO = " to ";
 inline constexpr const char* LOG_NO_VARIABLE = " NULL";
 
+// Graphs.
+inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametric equation";
+
 // Documents.
 inline constexpr const char* LOG_OPENED = "Opened file";
 /// Open reads regular files only: a named pipe or a device would block

@@ -5,7 +5,7 @@
 
 #include "engine/error.h"
 #include "engine/work_monitor.h"
-#include "workbench_fixture.h"
+#include "tests/workbench/workbench_fixture.h"
 
 TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {
     struct Row {
@@ -144,4 +144,33 @@ TEST_F(WorkbenchTest, SetVariablesLogsBeforeItsDialog) {
     EXPECT_EQ(bench.begin_set_variables().log, QStringLiteral("Set variables for equation 1\n"));
     bench.set_current(2);
     EXPECT_EQ(bench.begin_set_variables().error, QStringLiteral("No variables in this equation"));
+}
+
+TEST_F(WorkbenchTest, PlotSamplesTheCurrentAndTheSecondEquation) {
+    EXPECT_EQ(bench.plot(1).result.error, QStringLiteral("No equation selected"));
+    enter_all({"2", "x*x"});
+    PlotResult plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.table.points.size(), static_cast<std::size_t>(PLOT_POINTS));
+    EXPECT_EQ(plot.first_text, texts(bench)[1]);
+    EXPECT_TRUE(plot.second_text.isEmpty());
+
+    // A parametric graph without a second equation takes the current one.
+    bench.graph_settings().parametric = true;
+    plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.second_text, plot.first_text);
+
+    bench.set_second_equation(1);
+    plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.second_text, QStringLiteral("2"));
+
+    // A polar graph needs a plot variable.
+    bench.graph_settings().parametric = false;
+    bench.graph_settings().cartesian = false;
+    plot = bench.plot(0);
+    EXPECT_FALSE(plot.result.done);
+    EXPECT_EQ(plot.result.error, QStringLiteral("Variable not found for parametric equation"));
+    EXPECT_TRUE(plot.table.points.empty());
 }

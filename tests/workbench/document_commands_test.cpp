@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "workbench_fixture.h"
+#include "tests/workbench/workbench_fixture.h"
 
 class DocumentCommandsTest : public WorkbenchTest {
 protected:

@@ -4,7 +4,7 @@
 #include "workbench/equation_copy.h"
 #include <QTemporaryDir>
 
-#include "workbench_fixture.h"
+#include "tests/workbench/workbench_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // "Undo delete" slot, the log lines and the messages.
 #include <cstring>
 
-#include "workbench_fixture.h"
+#include "tests/workbench/workbench_fixture.h"
 
 TEST_F(WorkbenchTest, EnterAppendsSelectsAndLogsTheCanonicalText) {
     const CommandResult r = bench.enter(QStringLiteral("x+x"));

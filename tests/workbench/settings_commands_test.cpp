@@ -1,6 +1,6 @@
 // The settings commands and the one number format: the document settings
 // own it, and the results and the printer follow them.
-#include "workbench_fixture.h"
+#include "tests/workbench/workbench_fixture.h"
 
 TEST_F(WorkbenchTest, SigFigsAcceptsOneToFifteen) {
     struct Row {
