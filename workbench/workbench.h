@@ -62,7 +62,8 @@ public:
     void set_second_equation(int n) { second_ = n; }
     const Settings& settings() const { return settings_; }
     const Settings& defaults() const { return defaults_; }
-    GraphSettings& graph_settings() { return settings_.graph; }
+    /// The graph block as the graph dialogs confirmed it.
+    void set_graph_settings(const GraphSettings& graph) { settings_.graph = graph; }
     EqnParser& parser() { return parser_; }
     EventLog& log() { return log_; }
     const std::optional<QString>& document_name() const { return document_name_; }
