@@ -19,7 +19,7 @@ GraphWin* Math_Main::graph_window(int i) const {
 }
 
 void Math_Main::plot_graph() {
-    if (!may_start(Calculation::evaluate)) return;
+    if (!may_start(Calculation::plot)) return;
     GraphSettings working = model.settings().graph;
     int second = model.second_or_current();
     int variable = 0;

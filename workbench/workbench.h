@@ -40,7 +40,7 @@ struct PlotResult {
 };
 
 /// The commands that work on the current equation, for their checks.
-enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode };
+enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode, plot };
 
 class Workbench {
 public:

@@ -20,6 +20,7 @@ TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {
         {Calculation::power_series, "No variables to create power series in"},
         {Calculation::evaluate, ""},
         {Calculation::ode, ""},
+        {Calculation::plot, ""},
     };
     for (const Row& row : rows) EXPECT_EQ(bench.refusal(row.calculation), QStringLiteral("No equation selected"));
     enter_all({"2+3"});
