@@ -615,6 +615,7 @@ struct Opened {
     int first = -1;
     int second = -1;
     CalcRange range{-1, 1, 0.1, 0.001};
+    double initial_y = 0;
     QString text = QStringLiteral("x+1");
     std::unique_ptr<QDialog> dialog;
 
@@ -632,7 +633,7 @@ struct Opened {
         } else if (command == "Find Root") {
             dialog = std::make_unique<NumInt>(&first, eq, &range, "Find root", "Interval", "Accuracy", parser);
         } else if (command == "Ord Diff Eq") {
-            dialog = std::make_unique<NumODE>(&first, &second, &range, eq, parser);
+            dialog = std::make_unique<NumODE>(&first, &second, &range, &initial_y, eq, parser);
         } else if (command == "Power Series") {
             dialog = std::make_unique<PowerVar>(eq, &first, &second, parser);
         }
