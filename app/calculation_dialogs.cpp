@@ -74,10 +74,10 @@ std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange
     CalcRange working = range;
     int x_variable = 0;
     int y_variable = 0;
-    NumODE dialog(&x_variable, &y_variable, &working, &eq, &parser, nullptr, parent);
+    double initial = 0;
+    NumODE dialog(&x_variable, &y_variable, &working, &initial, &eq, &parser, nullptr, parent);
     if (initial_y) dialog.set_initial_y(*initial_y);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    // The dialog returns the initial y value in the accuracy field.
-    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, working.acc,
+    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, initial,
                       take_values(eq, before)};
 }

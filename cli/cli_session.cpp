@@ -397,7 +397,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     }
     // The plot's settings are the document's for this command, as the Plot
     // dialog leaves them.
-    wb_.graph_settings() = *settings;
+    wb_.set_graph_settings(*settings);
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
     for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
