@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/mainwin.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "graph/graph_win.h"
@@ -96,6 +97,7 @@ QImage picture(const GraphWin& w, double ratio = 1) {
 class GraphViewTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QApplication::setFont(application_font()); }
     void wheel_zooms_about_the_point_under_the_cursor();
     void dragging_pans_by_the_distance_moved();
     void rubber_band_zooms_to_the_rectangle_data();
@@ -279,7 +281,7 @@ void GraphViewTest::equal_scales_make_a_circle_round() {
 void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
     auto w = window_of("x");
     for (const ViewRange& v : {ViewRange{-1, 1, -1, 1}, ViewRange{0, 1e-3, 5, 5.5}, ViewRange{-3e7, 1e8, -2, 9},
-                               ViewRange{1.000001, 1.000002, 0, 1}}) {
+                               ViewRange{1.000001, 1.000002, 0, 1}, ViewRange{0.306, 2.22, 0.248, 0.773}}) {
         w->set_view(v);
         const GraphLayout& l = w->layout();
         const QFontMetrics fm(w->font());
@@ -293,6 +295,8 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
         std::vector<QRect> boxes;
         for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
         for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
+        // Every label lies within the picture.
+        for (const QRect& box : boxes) QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(box), qPrintable(text_of(v)));
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]),
