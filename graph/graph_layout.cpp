@@ -30,8 +30,9 @@ struct Snap {
 };
 
 /// How far, in canvas units, a point dropped from a polyline may lie from
-/// the line that replaces it: a quarter pixel does not show.
-constexpr double SIMPLIFY_TOLERANCE = 0.25;
+/// the line that replaces it: a tenth of a pixel shows neither as a step
+/// nor as a corner.
+constexpr double SIMPLIFY_TOLERANCE = 0.1;
 /// The most points one straight stretch may replace.
 constexpr int SIMPLIFY_RUN = 64;
 
@@ -147,7 +148,7 @@ public:
 
     /// The baseline chosen for the text, or none when it was dropped.
     /// Candidates from `preferred` on are fallbacks, taken only when none
-    /// before them fits.
+    /// before them is clear of texts and curves.
     std::optional<QPointF> place(const QString& text, std::initializer_list<QPointF> candidates, bool required,
                                  std::ptrdiff_t preferred = 2) {
         const double w = width_of_(text), h = in_.text_height;
@@ -157,8 +158,9 @@ public:
             const QRectF box = text_box(c, w, h);
             // Clear of other texts and of the curves is best, clear of other
             // texts next; a required text takes its first place otherwise.
-            // A fallback place only serves a text that fits nowhere before it.
-            if (&c - candidates.begin() >= preferred && best >= 2) break;
+            // A fallback place only serves a text that has no clear place
+            // before it.
+            if (&c - candidates.begin() >= preferred && best >= 3) break;
             const int score = fits(box) ? (crosses_curves(box, index_) ? 2 : 3) : required ? 1 : 0;
             if (score > best) {
                 best = score;
@@ -257,7 +259,11 @@ void place_tic_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& plac
         const double c = static_cast<double>(map.column(x)), w = width_of(text);
         out.tics.append(QLineF(c, row - 2 * tic_h, c, row + tic_h));
         const QPointF below(c - w / 2, row + h), above(c - w / 2, row - 2 * tic_h - 0.3 * h);
-        const auto at = placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
+        // A 0 where the vertical axis crosses keeps its one place: on the
+        // other side of the horizontal axis it would sit on the vertical one.
+        const bool on_vertical_axis = std::fabs(x) < out.x_label_step * 1e-6 && v.xmin < 0 && v.xmax > 0;
+        const auto at = on_vertical_axis ? placer.place(text, {x_below ? below : above}, false)
+                                         : placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
         if (at) out.tic_labels.push_back({*at, text});
     });
     each(v.ymin, v.ymax, out.y_label_step, [&](double y) {

@@ -105,7 +105,8 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     const QFontMetricsF metrics(font, painter.device());
     for (std::size_t p = 0; p < plots.size() && p < static_cast<std::size_t>(l.legend_boxes.size()); ++p) {
         const int i = static_cast<int>(p);
-        QPen pen(style.colours ? colour(i) : QColor(Qt::black), 2 * unit);
+        // Round ends join the separate segments of a curve without notches.
+        QPen pen(style.colours ? colour(i) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
         if (!style.colours) pen.setStyle(dash(i));
         painter.setPen(pen);
         const QRectF box = l.legend_boxes[i];

@@ -247,6 +247,13 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
     QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1)));
+    // The range label "1" at the top of the vertical axis keeps clear of the
+    // peak of cos x, which passes its defined place.
+    const PlacedText& top = w->layout().labels[LABEL_YMAX];
+    QCOMPARE(top.text, QStringLiteral("1"));
+    const QRect label_box = QFontMetrics(w->font()).boundingRect(top.text).translated(top.at.toPoint());
+    QVERIFY(count_colour(image, label_box, Qt::black) > 5);
+    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphWin::plot_colour(1)), 0);
     // Home keeps the first view.
     w->go_home();
     COMPARE_VIEW(w->view(), home);
