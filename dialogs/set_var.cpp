@@ -1,9 +1,11 @@
 #include "dialogs/set_var.h"
 
+#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_log.h"
 #include "engine/equation.h"
 
 SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
@@ -28,6 +30,7 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
         show_current_value();
     }
     list_->setFocus();
+    ok_on_return(list_, [this] { ok_pressed(); });
 
     connect(ok, &QPushButton::clicked, this, &SetVar::ok_pressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,14 +50,11 @@ void SetVar::value_changed() {
     if (current_row_ < 0) return;
     const double value = get_field_value(field_);
     if (value_error) {
-        show_field_error(this, msg::BAD_VALUE);
+        show_value_error(QString::fromUtf8(msg::BAD_VALUE));
         return;
     }
     working_[static_cast<size_t>(current_row_)] = value;
-    if (log_ != nullptr) {
-        *log_ << equation_->variable_at(current_row_)->name << " = " << value << '\n';
-        log_->flush();
-    }
+    log_variable_value(log_, equation_->variable_at(current_row_)->name, value);
 }
 
 void SetVar::listbox_selected(int row) {

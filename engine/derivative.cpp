@@ -15,6 +15,7 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/evaluator.h"
 #include "engine/owned_node.h"
 #include "engine/work_monitor.h"
 
@@ -48,16 +49,27 @@ std::size_t count_nodes(const EqnNode* start, std::size_t limit) {
 namespace {
 
 /// Which operand derivatives a rule needs, in the order they are built.
-enum class Needs { nothing, left, left_then_right, right_then_left };
+enum class Needs { nothing, left, right, left_then_right, right_then_left };
 
 [[noreturn]] void no_rule(const EqnNode* node) {
     throw error_struct(ERR_DIFFERENTIATE, type_name(node->type));
+}
+
+/// The order of a "bessj " node when it is a fixed number whose orders one
+/// below and one above can be evaluated too, or -1.
+int fixed_bessel_order(const EqnNode* node) {
+    const EqnNode* order = node->left;
+    if (order == nullptr || order->type != NT_NUMBER || order->left != nullptr) return -1;
+    const int n = bessel_order(order->value);
+    return n < MAX_BESSEL_ORDER ? n : -1;
 }
 
 /// True when the node has no derivative rule, or lacks an operand its rule needs.
 bool lacks_rule(const EqnNode* node) {
     const int32_t t = node->type;
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return false;
+    // Bessel functions are differentiated in x for a fixed order only.
+    if (t == NT_BESSJ) return node->right == nullptr || fixed_bessel_order(node) < 0;
     const bool has_rule = is_arithmetic(t) || is_power(t) || is_elementary_function(t);
     if (!has_rule || node->left == nullptr) return true;
     return (is_arithmetic(t) || is_power(t)) && node->right == nullptr;
@@ -71,6 +83,7 @@ Needs operands_needed(const EqnNode* node) {
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return Needs::nothing;
     if (is_arithmetic(t) || is_power(t))
         return t == NT_TIMES || is_power(t) ? Needs::right_then_left : Needs::left_then_right;
+    if (t == NT_BESSJ) return Needs::right;
     return Needs::left;
 }
 
@@ -83,6 +96,9 @@ void push_operands(const EqnNode* node, Needs needs, Push push) {
         break;
     case Needs::left:
         push(node->left);
+        break;
+    case Needs::right:
+        push(node->right);
         break;
     case Needs::left_then_right:
         push(node->right);
@@ -99,7 +115,8 @@ void push_operands(const EqnNode* node, Needs needs, Push push) {
 /// limit; every node it makes ends up in the finished tree.
 class DerivativeBuilder {
 public:
-    DerivativeBuilder(int32_t diff_var, std::size_t limit) : diff_var_(diff_var), limit_(limit) {}
+    DerivativeBuilder(int32_t diff_var, bool radians, std::size_t limit)
+        : diff_var_(diff_var), radians_(radians), limit_(limit) {}
 
     OwnedNode build(const EqnNode* top);
 
@@ -111,6 +128,7 @@ private:
     };
 
     int32_t diff_var_;
+    bool radians_;
     std::size_t limit_;
     std::size_t made_ = 0;
     std::vector<Task> tasks_;
@@ -122,6 +140,8 @@ private:
     void combine(const Task& task);
     OwnedNode pop_result();
     OwnedNode apply_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
+    OwnedNode radian_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
+    OwnedNode in_degrees(int32_t type, OwnedNode rule);
 
     void reserve(std::size_t count) {
         if (count > limit_ - made_) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
@@ -144,6 +164,8 @@ private:
     OwnedNode power(OwnedNode l, OwnedNode r) { return make(NT_POWER, 0.0, std::move(l), std::move(r)); }
     /// u ^ 2
     OwnedNode squared(const EqnNode* u) { return power(copy(u), number(2)); }
+    /// bessj(order, x)
+    OwnedNode bessel(int order, const EqnNode* x) { return make(NT_BESSJ, 0.0, number(order), copy(x)); }
 };
 
 OwnedNode DerivativeBuilder::build(const EqnNode* top) {
@@ -181,6 +203,9 @@ void DerivativeBuilder::combine(const Task& task) {
     case Needs::left:
         du = pop_result();
         break;
+    case Needs::right:
+        dv = pop_result();
+        break;
     case Needs::left_then_right:
         dv = pop_result();
         du = pop_result();
@@ -193,9 +218,25 @@ void DerivativeBuilder::combine(const Task& task) {
     results_.push_back(apply_rule(task.node, std::move(du), std::move(dv)));
 }
 
+OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
+    OwnedNode rule = radian_rule(n, std::move(du), std::move(dv));
+    if (!radians_ && (is_trig(n->type) || is_inverse_trig(n->type))) return in_degrees(n->type, std::move(rule));
+    return rule;
+}
+
+// In degree mode an angle function f is f(pi/180 u) of the radian one (an
+// inverse function 180/pi f(u)), so its derivative carries the factor
+// pi/180 (180/pi). The factor is kept as a quotient of pi, which the tidy
+// leaves as it is: its text reads back to the same value, where a number
+// would be written with ten digits.
+OwnedNode DerivativeBuilder::in_degrees(int32_t type, OwnedNode rule) {
+    OwnedNode factor = is_trig(type) ? over(make(NT_PI, 0.0), number(180)) : over(number(180), make(NT_PI, 0.0));
+    return times(std::move(factor), std::move(rule));
+}
+
 // u and v are the operands of the node, du and dv their derivatives; a plain
 // u or v in a formula is a fresh copy of that operand.
-OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
+OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
     const EqnNode* u = n->left;
     const EqnNode* v = n->right;
     switch (n->type) {
@@ -258,6 +299,14 @@ OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNod
         return over(std::move(du), power(minus(squared(u), number(1)), number(0.5)));
     case NT_ARTANH:  // D(artanh u) = u' / (1 - (u ^ 2))
         return over(std::move(du), minus(number(1), squared(u)));
+    case NT_BESSJ: {
+        // D(bessj(n, v)) = ((bessj(n - 1, v) - bessj(n + 1, v)) / 2) * v',
+        // D(bessj(0, v)) = (-1 * bessj(1, v)) * v'; the order is the
+        // truncated one that evaluation uses.
+        const int order = fixed_bessel_order(n);
+        if (order == 0) return times(times(number(-1), bessel(1, v)), std::move(dv));
+        return times(over(minus(bessel(order - 1, v), bessel(order + 1, v)), number(2)), std::move(dv));
+    }
     default:
         // operands_needed has refused every other type before its operands
         // were visited.
@@ -274,7 +323,7 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
 }
 
 EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit) {
-    DerivativeBuilder builder(source.diff_var, node_limit);
+    DerivativeBuilder builder(source.diff_var, source.radians, node_limit);
     return builder.build(node).release();
 }
 

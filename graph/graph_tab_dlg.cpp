@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/variable_log.h"
 #include "engine/equation.h"
 #include "graph/graph_texts.h"
 
@@ -29,7 +30,7 @@ TypeLabels labels_for(GraphType type) {
 
 }  // namespace
 
-GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, int* variable, int current,
+GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const EquationList& equations, int* variable, int current,
                          int* second, EqnParser* parser_, QTextStream* log, const char* name, QWidget* parent)
     : GraphBaseDlg(settings_, parser_, name, parent), equations_(equations),
       equation_(equations.at(static_cast<std::size_t>(current - 1)).get()), variable_(variable), second_(second),
@@ -41,6 +42,7 @@ GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, i
     tabs()->addTab(equations_page_, text_of(graph_msg::EQUATIONS_PAGE));
     add_shared_pages();
     tabs()->addTab(parameters_page_, text_of(graph_msg::PARAMETERS_PAGE));
+    var_list_->setFocus();
 }
 
 void GraphTabDlg::build_equations_page(int second) {
@@ -169,14 +171,11 @@ bool GraphTabDlg::take_value(bool always) {
     if (!always && untouched_number(value_field_)) return true;
     const double v = get_value(value_field_->text());
     if (value_error) {
-        fail(msg::BAD_VALUE);
+        show_value_error(text_of(msg::BAD_VALUE));
         return false;
     }
     slot = v;
-    if (log_ != nullptr) {
-        *log_ << equation_->variable_at(param_row_)->name << " = " << v << '\n';
-        log_->flush();
-    }
+    log_variable_value(log_, equation_->variable_at(param_row_)->name, v);
     return true;
 }
 

@@ -41,7 +41,6 @@ inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
 
 // Plotting.
-inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametric equation";
 
 // Graph dialogs.
 inline constexpr const char* PREF_TITLE = "Set graph preferences";
@@ -100,5 +99,6 @@ inline constexpr const char* BAD_XTIC = "Not a valid horizontal tic spacing valu
 inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value";
 inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
 inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
+inline constexpr const char* SPACING_NOT_POSITIVE = "A spacing must be greater than 0.";
 
 }  // namespace graph_msg
