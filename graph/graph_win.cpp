@@ -206,10 +206,11 @@ void GraphWin::resample() {
             const int count = std::clamp(static_cast<int>(plot_width / 2), PLOT_POINTS, MAX_SHOWN_POINTS);
             p.shown = from < to ? source->sample(from, to, count, view_.ymax - view_.ymin) : PlotTable();
         } else {
-            // Where a polar or parametric curve passes is not known before it
-            // is sampled: the whole range, more densely the narrower the view.
-            const int count = static_cast<int>(std::clamp(PLOT_POINTS * zoom, double(PLOT_POINTS), double(MAX_SHOWN_POINTS)));
-            p.shown = source->sample(source->tmin(), source->tmax(), count, HUGE_VAL);
+            // Zoomed in, the points go to the parts of the range that pass
+            // the view.
+            const int count = std::clamp(static_cast<int>(plot_width), PLOT_POINTS, MAX_SHOWN_POINTS);
+            p.shown = zoom > 1 ? source->sample_visible(view_, count)
+                               : source->sample(source->tmin(), source->tmax(), PLOT_POINTS, HUGE_VAL);
         }
     }
     relayout();

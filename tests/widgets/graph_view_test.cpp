@@ -406,6 +406,23 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     // Outside the plotted range nothing is sampled.
     w->set_view({2, 3, -1, 1});
     QVERIFY(w->shown_curve(0).points.empty());
+
+    // A polar circle zoomed a hundred times: its points go where it passes
+    // the view, and it is drawn there.
+    GraphSettings s;
+    set_graph_type(s, GraphType::Polar);
+    s.varmin = 0, s.varmax = 2 * PI;
+    SampleResult r = sample_plot(s, *equation("1+0*t"), nullptr, 1);
+    auto circle = std::make_unique<GraphWin>(std::move(r.table), s, "1", QString(), nullptr, QString(), "graph");
+    const ViewRange close{0.99, 1.01, -0.01, 0.01};
+    circle->set_view(close);
+    int inside = 0;
+    for (const PlotPoint& p : circle->shown_curve(0).points)
+        if (!is_undefined(p) && p.x >= close.xmin && p.x <= close.xmax && p.y >= close.ymin && p.y <= close.ymax)
+            ++inside;
+    QVERIFY2(inside >= PLOT_POINTS, qPrintable(QString::number(inside)));
+    const QImage zoomed = picture(*circle);
+    QVERIFY(near_colour(zoomed, circle->pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
 }
 
 void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
