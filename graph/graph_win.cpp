@@ -6,7 +6,6 @@
 #include <QWheelEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
@@ -50,11 +49,6 @@ constexpr int MIN_PDF_RESOLUTION = 72;
 constexpr int MAX_PDF_RESOLUTION = 2400;
 /// The most points a curve is sampled with when the view changes.
 constexpr int MAX_SHOWN_POINTS = 4001;
-
-/// The view's size in the picture's plot area, in pixels per unit.
-struct Scale {
-    double x = 1, y = 1;
-};
 
 }  // namespace
 
