@@ -15,6 +15,9 @@ enum DocumentStatus : int {
     DOCUMENT_READ_ERROR = -2,  ///< truncated, damaged, or an equation that does not parse
     DOCUMENT_NOT_A_DOCUMENT = -3,
     DOCUMENT_UNSUPPORTED_VERSION = -4,
+    DOCUMENT_TOO_LARGE = -5,           ///< more bytes than MAX_DOCUMENT_BYTES
+    DOCUMENT_TOO_MANY_EQUATIONS = -6,  ///< more equations than MAX_DOCUMENT_EQUATIONS
+    DOCUMENT_EQUATION_TOO_LONG = -7,   ///< an equation text longer than MAX_EQUATION_TEXT_BYTES
 };
 
 struct LoadResult {
@@ -22,13 +25,19 @@ struct LoadResult {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
-/// The most bytes read from a device whose size is not known in advance (a
-/// pipe): a document of thousands of equations holds far fewer.
-inline constexpr qint64 SEQUENTIAL_READ_LIMIT = qint64(64) << 20;
+/// The bounds of what a document may hold, checked before the bytes are read
+/// or anything is allocated for them, so that no file makes the reader spend
+/// more memory and time than these allow. A million-term equation such as
+/// Paste takes (about 4 MB as typed, 2 MB as printed) is well within one
+/// equation's text, and a million equations of a few terms each within a
+/// document; an equation of 8 MiB takes about 2 s and 1 GB to read.
+inline constexpr qint64 MAX_DOCUMENT_BYTES = qint64(64) << 20;
+inline constexpr qint32 MAX_DOCUMENT_EQUATIONS = 1'000'000;
+inline constexpr qint32 MAX_EQUATION_TEXT_BYTES = qint32(8) << 20;
 
 /// Reads a document from the device's current position to its end. Every
-/// length and count is checked against the bytes left before anything is
-/// read or allocated for it. Each equation text is parsed with the stored
+/// length and count is checked against the bytes left and against the
+/// bounds above before anything is read or allocated for it. Each equation text is parsed with the stored
 /// number format (which writes the parser's tree listing as every parse
 /// does) and the equation keeps the text as stored.
 LoadResult decode_document(QIODevice& device);

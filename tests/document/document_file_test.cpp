@@ -97,6 +97,7 @@ TEST_F(DocumentFile, DocumentThroughAPipe) {
         {"document cut short", document_bytes.left(150), DOCUMENT_READ_ERROR},
         {"text", QByteArray("2x + 1\n"), DOCUMENT_NOT_A_DOCUMENT},
         {"nothing", QByteArray(), DOCUMENT_NOT_A_DOCUMENT},
+        {"longer than a document may be", document_bytes + QByteArray(MAX_DOCUMENT_BYTES, '\0'), DOCUMENT_TOO_LARGE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
