@@ -43,6 +43,8 @@ inline constexpr const char* FROM_NOT_BELOW_TO = "from value must be less than t
 inline constexpr const char* STEP_NOT_POSITIVE = "step size must be positive";
 inline constexpr const char* BAD_VALUE = "Not a valid value";
 inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
+/// States the engine's MAX_SERIES_TERMS.
+inline constexpr const char* TOO_MANY_TERMS = "A power series has at most 171 terms";
 
 // Progress of a long calculation.
 inline constexpr const char* PROGRESS_STOPPING = "Stopping...";
