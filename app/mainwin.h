@@ -29,6 +29,7 @@
 #include "engine/equation.h"
 
 class GraphWin;
+class HelpWindow;
 class IconBar;
 class WorkMonitor;
 class QPrinter;
@@ -76,6 +77,8 @@ public:
     bool has_undo() const { return undo_slot != nullptr; }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
+    /// The help window once Contents opened it, else null.
+    HelpWindow* help_window() const { return help; }
     // Documents (document_commands.cpp).
     const std::optional<QString>& document_file() const { return document_name; }
     int second_equation_number() const { return second_equation; }
@@ -230,6 +233,9 @@ private:
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
     std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
     AskFileName ask_file_name_instead;
+
+    /// The help window, a child of this window, made when first asked for.
+    HelpWindow* help = nullptr;
 
     void show_message(const char* caption, const QString& text);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The parser: text in, a new Equation with its tree, variables and canonical
-// text out; also the re-tidy entries and the printer's number format.
+// text out; also the re-tidy entries and the user's number format.
 
 #include <cstdint>
 #include <string>
@@ -56,7 +56,9 @@ public:
     int sig_figs() const { return sig_figs_; }
     bool sci_notation() const { return sci_notation_; }
 
-    /// The printed form of one number in the current number format.
+    /// One number in the user's number format (the significant figures and
+    /// scientific notation set here). The canonical text does not use it:
+    /// it writes every number exactly.
     std::string format_number(double value) const;
 
     /// Simplifies the tree of the current equation in place.
@@ -73,6 +75,10 @@ public:
     /// Byte offset in the text of the last parse's error, when the error
     /// has one place (an unknown symbol, a number too large); else -1.
     int32_t error_position = -1;
+    /// The name before the bracket of the first comma that stands in the
+    /// brackets of a variable or of a function other than bessj (besselj(2,
+    /// x), sin(1, x)); else empty. Such a comma is reported by that name.
+    std::string comma_owner;
 
 private:
     int sig_figs_ = 10;

@@ -107,8 +107,15 @@ void EqnParser::resolve_commas() {
     });
     for (const EqnNode* comma : commas) {
         const bool in_bessj = comma->parent != nullptr && comma->parent->type == NT_BESSJ;
-        if (!in_bessj || comma->left == nullptr || comma->right == nullptr)
+        if (!in_bessj || comma->left == nullptr || comma->right == nullptr) {
+            // A comma in the brackets of a name the user typed is reported by
+            // that name (besselj, sin): the one function of two arguments is
+            // bessj.
+            if (!in_bessj && !comma_owner.empty())
+                throw error_struct::with_owned_text(ERR_FUNCTION, comma_owner.data(),
+                                                    static_cast<int>(comma_owner.size()));
             throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
+        }
     }
     for (EqnNode* comma : commas) {
         EqnNode* bessj = comma->parent;
@@ -156,6 +163,7 @@ Equation* EqnParser::parse(const char* source) {
     text = source != nullptr ? source : "";
     has_text = true;
     error_position = -1;
+    comma_owner.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
         tokenize();

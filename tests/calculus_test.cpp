@@ -78,7 +78,7 @@ TEST_F(Calculus, DerivativeTextsAndValues) {
         {"sin(x)", "x", "cos x", [](double x) { return std::cos(x); }},
         {"ln(x)", "x", "1 / x", [](double x) { return 1 / x; }},
         // The folded ln 2 stays on the right of the product.
-        {"2^x", "x", "2^x * 0.6931471806", [](double x) { return std::pow(2, x) * std::log(2.0); }},
+        {"2^x", "x", "2^x * 0.6931471805599453", [](double x) { return std::pow(2, x) * std::log(2.0); }},
         {"7", "x", "0", [](double) { return 0.0; }},
         {"pi", "x", "0", [](double) { return 0.0; }},
         {"x", "x", "1", [](double) { return 1.0; }},
@@ -631,7 +631,7 @@ TEST_F(Calculus, SeriesTexts) {
     };
     const std::vector<Row> rows = {
         // In ascending powers of (x - a).
-        {"exp(x)", 0, 4, "1 + x + 0.5x^2 + 0.1666666667x^3"},
+        {"exp(x)", 0, 4, "1 + x + 0.5x^2 + 0.16666666666666666x^3"},
         // The terms of order 3 and 4 vanish.
         {"x^2", 3, 5, "9 + 6(x - 3) + (x - 3)^2"},
         // One term: the value at the point, folded.

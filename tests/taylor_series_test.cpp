@@ -328,9 +328,9 @@ TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
         const char* text;  ///< the whole text where it is short enough to state
     };
     const Row rows[] = {
-        {"exp(x)", 0, 5, "1 + x + 0.5x^2 + 0.1666666667x^3 + 0.04166666667x^4"},
+        {"exp(x)", 0, 5, "1 + x + 0.5x^2 + 0.16666666666666666x^3 + 0.041666666666666664x^4"},
         {"x^2", 3, 5, "9 + 6(x - 3) + (x - 3)^2"},
-        {"sin(x)", 0, 6, "x - 0.1666666667x^3 + 0.008333333333x^5"},
+        {"sin(x)", 0, 6, "x - 0.16666666666666666x^3 + 0.008333333333333333x^5"},
         {"sin(x)", 1, 8, nullptr},
         {"ln(x)", 1, 8, nullptr},
         {"exp(x)", 1, 171, nullptr},
