@@ -22,6 +22,15 @@ bool Math_Main::save_file(const QString& name) {
         case SaveResult::write_failed:
             show_message(msg::ERROR_CAPTION, msg::WRITE_ERROR);
             return false;
+        case SaveResult::too_many_equations:
+            show_message(msg::ERROR_CAPTION, msg::SAVE_TOO_MANY_EQUATIONS);
+            return false;
+        case SaveResult::equation_too_long:
+            show_message(msg::ERROR_CAPTION, msg::SAVE_EQUATION_TOO_LONG);
+            return false;
+        case SaveResult::too_large:
+            show_message(msg::ERROR_CAPTION, msg::SAVE_TOO_LARGE);
+            return false;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "document/document.h"
+#include "document/document_layout.h"
 
 /// The outcome of reading a document; only DOCUMENT_LOADED gives a document.
 enum DocumentStatus : int {
@@ -25,15 +26,6 @@ struct LoadResult {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
-/// The bounds of what a document may hold, checked before the bytes are read
-/// or anything is allocated for them, so that no file makes the reader spend
-/// more memory and time than these allow. A million-term equation such as
-/// Paste takes (about 4 MB as typed, 2 MB as printed) is well within one
-/// equation's text, and a million equations of a few terms each within a
-/// document; an equation of 8 MiB takes about 2 s and 1 GB to read.
-inline constexpr qint64 MAX_DOCUMENT_BYTES = qint64(64) << 20;
-inline constexpr qint32 MAX_DOCUMENT_EQUATIONS = 1'000'000;
-inline constexpr qint32 MAX_EQUATION_TEXT_BYTES = qint32(8) << 20;
 
 /// Reads a document from the device's current position to its end. Every
 /// length and count is checked against the bytes left and against the

@@ -16,6 +16,12 @@ inline constexpr const char* DOCUMENT_TOO_LARGE =
     "This file is too large to be a zym file:\na document holds at most 67108864 bytes (64 MiB)";
 inline constexpr const char* TOO_MANY_EQUATIONS =
     "This file holds too many equations:\na document holds at most 1000000 equations";
+inline constexpr const char* SAVE_TOO_LARGE =
+    "This document cannot be saved:\na document holds at most 67108864 bytes (64 MiB)";
+inline constexpr const char* SAVE_TOO_MANY_EQUATIONS =
+    "This document cannot be saved:\na document holds at most 1000000 equations";
+inline constexpr const char* SAVE_EQUATION_TOO_LONG =
+    "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 inline constexpr const char* EQUATION_TOO_LONG =
     "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 
