@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -399,4 +401,65 @@ TEST(SegmentClipTest, FarEndsCutWhereTheLineCrosses) {
     EXPECT_FALSE(clip_segment({-p80, -p80 + p20}, {p80, p80 + p20}, screen).has_value());
     // A far segment that stops short of the rectangle stays out too.
     EXPECT_FALSE(clip_segment({-p80, -p80}, {-1, -1}, screen).has_value());
+}
+
+namespace {
+
+/// The cut of a segment by Liang-Barsky in 113-bit floating point: a
+/// reference computed another way and with more digits than the clipper
+/// has, for ends up to 1E24 pixels away.
+std::optional<PixelSegment> reference_clip(PixelPoint a, PixelPoint b, const PixelRect& r) {
+    using Quad = __float128;
+    const Quad ax = a.x, ay = a.y, dx = Quad(b.x) - ax, dy = Quad(b.y) - ay;
+    Quad enter = 0, leave = 1;
+    const Quad p[4] = {-dx, dx, -dy, dy};
+    const Quad q[4] = {ax - Quad(r.left), Quad(r.right) - ax, ay - Quad(r.top), Quad(r.bottom) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const Quad t = q[i] / p[i];
+        if (p[i] < 0 && t > enter) enter = t;
+        if (p[i] > 0 && t < leave) leave = t;
+    }
+    if (enter > leave) return std::nullopt;
+    const auto at = [&](Quad t) {
+        return PixelPoint{static_cast<long double>(ax + t * dx), static_cast<long double>(ay + t * dy)};
+    };
+    return PixelSegment{at(enter), at(leave)};
+}
+
+}  // namespace
+
+TEST(SegmentClipTest, AgreesWithAReferenceOnRandomFarSegments) {
+    // Segments aimed at a random point of the area, their ends 1 to 1E24
+    // pixels away in random directions (far ends round, so the line through
+    // them may pass the area by): the clipper and the reference agree on
+    // whether the segment shows and, where it does, on its cut ends to a
+    // millionth of a pixel.
+    const PixelRect screen{0, 0, 640, 480};
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int shown = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const PixelPoint through{640 * unit(random), 480 * unit(random)};
+        const double angle = 2 * PI * unit(random);
+        const long double out_a = std::pow(10.0L, 24 * unit(random));
+        const long double out_b = std::pow(10.0L, 24 * unit(random));
+        const PixelPoint a{through.x - out_a * std::cos(angle), through.y - out_a * std::sin(angle)};
+        const PixelPoint b{through.x + out_b * std::cos(angle), through.y + out_b * std::sin(angle)};
+        const auto want = reference_clip(a, b, screen);
+        const auto got = clip_segment(a, b, screen);
+        SCOPED_TRACE(n);
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (!want) continue;
+        ++shown;
+        EXPECT_NEAR(static_cast<double>(got->a.x), static_cast<double>(want->a.x), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->a.y), static_cast<double>(want->a.y), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->b.x), static_cast<double>(want->b.x), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->b.y), static_cast<double>(want->b.y), 1e-6);
+    }
+    // Most segments show: the check is not carried by the refusals.
+    EXPECT_GT(shown, 1000);
 }
