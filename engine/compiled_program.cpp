@@ -304,7 +304,6 @@ double Evaluator::run(Equation& eq) {
     double acc = 0.0;
     int* const err = &errno;
     const bool radians = eq.radians;
-    const double to_radians = radians ? 1.0 : DEGREE_FACTOR;
 #define NEXT goto* labels[(++in)->op]
 #define CHECKED_NEXT                                                 \
     if (__builtin_expect(*err != 0, 0)) checked_result(in->type, acc);   \
@@ -334,19 +333,18 @@ f_sqrt: acc = std::sqrt(acc); CHECKED_NEXT;
 f_ln: acc = std::log(acc); CHECKED_NEXT;
 f_log10: acc = std::log10(acc); CHECKED_NEXT;
 f_exp: acc = std::exp(acc); CHECKED_NEXT;
-// In degree mode the argument is converted; in radians it is used as it
-// is (multiplying by 1 would be exact too, but is skipped).
-f_sin: acc = std::sin(radians ? acc : acc * to_radians); CHECKED_NEXT;
-f_cos: acc = std::cos(radians ? acc : acc * to_radians); CHECKED_NEXT;
-f_tan: acc = std::tan(radians ? acc : acc * to_radians); CHECKED_NEXT;
-f_arcsin: acc = radians ? std::asin(acc) : std::asin(acc) / DEGREE_FACTOR; CHECKED_NEXT;
-f_arccos: acc = radians ? std::acos(acc) : std::acos(acc) / DEGREE_FACTOR; CHECKED_NEXT;
-f_arctan: acc = radians ? std::atan(acc) : std::atan(acc) / DEGREE_FACTOR; CHECKED_NEXT;
+// In degree mode the angle functions take their degree forms.
+f_sin: acc = radians ? std::sin(acc) : sin_degrees(acc); CHECKED_NEXT;
+f_cos: acc = radians ? std::cos(acc) : cos_degrees(acc); CHECKED_NEXT;
+f_tan: acc = radians ? std::tan(acc) : tan_degrees(acc); CHECKED_NEXT;
+f_arcsin: acc = radians ? std::asin(acc) : arcsin_degrees(acc); CHECKED_NEXT;
+f_arccos: acc = radians ? std::acos(acc) : arccos_degrees(acc); CHECKED_NEXT;
+f_arctan: acc = radians ? std::atan(acc) : arctan_degrees(acc); CHECKED_NEXT;
 f_sinh: acc = std::sinh(acc); CHECKED_NEXT;
 f_cosh: acc = std::cosh(acc); CHECKED_NEXT;
 f_tanh: acc = std::tanh(acc); CHECKED_NEXT;
 f_abs: acc = std::fabs(acc); NEXT;
-trig_routine: acc = in->routine(radians ? acc : acc * to_radians); CHECKED_NEXT;
+trig_routine: acc = radians ? in->routine(acc) : degree_routine(in->type)(acc); CHECKED_NEXT;
 routine: acc = in->routine(acc); CHECKED_NEXT;
 comb: --sp; acc = sf_combinations(*sp, acc); CHECKED_NEXT;
 perm: --sp; acc = sf_factorial_ratio(*sp, acc); CHECKED_NEXT;

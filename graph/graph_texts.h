@@ -21,6 +21,21 @@ inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
 inline constexpr const char* PRINT_PROGRAM_NOT_STARTED = "Unable to start the print program : %1";
 inline constexpr const char* PRINT_PROGRAM_FAILED = "The print program ended with status %2 : %1";
 inline constexpr const char* PRINT_PROGRAM_CRASHED = "The print program did not end normally : %1";
+inline constexpr const char* VIEW_MENU = "View";
+inline constexpr const char* ZOOM_IN_ITEM = "Zoom in";
+inline constexpr const char* ZOOM_OUT_ITEM = "Zoom out";
+inline constexpr const char* MOVE_LEFT_ITEM = "Move left";
+inline constexpr const char* MOVE_RIGHT_ITEM = "Move right";
+inline constexpr const char* MOVE_UP_ITEM = "Move up";
+inline constexpr const char* MOVE_DOWN_ITEM = "Move down";
+inline constexpr const char* FIRST_VIEW_ITEM = "First view";
+inline constexpr const char* FIT_ALL_ITEM = "Fit all curves";
+inline constexpr const char* EQUAL_SCALES_ITEM = "Equal scales";
+inline constexpr const char* TIC_LABELS_ITEM = "Tic labels";
+/// The status line: the point under the cursor.
+inline constexpr const char* STATUS_POINT = "x = %1   y = %2";
+/// The status line near a curve: the point, then the curve's own point.
+inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
 
 // Plotting.
