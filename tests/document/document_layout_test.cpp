@@ -43,7 +43,7 @@ qint32 int_at(const QByteArray& b, int offset) { return qFromBigEndian<qint32>(b
 
 TEST(DocumentLayout, EmptyDocumentIs142BytesAtTheTabledOffsets) {
     const Settings s = distinct_settings();
-    const EquationVector none;
+    const EquationList none;
     const QByteArray b = encode_document({s, 3, 4, none});
     ASSERT_EQ(b.size(), 142);
     EXPECT_EQ(b.left(4), QByteArray("zym", 4));
@@ -67,7 +67,7 @@ TEST(DocumentLayout, EmptyDocumentIs142BytesAtTheTabledOffsets) {
 
 TEST(DocumentLayout, RecordHoldsTextZeroByteAndTheValuesOfTheStoredText) {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     eqs.emplace_back(parser.parse("x*y*z"));  // stored as "y * z * x"
     for (auto& v : eqs[0]->variables) v->value = v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0;
     const Settings s;
@@ -266,7 +266,7 @@ TEST(DocumentLayout, AMillionEquationsFitTheBounds) {
     // A million equations of a few terms each ("a*x + b*y + c" and its three
     // values: 4 + 14 + 24 bytes a record) fit in a document.
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     eqs.emplace_back(parser.parse("a*x + b*y + c"));
     const Settings s;
     const QByteArray one = encode_document({s, 0, 0, eqs});
@@ -278,7 +278,7 @@ TEST(DocumentLayout, AMillionEquationsFitTheBounds) {
 // Every prefix of a valid file is refused: none reads as a shorter document.
 TEST(DocumentLayout, EveryTruncationIsAReadError) {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     for (const char* t : {"x*0 + y", "sin(t)*u", "3"}) eqs.emplace_back(parser.parse(t));
     const Settings s;
     const QByteArray whole = encode_document({s, 2, 1, eqs});

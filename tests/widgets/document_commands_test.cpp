@@ -359,7 +359,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
 /// A valid document with one equation, written by the program's writer.
 QByteArray one_equation_document() {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     eqs.emplace_back(parser.parse("2x + 1"));
     const Settings settings;
     return encode_document({settings, 1, 0, eqs});
@@ -594,7 +594,7 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
 void DocumentCommandsTest::start_up_loads_the_document() {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     for (const char* t : {"2x", "y^2", "sin(t)"}) eqs.emplace_back(parser.parse(t));
     Settings settings;
     settings.scinot = true;
