@@ -13,7 +13,7 @@
 enum DocumentStatus : int {
     DOCUMENT_LOADED = 0,
     DOCUMENT_CANNOT_OPEN = -1,
-    DOCUMENT_READ_ERROR = -2,  ///< truncated, damaged, or an equation that does not parse
+    DOCUMENT_READ_ERROR = -2,  ///< damaged: truncated, no version number, or an equation that does not parse
     DOCUMENT_NOT_A_DOCUMENT = -3,
     DOCUMENT_UNSUPPORTED_VERSION = -4,
     DOCUMENT_TOO_LARGE = -5,           ///< more bytes than MAX_DOCUMENT_BYTES
@@ -26,12 +26,12 @@ struct LoadResult {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
-
 /// Reads a document from the device's current position to its end. Every
 /// length and count is checked against the bytes left and against the
-/// bounds above before anything is read or allocated for it. Each equation text is parsed with the stored
-/// number format (which writes the parser's tree listing as every parse
-/// does) and the equation keeps the text as stored.
+/// bounds of the layout before anything is read or allocated for it. Each
+/// equation text is parsed with the stored number format (which writes the
+/// parser's tree listing as every parse does) and the equation keeps the
+/// text as stored.
 LoadResult decode_document(QIODevice& device);
 LoadResult decode_document(const QByteArray& bytes);
 

@@ -377,12 +377,16 @@ void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window_data() {
     unparsable.replace(146, 2, QByteArray("(("));
     QTest::newRow("text file") << QByteArray("2x + 1\nsin(x)\n") << "File is not a zym file";
     QTest::newRow("version 3") << version3 << "This version of zym file\nis not supported";
-    QTest::newRow("truncated") << valid.left(valid.size() - 3) << "Error in reading file";
-    QTest::newRow("huge record length") << huge_length << "Error in reading file";
-    QTest::newRow("text that does not parse") << unparsable << "Error in reading file";
+    QByteArray no_version = valid;
+    no_version.replace(4, 4, QByteArray("\x9e\x37\x79\xb9", 4));
+    const QString damaged = "Error in reading file:\nthe file is damaged";
+    QTest::newRow("no version number") << no_version << damaged;
+    QTest::newRow("truncated") << valid.left(valid.size() - 3) << damaged;
+    QTest::newRow("huge record length") << huge_length << damaged;
+    QTest::newRow("text that does not parse") << unparsable << damaged;
     QByteArray nan_from = valid;
     nan_from.replace(14, 8, QByteArray("\x7f\xf8\0\0\0\0\0\0", 8));
-    QTest::newRow("from is NaN") << nan_from << "Error in reading file";
+    QTest::newRow("from is NaN") << nan_from << damaged;
     // An equation one byte past its bound, and a file one byte past its own.
     QByteArray too_long = valid.left(142);
     const qint32 length = MAX_EQUATION_TEXT_BYTES + 2;
