@@ -61,6 +61,7 @@ CliStatus CliSession::start() {
     std::fwrite(lines.data(), 1, lines.size(), err_);
     if (config.result.has_errors) write_line(err_, text(msg::CONFIG_HAS_ERRORS));
     wb_.set_defaults(config.result.settings);
+    wb_.set_run_options(config.result.run);  // "simplify 1": derivatives simplified, as in zym
     wb_.reset_settings();
     set_page(config.result.printer);
 

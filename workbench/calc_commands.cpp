@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/error.h"
+#include "engine/simplify.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
 #include "workbench/ode_variables.h"
@@ -187,7 +188,11 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     auto derivative = std::make_unique<Equation>();
     CommandResult result;
     if (!run(msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
-             [&](WorkMonitor& m) { eq->differentiate(derivative.get(), request.variable, parser_, &m); }, result))
+             [&](WorkMonitor& m) {
+                 eq->differentiate(derivative.get(), request.variable, parser_, &m);
+                 if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
+             },
+             result))
         return result;
     return append_derived(std::move(derivative), text(msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(msg::LOG_WITH_RESPECT_TO) +

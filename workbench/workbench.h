@@ -98,6 +98,9 @@ public:
     CommandResult undo_delete();
     CommandResult delete_all();
     CommandResult tidy();
+    /// Rewrites the current equation with like terms and equal factors
+    /// collected (engine/simplify.h); writes no log line.
+    CommandResult simplify();
     CommandResult cut();
     CommandResult copy() const;
     CommandResult paste(const QString& clipboard_text);
@@ -109,6 +112,13 @@ public:
     CommandResult set_sig_figs(const QString& text);
     CommandResult toggle_sci_notation();
     CommandResult toggle_angle();
+    /// Whether the results of Differentiate pass through Simplify. The
+    /// configuration gives the start value; it holds for the run and is no
+    /// part of the document settings.
+    bool simplify_results() const { return run_options_.simplify_results; }
+    void set_run_options(const RunOptions& options) { run_options_ = options; }
+    /// Turns "Simplify results" on or off; writes no log line.
+    CommandResult toggle_simplify_results();
 
     // Calculation commands (calc_commands.cpp).
     /// Why the calculation cannot start on the current equation (no
@@ -171,6 +181,7 @@ private:
 
     /// The text of the equation the last Ord Diff Eq solved and its initial y.
     std::pair<std::string, double> last_initial_y_;
+    RunOptions run_options_;
     /// Whether the last calculation recorded new values, which the
     /// equation it derives then joins.
     bool values_recorded_ = false;
