@@ -66,7 +66,6 @@ public:
 
     // Working state of one call.
     std::string text;
-    bool has_text = false;
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
     Equation* eq = nullptr;

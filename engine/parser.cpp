@@ -161,7 +161,6 @@ void EqnParser::check_nesting() {
 Equation* EqnParser::parse(const char* source) {
     eq = new Equation;
     text = source != nullptr ? source : "";
-    has_text = true;
     error_position = -1;
     comma_owner.clear();
     try {
@@ -179,7 +178,6 @@ Equation* EqnParser::parse(const char* source) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         release_tokens();
         eq->prepare_evaluation();
         return eq;
@@ -187,7 +185,6 @@ Equation* EqnParser::parse(const char* source) {
         delete eq;
         eq = nullptr;
         text.clear();
-        has_text = false;
         release_tokens();
         throw;
     }
@@ -200,11 +197,9 @@ void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         eq->prepare_evaluation();
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }

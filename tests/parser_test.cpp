@@ -478,7 +478,7 @@ TEST(ParserState, FailedParseReleasesEverything) {
         EXPECT_EQ(parser.eq, nullptr);
         EXPECT_EQ(parser.first_token, nullptr);
         EXPECT_EQ(parser.last_token, nullptr);
-        EXPECT_FALSE(parser.has_text);
+        EXPECT_TRUE(parser.text.empty());  // no working text is left behind
         // The parser is usable again after a failure.
         const auto eq = parse(parser, "2x");
         EXPECT_EQ(eq->text, "2x");
