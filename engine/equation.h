@@ -97,7 +97,7 @@ public:
     struct Program;
 
 private:
-    friend class Evaluator;
+    friend class CompiledProgram;
     bool program_is_current() const;
     std::unique_ptr<Program> program_;
 };
