@@ -82,8 +82,9 @@ private:
     bool sci_notation_ = false;
 
     void release_tokens();
-    void tokenize();
-    void check_tokens();
+    /// Tokenizes the text; the balance of "(" over ")".
+    int tokenize();
+    void check_tokens(int bracket_balance);
     void build_tree();
     void remove_brackets();
     void resolve_commas();

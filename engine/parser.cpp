@@ -165,8 +165,7 @@ Equation* EqnParser::parse(const char* source) {
     comma_owner.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
-        tokenize();
-        check_tokens();
+        check_tokens(tokenize());
         build_tree();
         remove_brackets();
         check_nesting();

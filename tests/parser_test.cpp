@@ -466,7 +466,6 @@ TEST(ParserState, ParseLeavesTheEquationAndNoTokens) {
     EXPECT_EQ(parser.first_token, nullptr);
     EXPECT_EQ(parser.last_token, nullptr);
     EXPECT_TRUE(eq->radians);
-    EXPECT_EQ(eq->bracket_depth, 0);
 }
 
 TEST(ParserState, FailedParseReleasesEverything) {
