@@ -203,6 +203,20 @@ void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
     }
 }
 
+void EqnParser::print_text(Equation* target) {
+    eq = target;
+    try {
+        print();
+        eq->text = std::move(text);
+        text.clear();
+        has_text = false;
+    } catch (...) {
+        text.clear();
+        has_text = false;
+        throw;
+    }
+}
+
 void EqnParser::retidy(Equation* target, AngleConstants angles) {
     eq = target;
     simplify(angles);

@@ -13,6 +13,7 @@
 
 #include "engine/derivative.h"
 #include "engine/power_series.h"
+#include "engine/series_text.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
@@ -21,9 +22,6 @@
 #include "engine/work_monitor.h"
 
 namespace {
-
-/// The highest order whose factorial is a finite double (171! overflows).
-constexpr int MAX_SERIES_ORDER = 170;
 
 /// Nodes of a term besides its coefficient: " * ", " / ", k!, "^", " - ",
 /// the variable, a and k.
@@ -82,8 +80,9 @@ OwnedNode power_of_offset(int var, double a, int k) {
     return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
 }
 
-/// Appends the term to the series and tidies it.
-void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser) {
+/// Appends the term to the series and tidies it; the text keeps it in order.
+void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser, SeriesText& text) {
+    text.add(term.get());
     append_term(dest, std::move(term));
     dest.tree_changed();
     // The coefficients become numbers in the destination's unit, which it
@@ -93,31 +92,31 @@ void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser) {
 
 /// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series and tidies it.
 void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, EqnParser& parser,
-              SeriesBudget& budget) {
+              SeriesBudget& budget, SeriesText& text) {
     budget.spend(count_nodes(tree, budget.remaining()) + TERM_FRAME_NODES);
     OwnedNode coefficient = copy_tree(tree);
     substitute(coefficient.get(), var, dest.variable_value(var));
     OwnedNode scaled = make_node(NT_DIVIDE, 0.0, std::move(coefficient),
                                  make_node(NT_NUMBER, sf_factorial(k)));
-    append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), parser);
+    append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), parser, text);
 }
 
 /// Builds the series from its coefficients c_k: the terms c_k * ((x - a) ^ k)
 /// in increasing order, each tidied in as it is appended.
 void add_numeric_terms(Equation& dest, int var, double a, const std::vector<double>& coefficients,
-                       EqnParser& parser) {
+                       EqnParser& parser, SeriesText& text) {
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
         OwnedNode c = make_node(NT_NUMBER, coefficients[k]);
         append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
-                        parser);
+                        parser, text);
     }
 }
 
 /// Each coefficient as the symbolic derivative of the one before, put at the point.
 void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
-                        WorkMonitor* monitor) {
+                        WorkMonitor* monitor, SeriesText& text) {
     SeriesBudget budget;
-    add_term(dest, var, source.root, 0, a, parser, budget);
+    add_term(dest, var, source.root, 0, a, parser, budget, text);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
         if (monitor != nullptr) monitor->report(k);
@@ -134,7 +133,7 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
         // A working derivative is tidied in no particular unit: its angle
         // functions of numbers stay nodes until the terms fold them.
         parser.retidy(working.get());
-        add_term(dest, var, working->root, k, a, parser, budget);
+        add_term(dest, var, working->root, k, a, parser, budget, text);
         previous = std::move(working);  // the older derivative is released here
     }
 }
@@ -146,7 +145,7 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     const VarRecord* point = var >= 1 ? source.variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
-    if (terms - 1 > MAX_SERIES_ORDER) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
+    if (terms > MAX_SERIES_TERMS) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
     const double a = point->value;
     // An infinite or undefined point has no series; its number could not be
     // written in the canonical text either.
@@ -159,17 +158,19 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
 
     // Progress is counted in orders done.
     if (monitor != nullptr) monitor->begin(terms);
+    SeriesText text;
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         // diff_var records the variable of the derivatives, as it does when
         // they are taken symbolically.
         if (terms > 1) source.diff_var = var;
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
-        add_numeric_terms(*dest, var, a, c, parser);
+        add_numeric_terms(*dest, var, a, c, parser, text);
     } else {
-        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor);
+        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor, text);
     }
     parser.retidy_and_print(dest, AngleConstants::folded);
+    text.print_into(*dest, parser);
 }
 
 void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor) {

@@ -14,9 +14,11 @@
 #include "dialogs/num_int.h"
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
+#include "dialogs/dialog_texts.h"
 #include "dialogs/set_var.h"
 #include "app/mainwin.h"
 #include "engine/eqn_parser.h"
+#include "engine/power_series.h"
 #include "widget_test.h"
 
 using widget_test::button;
@@ -512,9 +514,15 @@ void ParameterDialogsTest::power_var_checks_data() {
     QTest::newRow("2.5 terms") << QStringList({"2", "2.5"}) << "Must specify a positive number of terms" << 2.0;
     QTest::newRow("huge terms") << QStringList({"2", "99999999999"}) << "Must specify a positive number of terms"
                                 << 2.0;
+    // The engine gives at most 171 terms; more are refused with the limit.
+    QTest::newRow("171 terms") << QStringList({"2", "171"}) << "" << 2.0;
+    QTest::newRow("172 terms") << QStringList({"2", "172"}) << "A power series has at most 171 terms" << 2.0;
+    QTest::newRow("100000 terms") << QStringList({"2", "100000"}) << "A power series has at most 171 terms" << 2.0;
 }
 
 void ParameterDialogsTest::power_var_checks() {
+    // The message states the engine's own limit.
+    QVERIFY(QString::fromUtf8(msg::TOO_MANY_TERMS).contains(QString::number(MAX_SERIES_TERMS)));
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     QFETCH(double, point);
@@ -534,7 +542,7 @@ void ParameterDialogsTest::power_var_checks() {
         QCOMPARE(terms, 5);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(terms, 7);
+        QCOMPARE(terms, typed[1].toInt());
     }
     QCOMPARE(var, 2);
     QCOMPARE(eq->variable_value(2), point);
