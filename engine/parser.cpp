@@ -209,10 +209,8 @@ void EqnParser::print_text(Equation* target) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }
