@@ -324,7 +324,8 @@ std::optional<GraphType> graph_type_named(const QString& name) {
     return std::nullopt;
 }
 
-/// "WIDTHxHEIGHT", each from 16 to 10000 pixels.
+/// "WIDTHxHEIGHT", each from 16 to 4000 pixels: a 4000x4000 picture takes
+/// 64 MB while it is drawn.
 std::optional<QSize> size_named(const QString& value) {
     const QStringList parts = value.split(QLatin1Char('x'));
     if (parts.size() != 2) return std::nullopt;
@@ -332,7 +333,7 @@ std::optional<QSize> size_named(const QString& value) {
     bool h_ok = false;
     const int w = parts[0].toInt(&w_ok);
     const int h = parts[1].toInt(&h_ok);
-    if (!w_ok || !h_ok || w < 16 || h < 16 || w > 10000 || h > 10000) return std::nullopt;
+    if (!w_ok || !h_ok || w < 16 || h < 16 || w > 4000 || h > 4000) return std::nullopt;
     return QSize(w, h);
 }
 

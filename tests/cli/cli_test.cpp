@@ -189,7 +189,9 @@ void CliTest::usage_errors_exit_2_data() {
     QTest::newRow("bad graph type") << QStringList{"plot", "x", "--type", "pie", "--out", "a.png"}
                                     << "zymc: --type: cartesian, polar, parametric or parametric-polar, not pie";
     QTest::newRow("bad size") << QStringList{"plot", "x", "--size", "0x0", "--out", "a.png"}
-                              << "zymc: --size: a size is written WIDTHxHEIGHT (at most 10000x10000), not 0x0";
+                              << "zymc: --size: a size is written WIDTHxHEIGHT, from 16x16 to 4000x4000, not 0x0";
+    QTest::newRow("huge size") << QStringList{"plot", "x", "--size", "40000x40000", "--out", "a.png"}
+                               << "zymc: --size: a size is written WIDTHxHEIGHT, from 16x16 to 4000x4000, not 40000x40000";
     QTest::newRow("bad range") << QStringList{"plot", "x", "--xrange", "2:1", "--out", "a.png"}
                                << "zymc: --xrange: a range is written A:B, not 2:1";
 }
