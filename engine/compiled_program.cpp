@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/compiled_program.h"
-#include "engine/evaluator.h"
+#include "engine/node_arithmetic.h"
 
 namespace {
 using Program = Equation::Program;
@@ -261,7 +261,7 @@ private:
 /// sum of a million terms, a raw derivative) are rarely evaluated often.
 constexpr size_t SHARING_NODE_LIMIT = 100000;
 
-void Evaluator::compile(Equation& eq) {
+void CompiledProgram::compile(Equation& eq) {
     auto program = std::make_unique<Program>();
     size_t nodes = 0;
     for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });
@@ -286,7 +286,7 @@ void Evaluator::compile(Equation& eq) {
 
 // Direct-threaded: each instruction jumps straight to the next one's code,
 // and the top of the value stack lives in a register (acc).
-double Evaluator::run(Equation& eq) {
+double CompiledProgram::run(Equation& eq) {
     static const void* const labels[] = {
         &&push_const, &&push_var, &&undefined_var, &&bad,
         &&add, &&sub, &&mul, &&div, &&pow,

@@ -41,7 +41,7 @@ struct Equation::Program {
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
 
-class Evaluator {
+class CompiledProgram {
 public:
     static void compile(Equation& eq);
     static double run(Equation& eq);

@@ -68,7 +68,6 @@ public:
 
     // Working state of one call.
     std::string text;
-    bool has_text = false;
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
     Equation* eq = nullptr;
@@ -85,8 +84,9 @@ private:
     bool sci_notation_ = false;
 
     void release_tokens();
-    void tokenize();
-    void check_tokens();
+    /// Tokenizes the text; the balance of "(" over ")".
+    int tokenize();
+    void check_tokens(int bracket_balance);
     void build_tree();
     void remove_brackets();
     void resolve_commas();

@@ -161,13 +161,11 @@ void EqnParser::check_nesting() {
 Equation* EqnParser::parse(const char* source) {
     eq = new Equation;
     text = source != nullptr ? source : "";
-    has_text = true;
     error_position = -1;
     comma_owner.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
-        tokenize();
-        check_tokens();
+        check_tokens(tokenize());
         build_tree();
         remove_brackets();
         check_nesting();
@@ -179,7 +177,6 @@ Equation* EqnParser::parse(const char* source) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         release_tokens();
         eq->prepare_evaluation();
         return eq;
@@ -187,7 +184,6 @@ Equation* EqnParser::parse(const char* source) {
         delete eq;
         eq = nullptr;
         text.clear();
-        has_text = false;
         release_tokens();
         throw;
     }
@@ -200,11 +196,9 @@ void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         eq->prepare_evaluation();
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }
@@ -215,10 +209,8 @@ void EqnParser::print_text(Equation* target) {
         print();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }
