@@ -48,7 +48,6 @@ public:
     /// The variables in order of first appearance; number n is entry n-1.
     std::vector<std::unique_ptr<VarRecord>> variables;
     std::string text;  ///< canonical text; "" when constructed
-    int32_t diff_var = 0;
     bool radians = true;
 
     // Variable list access.
