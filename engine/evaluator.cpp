@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/compiled_program.h"
+#include "engine/integer_power.h"
 
 namespace {
 double evaluate_variable(const Equation& eq, const EqnNode* node) {
@@ -31,7 +32,10 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
         case NT_COMB: return checked(type, sf_combinations(a, b));
         case NT_PERM: return checked(type, sf_factorial_ratio(a, b));
         case NT_POWER:
-        case NT_STARSTAR: return is_square(node) ? checked_square(type, a) : checked(type, std::pow(a, b));
+        case NT_STARSTAR:
+            if (is_square(node)) return checked_square(type, a);
+            if (has_product_exponent(node)) return checked(type, integer_power(a, static_cast<int>(b)));
+            return checked(type, std::pow(a, b));
         case NT_BESSJ: return checked(type, sf_bessj(bessel_order(a), b));
         case NT_NUMBER: return node->value;
         case NT_VARIABLE: return evaluate_variable(eq, node);
@@ -64,9 +68,11 @@ std::size_t Equation::evaluation_size() {
 }
 
 double Equation::evaluate() {
-    // A report left by some other library call is never blamed on this equation.
-    errno = 0;
-    prepare_evaluation();
-    if (!program_->usable) return evaluate_node(root);
-    return Evaluator::run(*this);
+    // Every step is a tail call, so the usual evaluation, of a program that
+    // is current, sets up no frame of its own.
+    const Program* p = program_.get();
+    if (__builtin_expect(p == nullptr || !program_is_current(), 0)) return Evaluator::compile_and_run(*this);
+    if (!p->chains.empty()) return Evaluator::run_chains_first(*this);
+    if (p->calls_library) return Evaluator::run(*this);
+    return Evaluator::run_arithmetic(*this);
 }
