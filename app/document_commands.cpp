@@ -51,8 +51,14 @@ void Math_Main::take_document(LoadedDocument document, const QString& name) {
 }
 
 std::optional<QString> Math_Main::ask_file_name(const char* caption, const char* filter, bool for_saving) {
-    QFileDialog dialog(this, QString::fromUtf8(caption), QString(), QString::fromUtf8(filter));
-    if (for_saving) {
+    const FileNameQuestion question{QString::fromUtf8(caption), QString::fromUtf8(filter), for_saving};
+    if (ask_file_name_instead) return ask_file_name_instead(question);
+    return ask_file_name_by_dialog(question);
+}
+
+std::optional<QString> Math_Main::ask_file_name_by_dialog(const FileNameQuestion& question) {
+    QFileDialog dialog(this, question.caption, QString(), question.filter);
+    if (question.for_saving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The chosen file is replaced as it is, without a question.

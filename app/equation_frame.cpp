@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "engine/display_text.h"
 #include "engine/equation.h"
 
 EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
@@ -24,11 +25,15 @@ EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     update_scroll_ranges();
 }
 
+QString EquationFrame::shown_text(const std::string& source) const {
+    return QString::fromStdString(display_text(source, sig_figs_, sci_notation_));
+}
+
 EquationFrame::MeasuredText EquationFrame::measure(const std::string& source) const {
     const QFontMetrics metrics(font());
     MeasuredText m;
     m.source = source;
-    m.text = QString::fromStdString(source);
+    m.text = shown_text(source);
     if (m.text.size() <= LONG_TEXT) {
         m.width = metrics.boundingRect(m.text).width() + 10;
         return m;
@@ -67,6 +72,14 @@ void EquationFrame::update_list() {
     viewport()->update();
 }
 
+void EquationFrame::set_number_format(int sig_figs, bool sci_notation) {
+    if (sig_figs == sig_figs_ && sci_notation == sci_notation_) return;
+    sig_figs_ = sig_figs;
+    sci_notation_ = sci_notation;
+    // Every text is shown anew.
+    measured_.clear();
+}
+
 void EquationFrame::show_current(int n) {
     if (n < 1 || n > rows_) {
         selected_ = 0;
@@ -89,7 +102,7 @@ QString EquationFrame::cell_text(int row, int column) const {
         const auto index = static_cast<size_t>(row - 1);
         const std::string& text = (*list_)[index]->text;
         if (index < measured_.size() && measured_[index].source == text) return measured_[index].text;
-        return QString::fromStdString(text);
+        return shown_text(text);
     }
     return {};
 }

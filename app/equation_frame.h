@@ -1,8 +1,10 @@
 #pragma once
 // The numbered equation list in the middle of the main window: a two-column
-// table (number, canonical text) with 30-pixel rows that marks the current
+// table (number, equation) with 30-pixel rows that marks the current
 // equation and reports every mouse press with the row under it. The view only
 // reads the list; the main window owns it and decides what a press does.
+// Each equation is shown in its display form: the canonical text with the
+// numbers in the user's number format.
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -10,6 +12,8 @@
 
 #include <memory>
 #include <vector>
+
+#include "engine/number_format.h"
 
 class Equation;
 
@@ -27,6 +31,9 @@ public:
 
     /// Re-reads the list: the row count and the width of the widest text.
     void update_list();
+    /// The significant figures and scientific notation the numbers are
+    /// shown with; the next update_list() shows the texts in that format.
+    void set_number_format(int sig_figs, bool sci_notation);
     /// Marks row n (1-based) as current and scrolls it to the top when it is
     /// not fully visible; 0 or a number past the last row marks none.
     void show_current(int n);
@@ -66,6 +73,8 @@ private:
     int selected_ = 0;
     int text_width_ = 0;
     int number_width_ = NUMBER_WIDTH;  ///< at least NUMBER_WIDTH; wider for long numbers
+    int sig_figs_ = MAX_SIG_FIGS;
+    bool sci_notation_ = false;
 
     /// The row a moving key asks for, or 0 for a key that moves nothing.
     int row_for_key(int key) const;
@@ -75,8 +84,8 @@ private:
     /// (again only when it changes) and a long one in pieces of
     /// LONG_TEXT_PIECE characters, of which a paint draws only those in view.
     struct MeasuredText {
-        std::string source;        ///< the text measured, to see when it changes
-        QString text;
+        std::string source;        ///< the canonical text, to see when it changes
+        QString text;              ///< its display form
         int width = 0;             ///< bounding width plus 10
         std::vector<int> piece_x;  ///< long texts: x where each piece starts
     };
@@ -85,6 +94,7 @@ private:
     std::vector<MeasuredText> measured_;
 
     MeasuredText measure(const std::string& source) const;
+    QString shown_text(const std::string& source) const;
     void draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
                    int visible_right) const;
 

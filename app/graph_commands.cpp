@@ -10,7 +10,7 @@
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_texts.h"
 #include "graph/graph_win.h"
-#include "graph/plot_sampler.h"
+#include "plot/plot_sampler.h"
 
 void Math_Main::GraphWinDeleter::operator()(GraphWin* window) const { delete window; }
 
@@ -60,7 +60,7 @@ void Math_Main::make_plot(int variable) {
         return;
     }
     auto* window = new GraphWin(std::move(result.table), settings, first_text, second_text, printer.get(),
-                                print_command, "graph");
+                                print_command, "graph", CoordinateFormat{doc_settings.sigfig, doc_settings.scinot});
     graph_windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &Math_Main::delete_graph);
     window->show();

@@ -187,6 +187,7 @@ void Math_Main::set_current(int n) {
 }
 
 void Math_Main::refresh_view() {
+    view->set_number_format(doc_settings.sigfig, doc_settings.scinot);
     view->update_list();
     view->show_current(current);
     view->update();

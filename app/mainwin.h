@@ -22,12 +22,14 @@
 
 #include "app/equation_frame.h"
 #include "app/event_log.h"
+#include "app/file_name_question.h"
 #include "config/settings.h"
 #include "document/document.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 
 class GraphWin;
+class HelpWindow;
 class IconBar;
 class WorkMonitor;
 class QPrinter;
@@ -75,10 +77,15 @@ public:
     bool has_undo() const { return undo_slot != nullptr; }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
+    /// The help window once Contents opened it, else null.
+    HelpWindow* help_window() const { return help; }
     // Documents (document_commands.cpp).
     const std::optional<QString>& document_file() const { return document_name; }
     int second_equation_number() const { return second_equation; }
     const EquationList& equation_list() const { return equations; }
+    /// Replaces the file dialog that asks for a file name; an empty function
+    /// puts the dialog back.
+    void set_file_name_question(AskFileName ask) { ask_file_name_instead = std::move(ask); }
 
     // Graphs (graph_commands.cpp)
     int graph_count() const { return static_cast<int>(graph_windows.size()); }
@@ -221,8 +228,14 @@ private:
     /// every record was read (status 0); otherwise nothing changes.
     int load_file(const QString& name);
     void take_document(LoadedDocument document, const QString& name);
-    /// The file dialog with one name filter; none when cancelled.
+    /// Asks for a file name with one name filter, through the file dialog
+    /// unless set_file_name_question replaced it; none when cancelled.
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
+    std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
+    AskFileName ask_file_name_instead;
+
+    /// The help window, a child of this window, made when first asked for.
+    HelpWindow* help = nullptr;
 
     void show_message(const char* caption, const QString& text);
 

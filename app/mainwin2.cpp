@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/equation_frame.h"
+#include "app/help_window.h"
 #include "app/mainwin.h"
 #include "app/messages.h"
 #include "dialogs/input.h"
@@ -84,7 +85,9 @@ void Math_Main::build_menus() {
     radians_item->setCheckable(true);
 
     QMenu* help = add_menu("Hel&p");
-    add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
+    QAction* contents_item = add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
+    // F1 is the desktop's help key; Alt+H stays the item's accelerator.
+    contents_item->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(QKeySequence::HelpContents)});
     help->addSeparator();
     add_item(help, "About", &Math_Main::about);
 
@@ -344,6 +347,7 @@ void Math_Main::sig_fig() {
     }
     doc_settings.sigfig = n;
     parser.set_sig_figs(n);
+    refresh_view();
     log.write(QString::number(n) + QString::fromUtf8(msg::LOG_SIG_FIGS));
 }
 
@@ -351,6 +355,7 @@ void Math_Main::sci_not() {
     doc_settings.scinot = !doc_settings.scinot;
     parser.set_sci_notation(doc_settings.scinot);
     update_check_marks();
+    refresh_view();
     log.write(QString::fromUtf8(doc_settings.scinot ? msg::LOG_SCI_ON : msg::LOG_SCI_OFF));
 }
 
@@ -364,7 +369,13 @@ void Math_Main::angle() {
 // ---------------------------------------------------------------------------
 // Help and Exit
 
-void Math_Main::contents() { show_message(msg::HELP_CAPTION, msg::HELP_TEXT); }
+void Math_Main::contents() {
+    // One help window for the whole run; Contents brings it to the front.
+    if (help == nullptr) help = new HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
 
 void Math_Main::about() { show_message(msg::ABOUT_CAPTION, msg::ABOUT_TEXT); }
 

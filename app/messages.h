@@ -25,7 +25,6 @@ inline constexpr const char* NO_DISPLAY =
     "zym: cannot open a display; zym needs an X11 or Wayland desktop (is DISPLAY set?)\n";
 
 // Message box captions.
-inline constexpr const char* HELP_CAPTION = "Help";
 inline constexpr const char* ABOUT_CAPTION = "About";
 inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
 
@@ -37,7 +36,15 @@ inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the config
 inline constexpr const char* EQUATIONS_CAPTION = "Equations";
 inline constexpr const char* OUTPUT_CAPTION = "Output";
 inline constexpr const char* OUTPUT_TIP = "Output from calculations";
-inline constexpr const char* HELP_TEXT = "Sorry, no online help yet";
+
+// The help window.
+inline constexpr const char* HELP_WINDOW_CAPTION = "zym help";
+inline constexpr const char* HELP_FIND_LABEL = "Find:";
+inline constexpr const char* HELP_FIND_TIP = "Type a word and press Return for its next place";
+inline constexpr const char* HELP_NOT_FOUND = "Not found";
+inline constexpr const char* HELP_CLOSE = "Close";
+/// The help text, built into the program from app/help/zym_help.html.
+inline constexpr const char* HELP_PAGE = "qrc:/help/zym_help.html";
 inline constexpr const char* ABOUT_TEXT = "Sumquill\n\nVersion 1.3.1b1";
 
 // Equation list commands.

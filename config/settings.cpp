@@ -81,7 +81,18 @@ bool set_real(double& field, std::string_view v, Allowed allowed = Allowed::Any)
     return true;
 }
 
+/// True for the bytes that no printer name, program or file name holds: the
+/// ASCII control characters (white space is already one blank here) and DEL.
+bool is_control_byte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
+/// A name passed on to the printer: a NUL would cut it short there and other
+/// control bytes would reach the print program, so both are refused.
 bool set_text(std::optional<std::string>& field, std::string_view v) {
+    for (char c : v)
+        if (is_control_byte(c)) return false;
     field = std::string(v);
     return true;
 }
@@ -196,6 +207,15 @@ void check_range(ConfigResult& result, double& low, double& high, const char* me
 }
 
 }  // namespace
+
+bool has_finite_reals(const Settings& s) {
+    const GraphSettings& g = s.graph;
+    const double reals[] = {s.calc.from, s.calc.to, s.calc.step, s.calc.acc, g.varmin, g.varmax, g.xmin,
+                            g.xmax,      g.ymin,    g.ymax,      g.xtic,     g.ytic,   g.xgrid,  g.ygrid};
+    for (const double r : reals)
+        if (!std::isfinite(r)) return false;
+    return true;
+}
 
 ConfigResult read_config_text(std::string_view text) {
     ConfigResult result;

@@ -38,6 +38,12 @@ struct Settings {
     GraphSettings graph;
 };
 
+/// True when every real of the settings is a finite number. The
+/// configuration reader refuses any other value, and a document holding one
+/// is refused whole: NaN or an infinity in a range, a step or a tic spacing
+/// makes every calculation and graph that reads it meaningless.
+bool has_finite_reals(const Settings& s);
+
 enum class PaperSize { A4, B5, Letter, Legal, Executive };
 enum class PaperOrientation { Portrait, Landscape };
 

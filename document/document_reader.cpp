@@ -95,6 +95,8 @@ Settings read_settings(Reader& in, int32_t version) {
         g.xgrid = -1.0;
         g.ygrid = -1.0;
     }
+    // No writer stores a value that is not finite either.
+    if (!has_finite_reals(s)) throw ReadError{};
     return s;
 }
 

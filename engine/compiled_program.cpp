@@ -17,15 +17,9 @@ using Program = Equation::Program;
 using Instr = Program::Instr;
 
 /// True when r = a * a is a square that the tree walk reports (an overflow
-/// to infinity or an underflow to zero), or an infinity or NaN, which the
-/// walk computes alike; one integer comparison for every finite nonzero r.
-inline bool square_needs_walk(double a, double r) {
-    uint64_t bits;
-    std::memcpy(&bits, &r, sizeof bits);
-    constexpr uint64_t LARGEST_FINITE = 0x7FEFFFFFFFFFFFFFull;
-    if (__builtin_expect(bits - 1 < LARGEST_FINITE, 1)) return false;
-    return a != 0.0;
-}
+/// to infinity), or the square of an infinity, which the walk computes
+/// alike; a square below the smallest double is its nearest double.
+inline bool square_needs_walk(double r) { return __builtin_expect(r == HUGE_VAL, 0); }
 
 /// A number or variable leaf whose value can be folded into the instruction
 /// of its parent operator.
@@ -515,7 +509,7 @@ op_PUSH_VAR_SQUARE: {
     *sp++ = acc;
     const double a = *in->var;
     acc = a * a;
-    if (square_needs_walk(a, acc)) goto walk_tree;
+    if (square_needs_walk(acc)) goto walk_tree;
     NEXT;
 }
 op_ADD: acc = *--sp + acc; NEXT;
@@ -533,7 +527,7 @@ op_DIV_VAR: if (__builtin_expect(*in->var == 0.0, 0)) goto walk_tree; acc /= *in
 op_SQUARE: {
     const double a = acc;
     acc = a * a;
-    if (square_needs_walk(a, acc)) goto walk_tree;
+    if (square_needs_walk(acc)) goto walk_tree;
     NEXT;
 }
 op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
@@ -587,7 +581,7 @@ op_PUSH_VAR_SQUARE: {
     *sp++ = acc;
     const double a = *in->var;
     acc = a * a;
-    if (square_needs_walk(a, acc)) goto slow_path;
+    if (square_needs_walk(acc)) goto slow_path;
     NEXT;
 }
 op_SLOW_PATH: goto slow_path;
@@ -609,7 +603,7 @@ op_POW_VAR: acc = std::pow(acc, *in->var); NEXT;
 op_SQUARE: {
     const double a = acc;
     acc = a * a;
-    if (square_needs_walk(a, acc)) goto slow_path;
+    if (square_needs_walk(acc)) goto slow_path;
     NEXT;
 }
 op_INT_POWER: acc = integer_power(acc, static_cast<int>(in->value)); NEXT;

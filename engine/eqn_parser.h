@@ -1,6 +1,6 @@
 #pragma once
 // The parser: text in, a new Equation with its tree, variables and canonical
-// text out; also the re-tidy entries and the printer's number format.
+// text out; also the re-tidy entries and the user's number format.
 
 #include <cstdint>
 #include <string>
@@ -23,8 +23,18 @@ enum class AngleConstants { kept, folded };
 /// infinite or not a number, which no canonical text may show.
 inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
 
-/// Deepest nesting of brackets and functions that a text may have.
+/// Deepest nesting that a text may have, counted in the tree: each function,
+/// each bracketed or right-hand operand and each operation that starts a new
+/// chain is one level (a chain such as a + b + c is one level whatever its
+/// length).
 inline constexpr int MAX_NESTING_DEPTH = 10000;
+
+/// The detail texts of ErrorCode 2 for a text nested beyond MAX_NESTING_DEPTH:
+/// the brackets themselves, or the functions and operations inside fewer
+/// brackets, so the user knows which count to bring down.
+inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = "brackets nested more than 10000 deep";
+inline constexpr const char* OPERATIONS_TOO_DEEP_TEXT =
+    "functions and operations nested more than 10000 levels deep";
 
 class EqnParser {
 public:
@@ -44,7 +54,9 @@ public:
     int sig_figs() const { return sig_figs_; }
     bool sci_notation() const { return sci_notation_; }
 
-    /// The printed form of one number in the current number format.
+    /// One number in the user's number format (the significant figures and
+    /// scientific notation set here). The canonical text does not use it:
+    /// it writes every number exactly.
     std::string format_number(double value) const;
 
     /// Simplifies the tree of the current equation in place.
@@ -61,6 +73,10 @@ public:
     /// Byte offset in the text of the last parse's error, when the error
     /// has one place (an unknown symbol, a number too large); else -1.
     int32_t error_position = -1;
+    /// The name before the bracket of the first comma that stands in the
+    /// brackets of a variable or of a function other than bessj (besselj(2,
+    /// x), sin(1, x)); else empty. Such a comma is reported by that name.
+    std::string comma_owner;
 
 private:
     int sig_figs_ = 10;

@@ -4,6 +4,7 @@
 // Every walk over a whole tree is iterative, so a chain of a million terms
 // (a tree as deep as it is long) never exhausts the stack.
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -61,13 +62,16 @@ public:
 
     /// Records that a tree changed, so compiled evaluation data is rebuilt
     /// before the next evaluation. Every tree operation calls it; code that
-    /// writes node fields directly calls it when done.
-    static void tree_changed() { ++edit_count_; }
+    /// writes node fields directly calls it when done. The count is shared
+    /// by the trees of every thread: only its own changes matter to a
+    /// thread, so no ordering with other memory is needed, only that no
+    /// increment is lost or torn.
+    static void tree_changed() { edit_count_.fetch_add(1, std::memory_order_relaxed); }
     /// Counts the changes made to any tree so far.
-    static uint64_t edit_count() { return edit_count_; }
+    static uint64_t edit_count() { return edit_count_.load(std::memory_order_relaxed); }
 
 private:
-    static inline uint64_t edit_count_ = 0;
+    static inline std::atomic<uint64_t> edit_count_{0};
 };
 
 /// Calls visit(node) for every node below start (start included) in

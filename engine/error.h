@@ -25,6 +25,12 @@ enum ErrorCode : int32_t {
 /// Number of error codes; codes outside 0 .. ERROR_CODE_COUNT-1 are never thrown.
 inline constexpr int ERROR_CODE_COUNT = 14;
 
+/// The detail of ErrorCode 9 when root finding has closed in on a root but no
+/// point meets the accuracy: the best value found and the size of the
+/// equation there, so the user has the answer and knows how good it is.
+inline constexpr const char* ACCURACY_NOT_REACHED_FORMAT =
+    "the accuracy cannot be reached; the best value found is %.15G (the equation is %.3G there)";
+
 /// The fixed message of an error code ("" for a code outside the table).
 const char* error_message(int code);
 
@@ -42,7 +48,7 @@ struct error_struct {
     error_struct(int32_t c, const char* constant_text = nullptr)
         : code(c), text(constant_text) {}
 
-    /// An error whose detail is a copy of `bytes` (at most 7 bytes are kept).
+    /// An error whose detail is a copy of `bytes` (at most 119 bytes are kept).
     static error_struct with_owned_text(int32_t c, const char* bytes, int length);
 
     error_struct(const error_struct& other) { assign(other); }
@@ -53,5 +59,5 @@ struct error_struct {
 
 private:
     void assign(const error_struct& other);
-    char owned_[8] = {};
+    char owned_[120] = {};
 };

@@ -16,8 +16,7 @@ double evaluate_variable(const Equation& eq, const EqnNode* node) {
 }
 
 double checked(int32_t type, double value) {
-    check_math_errno(type);
-    return value;
+    return checked_result(type, value);
 }
 }  // namespace
 

@@ -27,6 +27,21 @@ inline void check_math_errno(int32_t type) {
     }
 }
 
+/// True for "C" and "P", whose range report stands for a misordered or
+/// negative pair of operands even though their value is 0.
+inline bool reports_misordered_operands(int32_t type) { return type == NT_COMB || type == NT_PERM; }
+
+/// The value a node computed, raising the report its routine left (as
+/// check_math_errno does), except an underflow: a range report with a
+/// finite result means that the true value lies below the smallest double,
+/// and the nearest double (0 or a subnormal number) is the answer. Only an
+/// overflow, whose result is infinite, is out of range.
+inline double checked_result(int32_t type, double value) {
+    if (errno == ERANGE && std::isfinite(value) && !reports_misordered_operands(type)) errno = 0;
+    check_math_errno(type);
+    return value;
+}
+
 /// A one-argument table routine with the degree conversion of the
 /// trigonometric functions and their inverses.
 inline double apply_routine(int32_t type, Routine routine, double a, bool radians) {
@@ -53,11 +68,12 @@ inline bool has_product_exponent(const EqnNode* node) {
 }
 
 /// a * a for a power node of type `type`. The product is exactly rounded (the
-/// library's pow is not), and it is reported as pow(a, 2) reports: ErrorCode 6
-/// when a finite a overflows to infinity or a nonzero a underflows to zero.
+/// library's pow is not), and it is reported as pow(a, 2) reports an
+/// overflow: ErrorCode 6 when a finite a gives infinity. A product below the
+/// smallest double is its nearest double, as every underflow is.
 inline double checked_square(int32_t type, double a) {
     const double r = a * a;
-    if ((std::isinf(r) && std::isfinite(a)) || (r == 0.0 && a != 0.0)) {
+    if (std::isinf(r) && std::isfinite(a)) {
         errno = ERANGE;
         check_math_errno(type);
     }

@@ -1,7 +1,9 @@
 // Root finding: a scan of the interval for a sign change, expansion of the
 // bracket beyond it, and bisection.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/equation.h"
 #include "engine/error.h"
@@ -60,15 +62,41 @@ Bracket expand(Sweep& f, const CalcRange& r) {
     return b;
 }
 
+/// The point with the smallest value in size met so far.
+struct BestPoint {
+    double x;
+    double f;
+    void offer(double x_, double f_) {
+        if (std::fabs(f_) < std::fabs(f)) *this = {x_, f_};
+    }
+};
+
+/// The bracket has shrunk to two adjacent doubles without meeting the
+/// accuracy. Where the values there are smaller than at the start the
+/// bracket closed in on a root that the equation's rounding keeps from the
+/// accuracy: that is said, with the best value found, which the variable
+/// keeps. Where they are not smaller the sign changed at a pole or a jump,
+/// and there is no root.
+[[noreturn]] void report_closed_bracket(Sweep& f, const Bracket& start, const BestPoint& best) {
+    if (!(std::fabs(best.f) < std::min(std::fabs(start.f1), std::fabs(start.f2)))) throw error_struct(ERR_NO_ROOT);
+    f(best.x);
+    char text[120];
+    const int n = std::snprintf(text, sizeof text, ACCURACY_NOT_REACHED_FORMAT, best.x, std::fabs(best.f));
+    throw error_struct::with_owned_text(ERR_PRECISION, text, n);
+}
+
 /// Halves the bracket until the midpoint's value is within the accuracy.
-/// Where the midpoints stop moving (a sign change at a pole, or an accuracy
-/// finer than the equation's rounding) there is no root to be had: that is
-/// reported instead of looping for ever.
+/// Where the midpoints stop moving before that, the search cannot go on and
+/// says why instead of looping for ever.
 double bisect(Sweep& f, Bracket b, double acc) {
+    const Bracket start = b;
+    BestPoint best{b.x1, b.f1};
+    best.offer(b.x2, b.f2);
     for (int step = 0; step < MAX_BISECTION_STEPS; ++step) {
         const double xm = (b.x2 + b.x1) / 2;
         const double fm = f(xm);
         if (std::fabs(fm) <= acc) return xm;
+        best.offer(xm, fm);
         if (xm == b.x1 || xm == b.x2) break;
         if (fm * b.f1 >= 0) {
             b.x1 = xm;
@@ -78,7 +106,7 @@ double bisect(Sweep& f, Bracket b, double acc) {
             b.f2 = fm;
         }
     }
-    throw error_struct(ERR_NO_ROOT);
+    report_closed_bracket(f, start, best);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -72,8 +73,8 @@ double bessel_asymptotic(int n, double x)
     return (x < 0.0 && n % 2 == 1) ? -value : value;
 }
 
-// "C" and "P" share their argument checks; their codes are the reverse of the
-// factorial's, so a misordered pair reads as a value error and a huge n as an
+// "C" and "P" share their argument checks; a misordered or negative pair
+// reads as a value error, an operand that is not a whole number as an
 // argument error.
 bool operator_arguments_valid(double n, double r, double& result)
 {
@@ -82,15 +83,79 @@ bool operator_arguments_valid(double n, double r, double& result)
         result = 0.0;
         return false;
     }
-    if (n > LARGEST_FINITE_FACTORIAL) {
+    // The negated comparisons also catch NaN; an infinite operand has no
+    // count of choices either.
+    if (!(std::floor(n) == n && std::floor(r) == r) || !std::isfinite(n)) {
         errno = EDOM;
-        result = INFINITE_VALUE;
+        result = 0.0;
         return false;
     }
     return true;
 }
 
-} // namespace
+// Integers below this are exact doubles; a product that stays below it is
+// computed exactly in integers.
+constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0; // 2^53
+
+// A product of `count` consecutive factors, first * (first + 1) * ..., each
+// step divided by the step's number when `divide` is set (the running value
+// is then C(first - 1 + i, i), a whole number at every step). In integers it
+// is exact; it returns false once the value reaches 2^53, beyond which it
+// would not be exact as a double anyway.
+bool exact_product(double first, double count, bool divide, double& result)
+{
+    if (first + count > EXACT_INTEGER_LIMIT)
+        return count == 0.0 ? (result = 1.0, true) : false;
+    using Wide = unsigned __int128;
+    const auto limit = static_cast<Wide>(EXACT_INTEGER_LIMIT);
+    const auto start = static_cast<Wide>(first);
+    const auto steps = static_cast<uint64_t>(count);
+    Wide value = 1;
+    for (uint64_t i = 0; i < steps; ++i) {
+        // value < 2^53 and the factor < 2^54, so the product fits.
+        value *= start + i;
+        if (divide)
+            value /= i + 1;
+        if (value >= limit)
+            return false;
+    }
+    result = static_cast<double>(value);
+    return true;
+}
+
+// The same product in extended precision, where the running value cannot
+// overflow: the result is then rounded once, and is infinite (a range
+// report) only when the true value lies beyond the doubles.
+double extended_product(double first, double count, bool divide)
+{
+    long double value = 1.0L;
+    const long double start = first;
+    for (double i = 0.0; i < count; i += 1.0) {
+        value *= start + i;
+        if (divide)
+            value /= i + 1.0;
+    }
+    const double rounded = static_cast<double>(value);
+    if (std::isinf(rounded))
+        errno = ERANGE;
+    return rounded;
+}
+
+double consecutive_product(double first, double count, bool divide)
+{
+    double exact = 0.0;
+    if (exact_product(first, count, divide, exact))
+        return exact;
+    return extended_product(first, count, divide);
+}
+
+// C(n, k) and n!/r! are at least 2^k and (n - r)! (every factor past the
+// first is 2 or more), so a longer product than these has no finite value
+// and is not run.
+constexpr double LONGEST_FINITE_BINOMIAL_SIDE = 1100.0;
+constexpr double LONGEST_FINITE_FACTORIAL_RATIO = 180.0;
+
+} // namespace} // namespace
 
 double sf_sec(double x)
 {
@@ -199,18 +264,33 @@ double sf_bessj(int n, double x)
     return ignoring_underflow([n, x] { return ::jn(n, x); });
 }
 
+// The product over the shorter side, k = min(r, n - r): C(n, k) =
+// (n-k+1)/1 * (n-k+2)/2 * ... * n/k. No factorial is formed, so every
+// result that is a double is returned, exactly when it is an integer below
+// 2^53. n - r is exact when it is the shorter side (r >= n/2).
 double sf_combinations(double n, double r)
 {
     double rejected = 0.0;
     if (!operator_arguments_valid(n, r, rejected))
         return rejected;
-    return sf_factorial(n) / sf_factorial(r) / sf_factorial(n - r);
+    const double k = std::fmin(r, n - r);
+    if (k > LONGEST_FINITE_BINOMIAL_SIDE) {
+        errno = ERANGE;
+        return INFINITE_VALUE;
+    }
+    return consecutive_product(n - k + 1.0, k, true);
 }
 
+// n!/r! = (r+1) * (r+2) * ... * n.
 double sf_factorial_ratio(double n, double r)
 {
     double rejected = 0.0;
     if (!operator_arguments_valid(n, r, rejected))
         return rejected;
-    return sf_factorial(n) / sf_factorial(r);
+    const double count = n - r;
+    if (count > LONGEST_FINITE_FACTORIAL_RATIO) {
+        errno = ERANGE;
+        return INFINITE_VALUE;
+    }
+    return consecutive_product(r + 1.0, count, false);
 }

@@ -39,6 +39,16 @@ bool continues_chain(const EqnNode* node) {
     if (parent->type == NT_COMMA) return true;
     return is_infix(node->type) && is_infix(parent->type) && parent->left == node;
 }
+/// The deepest nesting of round brackets in a text whose brackets balance.
+int deepest_brackets(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    for (const char c : text) {
+        if (c == '(') deepest = std::max(deepest, ++depth);
+        else if (c == ')') --depth;
+    }
+    return deepest;
+}
 }  // namespace
 
 EqnParser::~EqnParser() { release_tokens(); }
@@ -97,8 +107,15 @@ void EqnParser::resolve_commas() {
     });
     for (const EqnNode* comma : commas) {
         const bool in_bessj = comma->parent != nullptr && comma->parent->type == NT_BESSJ;
-        if (!in_bessj || comma->left == nullptr || comma->right == nullptr)
+        if (!in_bessj || comma->left == nullptr || comma->right == nullptr) {
+            // A comma in the brackets of a name the user typed is reported by
+            // that name (besselj, sin): the one function of two arguments is
+            // bessj.
+            if (!in_bessj && !comma_owner.empty())
+                throw error_struct::with_owned_text(ERR_FUNCTION, comma_owner.data(),
+                                                    static_cast<int>(comma_owner.size()));
             throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
+        }
     }
     for (EqnNode* comma : commas) {
         EqnNode* bessj = comma->parent;
@@ -136,7 +153,9 @@ void EqnParser::check_nesting() {
             cur = cur->parent;
         }
     }
-    if (too_deep) throw error_struct(ERR_BRACKETS, "nested more than 10000 levels deep");
+    if (too_deep)
+        throw error_struct(ERR_BRACKETS, deepest_brackets(text) > MAX_NESTING_DEPTH ? BRACKETS_TOO_DEEP_TEXT
+                                                                                    : OPERATIONS_TOO_DEEP_TEXT);
 }
 
 Equation* EqnParser::parse(const char* source) {
@@ -144,6 +163,7 @@ Equation* EqnParser::parse(const char* source) {
     text = source != nullptr ? source : "";
     has_text = true;
     error_position = -1;
+    comma_owner.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
         tokenize();

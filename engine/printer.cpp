@@ -1,7 +1,10 @@
 // The printer: a finished tree becomes its canonical text, with brackets only
 // where the tree needs them and the multiplication sign left out after a
 // leading number (2x, 2sin x, 2(x + 1)) wherever the text still reads back
-// as the same equation.
+// as the same equation. Numbers are written exactly (format_exact), whatever
+// the user's number format: the text is what documents store and Edit
+// offers, and a number that read back as another number would change the
+// equation.
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -70,7 +73,7 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 
 class Printer {
 public:
-    Printer(const EqnParser& parser, const Equation& eq) : parser_(parser), eq_(eq) {}
+    explicit Printer(const Equation& eq) : eq_(eq) {}
 
     /// The text of the subtree below start. One iterative walk writes it all,
     /// the arguments of "bessj " included, so no nesting can exhaust the stack.
@@ -91,7 +94,6 @@ public:
     }
 
 private:
-    const EqnParser& parser_;
     const Equation& eq_;
 
     /// Goes down along unwritten left operands; a prefix function's name
@@ -167,7 +169,7 @@ private:
                     omits_times_sign(node->parent))
                     out += '-';
                 else
-                    out += parser_.format_number(node->value);
+                    out += format_exact(node->value);
                 return;
             case NT_VARIABLE:
                 out += eq_.variable_name(node->var_number());
@@ -205,6 +207,6 @@ void refuse_non_finite_numbers(EqnNode* root) {
 void EqnParser::print() {
     refuse_non_finite_numbers(eq->root);
     eq->mark_subtree(0);
-    text = Printer(*this, *eq).print_node(eq->root);
+    text = Printer(*eq).print_node(eq->root);
     has_text = true;
 }

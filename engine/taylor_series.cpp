@@ -255,9 +255,7 @@ Series TaylorArithmetic::leaf(const EqnNode* node) const {
 
 double TaylorArithmetic::routine_value(int32_t t, double x) const {
     errno = 0;
-    const double y = apply_routine(t, FunctionTable[t].routine, x, radians_);
-    check_math_errno(t);
-    return y;
+    return checked_result(t, apply_routine(t, FunctionTable[t].routine, x, radians_));
 }
 
 // The value of a node from its operands' values, folded as the simplifier
@@ -293,8 +291,7 @@ double TaylorArithmetic::value_at_point(const EqnNode* node, double u0, double v
         y = sf_bessj(bessel_order(u0), v0);
     else
         y = std::pow(u0, v0);
-    check_math_errno(t);
-    return y;
+    return checked_result(t, y);
 }
 
 Series TaylorArithmetic::compute(const EqnNode* node, const Series& u, const Series& v) {

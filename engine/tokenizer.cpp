@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
@@ -30,6 +31,59 @@ int utf8_length(const unsigned char* s) {
     for (int i = 1; i < n; ++i)
         if ((s[i] & 0xC0) != 0x80) return i;
     return n;
+}
+
+/// What a character outside ASCII that text pasted from documents and web
+/// pages commonly holds stands for: an operator, pi, a blank, or a
+/// superscript digit (a power).
+struct PastedMeaning {
+    enum Kind { unknown, operator_char, pi, blank, superscript } kind = unknown;
+    char ascii = 0;  ///< the ASCII operator of operator_char
+    int digit = 0;   ///< the digit of superscript
+};
+
+struct PastedCharacter {
+    const char* bytes;  ///< its UTF-8 form
+    PastedMeaning meaning;
+};
+
+const PastedCharacter PASTED_CHARACTERS[] = {
+    {"\xE2\x88\x92", {PastedMeaning::operator_char, '-', 0}},  // minus sign
+    {"\xC3\x97", {PastedMeaning::operator_char, '*', 0}},        // multiplication sign
+    {"\xC2\xB7", {PastedMeaning::operator_char, '*', 0}},        // middle dot
+    {"\xE2\x8B\x85", {PastedMeaning::operator_char, '*', 0}},  // dot operator
+    {"\xC3\xB7", {PastedMeaning::operator_char, '/', 0}},        // division sign
+    {"\xCF\x80", {PastedMeaning::pi, 0, 0}},                     // small pi
+    {"\xC2\xA0", {PastedMeaning::blank, 0, 0}},                  // no-break space
+    {"\xE2\x80\xAF", {PastedMeaning::blank, 0, 0}},            // narrow no-break space
+    {"\xE2\x80\x87", {PastedMeaning::blank, 0, 0}},            // figure space
+    {"\xEF\xBB\xBF", {PastedMeaning::blank, 0, 0}},            // zero width no-break space
+    {"\xE2\x81\xB0", {PastedMeaning::superscript, 0, 0}},
+    {"\xC2\xB9", {PastedMeaning::superscript, 0, 1}},
+    {"\xC2\xB2", {PastedMeaning::superscript, 0, 2}},
+    {"\xC2\xB3", {PastedMeaning::superscript, 0, 3}},
+    {"\xE2\x81\xB4", {PastedMeaning::superscript, 0, 4}},
+    {"\xE2\x81\xB5", {PastedMeaning::superscript, 0, 5}},
+    {"\xE2\x81\xB6", {PastedMeaning::superscript, 0, 6}},
+    {"\xE2\x81\xB7", {PastedMeaning::superscript, 0, 7}},
+    {"\xE2\x81\xB8", {PastedMeaning::superscript, 0, 8}},
+    {"\xE2\x81\xB9", {PastedMeaning::superscript, 0, 9}},
+};
+
+/// The meaning of the n-byte character at s.
+PastedMeaning pasted_meaning(const unsigned char* s, int n) {
+    for (const PastedCharacter& p : PASTED_CHARACTERS)
+        if (std::strlen(p.bytes) == static_cast<size_t>(n) && std::memcmp(p.bytes, s, static_cast<size_t>(n)) == 0)
+            return p.meaning;
+    return {};
+}
+
+/// Length of the sign at s: an ASCII sign, or the minus sign of pasted
+/// text; 0 when s holds no sign.
+int sign_length(const unsigned char* s) {
+    if (s[0] == '+' || s[0] == '-') return 1;
+    if (s[0] == 0xE2 && s[1] == 0x88 && s[2] == 0x92) return 3;
+    return 0;
 }
 
 /// Decimal exponent of the leading digit of a number text like "0.00123E+5",
@@ -91,15 +145,20 @@ public:
         for (size_t i = 0; s[i] != '\0'; ++i) {
             const unsigned char c = s[i];
             position_ = static_cast<int32_t>(i);
+            if (c >= 0x80) {
+                i += static_cast<size_t>(pasted_character(text, i)) - 1;
+                continue;
+            }
+            end_superscript();
             if (is_digit(c)) {
                 end_word();
                 digit(c);
             } else if (is_letter(c)) {
-                if (number_pending_ && !has_exponent_ && c == 'E' && starts_exponent(s + i + 1)) {
-                    segment_.push_back('E');
-                    segment_.push_back(static_cast<char>(s[++i]));
-                    has_exponent_ = true;
-                    continue;
+                if (number_pending_ && !has_exponent_ && (c == 'E' || c == 'e')) {
+                    if (const int skip = exponent_start(s + i + 1); skip >= 0) {
+                        i += static_cast<size_t>(skip);
+                        continue;
+                    }
                 }
                 end_number();
                 if (word_.size() < MAX_WORD) word_.push_back(static_cast<char>(c));
@@ -108,15 +167,11 @@ public:
                 end_word();
                 punctuation(c);
             } else if (is_space(c)) {
-                end_number();
-                end_word();
-            } else if (c >= 0x80) {
-                const int n = utf8_length(s + i);
-                parser_.error_position = position_;
-                throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, text.c_str() + i, n);
+                blank();
             }
             // Other control characters are skipped without effect.
         }
+        end_superscript();
         end_number();
         end_word();
     }
@@ -132,12 +187,82 @@ private:
     bool number_pending_ = false;
     bool in_fraction_ = false;
     bool has_exponent_ = false;
+    std::string superscript_;   ///< superscript digits read, the pending power
+    std::vector<std::string> bracket_owners_;  ///< name_before_bracket of each open "("
     int32_t position_ = 0;      ///< byte offset of the character being read
     int32_t number_start_ = 0;  ///< byte offset where the pending number began
+    int32_t superscript_start_ = 0;  ///< byte offset of the pending power's first digit
     std::unordered_map<std::string, int> variable_numbers_;
 
-    static bool starts_exponent(const unsigned char* s) {
-        return (s[0] == '+' || s[0] == '-') && is_digit(s[1]);
+    /// After a number, E or e followed at once by digits, or by a sign and
+    /// digits, starts the number's exponent (1E8, 2.5e-3); the exponent is
+    /// kept in the segment as E, a sign and the digits that follow. Returns
+    /// the count of sign bytes read after the letter, or -1 when s does not
+    /// start an exponent and the letter begins a word (2e, e-6).
+    int exponent_start(const unsigned char* s) {
+        const int sign = sign_length(s);
+        if (!is_digit(s[sign])) return -1;
+        segment_.push_back('E');
+        segment_.push_back(sign == 1 && s[0] == '+' ? '+' : sign == 0 ? '+' : '-');
+        has_exponent_ = true;
+        return sign;
+    }
+
+    /// A character outside ASCII at text[i]; returns its length in bytes.
+    /// Those that pasted text commonly holds read as their ASCII forms;
+    /// any other is an unknown symbol, named whole.
+    int pasted_character(const std::string& text, size_t i) {
+        const auto* s = reinterpret_cast<const unsigned char*>(text.c_str()) + i;
+        const int n = utf8_length(s);
+        const PastedMeaning meaning = pasted_meaning(s, n);
+        if (meaning.kind == PastedMeaning::superscript) {
+            superscript_digit(meaning.digit);
+            return n;
+        }
+        end_superscript();
+        switch (meaning.kind) {
+            case PastedMeaning::operator_char:
+                end_number();
+                end_word();
+                punctuation(static_cast<unsigned char>(meaning.ascii));
+                return n;
+            case PastedMeaning::pi:
+                end_number();
+                end_word();
+                append(NT_PI, 0.0);
+                return n;
+            case PastedMeaning::blank:
+                blank();
+                return n;
+            default:
+                parser_.error_position = position_;
+                throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, text.c_str() + i, n);
+        }
+    }
+
+    void blank() {
+        end_number();
+        end_word();
+    }
+
+    /// Superscript digits are a power of what stands before them: x² is
+    /// x^2, 10¹² is 10^12.
+    void superscript_digit(int d) {
+        if (superscript_.empty()) {
+            end_number();
+            end_word();
+            superscript_start_ = position_;
+        }
+        superscript_.push_back(static_cast<char>('0' + d));
+    }
+
+    void end_superscript() {
+        if (superscript_.empty()) return;
+        append(NT_POWER, 0.0);
+        parser_.error_position = superscript_start_;
+        append(NT_NUMBER, convert_number(superscript_));
+        parser_.error_position = -1;
+        superscript_.clear();
     }
 
     void digit(unsigned char c) {
@@ -208,8 +333,16 @@ private:
         switch (c) {
             case '.': decimal_point(); return;
             case '!': append(NT_FACTORIAL, 0.0); return;
-            case '(': ++eq_.bracket_depth; append(NT_OPEN, 0.0); return;
-            case ')': --eq_.bracket_depth; append(NT_CLOSE, 0.0); return;
+            case '(':
+                ++eq_.bracket_depth;
+                bracket_owners_.push_back(name_before_bracket());
+                append(NT_OPEN, 0.0);
+                return;
+            case ')':
+                --eq_.bracket_depth;
+                if (!bracket_owners_.empty()) bracket_owners_.pop_back();
+                append(NT_CLOSE, 0.0);
+                return;
             case '*':
                 // A star right after a star makes the power "**", blanks or not.
                 if (parser_.last_token != nullptr && parser_.last_token->type == NT_TIMES)
@@ -218,7 +351,10 @@ private:
                     append(NT_TIMES, 0.0);
                 return;
             case '+': append(NT_PLUS, 0.0); return;
-            case ',': append(NT_COMMA, 0.0); return;
+            case ',':
+                if (!bracket_owners_.empty() && parser_.comma_owner.empty()) parser_.comma_owner = bracket_owners_.back();
+                append(NT_COMMA, 0.0);
+                return;
             case '-': append(NT_MINUS, 0.0); return;
             case '/': append(NT_DIVIDE, 0.0); return;
             case '^': append(NT_POWER, 0.0); return;
@@ -228,6 +364,16 @@ private:
                 throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, &ch, 1);
             }
         }
+    }
+
+    /// The name a "(" follows: a variable's (a function name the language
+    /// does not have, as besselj) or a function's other than bessj; else "".
+    std::string name_before_bracket() const {
+        const EqnToken* last = parser_.last_token;
+        if (last == nullptr) return {};
+        if (last->type == NT_VARIABLE) return eq_.variable_name(static_cast<int>(last->value));
+        if (is_prefix_function(last->type) && last->type != NT_BESSJ) return type_name(last->type);
+        return {};
     }
 
     void append(int32_t type, double value) {

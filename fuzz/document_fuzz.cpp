@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const LoadedDocument& d = r.document;
     if (!is_valid_sig_figs(d.settings.sigfig)) fail("sigfig out of range");
+    if (!has_finite_reals(d.settings)) fail("a setting is not finite");
     if (d.second_equation < 0 || d.second_equation > static_cast<int32_t>(d.equations.size()))
         fail("second equation outside the list");
 

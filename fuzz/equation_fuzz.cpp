@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/display_text.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/number_format.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ bool close(double a, double b, double tolerance) {
 }
 
 /// True when the function changes visibly under tiny changes of its
-/// arguments there: rounding of printed numbers may then show too. The
+/// arguments there: a sum folded in another order may then show. The
 /// comparison is purely relative, so that tiny values count as well.
 bool sensitive(Equation& eq, int k) {
     double base = 0;
@@ -126,22 +129,31 @@ bool has_huge_angle(Equation& eq) {
     return huge;
 }
 
-/// A copy of the equation whose numbers are rounded as its canonical text
-/// writes them: the text is compared with this, so that the rounding of a
-/// constant (which a function like cos of a huge argument magnifies) is
-/// never taken for a fault.
-std::unique_ptr<Equation> with_printed_numbers(const Equation& eq, const EqnParser& parser) {
-    auto copy = std::make_unique<Equation>();
-    for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
-    EqnTree::copy_subtree(eq.root, copy->root);
-    for_each_postorder(copy->root, [&parser](EqnNode* n) {
+/// The canonical text writes each number exactly: the text of every number
+/// of the tree reads back as the same double, bit for bit.
+void check_exact_numbers(const Equation& eq) {
+    for_each_postorder(eq.root, [&eq](const EqnNode* n) {
         if (n->type != NT_NUMBER) return;
-        const std::string text = parser.format_number(n->value);
-        std::from_chars(text.data(), text.data() + text.size(), n->value);
+        const std::string text = format_exact(n->value);
+        double back = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+        if (ec != std::errc() || end != text.data() + text.size() ||
+            std::memcmp(&back, &n->value, sizeof back) != 0) {
+            std::fprintf(stderr, "[%s]: the number %.17g is written as %s, which reads back as %.17g\n",
+                         eq.text.c_str(), n->value, text.c_str(), back);
+            std::abort();
+        }
     });
-    EqnTree::tree_changed();
-    copy->text = eq.text;
-    return copy;
+}
+
+/// The display form changes numbers only: a text without digits or points
+/// is shown as it is.
+void check_display_form(const std::string& text, const EqnParser& parser) {
+    const std::string shown = display_text(text, parser.sig_figs(), parser.sci_notation());
+    if (text.find_first_of("0123456789.") == std::string::npos && shown != text) {
+        std::fprintf(stderr, "[%s] without numbers is shown as [%s]\n", text.c_str(), shown.c_str());
+        std::abort();
+    }
 }
 
 /// The equation and its re-read canonical text must agree where both have a value.
@@ -211,16 +223,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return 0;  // long texts are covered by the extreme-input tests
     const std::string text(reinterpret_cast<const char*>(data), size);
     EqnParser parser;
-    // The first byte picks a number format for the printer.
+    // The first byte picks the user's number format, which the display form
+    // uses and the canonical text must not depend on.
     const int format = size > 0 ? data[0] % 4 : 0;
     parser.set_sig_figs(format == 0 ? 15 : format == 1 ? 1 : format == 2 ? 6 : 10);
     parser.set_sci_notation(format == 3);
+    check_display_form(text, parser);
     std::unique_ptr<Equation> eq;
     try {
         eq.reset(parser.parse(text.c_str()));
     } catch (const error_struct&) {
         return 0;
     }
+    check_exact_numbers(*eq);
+    check_display_form(eq->text, parser);
     std::unique_ptr<Equation> again;
     try {
         again.reset(parser.parse(eq->text.c_str()));
@@ -233,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    if (format == 0) check_same_function(*with_printed_numbers(*eq, parser), *again);
+    check_same_function(*eq, *again);
     exercise(parser, *eq);
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <QGroupBox>
 
+#include <QKeyEvent>
+
+#include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "graph/graph_texts.h"
@@ -22,22 +25,17 @@ GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const c
     // show whole in the 12-point bold font.
     tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
-    ok_ = new QPushButton(text_of(graph_msg::OK_BUTTON), this);
-    ok_->setGeometry(210, 458, 80, 32);
-    cancel_ = new QPushButton(text_of(graph_msg::CANCEL_BUTTON), this);
-    cancel_->setGeometry(300, 458, 80, 32);
     // As in every dialog of the program, the buttons are not default
-    // buttons: Return presses the focused button and does nothing in a field.
-    ok_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
+    // buttons: Return presses the focused button, and elsewhere OK (see
+    // keyPressEvent).
+    ok_ = new_button(this, text_of(msg::OK_BUTTON), QRect(210, 458, 80, 32));
+    cancel_ = new_button(this, text_of(msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
     connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     build_range_page();
     build_draw_page();
 }
-
-QString GraphBaseDlg::field_text(double value) { return QString::asprintf("%G", value); }
 
 void GraphBaseDlg::add_shared_pages() {
     tabs_->addTab(range_page, text_of(graph_msg::RANGE_PAGE));
@@ -48,17 +46,15 @@ void GraphBaseDlg::add_shared_pages() {
 // Widgets
 
 QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& geometry, bool centred) {
-    auto* label = new QLabel(text_of(text), page);
-    label->setGeometry(geometry);
+    QLabel* label = new_label(page, text_of(text), geometry);
     label->setWordWrap(true);
     label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignBottom);
     return label;
 }
 
-QLineEdit* GraphBaseDlg::make_field(QWidget* page, const QRect& geometry, const char* name) {
-    auto* field = new QLineEdit(page);
+QLineEdit* GraphBaseDlg::make_field(QWidget* page, double value, const QRect& geometry, const char* name) {
+    QLineEdit* field = new_number_field(page, value, geometry);
     field->setObjectName(QString::fromUtf8(name));
-    field->setGeometry(geometry);
     return field;
 }
 
@@ -87,24 +83,17 @@ void GraphBaseDlg::build_range_page() {
     range_group_ = make_group(range_page, graph_msg::SET_RANGE, QRect(40, 10, 160, 80),
                               {{graph_msg::AUTO, QRect(10, 24, 140, 25)}, {graph_msg::MANUAL, QRect(10, 50, 140, 25)}});
     make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40));
-    var_from_ = make_field(range_page, QRect(30, 130, 150, 30), "var_from");
+    var_from_ = make_field(range_page, work.varmin, QRect(30, 130, 150, 30), "var_from");
     make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40));
-    var_to_ = make_field(range_page, QRect(220, 130, 150, 30), "var_to");
+    var_to_ = make_field(range_page, work.varmax, QRect(220, 130, 150, 30), "var_to");
     make_label(range_page, graph_msg::HORIZONTAL_FROM, QRect(30, 160, 150, 40));
-    x_from_ = make_field(range_page, QRect(30, 200, 150, 30), "x_from");
+    x_from_ = make_field(range_page, work.xmin, QRect(30, 200, 150, 30), "x_from");
     make_label(range_page, graph_msg::HORIZONTAL_TO, QRect(220, 160, 150, 40));
-    x_to_ = make_field(range_page, QRect(220, 200, 150, 30), "x_to");
+    x_to_ = make_field(range_page, work.xmax, QRect(220, 200, 150, 30), "x_to");
     make_label(range_page, graph_msg::VERTICAL_FROM, QRect(30, 230, 150, 40));
-    y_from_ = make_field(range_page, QRect(30, 270, 150, 30), "y_from");
+    y_from_ = make_field(range_page, work.ymin, QRect(30, 270, 150, 30), "y_from");
     make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40));
-    y_to_ = make_field(range_page, QRect(220, 270, 150, 30), "y_to");
-
-    show_number(var_from_, work.varmin);
-    show_number(var_to_, work.varmax);
-    show_number(x_from_, work.xmin);
-    show_number(x_to_, work.xmax);
-    show_number(y_from_, work.ymin);
-    show_number(y_to_, work.ymax);
+    y_to_ = make_field(range_page, work.ymax, QRect(220, 270, 150, 30), "y_to");
 
     const int range_id = work.auto_ ? 0 : 1;
     range_group_->button(range_id)->setChecked(true);
@@ -128,25 +117,26 @@ void GraphBaseDlg::build_draw_page() {
     };
     xtic_group_ = tic_group(graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80));
     make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
-    xtic_field_ = make_field(draw_page, QRect(220, 40, 150, 30), "xtic_field");
+    xtic_field_ = make_field(draw_page, work.xtic, QRect(220, 40, 150, 30), "xtic_field");
     ytic_group_ = tic_group(graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80));
     make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
-    ytic_field_ = make_field(draw_page, QRect(220, 130, 150, 30), "ytic_field");
+    ytic_field_ = make_field(draw_page, work.ytic, QRect(220, 130, 150, 30), "ytic_field");
     xgrid_group_ = grid_group(graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95));
     make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
-    xgrid_field_ = make_field(draw_page, QRect(220, 245, 150, 30), "xgrid_field");
+    xgrid_field_ = make_field(draw_page, work.xgrid, QRect(220, 245, 150, 30), "xgrid_field");
     ygrid_group_ = grid_group(graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95));
     make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
-    ygrid_field_ = make_field(draw_page, QRect(220, 355, 150, 30), "ygrid_field");
+    ygrid_field_ = make_field(draw_page, work.ygrid, QRect(220, 355, 150, 30), "ygrid_field");
 
     const int xtic_id = work.xtic == 0 ? 0 : 1;
     const int ytic_id = work.ytic == 0 ? 0 : 1;
     const int xgrid_id = work.xgrid < 0 ? 0 : work.xgrid == 0 ? 1 : 2;
     const int ygrid_id = work.ygrid < 0 ? 0 : work.ygrid == 0 ? 1 : 2;
-    if (xtic_id == 1) show_number(xtic_field_, work.xtic);
-    if (ytic_id == 1) show_number(ytic_field_, work.ytic);
-    if (xgrid_id == 2) show_number(xgrid_field_, work.xgrid);
-    if (ygrid_id == 2) show_number(ygrid_field_, work.ygrid);
+    // A spacing field shows its value only for a manual spacing.
+    if (xtic_id != 1) xtic_field_->clear();
+    if (ytic_id != 1) ytic_field_->clear();
+    if (xgrid_id != 2) xgrid_field_->clear();
+    if (ygrid_id != 2) ygrid_field_->clear();
     xtic_group_->button(xtic_id)->setChecked(true);
     ytic_group_->button(ytic_id)->setChecked(true);
     xgrid_group_->button(xgrid_id)->setChecked(true);
@@ -215,7 +205,7 @@ bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* 
 
 bool GraphBaseDlg::read_variable_range() {
     double from = 0, to = 0;
-    if (!read_field(var_from_, graph_msg::BAD_FROM, from) || !read_field(var_to_, graph_msg::BAD_TO, to))
+    if (!read_field(var_from_, msg::BAD_FROM, from) || !read_field(var_to_, msg::BAD_TO, to))
         return false;
     if (!(from < to)) {
         fail(graph_msg::VARIABLE_RANGE_NOT_POSITIVE);
@@ -229,13 +219,13 @@ bool GraphBaseDlg::read_variable_range() {
 bool GraphBaseDlg::apply_base() {
     GraphSettings s = work;
     // The range fields are checked even while "Auto" leaves them disabled.
-    if (!read_field(x_from_, graph_msg::BAD_FROM, s.xmin) || !read_field(x_to_, graph_msg::BAD_TO, s.xmax))
+    if (!read_field(x_from_, msg::BAD_FROM, s.xmin) || !read_field(x_to_, msg::BAD_TO, s.xmax))
         return false;
     if (!(s.xmin < s.xmax)) {
         fail(graph_msg::RANGE_NOT_POSITIVE);
         return false;
     }
-    if (!read_field(y_from_, graph_msg::BAD_FROM, s.ymin) || !read_field(y_to_, graph_msg::BAD_TO, s.ymax))
+    if (!read_field(y_from_, msg::BAD_FROM, s.ymin) || !read_field(y_to_, msg::BAD_TO, s.ymax))
         return false;
     if (!(s.ymin < s.ymax)) {
         fail(graph_msg::RANGE_NOT_POSITIVE);
@@ -255,4 +245,15 @@ bool GraphBaseDlg::apply() { return apply_base(); }
 
 void GraphBaseDlg::ok_pressed() {
     if (apply()) accept();
+}
+
+void GraphBaseDlg::keyPressEvent(QKeyEvent* event) {
+    // Return reaches the dialog from a field, a list or a radio button that
+    // does not use it (a focused push button takes it itself): it presses
+    // OK, as in every other dialog of the program.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok_pressed();
+        return;
+    }
+    EqnDialog::keyPressEvent(event);
 }

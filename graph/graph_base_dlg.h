@@ -23,9 +23,6 @@ public:
     const GraphSettings& working() const { return work; }
     QTabWidget* tabs() const { return tabs_; }
 
-    /// A number as a field shows it: six significant digits, %G.
-    static QString field_text(double value);
-
 public slots:
     /// Checks every field in order and stores them; false after the first
     /// message. The OK button accepts the dialog only when it returns true.
@@ -37,6 +34,8 @@ public slots:
     void ygrid_pressed(int id);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     GraphSettings* settings;  ///< the caller's, not owned
     GraphSettings work;       ///< the working copy
 
@@ -57,7 +56,8 @@ protected:
 
     /// A label at the given place; long texts wrap onto a second line.
     QLabel* make_label(QWidget* page, const char* text, const QRect& geometry, bool centred = false);
-    QLineEdit* make_field(QWidget* page, const QRect& geometry, const char* name);
+    /// A number field showing the value, named for the tests.
+    QLineEdit* make_field(QWidget* page, double value, const QRect& geometry, const char* name);
     /// A titled group of radio buttons with ids 0, 1, ... in order.
     QButtonGroup* make_group(QWidget* page, const char* title, const QRect& geometry,
                              std::initializer_list<std::pair<const char*, QRect>> buttons);

@@ -1,11 +1,14 @@
 #include "graph/graph_layout.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "graph/graph_texts.h"
 
 namespace {
 
-/// Maps data coordinates to fractional pixels. Long double holds every
-/// value the mapping forms from finite doubles, so nothing overflows here.
+/// Maps data coordinates to canvas units. Long double holds every value
+/// the mapping forms from finite doubles, so nothing overflows here.
 struct PixelMap {
     long double left, right, top, bottom;
     long double xmin, ymin, sx, sy;
@@ -19,100 +22,288 @@ struct PixelMap {
     long double row(double y) const { return bottom - (y - ymin) * sy; }
 };
 
-/// The segments of a curve inside the area; an undefined point lifts the pen.
-QVector<QLine> clipped_lines(const PixelCurve& curve, const PixelRect& area) {
-    QVector<QLine> lines;
+/// Positions as the device takes them: whole pixels on the screen (as
+/// every pixel position is truncated), exact elsewhere.
+struct Snap {
+    bool whole;
+    double operator()(long double v) const { return whole ? truncate_pixel(v) : static_cast<double>(v); }
+};
+
+/// The polylines of a curve inside the area; an undefined point lifts the pen.
+std::vector<QPolygonF> clipped_pieces(const PixelCurve& curve, const PixelRect& area) {
+    std::vector<QPolygonF> pieces;
+    QPolygonF run;
+    const auto finish = [&] {
+        if (run.size() >= 2) pieces.push_back(run);
+        run.clear();
+    };
     for (std::size_t i = 1; i < curve.size(); ++i) {
-        if (!curve[i - 1] || !curve[i]) continue;
+        if (!curve[i - 1] || !curve[i]) {
+            finish();
+            continue;
+        }
         const auto piece = clip_segment(*curve[i - 1], *curve[i], area);
-        if (!piece) continue;
-        lines.append(QLine(truncate_pixel(piece->a.x), truncate_pixel(piece->a.y), truncate_pixel(piece->b.x),
-                           truncate_pixel(piece->b.y)));
+        if (!piece) {
+            finish();
+            continue;
+        }
+        const QPointF a(static_cast<double>(piece->a.x), static_cast<double>(piece->a.y));
+        const QPointF b(static_cast<double>(piece->b.x), static_cast<double>(piece->b.y));
+        if (!run.isEmpty() && run.last() != a) finish();
+        if (run.isEmpty()) run << a;
+        run << b;
     }
-    return lines;
+    finish();
+    return pieces;
 }
 
-int axis_row(const PixelRect& a, const ViewRange& v) {
-    if (v.ymin >= 0) return truncate_pixel(a.bottom);
-    if (v.ymax <= 0) return truncate_pixel(a.top);
+long double axis_row(const PixelRect& a, const ViewRange& v) {
+    if (v.ymin >= 0) return a.bottom;
+    if (v.ymax <= 0) return a.top;
     const long double ymax = v.ymax, ymin = v.ymin;
-    return truncate_pixel((a.bottom * ymax - a.top * ymin) / (ymax - ymin));
+    return (a.bottom * ymax - a.top * ymin) / (ymax - ymin);
 }
 
-int axis_column(const PixelRect& a, const ViewRange& v) {
-    if (v.xmin >= 0) return truncate_pixel(a.left);
-    if (v.xmax <= 0) return truncate_pixel(a.right);
+long double axis_column(const PixelRect& a, const ViewRange& v) {
+    if (v.xmin >= 0) return a.left;
+    if (v.xmax <= 0) return a.right;
     const long double xmax = v.xmax, xmin = v.xmin;
-    return truncate_pixel((a.left * xmax - a.right * xmin) / (xmax - xmin));
+    return (a.left * xmax - a.right * xmin) / (xmax - xmin);
+}
+
+/// Whether any drawn piece of a curve passes through the rectangle.
+bool crosses_curves(const QRectF& box, const GraphLayout& out) {
+    const PixelRect r{box.left(), box.top(), box.right(), box.bottom()};
+    for (const auto& pieces : out.curve_pieces)
+        for (const QPolygonF& piece : pieces)
+            for (qsizetype i = 1; i < piece.size(); ++i) {
+                const QPointF a = piece[i - 1], b = piece[i];
+                if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
+                    std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+                    continue;
+                if (clip_segment({a.x(), a.y()}, {b.x(), b.y()}, r)) return true;
+            }
+    return false;
+}
+
+/// The box a text takes when its baseline starts at `at`.
+QRectF text_box(QPointF at, double width, double h) { return QRectF(at.x(), at.y() - 0.8 * h, width, h); }
+
+/// Places texts, each at the first of its candidate baselines that keeps it
+/// clear of the curves, else at the first candidate; a text that would
+/// touch one placed earlier or leave the canvas is dropped.
+class LabelPlacer {
+public:
+    LabelPlacer(const GraphLayout& out, const LayoutInput& in, const TextWidth& width_of)
+        : out_(out), in_(in), width_of_(width_of) {}
+
+    /// The baseline chosen for the text, or none when it was dropped.
+    std::optional<QPointF> place(const QString& text, std::initializer_list<QPointF> candidates, bool required) {
+        const double w = width_of_(text), h = in_.text_height;
+        std::optional<QPointF> chosen;
+        int best = 0;
+        for (const QPointF& c : candidates) {
+            const QRectF box = text_box(c, w, h);
+            // Clear of other texts and of the curves is best, clear of other
+            // texts next; a required text takes its first place otherwise.
+            const int score = fits(box) ? (crosses_curves(box, out_) ? 2 : 3) : required ? 1 : 0;
+            if (score > best) {
+                best = score;
+                chosen = c;
+            }
+        }
+        if (!chosen) return std::nullopt;
+        taken_.push_back(text_box(*chosen, w, h).adjusted(-h / 4, 0, h / 4, 0));
+        return chosen;
+    }
+
+private:
+    const GraphLayout& out_;
+    const LayoutInput& in_;
+    const TextWidth& width_of_;
+    std::vector<QRectF> taken_;
+
+    bool fits(const QRectF& box) const {
+        if (box.left() < 0 || box.right() > in_.width || box.top() < in_.menu_height || box.bottom() > in_.height)
+            return false;
+        return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(box); });
+    }
+};
+
+/// The most numbered tics on one axis.
+constexpr int MAX_TIC_LABELS = 60;
+
+void place_range_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& placer, const TextWidth& width_of,
+                        QPointF ends[LABEL_COUNT], const Snap& snap) {
+    const double bounds[LABEL_COUNT] = {in.view.xmin, in.view.xmax, in.view.ymin, in.view.ymax};
+    const double h = in.text_height;
+    for (int i = 0; i < LABEL_COUNT; ++i) {
+        const QString text = range_label_text(bounds[i]);
+        const double w = width_of(text);
+        // The defined place first (below the horizontal axis, left of the
+        // vertical one); the other side of the axis when a curve is there.
+        const double half_w = in.whole_pixels ? std::trunc(w / 2) : w / 2;
+        const double half_h = in.whole_pixels ? std::trunc(h / 2) : h / 2;
+        const QPointF first = i < LABEL_YMIN ? ends[i] + QPointF(-half_w, h) : ends[i] + QPointF(-w - 2, half_h);
+        const QPointF second =
+            i < LABEL_YMIN ? ends[i] + QPointF(-half_w, -0.4 * h) : ends[i] + QPointF(2, half_h);
+        // Where the axes meet at a corner, the vertical label moves along
+        // its axis, away from the corner, to clear the horizontal one.
+        const QPointF along = first + QPointF(0, i == LABEL_YMIN ? -h : i == LABEL_YMAX ? h : 0);
+        out.labels[i] = {*placer.place(text, {QPointF(snap(first.x()), snap(first.y())),
+                                               QPointF(snap(second.x()), snap(second.y())),
+                                               QPointF(snap(along.x()), snap(along.y()))},
+                                       true),
+                         text};
+    }
+}
+
+void place_tic_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& placer, const TextWidth& width_of,
+                      const PixelMap& map, double row, double column, double tic_h, double tic_w) {
+    const ViewRange& v = in.view;
+    const double h = in.text_height;
+    const double area_w = static_cast<double>(out.area.right - out.area.left);
+    const double area_h = static_cast<double>(out.area.bottom - out.area.top);
+    // The widest label of a step decides; a step that would give more
+    // labels than an axis holds is too dense before any is measured.
+    out.x_label_step = label_step(v.xmin, v.xmax, area_w, h, [&](double step) {
+        const double first = std::ceil(v.xmin / step), last = std::floor(v.xmax / step);
+        if (!(last - first < MAX_TIC_LABELS)) return area_w;
+        double widest = 0;
+        for (double k = first; k <= last; ++k)
+            widest = std::max(widest, width_of(tic_label_text(k * step, step, v.xmin, v.xmax)));
+        return widest;
+    });
+    out.y_label_step = label_step(v.ymin, v.ymax, area_h, h / 2, [&](double) { return h; });
+    const auto each = [](double lo, double hi, double step, auto visit) {
+        if (step <= 0) return;
+        const double first = std::ceil(lo / step), last = std::floor(hi / step);
+        if (!(last - first < MAX_TIC_LABELS)) return;
+        for (double k = first; k <= last; ++k) visit(k * step);
+    };
+    // Each axis writes its numbers on one side: below the horizontal axis
+    // and left of the vertical one where the canvas has room, else on the
+    // other side; a label moves across only to keep clear of a curve.
+    const bool x_below = row + 1.2 * h <= in.height;
+    double widest_y = 0;
+    each(v.ymin, v.ymax, out.y_label_step, [&](double y) {
+        widest_y = std::max(widest_y, width_of(tic_label_text(y, out.y_label_step, v.ymin, v.ymax)));
+    });
+    const bool y_left = column - 2 * tic_w - 3 - widest_y >= 0;
+    // The numbered tics are longer than the others.
+    // The range labels show the ends; a 0 where the axes cross is written once,
+    // on the horizontal axis.
+    const auto is_end = [](double value, double lo, double hi, double step) {
+        return std::fabs(value - lo) < step * 1e-6 || std::fabs(value - hi) < step * 1e-6;
+    };
+    each(v.xmin, v.xmax, out.x_label_step, [&](double x) {
+        if (is_end(x, v.xmin, v.xmax, out.x_label_step)) return;
+        const QString text = tic_label_text(x, out.x_label_step, v.xmin, v.xmax);
+        const double c = static_cast<double>(map.column(x)), w = width_of(text);
+        out.tics.append(QLineF(c, row - 2 * tic_h, c, row + tic_h));
+        const QPointF below(c - w / 2, row + h), above(c - w / 2, row - 2 * tic_h - 0.3 * h);
+        const auto at = placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
+        if (at) out.tic_labels.push_back({*at, text});
+    });
+    each(v.ymin, v.ymax, out.y_label_step, [&](double y) {
+        if (is_end(y, v.ymin, v.ymax, out.y_label_step)) return;
+        if (std::fabs(y) < out.y_label_step * 1e-6 && v.ymin < 0 && v.ymax > 0 && v.xmin <= 0 && v.xmax >= 0) return;
+        const QString text = tic_label_text(y, out.y_label_step, v.ymin, v.ymax);
+        const double r = static_cast<double>(map.row(y)), w = width_of(text);
+        out.tics.append(QLineF(column - 2 * tic_w, r, column + 2 * tic_w, r));
+        const QPointF left(column - 2 * tic_w - 3 - w, r + 0.35 * h), right(column + 2 * tic_w + 3, r + 0.35 * h);
+        const auto at = placer.place(text, {y_left ? left : right, y_left ? right : left}, false);
+        if (at) out.tic_labels.push_back({*at, text});
+    });
 }
 
 }  // namespace
 
-QRect GraphLayout::area_rect() const {
-    return QRect(QPoint(truncate_pixel(area.left), truncate_pixel(area.top)),
-                 QPoint(truncate_pixel(area.right), truncate_pixel(area.bottom)));
+QRectF GraphLayout::area_rect() const {
+    return QRectF(QPointF(static_cast<double>(area.left), static_cast<double>(area.top)),
+                  QPointF(static_cast<double>(area.right), static_cast<double>(area.bottom)));
 }
 
-void set_label_offsets(LayoutInput& in, const int widths[LABEL_COUNT]) {
-    const int h = in.text_height;
-    in.label_offsets[LABEL_XMIN] = QPoint(-widths[LABEL_XMIN] / 2, h);
-    in.label_offsets[LABEL_XMAX] = QPoint(-widths[LABEL_XMAX] / 2, h);
-    in.label_offsets[LABEL_YMIN] = QPoint(-widths[LABEL_YMIN] - 2, h / 2);
-    in.label_offsets[LABEL_YMAX] = QPoint(-widths[LABEL_YMAX] - 2, h / 2);
+QString range_label_text(double value) { return QString::asprintf(graph_msg::RANGE_LABEL_FORMAT, value); }
+
+double label_step(double lo, double hi, double length, double gap, const std::function<double(double)>& room) {
+    const double width = hi - lo;
+    if (!(width > 0) || !std::isfinite(width) || !(length > 0)) return 0;
+    // From a hundredth of the range's power of ten upwards; at most a few
+    // dozen candidates before the step passes the whole range.
+    double decade = std::pow(10.0, std::floor(std::log10(width)) - 2);
+    for (int i = 0; i < 12; ++i, decade *= 10)
+        for (const double m : {1.0, 2.0, 5.0}) {
+            const double step = m * decade;
+            if (step * length / width >= room(step) + gap) return step;
+        }
+    return 0;
 }
 
-GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& plots) {
+QString tic_label_text(double value, double step, double lo, double hi) {
+    // A multiple of the step that rounding left next to zero is zero.
+    if (std::fabs(value) < step * 1e-6) value = 0;
+    const double size = std::max(std::fabs(lo), std::fabs(hi));
+    const int digits = std::clamp(static_cast<int>(std::floor(std::log10(size)) - std::floor(std::log10(step))) + 1,
+                                  1, 15);
+    return QString::asprintf("%.*G", digits, value);
+}
+
+GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& curves,
+                           const TextWidth& width_of) {
     GraphLayout out;
+    const Snap snap{in.whole_pixels};
     const long double W = in.width, H = in.height, M = in.menu_height, h = in.text_height;
-    const auto n = static_cast<long double>(plots.size());
+    const auto n = static_cast<long double>(curves.size());
     out.area = {0.05L * W, 0.05L * H + 1.1L * h * n + M, 0.95L * W, 0.95L * H};
     const PixelMap map(out.area, in.view);
 
-    const int row = axis_row(out.area, in.view);
-    const int column = axis_column(out.area, in.view);
-    const int left = truncate_pixel(out.area.left), right = truncate_pixel(out.area.right);
-    const int top = truncate_pixel(out.area.top), bottom = truncate_pixel(out.area.bottom);
-    out.x_axis = QLine(left, row, right, row);
-    out.y_axis = QLine(column, bottom, column, top);
+    const double row = snap(axis_row(out.area, in.view));
+    const double column = snap(axis_column(out.area, in.view));
+    const double left = snap(out.area.left), right = snap(out.area.right);
+    const double top = snap(out.area.top), bottom = snap(out.area.bottom);
+    out.x_axis = QLineF(left, row, right, row);
+    out.y_axis = QLineF(column, bottom, column, top);
 
-    const int tic_h = in.height / 100, tic_w = in.width / 100;
+    const double tic_h = in.whole_pixels ? std::floor(in.height / 100) : in.height / 100;
+    const double tic_w = in.whole_pixels ? std::floor(in.width / 100) : in.width / 100;
     for (int i = 0; i < in.xtics.count; ++i) {
-        const int c = truncate_pixel(map.column(in.xtics.first + i * in.xtics.spacing));
-        out.tics.append(QLine(c, row - tic_h, c, row + tic_h));
+        const double c = snap(map.column(in.xtics.first + i * in.xtics.spacing));
+        out.tics.append(QLineF(c, row - tic_h, c, row + tic_h));
     }
     for (int i = 0; i < in.ytics.count; ++i) {
-        const int r = truncate_pixel(map.row(in.ytics.first + i * in.ytics.spacing));
-        out.tics.append(QLine(column - tic_w, r, column + tic_w, r));
+        const double r = snap(map.row(in.ytics.first + i * in.ytics.spacing));
+        out.tics.append(QLineF(column - tic_w, r, column + tic_w, r));
     }
     if (in.xgrid)
         for (int i = 0; i < in.xgrid->count; ++i) {
-            const int c = truncate_pixel(map.column(in.xgrid->first + i * in.xgrid->spacing));
-            out.grid.append(QLine(c, bottom, c, top));
+            const double c = snap(map.column(in.xgrid->first + i * in.xgrid->spacing));
+            out.grid.append(QLineF(c, bottom, c, top));
         }
     if (in.ygrid)
         for (int i = 0; i < in.ygrid->count; ++i) {
-            const int r = truncate_pixel(map.row(in.ygrid->first + i * in.ygrid->spacing));
-            out.grid.append(QLine(left, r, right, r));
+            const double r = snap(map.row(in.ygrid->first + i * in.ygrid->spacing));
+            out.grid.append(QLineF(left, r, right, r));
         }
 
-    out.labels[LABEL_XMIN] = QPoint(left, row) + in.label_offsets[LABEL_XMIN];
-    out.labels[LABEL_XMAX] = QPoint(right, row) + in.label_offsets[LABEL_XMAX];
-    out.labels[LABEL_YMIN] = QPoint(column, bottom) + in.label_offsets[LABEL_YMIN];
-    out.labels[LABEL_YMAX] = QPoint(column, top) + in.label_offsets[LABEL_YMAX];
-
-    for (std::size_t p = 0; p < plots.size(); ++p) {
-        const int box_top = truncate_pixel(0.0125L * H + 1.1L * p * h + M);
-        const int box_bottom = truncate_pixel(0.0125L * H + 1.1L * (p + 1) * h + M);
-        out.legend_boxes.append(QRect(QPoint(left, box_top), QPoint(right, box_bottom)));
+    for (std::size_t p = 0; p < curves.size(); ++p) {
+        const double box_top = snap(0.0125L * H + 1.1L * p * h + M);
+        const double box_bottom = snap(0.0125L * H + 1.1L * (p + 1) * h + M);
+        out.legend_boxes.append(QRectF(QPointF(left, box_top), QPointF(right, box_bottom)));
 
         PixelCurve curve;
-        curve.reserve(plots[p]->points.size());
-        for (const PlotPoint& point : plots[p]->points) {
+        curve.reserve(curves[p]->points.size());
+        for (const PlotPoint& point : curves[p]->points) {
             if (!std::isfinite(point.x) || !std::isfinite(point.y)) curve.emplace_back(std::nullopt);
             else curve.emplace_back(PixelPoint{map.column(point.x), map.row(point.y)});
         }
-        out.curve_lines.push_back(clipped_lines(curve, out.area));
+        out.curve_pieces.push_back(clipped_pieces(curve, out.area));
         out.curves.push_back(std::move(curve));
     }
+
+    LabelPlacer placer(out, in, width_of);
+    QPointF ends[LABEL_COUNT] = {{left, row}, {right, row}, {column, bottom}, {column, top}};
+    place_range_labels(out, in, placer, width_of, ends, snap);
+    if (in.tic_labels) place_tic_labels(out, in, placer, width_of, map, row, column, tic_h, tic_w);
     return out;
 }

@@ -1,61 +1,86 @@
 #pragma once
-// The pixel positions of everything a graph window draws, for one window
-// size: plot area, axes, tic and grid segments, label baselines, legend
-// boxes and the curves' points and segments. Pure arithmetic on its inputs, so it is the
-// same for the screen, the printer and an exported file.
+// The positions of everything a graph draws, for one canvas: plot area,
+// axes, tic and grid segments, range and tic labels, legend boxes and the
+// curves cut to the plot area. Arithmetic on its inputs and on text widths
+// measured by the caller, so it is the same for the screen, the printer and
+// an exported file; on the screen positions are whole pixels, on paper and
+// in vector files they keep their fractions.
 
-#include <QLine>
-#include <QPoint>
-#include <QRect>
+#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "graph/plot_sampler.h"
-#include "graph/segment_clip.h"
-#include "graph/tic_spacing.h"
-#include "graph/view_range.h"
+#include "plot/plot_sampler.h"
+#include "plot/segment_clip.h"
+#include "plot/tic_spacing.h"
+#include "plot/view_range.h"
 
 /// The four range labels, in this order.
 enum RangeLabel { LABEL_XMIN, LABEL_XMAX, LABEL_YMIN, LABEL_YMAX, LABEL_COUNT };
 
+/// The width of a text in the canvas's units.
+using TextWidth = std::function<double(const QString&)>;
+
 struct LayoutInput {
-    int width = 0;        ///< W
-    int height = 0;       ///< H
-    int menu_height = 0;  ///< M
-    int text_height = 0;  ///< h
+    double width = 0;        ///< W
+    double height = 0;       ///< H
+    double menu_height = 0;  ///< M: room for a menu bar above the drawing
+    double text_height = 0;  ///< h
+    bool whole_pixels = true;
+    bool tic_labels = true;  ///< numbers at the major tics
     ViewRange view;
     TicLine xtics;
     TicLine ytics;
     std::optional<TicLine> xgrid;  ///< none: grid off
     std::optional<TicLine> ygrid;
-    QPoint label_offsets[LABEL_COUNT];
 };
 
-/// One curve in pixels: one entry per table point, none where undefined.
+/// One curve in canvas units: one entry per table point, none where undefined.
 using PixelCurve = std::vector<std::optional<PixelPoint>>;
 
-struct GraphLayout {
-    PixelRect area;  ///< the plot area, in fractional pixels
-    QLine x_axis;
-    QLine y_axis;
-    QVector<QLine> tics;
-    QVector<QLine> grid;
-    QPoint labels[LABEL_COUNT];
-    QVector<QRect> legend_boxes;
-    std::vector<PixelCurve> curves;
-    /// Each curve as the segments it draws: every pair of neighbouring
-    /// defined points, cut to the plot area and turned into whole pixels.
-    std::vector<QVector<QLine>> curve_lines;
-
-    /// The plot area as whole pixels.
-    QRect area_rect() const;
+/// A text and the start of its baseline.
+struct PlacedText {
+    QPointF at;
+    QString text;
 };
 
-/// The layout for the input and the plots' tables (one legend box each).
-GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& plots);
+struct GraphLayout {
+    PixelRect area;  ///< the plot area
+    QLineF x_axis;
+    QLineF y_axis;
+    QVector<QLineF> tics;
+    QVector<QLineF> grid;
+    PlacedText labels[LABEL_COUNT];  ///< the range labels
+    std::vector<PlacedText> tic_labels;
+    double x_label_step = 0;  ///< the spacing of the numbered tics, 0 for none
+    double y_label_step = 0;
+    QVector<QRectF> legend_boxes;
+    std::vector<PixelCurve> curves;
+    /// Each curve as the polylines it draws: runs of defined points, cut to
+    /// the plot area; a run leaves off where a point is undefined.
+    std::vector<std::vector<QPolygonF>> curve_pieces;
 
-/// The label offsets for the labels' widths and the text height: the
-/// horizontal labels centred below their point, the vertical ones to its left.
-void set_label_offsets(LayoutInput& in, const int widths[LABEL_COUNT]);
+    QRectF area_rect() const;
+};
+
+/// The text of a range label: "%.3G".
+QString range_label_text(double value);
+
+/// The layout for the input and the curves (one legend box each).
+GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& curves,
+                           const TextWidth& width_of);
+
+/// The spacing of numbered tics on an axis of `length` canvas units showing
+/// [lo, hi]: the smallest 1, 2 or 5 times a power of ten whose labels, each
+/// `room(step)` units long plus a gap of `gap`, do not touch. 0 when none fits.
+double label_step(double lo, double hi, double length, double gap, const std::function<double(double)>& room);
+
+/// The label of value k * step: as many digits as the step needs.
+QString tic_label_text(double value, double step, double lo, double hi);

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
 #include "engine/equation.h"
 #include "graph/graph_texts.h"
 
@@ -70,7 +72,7 @@ void GraphTabDlg::build_equations_page(int second) {
     var_list_ = new QListWidget(equations_page_);
     var_list_->setObjectName(QStringLiteral("plot_variable"));
     var_list_->setGeometry(20, 280, 100, 100);
-    var_list_->addItem(text_of(graph_msg::NONE));
+    var_list_->addItem(text_of(msg::NO_VARIABLE_ENTRY));
     for (const auto& v : equation_->variables) var_list_->addItem(QString::fromUtf8(v->name));
     var_row_ = equation_->variable_count() > 0 ? 1 : 0;
     var_list_->setCurrentRow(var_row_);
@@ -97,7 +99,7 @@ void GraphTabDlg::build_parameters_page() {
     param_list_->setObjectName(QStringLiteral("parameters"));
     param_list_->setGeometry(30, 50, 100, 110);
     for (const auto& v : equation_->variables) param_list_->addItem(QString::fromUtf8(v->name));
-    make_label(parameters_page_, graph_msg::VALUE, QRect(180, 28, 100, 20), true);
+    make_label(parameters_page_, msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
     value_field_ = new QLineEdit(parameters_page_);
     value_field_->setObjectName(QStringLiteral("value"));
     value_field_->setGeometry(180, 50, 150, 30);
@@ -137,7 +139,7 @@ void GraphTabDlg::show_param() {
         value_field_->setEnabled(false);
         return;
     }
-    value_field_->setText(field_text(values_[static_cast<std::size_t>(param_row_)]));
+    show_number(value_field_, values_[static_cast<std::size_t>(param_row_)]);
     value_field_->setEnabled(param_row_ != var_row_ - 1);
 }
 
@@ -153,10 +155,10 @@ void GraphTabDlg::edit_pressed() { take_value(true); }
 bool GraphTabDlg::take_value(bool always) {
     if (values_.empty() || !value_field_->isEnabled()) return true;
     double& slot = values_[static_cast<std::size_t>(param_row_)];
-    if (!always && value_field_->text() == field_text(slot)) return true;
+    if (!always && untouched_number(value_field_)) return true;
     const double v = get_value(value_field_->text());
     if (value_error) {
-        fail(graph_msg::BAD_VALUE);
+        fail(msg::BAD_VALUE);
         return false;
     }
     slot = v;

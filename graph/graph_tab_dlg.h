@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graph/graph_base_dlg.h"
-#include "graph/graph_type.h"
+#include "plot/graph_type.h"
 
 class Equation;
 

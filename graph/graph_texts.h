@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the graph windows and the graph dialogs. Each is written
-// once, here.
+// once, here; the ones every dialog shares (OK, Cancel, NONE, Value, the
+// from and to messages) are the dialogs layer's (dialogs/dialog_texts.h).
 
 namespace graph_msg {
 
@@ -20,6 +21,21 @@ inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
 inline constexpr const char* PRINT_PROGRAM_NOT_STARTED = "Unable to start the print program : %1";
 inline constexpr const char* PRINT_PROGRAM_FAILED = "The print program ended with status %2 : %1";
 inline constexpr const char* PRINT_PROGRAM_CRASHED = "The print program did not end normally : %1";
+inline constexpr const char* VIEW_MENU = "View";
+inline constexpr const char* ZOOM_IN_ITEM = "Zoom in";
+inline constexpr const char* ZOOM_OUT_ITEM = "Zoom out";
+inline constexpr const char* MOVE_LEFT_ITEM = "Move left";
+inline constexpr const char* MOVE_RIGHT_ITEM = "Move right";
+inline constexpr const char* MOVE_UP_ITEM = "Move up";
+inline constexpr const char* MOVE_DOWN_ITEM = "Move down";
+inline constexpr const char* FIRST_VIEW_ITEM = "First view";
+inline constexpr const char* FIT_ALL_ITEM = "Fit all curves";
+inline constexpr const char* EQUAL_SCALES_ITEM = "Equal scales";
+inline constexpr const char* TIC_LABELS_ITEM = "Tic labels";
+/// The status line: the point under the cursor.
+inline constexpr const char* STATUS_POINT = "x = %1   y = %2";
+/// The status line near a curve: the point, then the curve's own point.
+inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
 
 // Plotting.
@@ -28,8 +44,6 @@ inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametr
 // Graph dialogs.
 inline constexpr const char* PREF_TITLE = "Set graph preferences";
 inline constexpr const char* PLOT_TITLE = "Plot graph";
-inline constexpr const char* OK_BUTTON = "OK";
-inline constexpr const char* CANCEL_BUTTON = "Cancel";
 inline constexpr const char* RANGE_PAGE = "Range";
 inline constexpr const char* DRAW_PAGE = "Draw";
 inline constexpr const char* EQUATIONS_PAGE = "Equations";
@@ -63,7 +77,6 @@ inline constexpr const char* POLAR = "Polar";
 inline constexpr const char* PARAMETRIC = "Parametric";
 inline constexpr const char* PARAMETRIC_POLAR = "Parametric polar";
 inline constexpr const char* PLOT_AGAINST = "Variable to\nplot against";
-inline constexpr const char* NONE = "NONE";
 inline constexpr const char* GRAPH_GROUP = "Graph";
 inline constexpr const char* PLOT_NEW = "Plot new graph";
 inline constexpr const char* ADD_TO_LAST = "Add to last graph";
@@ -75,17 +88,13 @@ inline constexpr const char* LABEL_NONE = "N/A";
 
 inline constexpr const char* SET_PARAMETERS = "Set parameter values";
 inline constexpr const char* PARAMETER = "Parameter";
-inline constexpr const char* VALUE = "Value";
 
 // Validation messages.
-inline constexpr const char* BAD_FROM = "Not a valid from value";
-inline constexpr const char* BAD_TO = "Not a valid to value";
 inline constexpr const char* RANGE_NOT_POSITIVE = "Range must be positive";
 inline constexpr const char* VARIABLE_RANGE_NOT_POSITIVE = "Range for variable must be positive";
 inline constexpr const char* BAD_XTIC = "Not a valid horizontal tic spacing value";
 inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value";
 inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
 inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
-inline constexpr const char* BAD_VALUE = "Not a valid value";
 
 }  // namespace graph_msg

@@ -78,7 +78,7 @@ TEST_F(Calculus, DerivativeTextsAndValues) {
         {"sin(x)", "x", "cos x", [](double x) { return std::cos(x); }},
         {"ln(x)", "x", "1 / x", [](double x) { return 1 / x; }},
         // The folded ln 2 stays on the right of the product.
-        {"2^x", "x", "2^x * 0.6931471806", [](double x) { return std::pow(2, x) * std::log(2.0); }},
+        {"2^x", "x", "2^x * 0.6931471805599453", [](double x) { return std::pow(2, x) * std::log(2.0); }},
         {"7", "x", "0", [](double) { return 0.0; }},
         {"pi", "x", "0", [](double) { return 0.0; }},
         {"x", "x", "1", [](double) { return 1.0; }},
@@ -453,8 +453,8 @@ TEST_F(Calculus, FindRootReportsWhenThereIsNoRoot) {
         // A sign change at a pole: the midpoints close in on pi/2 and stop
         // moving, where the bisection would otherwise loop for ever.
         {"tan(x)", {1, 2, 0, 1e-6}},
-        // An accuracy finer than the rounding of the equation near its root.
-        {"x^2-2", {0, 2, 0, 1e-300}},
+        // A sign change at a jump: the values stay 0.5 in size to the end.
+        {"int(x) - 0.5", {0.2, 1.7, 0, 1e-6}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);
@@ -465,6 +465,36 @@ TEST_F(Calculus, FindRootReportsWhenThereIsNoRoot) {
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_NO_ROOT);
         EXPECT_FALSE(e->text.has_value());
+    }
+}
+
+TEST_F(Calculus, FindRootSaysWhenTheAccuracyCannotBeReached) {
+    // The bisection closes in on the root, but rounding keeps every value
+    // above an accuracy of 1E-300: the error says so and gives the best
+    // value found, which the variable keeps.
+    struct Row {
+        const char* source;
+        CalcRange range;
+        double root;
+    };
+    const std::vector<Row> rows = {
+        {"x^2 - 2", {0, 2, 0, 1e-300}, std::sqrt(2.0)},
+        {"sin(x)", {3, 4, 0, 1e-300}, PI_VALUE},
+        {"cos(x)", {0, 3, 0, 1e-300}, PI_VALUE / 2},
+        {"x^3 - 10", {0, 5, 0, 1e-300}, std::cbrt(10.0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        auto e = catch_error([&] { eq->find_root(row.range, 1); });
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_PRECISION);
+        const double best = eq->variable_value(1);
+        EXPECT_NEAR(best, row.root, 4e-16 * row.root);
+        char expected[160];
+        std::snprintf(expected, sizeof expected, ACCURACY_NOT_REACHED_FORMAT, best, std::fabs(eq->evaluate()));
+        EXPECT_EQ(e->text.value_or(""), expected);
+        EXPECT_NE(e->text.value_or("").find("cannot be reached"), std::string::npos);
     }
 }
 
@@ -600,7 +630,7 @@ TEST_F(Calculus, SeriesTexts) {
         const char* text;
     };
     const std::vector<Row> rows = {
-        {"exp(x)", 0, 4, "1 + 0.1666666667x^3 + 0.5x^2 + x"},
+        {"exp(x)", 0, 4, "1 + 0.16666666666666666x^3 + 0.5x^2 + x"},
         // The terms of order 3 and 4 vanish.
         {"x^2", 3, 5, "9 + (x - 3)^2 + 6(x - 3)"},
         // One term: the value at the point, folded.

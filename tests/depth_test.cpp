@@ -100,7 +100,7 @@ TEST(ExtremeInput, GivesResultOrClearError) {
         {"170!", [] { return std::string("170!"); }, -1,
          [](Equation& eq) { EXPECT_TRUE(std::isfinite(eq.evaluate())); }},
         {"171!", [] { return std::string("171!"); }, ERR_VALUE_RANGE, nullptr},
-        {"171C2", [] { return std::string("171C2"); }, ERR_ARG_RANGE, nullptr},
+        {"2000C1000", [] { return std::string("2000C1000"); }, ERR_VALUE_RANGE, nullptr},
         {"10 MB of operators", [] { return std::string(10'000'000, '+'); }, ERR_FUNCTION, nullptr},
         {"10 MB of open brackets", [] { return std::string(10'000'000, '('); }, ERR_BRACKETS, nullptr},
         {"a huge Bessel order", [] { return std::string("bessj(1E+300, x)"); }, -1,
@@ -134,17 +134,40 @@ TEST(ExtremeInput, GivesResultOrClearError) {
     }
 }
 
-TEST(ExtremeInput, NestingBeyondTheLimitNamesTheReason) {
+TEST(ExtremeInput, NestingBeyondTheLimitNamesWhatWasCounted) {
     EqnParser parser;
-    const std::string deep = repeat("sqrt(", MAX_NESTING_DEPTH + 1) + "x" + repeat(")", MAX_NESTING_DEPTH + 1);
-    try {
-        delete parser.parse(deep.c_str());
-        FAIL() << "accepted";
-    } catch (const error_struct& e) {
-        EXPECT_EQ(e.code, ERR_BRACKETS);
-        ASSERT_NE(e.text, nullptr);
-        EXPECT_STREQ(e.text, "nested more than 10000 levels deep");
+    const int over = MAX_NESTING_DEPTH + 1;
+    const struct {
+        const char* name;
+        std::string text;
+        const char* detail;
+    } rows[] = {
+        {"10001 brackets, one function in each", repeat("sqrt(", over) + "x" + repeat(")", over),
+         BRACKETS_TOO_DEEP_TEXT},
+        // Three levels per bracket (the function, the product on the right of
+        // the sum, the function on the right of the product): 4000 brackets
+        // are 12000 levels, and the brackets are not what was counted.
+        {"4000 brackets around sums of products", repeat("sin(x+x*", 4000) + "x" + repeat(")", 4000),
+         OPERATIONS_TOO_DEEP_TEXT},
+        {"functions without brackets", repeat("sin ", over) + "x", OPERATIONS_TOO_DEEP_TEXT},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            delete parser.parse(row.text.c_str());
+            ADD_FAILURE() << "accepted";
+        } catch (const error_struct& e) {
+            EXPECT_EQ(e.code, ERR_BRACKETS);
+            ASSERT_NE(e.text, nullptr);
+            EXPECT_STREQ(e.text, row.detail);
+        }
     }
+    // Both texts state the limit that was passed.
+    for (const char* detail : {BRACKETS_TOO_DEEP_TEXT, OPERATIONS_TOO_DEEP_TEXT})
+        EXPECT_NE(std::string(detail).find(std::to_string(MAX_NESTING_DEPTH)), std::string::npos) << detail;
+    // Redundant brackets make no levels of the tree and are not refused.
+    std::unique_ptr<Equation> wrapped(parser.parse((repeat("(", over) + "x+1" + repeat(")", over)).c_str()));
+    EXPECT_EQ(wrapped->text, "1 + x");
     const std::string allowed = repeat("sqrt(", MAX_NESTING_DEPTH - 1) + "x" + repeat(")", MAX_NESTING_DEPTH - 1);
     std::unique_ptr<Equation> eq(parser.parse(allowed.c_str()));
     eq->variables[0]->value = 1.0;
@@ -174,7 +197,7 @@ TEST(ExtremeInput, CalculusAtItsLimits) {
         {"a power series of 200 terms", [&] { Equation s; exp_x->power_series(&s, 1, 200, parser); }, ERR_VALUE_RANGE},
         {"a power series of 171 terms", [&] { Equation s; exp_x->power_series(&s, 1, 171, parser); }, -1},
         {"a root of tan x around pi/2", [&] { tan_x->find_root({1, 2, 0.1, 1e-6}, 1); }, ERR_NO_ROOT},
-        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_NO_ROOT},
+        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_PRECISION},
         {"Simpson with a step of 1E-12 over [0, 1]", [&] { square->integrate({0, 1, 1e-12, 0}, 1); }, ERR_PRECISION},
         {"RK4 with a step of 1E-12 over [0, 1]", [&] { exp_x->solve_ode({0, 1, 1e-12, 1}, 1, 0); }, ERR_PRECISION},
     };

@@ -358,6 +358,87 @@ Result run(F&& f) {
     }
 }
 
+/// One value computed on the three routes that compute numbers: the
+/// simplifier's folding of a constant text, the tree walk and the compiled
+/// evaluation of the same operation on variables x and y.
+struct RouteCase {
+    const char* constant;  ///< the operation on numbers, folded when parsed
+    const char* variable;  ///< the same operation on x and y
+    double x, y;
+    double expected;
+    int code;  ///< 0: the value is expected, otherwise the error code
+    const char* text;
+};
+
+void expect_on_every_route(EqnParser& parser, const RouteCase& c) {
+    SCOPED_TRACE(c.constant);
+    const auto eq = parse(parser, c.variable);
+    for (auto& record : eq->variables) record->value = std::string(record->name) == "x" ? c.x : c.y;
+    const std::vector<std::pair<const char*, Result>> routes = {
+        {"folded", run([&] { return parse(parser, c.constant)->evaluate(); })},
+        {"tree walk", run([&] { return eq->evaluate_node(eq->root); })},
+        {"compiled", run([&] { return eq->evaluate(); })},
+    };
+    for (const auto& [route, r] : routes) {
+        SCOPED_TRACE(route);
+        if (c.code != 0) {
+            EXPECT_TRUE(r.failed);
+            EXPECT_EQ(r.code, c.code);
+            EXPECT_EQ(r.text, c.text);
+        } else {
+            EXPECT_FALSE(r.failed) << r.code << " " << r.text;
+            EXPECT_EQ(r.value_bits, bits(c.expected)) << std::bit_cast<double>(r.value_bits);
+        }
+    }
+}
+
+// Every result of "C" and "P" that is a double is returned, exactly when it
+// is an integer below 2^53 (the references are the exact integers rounded
+// once); a result beyond the doubles is out of range.
+TEST(CombinatorialOperators, EveryFiniteResultOnEveryRoute) {
+    const std::vector<RouteCase> rows = {
+        {"1000C998", "x C y", 1000, 998, 499500, 0, ""},
+        {"171C2", "x C y", 171, 2, 14535, 0, ""},
+        {"170C3", "x C y", 170, 3, 804440, 0, ""},
+        {"200C3", "x C y", 200, 3, 1313400, 0, ""},
+        // The running product passes 2^53 before the last division.
+        {"94906267C2", "x C y", 94906267, 2, 4503599710484511.0, 0, ""},
+        {"9007199254740991C1", "x C y", 9007199254740991.0, 1, 9007199254740991.0, 0, ""},
+        {"60C30", "x C y", 60, 30, 1.1826458156486142e+17, 0, ""},
+        {"1029C514", "x C y", 1029, 514, 1.429820686498904e+308, 0, ""},
+        {"1E+20C3", "x C y", 1e20, 3, 1.6666666666666667e+59, 0, ""},
+        {"1030C515", "x C y", 1030, 515, 0, ERR_VALUE_RANGE, "C"},
+        {"5C7", "x C y", 5, 7, 0, ERR_VALUE_RANGE, "C"},
+        {"5.5C2", "x C y", 5.5, 2, 0, ERR_ARG_RANGE, "C"},
+        {"200P198", "x P y", 200, 198, 39800, 0, ""},
+        {"170P0", "x P y", 170, 0, 7.257415615307999e+306, 0, ""},
+        {"30P10", "x P y", 30, 10, 7.3096577329197275e+25, 0, ""},
+        {"171P1", "x P y", 171, 1, 0, ERR_VALUE_RANGE, "P"},
+    };
+    EqnParser parser;
+    for (const RouteCase& c : rows) expect_on_every_route(parser, c);
+}
+
+// A result below the smallest double is that double (0 or subnormal) on
+// every route; only an overflow is out of range.
+TEST(Underflow, IsAValueOnEveryRoute) {
+    const std::vector<RouteCase> rows = {
+        {"exp(-800)", "exp(x)", -800, 0, 0.0, 0, ""},
+        {"10^-400", "x^y", 10, -400, 0.0, 0, ""},
+        {"10**-400", "x**y", 10, -400, 0.0, 0, ""},
+        {"(1E-200)^2", "x^2", 1e-200, 0, 0.0, 0, ""},
+        {"1E-200 * 1E-200", "x * y", 1e-200, 1e-200, 0.0, 0, ""},
+        {"2^-1074", "x^y", 2, -1074, 0x1p-1074, 0, ""},
+        {"sinh(1E-320)", "sinh x", 1e-320, 0, std::sinh(1e-320), 0, ""},
+        {"erfc 30", "erfc x", 30, 0, 0.0, 0, ""},
+        {"exp(800)", "exp(x)", 800, 0, 0, ERR_VALUE_RANGE, "exp "},
+        {"10^400", "x^y", 10, 400, 0, ERR_VALUE_RANGE, "^"},
+        {"(1E+200)^2", "x^2", 1e200, 0, 0, ERR_VALUE_RANGE, "^"},
+    };
+    EqnParser parser;
+    for (const RouteCase& c : rows) expect_on_every_route(parser, c);
+}
+
 TEST(EvaluationPaths, CompiledAndTreeWalkAgreeBitForBit) {
     const std::vector<const char*> equations = {
         "x", "7", "pi", "-x", "x^2 + 3x - 1", "sin x * cos x", "1/(x - 1)", "x / (x - x)",

@@ -86,9 +86,11 @@ TEST(SpecialFunctions, ErrorsReportedThroughErrno)
         {"NaN!", [] { return sf_factorial(std::nan("")); }, EDOM, 0.0},
         {"5C7 is a value error", [] { return sf_combinations(5.0, 7.0); }, ERANGE, 0.0},
         {"(-1)C0", [] { return sf_combinations(-1.0, 0.0); }, ERANGE, 0.0},
-        {"171C2 is an argument error", [] { return sf_combinations(171.0, 2.0); }, EDOM, INF},
+        {"infinity C 2", [] { return sf_combinations(INF, 2.0); }, EDOM, 0.0},
+        {"2000C1000 overflows", [] { return sf_combinations(2000.0, 1000.0); }, ERANGE, INF},
         {"5P7", [] { return sf_factorial_ratio(5.0, 7.0); }, ERANGE, 0.0},
-        {"171P2", [] { return sf_factorial_ratio(171.0, 2.0); }, EDOM, INF},
+        {"171P2 overflows", [] { return sf_factorial_ratio(171.0, 2.0); }, ERANGE, INF},
+        {"5P2.5", [] { return sf_factorial_ratio(5.0, 2.5); }, EDOM, 0.0},
         {"arcosh(0.5)", [] { return sf_arcosh(0.5); }, EDOM, 0.0},
         {"artanh(1)", [] { return sf_artanh(1.0); }, EDOM, 0.0},
         {"artanh(-1)", [] { return sf_artanh(-1.0); }, EDOM, 0.0},
@@ -103,7 +105,7 @@ TEST(SpecialFunctions, ErrorsReportedThroughErrno)
     }
 }
 
-TEST(SpecialFunctions, NonWholeOperandOfCombinationsFailsInFactorial)
+TEST(SpecialFunctions, NonWholeOperandOfCombinationsIsAnArgumentError)
 {
     errno = 0;
     sf_combinations(5.5, 2.0);

@@ -58,7 +58,6 @@ TEST(ParserTree, PrecedenceSignsAndImpliedProducts) {
         {"1.2.3", "1.5"},
         {".", "0"},
         {".5", "0.5"},
-        {"1e5", "(* (* 1 e) 5)"},
         {"abcdefghijk", "abcdefghi"},
         {"abcdefghi + abcdefghij", "(+ abcdefghi abcdefghi)"},
         {"Sin x", "(* Sin x)"},
@@ -97,16 +96,32 @@ TEST(ParserTree, PrecedenceSignsAndImpliedProducts) {
         {"3!(x+1)", "(* (! 3) (+ x 1))"},
         {"x!^2", "(^ (! x) 2)"},
         {"x!sin x", "(* (! x) (sin x))"},
-        // Exponent numbers as the printer writes them are one number.
+        // A number followed at once by E or e, an optional sign and digits
+        // is one number; anywhere else E and e are letters of a word.
         {"1E+20", "1E+20"},
         {"2.5E-3", "0.0025"},
         {"1E+20x", "(* 1E+20 x)"},
-        {"1E5", "(* (* 1 E) 5)"},
-        {"1e+5", "(+ (* 1 e) 5)"},
+        {"1E8", "1E+08"},
+        {"2.5E3", "2500"},
+        {"3E2 + 1", "(+ 300 1)"},
+        {"1e5", "100000"},
+        {"1e+5", "100000"},
+        {"1e-6*x", "(* 1E-06 x)"},
+        {"2e3x", "(* 2000 x)"},
+        {"1E\xE2\x88\x92" "3", "0.001"},  // a pasted minus sign in the exponent
+        {".5e1", "5"},
+        {"2e", "(* 2 e)"},
+        {"2e x", "(* (* 2 e) x)"},
+        {"e-6", "(- e 6)"},
+        {"2e-x", "(- (* 2 e) x)"},
+        {"2ex", "(* 2 ex)"},
+        {"2exp(1)", "(* 2 (exp 1))"},
         {"1 E+5", "(+ (* 1 E) 5)"},
         {"1E+ 5", "(+ (* 1 E) 5)"},
+        {"1 e5", "(* (* 1 e) 5)"},
         // A number has one exponent: a second E starts a word.
         {"1E+5E+3", "(+ (* 100000 E) 3)"},
+        {"1e5e5", "(* (* 100000 e) 5)"},
     };
     for (const BuiltCase& row : rows) {
         SCOPED_TRACE(row.input);
@@ -198,9 +213,14 @@ TEST(ParserValue, ReadingsCheckedByValue) {
     const std::vector<ValueCase> rows = {
         {"2(x+1)", 3, 8},
         {"(x)(x+1)", 3, 12},
-        {"1e5", 2, 10},          // 1 * e * 5 with the variable e
-        {"1E5", 2, 10},          // 1 * E * 5 with the variable E
-        {"1e+5", 2, 7},          // 1 * e + 5: only an upper-case E starts an exponent
+        {"1e5", 2, 1e5},
+        {"1E5", 2, 1e5},
+        {"1e+5", 2, 1e5},
+        {"1e-6*x", 2, 2e-6},
+        {"1E8 + 1e-3", 2, 1e8 + 1e-3},
+        {"2e", 3, 6},            // 2 times the variable e
+        {"2e x", 3, 18},
+        {"e-6", 2, -4},          // the variable e minus 6
         {"1 E+5", 2, 7},
         {"3!x", 2, 12},          // 3! * x
         {"3!(x+1)", 1, 12},      // 3! * (x + 1)
@@ -224,6 +244,38 @@ TEST(ParserValue, ReadingsCheckedByValue) {
         const auto eq = parse(parser, row.input);
         for (auto& v : eq->variables) v->value = row.x;
         EXPECT_DOUBLE_EQ(eq->evaluate(), row.expected);
+    }
+}
+
+/// Text pasted from documents and web pages reads as the same text typed
+/// in ASCII: the canonical texts agree.
+TEST(ParserText, PastedCharactersReadAsTheirAsciiForms) {
+    const std::vector<TextCase> rows = {
+        {"2 \xE2\x88\x92 x", "2 - x"},               // minus sign
+        {"\xE2\x88\x92x\xC2\xB2", "-x^2"},           // minus sign, superscript two
+        {"2\xC3\x97" "3", "2 * 3"},                    // multiplication sign
+        {"a\xC2\xB7" "b", "a * b"},                    // middle dot
+        {"a\xE2\x8B\x85" "b", "a * b"},               // dot operator
+        {"x \xC3\xB7 2", "x / 2"},                     // division sign
+        {"2\xCF\x80", "2pi"},                          // small pi
+        {"\xCF\x80r\xC2\xB2", "pi r^2"},
+        {"sin \xCF\x80x", "sin pi x"},
+        {"x\xC2\xB3 + x\xC2\xB9", "x^3 + x^1"},
+        {"10\xE2\x81\xB9", "10^9"},
+        {"2x\xC2\xB2y", "2x^2 y"},
+        {"x\xC2\xB9\xE2\x81\xB0", "x^10"},            // a run of superscripts is one power
+        {"x\xC2\xB2" "3", "x^2 3"},
+        {"x\xC2\xA0+\xC2\xA0" "1", "x + 1"},           // no-break spaces
+        {"x\xE2\x80\xAF+\xE2\x80\x87" "1", "x + 1"}, // narrow no-break and figure spaces
+        {"\xEF\xBB\xBFx + 1", "x + 1"},                 // a byte order mark
+    };
+    for (const TextCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        const auto pasted = parse(parser, row.input);
+        const auto typed = parse(parser, row.text);
+        EXPECT_EQ(pasted->text, typed->text);
+        EXPECT_EQ(pasted->variable_count(), typed->variable_count());
     }
 }
 
@@ -297,7 +349,15 @@ TEST(ParserErrors, RefusedInputs) {
         {"bessj(1, 2, x)", ERR_FUNCTION, "bessj "},
         {"bessj x", ERR_FUNCTION, "bessj "},
         {"bessj(3)", ERR_FUNCTION, "bessj "},
-        {"sin(1, x)", ERR_FUNCTION, "bessj "},
+        // A comma in the brackets of any other name is reported by the name
+        // typed.
+        {"sin(1, x)", ERR_FUNCTION, "sin "},
+        {"besselj(2, x)", ERR_FUNCTION, "besselj"},
+        {"2 besselj (1, x) + 1", ERR_FUNCTION, "besselj"},
+        {"bessj(1, x) + besselj(1, x)", ERR_FUNCTION, "besselj"},
+        {"besselfunction(1, x)", ERR_FUNCTION, "besselfun"},
+        {"besselj((1), x)", ERR_FUNCTION, "besselj"},
+        {"0,5", ERR_FUNCTION, "bessj "},
         {"(1, x)", ERR_FUNCTION, "bessj "},
         {"x!C2", ERR_FUNCTION, "C"},
         {"sin", ERR_FUNCTION, "sin "},
@@ -332,11 +392,14 @@ TEST(ParserErrors, RefusedInputs) {
         {"2 ^ ! 3", ERR_FUNCTION, "!"},
         {"sin C 2", ERR_FUNCTION, "C"},
         {"2 * (C 3)", ERR_FUNCTION, "C"},
-        // Characters outside 7-bit ASCII name the whole character.
-        {"\xCF\x80", ERR_UNKNOWN_SYMBOL, "\xCF\x80"},             // pi sign
-        {"2\xC3\x97" "3", ERR_UNKNOWN_SYMBOL, "\xC3\x97"},        // multiplication sign
-        {"x\xC2\xB2", ERR_UNKNOWN_SYMBOL, "\xC2\xB2"},            // superscript two
+        // Characters outside 7-bit ASCII that have no ASCII form here name
+        // the whole character.
         {"3 \xE2\x80\x93 2", ERR_UNKNOWN_SYMBOL, "\xE2\x80\x93"}, // en dash
+        {"x \xE2\x89\xA4 2", ERR_UNKNOWN_SYMBOL, "\xE2\x89\xA4"}, // less-than or equal
+        {"\xE2\x88\x9A" "2", ERR_UNKNOWN_SYMBOL, "\xE2\x88\x9A"}, // square root sign
+        {"x\xE2\x81\xBB\xC2\xB9", ERR_UNKNOWN_SYMBOL, "\xE2\x81\xBB"}, // superscript minus
+        {"\xC2\xBD", ERR_UNKNOWN_SYMBOL, "\xC2\xBD"},             // one half
+        {"\xCE\xB1 + 1", ERR_UNKNOWN_SYMBOL, "\xCE\xB1"},         // alpha
         {"x + \xF0\x9F\x98\x80", ERR_UNKNOWN_SYMBOL, "\xF0\x9F\x98\x80"},
         {"x\x80", ERR_UNKNOWN_SYMBOL, "\x80"},                    // a stray continuation byte
     };
@@ -432,13 +495,17 @@ TEST(ParserState, ParseWritesTwoListings) {
 TEST(ParserRetidy, RetidyAndPrintRewritesTheText) {
     EqnParser parser;
     const auto eq = parse(parser, "x + 1/3");
-    EXPECT_EQ(eq->text, "0.3333333333 + x");
-    parser.set_sig_figs(3);
+    EXPECT_EQ(eq->text, "0.3333333333333333 + x");
+    // A hand-made change of the tree: its number becomes 0.25 + x.
+    EqnNode* number = eq->root->left;
+    ASSERT_EQ(number->type, NT_NUMBER);
+    EqnNode* plus = eq->insert_parent(number);
+    EqnTree::set_node(plus, NT_PLUS, 0, 0);
+    EqnTree::set_node(eq->insert_right(plus), NT_VARIABLE, 1, 0);
+    number->value = 0.25;
+    eq->tree_changed();
     parser.retidy_and_print(eq.get());
-    EXPECT_EQ(eq->text, "0.333 + x");
-    parser.set_sci_notation(true);
-    parser.retidy_and_print(eq.get());
-    EXPECT_EQ(eq->text, "3.33E-01 + x");
+    EXPECT_EQ(eq->text, "0.25 + x + x");
 }
 
 TEST(ParserRetidy, RetidyKeepsTheTextAndWritesAListing) {

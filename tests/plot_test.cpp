@@ -12,10 +12,10 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
-#include "graph/plot_sampler.h"
-#include "graph/segment_clip.h"
-#include "graph/tic_spacing.h"
-#include "graph/view_range.h"
+#include "plot/plot_sampler.h"
+#include "plot/segment_clip.h"
+#include "plot/tic_spacing.h"
+#include "plot/view_range.h"
 
 namespace {
 

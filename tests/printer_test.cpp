@@ -11,6 +11,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "engine/error.h"
+#include "engine/number_format.h"
 #include "engine/owned_node.h"
 #include "tests/engine_test_support.h"
 
@@ -131,7 +132,9 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(PrinterNumbers, SignificantFiguresAndScientificNotation) {
+// The user's number format, which results and the display form of the list
+// use; the canonical text never does.
+TEST(NumberFormat, SignificantFiguresAndScientificNotation) {
     const std::vector<FormatCase> rows = {
         {0.5, 10, false, "0.5"},
         {1e-5, 10, false, "1E-05"},
@@ -151,21 +154,39 @@ TEST(PrinterNumbers, SignificantFiguresAndScientificNotation) {
     };
     for (const FormatCase& row : rows) {
         SCOPED_TRACE(row.text);
+        EXPECT_EQ(format_number(row.value, row.sig_figs, row.sci), row.text);
+        EqnParser parser;
+        parser.set_sig_figs(row.sig_figs);
+        parser.set_sci_notation(row.sci);
+        EXPECT_EQ(parser.format_number(row.value), row.text);
+    }
+}
+
+// A fault that was: the printer wrote numbers with the user's significant
+// figures, so 1/3 was stored and offered to Edit as 0.3333333333 (or 0.333
+// at 3 figures) and came back as another number.
+TEST(PrinterNumbers, NumbersAreWrittenExactlyWhateverTheFormat) {
+    const std::vector<FormatCase> rows = {
+        {0.5, 10, true, "0.5"},
+        {1.0 / 3.0, 10, false, "0.3333333333333333"},
+        {1.0 / 3.0, 3, true, "0.3333333333333333"},
+        {12345678901.0, 10, false, "12345678901"},
+        {123456, 3, false, "123456"},
+        {1e-5, 10, false, "1E-05"},
+        {1e20, 1, false, "1E+20"},
+        {-1234.4, 4, true, "-1234.4"},
+    };
+    for (const FormatCase& row : rows) {
+        SCOPED_TRACE(row.text);
         EqnParser parser;
         parser.set_sig_figs(row.sig_figs);
         parser.set_sci_notation(row.sci);
         HandTree t(num(row.value));
         EXPECT_EQ(print(parser, t.eq), row.text);
     }
-}
-
-TEST(PrinterNumbers, ParseUsesTheNumberFormat) {
     EqnParser parser;
-    EXPECT_EQ(parse(parser, "1/3")->text, "0.3333333333");
-    EXPECT_EQ(parse(parser, "0.00001")->text, "1E-05");
     parser.set_sci_notation(true);
-    EXPECT_EQ(parse(parser, "0.5")->text, "5.000000000E-01");
-    EXPECT_EQ(parse(parser, "x / 2")->text, "x / 2.000000000E+00");
+    EXPECT_EQ(parse(parser, "x / 2")->text, "x / 2");
 }
 
 /// Sets the variable of that name when the equation has one.

@@ -85,7 +85,8 @@ TEST(CompiledEvaluation, FollowsChangesOfTheTreeAndOfTheVariables) {
 
 // "^" and "**" with the constant exponent 2 are one multiplication on both
 // routes: exactly rounded where the library's pow is off by an ulp, and
-// reporting overflow and underflow to zero as pow does.
+// reporting overflow as pow does; a square below the smallest double is
+// its nearest double, 0.
 TEST(CompiledEvaluation, SquaresAreOneMultiplicationWithThePowerErrors) {
     const struct {
         const char* text;
@@ -100,7 +101,7 @@ TEST(CompiledEvaluation, SquaresAreOneMultiplicationWithThePowerErrors) {
         {"x^2", INFINITY, 0, ""},
         {"x^2", 1e200, ERR_VALUE_RANGE, "^"},
         {"x**2", -1e200, ERR_VALUE_RANGE, "**"},
-        {"x^2", 1e-200, ERR_VALUE_RANGE, "^"},  // underflow to zero, as pow reports it
+        {"x^2", 1e-200, 0, ""},  // underflow to zero is a value
         {"(x+1)^2", 1e300, ERR_VALUE_RANGE, "^"},
     };
     EqnParser parser;
@@ -148,7 +149,7 @@ TEST(CompiledEvaluation, RaisesTheFirstErrorInOrderThoughChecksAreDeferred) {
         {"exp x + arcsin x", 1000.0, ERR_VALUE_RANGE, "exp "},
         {"arcsin x + exp x", 1000.0, ERR_ARG_RANGE, "arcsin "},
         {"3x + 2/x", 0.0, ERR_DIVIDE_BY_ZERO, ""},
-        {"abs x + 2x^2 - x/(x^2)", 1e-200, ERR_VALUE_RANGE, "^"},
+        {"abs x + 2x^2 - x/(x^2)", 1e-200, ERR_DIVIDE_BY_ZERO, ""},  // the square is 0, no error
         {"sin x + 0.5x^2 + 7x", 2.0, 0, ""},
         {"x^2", 0.0, 0, ""},
     };

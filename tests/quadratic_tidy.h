@@ -256,7 +256,7 @@ private:
             const double v = apply_routine(t, n->routine, a, eq_.radians);
             // A kept angle function still reports its domain error now:
             // arcsin 2 fails in either unit.
-            check_math_errno(t);
+            checked_result(t, v);
             if (keeps_angle_function(t)) return n;
             return fold_to_number(n, v);
         }
@@ -333,7 +333,7 @@ private:
             v = sf_factorial_ratio(a, b);
         else
             v = sf_bessj(bessel_order(a), b);
-        check_math_errno(n->type);
+        checked_result(n->type, v);
         return fold_to_number(n, v);
     }
 
@@ -347,7 +347,7 @@ private:
         if (is_number(l) && is_number(r)) {
             errno = 0;
             const double v = std::pow(l->value, r->value);
-            check_math_errno(n->type);
+            checked_result(n->type, v);
             return fold_to_number(n, v);
         }
         return n;

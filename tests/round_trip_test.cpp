@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -249,4 +250,72 @@ TEST(RoundTrip, FoundByFuzzing) {
         EXPECT_EQ(eq->text, c.text);
         EXPECT_NO_THROW(delete parser.parse(eq->text.c_str()));
     }
+}
+
+/// The values of an equation's variables when the names are read as
+/// {x, e, Cy}, in the equation's own order.
+std::vector<double> values_with_e(const Equation& eq, const std::vector<double>& by_name) {
+    static const char* const names[] = {"x", "e", "Cy"};
+    std::vector<double> values;
+    for (int i = 0; i < eq.variable_count(); ++i)
+        for (size_t k = 0; k < 3; ++k)
+            if (std::string(eq.variable_at(i)->name) == names[k]) values.push_back(by_name[k]);
+    return values;
+}
+
+/// True when the text holds a digit, a letter e and a digit or sign with no
+/// blank between them: such a text would read as a number in E notation.
+bool glues_e_to_a_number(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const char next = text[i + 2];
+        if (text[i] >= '0' && text[i] <= '9' && text[i + 1] == 'e' &&
+            ((next >= '0' && next <= '9') || next == '+' || next == '-'))
+            return true;
+    }
+    return false;
+}
+
+TEST(RoundTrip, VariableENextToNumbersKeepsItsMeaning) {
+    // A number followed at once by e and digits or a sign reads as one
+    // number; the printer must never write a variable e that way.
+    EqnParser parser;
+    parser.set_sig_figs(15);
+    TreeGenerator generator(2412);
+    int compared = 0, error_mismatches = 0, value_mismatches = 0;
+    for (int i = 0; i < 4000; ++i) {
+        auto original = generator.make(1 + i % 5);
+        std::strcpy(original->variable_at(1)->name, "e");
+        parser.eq = original.get();
+        try {
+            parser.simplify();
+        } catch (const error_struct&) {
+            continue;
+        }
+        const std::string text = tree_text(parser, *original);
+        SCOPED_TRACE(text);
+        ASSERT_FALSE(glues_e_to_a_number(text));
+        std::unique_ptr<Equation> reread;
+        try {
+            reread.reset(parser.parse(text.c_str()));
+        } catch (const error_struct& e) {
+            ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
+                << "printed text refused: code " << e.code;
+            continue;
+        }
+        for (const auto& values : ASSIGNMENTS) {
+            const Outcome a = evaluate_at(*original, values_with_e(*original, values));
+            const Outcome b = evaluate_at(*reread, values_with_e(*reread, values));
+            if (a.failed != b.failed) {
+                ++error_mismatches;
+                continue;
+            }
+            // Fifteen digits of a huge number under cos may differ in value
+            // all the same; a misread e changes the value nearly everywhere.
+            if (!a.failed && !same_value(a.value, b.value)) ++value_mismatches;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 3000);
+    EXPECT_LT(error_mismatches, compared / 10);
+    EXPECT_LT(value_mismatches, compared / 100);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/equation.h"
@@ -209,6 +210,31 @@ TEST_F(TreeOps, DeleteSubtreeReleasesAFunctionOfAnExpression) {
     EqnTree::delete_subtree(nullptr);
     EXPECT_EQ(tree_shape(eq), "(- _ z)");  // the parent side is not touched
     EXPECT_EQ(eq.root->right->parent, eq.root);
+}
+
+// Trees are changed on the worker thread while the window's thread changes
+// its own: no change may be lost from the count that tells a compiled
+// program it is stale. Each thread grows and shrinks a tree of its own.
+TEST(TreeChangeCount, NoChangeIsLostBetweenThreads) {
+    auto grow_and_shrink = [] {
+        Equation eq;
+        for (int i = 0; i < 200'000; ++i) {
+            EqnNode* top = eq.insert_parent(eq.root);
+            EqnTree::set_node(top, NT_SIN, 0.0, 0);
+            eq.delete_node(top, nullptr, top->left);
+        }
+    };
+    const uint64_t start = EqnTree::edit_count();
+    grow_and_shrink();
+    const uint64_t one_thread = EqnTree::edit_count() - start;
+    ASSERT_GT(one_thread, 0u);
+
+    const uint64_t before = EqnTree::edit_count();
+    std::thread a(grow_and_shrink);
+    std::thread b(grow_and_shrink);
+    a.join();
+    b.join();
+    EXPECT_EQ(EqnTree::edit_count() - before, 2 * one_thread);
 }
 
 TEST(EquationRecord, FreshEquationHasEmptyTextAndRadians) {

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,54 @@ TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
         EXPECT_EQ(r.status, row.status);
         EXPECT_TRUE(r.document.equations.empty());
     }
+}
+
+TEST(DocumentLayout, SettingThatIsNotFiniteRefusesTheDocument) {
+    const struct {
+        const char* field;
+        double* (*in)(Settings&);
+        bool in_version_1;
+    } fields[] = {
+        {"from", [](Settings& s) { return &s.calc.from; }, true},
+        {"to", [](Settings& s) { return &s.calc.to; }, true},
+        {"step", [](Settings& s) { return &s.calc.step; }, true},
+        {"acc", [](Settings& s) { return &s.calc.acc; }, true},
+        {"varmin", [](Settings& s) { return &s.graph.varmin; }, true},
+        {"varmax", [](Settings& s) { return &s.graph.varmax; }, true},
+        {"xmin", [](Settings& s) { return &s.graph.xmin; }, false},
+        {"xmax", [](Settings& s) { return &s.graph.xmax; }, false},
+        {"ymin", [](Settings& s) { return &s.graph.ymin; }, true},
+        {"ymax", [](Settings& s) { return &s.graph.ymax; }, true},
+        {"xtic", [](Settings& s) { return &s.graph.xtic; }, false},
+        {"ytic", [](Settings& s) { return &s.graph.ytic; }, false},
+        {"xgrid", [](Settings& s) { return &s.graph.xgrid; }, false},
+        {"ygrid", [](Settings& s) { return &s.graph.ygrid; }, false},
+    };
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (const auto& field : fields) {
+        for (const double value : bad) {
+            for (const int version : {1, 2}) {
+                if (version == 1 && !field.in_version_1) continue;
+                SCOPED_TRACE(std::string(field.field) + " = " + std::to_string(value) + ", version " +
+                             std::to_string(version));
+                Settings s;
+                *field.in(s) = value;
+                const QByteArray file =
+                    LayoutBuilder().magic().int32(version).settings(s, version).int32(1).int32(0).int32(1)
+                        .text("x").real(0).bytes();
+                const LoadResult r = decode_document(file);
+                EXPECT_EQ(r.status, DOCUMENT_READ_ERROR);
+                EXPECT_TRUE(r.document.equations.empty());
+            }
+        }
+    }
+    // The largest finite values are settings like any other.
+    Settings s;
+    s.calc.from = -std::numeric_limits<double>::max();
+    s.graph.ygrid = std::numeric_limits<double>::denorm_min();
+    const QByteArray file = LayoutBuilder().magic().int32(2).settings(s, 2).int32(0).int32(0).int32(0).bytes();
+    EXPECT_EQ(decode_document(file).status, DOCUMENT_LOADED);
 }
 
 // Every prefix of a valid file is refused: none reads as a shorter document.

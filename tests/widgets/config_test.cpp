@@ -108,6 +108,7 @@ private slots:
     void printer_keys();
     void long_text_is_read_in_whole_lines();
     void odd_bytes_are_unknown_lines();
+    void control_bytes_in_text_values_are_refused();
     void missing_named_file_is_reported();
     void errors_are_printed_then_boxed_once();
     void start_up_boxes_open_over_the_shown_window_data();
@@ -254,6 +255,32 @@ void ConfigTest::odd_bytes_are_unknown_lines() {
     QVERIFY(result.messages == expected);
     QCOMPARE(result.settings.sigfig, 5);
     QCOMPARE(result.settings.radians, true);
+}
+
+void ConfigTest::control_bytes_in_text_values_are_refused() {
+    struct Row {
+        std::string line;
+        const char* field;
+    };
+    // A NUL would cut the name short at the printer; an escape or a bell
+    // would reach the print program. Tabs are white space, not control bytes.
+    const Row rows[] = {
+        {std::string("printer lp\0evil", 16), "name"},
+        {"printcmd lpr\x1b[2J", "program"},
+        {"printfile /tmp/out\x07.ps", "output"},
+        {"printer lp\x7f", "name"},
+        {"printcmd lpr\x01 -p x", "program"},
+    };
+    for (const Row& row : rows) {
+        const ConfigResult result = read_config_text("printer keep\nprintcmd keep\nprintfile keep\n" + row.line);
+        QVERIFY2(result.messages == std::string(msg::CONFIG_BAD_VALUE) + row.line + "\n", row.field);
+        QVERIFY(result.has_errors);
+        // The refused line leaves the earlier value in force.
+        QCOMPARE(printer_field(result.printer, QString::fromLatin1(row.field)), QStringLiteral("keep"));
+    }
+    const ConfigResult tab = read_config_text("printer lp\tone");
+    QCOMPARE(printer_field(tab.printer, QStringLiteral("name")), QStringLiteral("lp one"));
+    QVERIFY(!tab.has_errors);
 }
 
 void ConfigTest::missing_named_file_is_reported() {

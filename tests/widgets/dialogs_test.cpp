@@ -193,6 +193,27 @@ void DialogsTest::get_value_reads_constants_data() {
     QTest::newRow("divide by zero") << "1/0" << true << 0.0;
     QTest::newRow("empty") << "" << true << 0.0;
     QTest::newRow("brackets") << "(1+2" << true << 0.0;
+    // E notation: E or e right after a number, an optional sign and digits.
+    QTest::newRow("1E1") << "1E1" << false << 10.0;
+    QTest::newRow("1E8") << "1E8" << false << 1e8;
+    QTest::newRow("1E10") << "1E10" << false << 1e10;
+    QTest::newRow("1E300") << "1E300" << false << 1e300;
+    QTest::newRow("1e-3") << "1e-3" << false << 1e-3;
+    QTest::newRow("2.5E3") << "2.5E3" << false << 2500.0;
+    QTest::newRow("1E+08") << "1E+08" << false << 1e8;
+    QTest::newRow("1E8 + 1e-3") << "1E8 + 1e-3" << false << 1e8 + 1e-3;
+    QTest::newRow("a lone e is a variable") << "2e" << true << 0.0;
+    QTest::newRow("e-6 is a variable minus 6") << "e-6" << true << 0.0;
+    // Text pasted from documents and web pages.
+    QTest::newRow("minus sign") << "\u22121.5" << false << -1.5;
+    QTest::newRow("multiplication sign") << "2\u00D73" << false << 6.0;
+    QTest::newRow("middle dot") << "2\u00B73" << false << 6.0;
+    QTest::newRow("division sign") << "6\u00F74" << false << 1.5;
+    QTest::newRow("pi") << "\u03C0/2" << false << 1.5707963267948966;
+    QTest::newRow("superscript") << "2\u00B3" << false << 8.0;
+    QTest::newRow("no-break spaces") << "1\u00A0+\u00A01" << false << 2.0;
+    QTest::newRow("exponent with a minus sign") << "1E\u22123" << false << 1e-3;
+    QTest::newRow("other symbol") << "1\u22642" << true << 0.0;
 }
 
 void DialogsTest::get_value_reads_constants() {
@@ -203,7 +224,7 @@ void DialogsTest::get_value_reads_constants() {
     dialog.value_error = !error;
     const double result = dialog.get_value(text);
     QCOMPARE(dialog.value_error, error);
-    QVERIFY(qAbs(result - value) < 1e-12);
+    QVERIFY2(qAbs(result - value) <= 1e-12 * qMax(1.0, qAbs(value)), qPrintable(QString::number(result)));
 }
 
 void DialogsTest::input_geometry_and_focus() {
@@ -217,7 +238,7 @@ void DialogsTest::input_geometry_and_focus() {
     auto* field = dialog.findChild<QLineEdit*>();
     QCOMPARE(field->geometry(), QRect(30, 60, 240, 20));
     QCOMPARE(field->text(), QStringLiteral("x+1"));
-    QVERIFY(field->hasFocus());
+    QCOMPARE(dialog.focusWidget(), field);
     QCOMPARE(geometry_of(&dialog, "OK"), QRect(60, 100, 70, 30));
     QCOMPARE(geometry_of(&dialog, "Cancel"), QRect(170, 100, 70, 30));
 }
@@ -292,7 +313,7 @@ void DialogsTest::diff_lists_the_variables() {
     for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
     QCOMPARE(names, QStringList({"a", "x", "b"}));
     QCOMPARE(list->currentRow(), 0);
-    QVERIFY(list->hasFocus());
+    QCOMPARE(dialog.focusWidget(), list);
     QCOMPARE(result, -1);
 }
 

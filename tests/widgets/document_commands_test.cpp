@@ -2,6 +2,7 @@
 // the file dialogs answered with a chosen file, the questions answered, and
 // the checks on what the user sees (the list, the selection, the settings
 // and check marks, the boxes) and on the files written.
+#include <QDialogButtonBox>
 #include <QFileDialog>
 
 #include <sys/resource.h>
@@ -19,30 +20,6 @@ using widget_test::DialogScript;
 using widget_test::item;
 
 namespace {
-
-/// Answers a file dialog by choosing the file, noting its caption and its
-/// filters as a Seen of kind "file".
-DialogScript::Step choose_file(DialogScript& script, const QString& name) {
-    return [&script, name](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog == nullptr) {
-            script.seen.append({"unexpected", w->windowTitle(), w->metaObject()->className(), {}});
-            w->close();
-            return;
-        }
-        script.seen.append({"file", dialog->windowTitle(), dialog->nameFilters().join(";"),
-                            dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open"});
-        dialog->selectFile(name);
-        static_cast<QDialog*>(dialog)->accept();  // the dialog checks the name as on OK
-    };
-}
-
-DialogScript::Step cancel_file(DialogScript& script) {
-    return [&script](QWidget* w) {
-        script.seen.append({"file", w->windowTitle(), {}, {}});
-        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-    };
-}
 
 /// Notes a question box with its default button, then presses the button.
 DialogScript::Step answer_question(DialogScript& script, QMessageBox::StandardButton button) {
@@ -78,6 +55,8 @@ private slots:
     void init();
     void cleanup();
     void save_as_new_and_open_give_the_document_back();
+    void the_file_dialog_takes_the_name_typed_data();
+    void the_file_dialog_takes_the_name_typed();
     void empty_document_is_142_bytes_and_opens_with_nothing_selected();
     void save_uses_the_document_name_without_asking();
     void save_without_a_name_asks_and_cancel_writes_nothing();
@@ -114,6 +93,11 @@ private:
 void DocumentCommandsTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    // The file names come from the scripts' file() steps, not from a file
+    // dialog; one test below drives the real dialog.
+    window->set_file_name_question([](const FileNameQuestion& q) {
+        return DialogScript::answer_file_question({q.caption, q.filter, q.for_saving});
+    });
     window->show();
 }
 
@@ -143,12 +127,77 @@ QByteArray DocumentCommandsTest::snapshot() const {
 
 bool DocumentCommandsTest::save_as(const QString& name) {
     DialogScript script;
-    script.then(choose_file(script, name));
+    script.file(name);
     item(window->menu_bar(), "File", "Save As")->trigger();
     return script.pending() == 0 && script.seen.size() == 1 && script.seen[0].kind == "file";
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+/// Types the name into the file dialog's name field as a person would and
+/// presses its Save or Open button. Keys go to the field itself, so the
+/// name arrives whichever widget has the focus when the step runs.
+void type_into_file_dialog(DialogScript& script, QWidget* w, const QString& name) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    if (field == nullptr || buttons == nullptr) {
+        script.seen.append({"unexpected", w->windowTitle(), w->metaObject()->className(), {}});
+        w->close();
+        return;
+    }
+    const bool saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+    script.seen.append({"file", dialog->windowTitle(), dialog->nameFilters().join(";"), saving ? "save" : "open"});
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, name);
+    script.seen.append({"typed", {}, field->text(), {}});
+    QPushButton* press = buttons->button(saving ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    if (press == nullptr) press = buttons->buttons().value(0) ? qobject_cast<QPushButton*>(buttons->buttons()[0]) : nullptr;
+    if (press != nullptr) QTest::mouseClick(press, Qt::LeftButton);
+    else dialog->reject();
+}
+
+}  // namespace
+
+void DocumentCommandsTest::the_file_dialog_takes_the_name_typed_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Save As") << "Save As" << "Save As" << "save";
+    QTest::newRow("Open") << "Open" << "Open" << "open";
+}
+
+void DocumentCommandsTest::the_file_dialog_takes_the_name_typed() {
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+    QFETCH(QString, mode);
+    window->set_file_name_question({});  // the program's own file dialog
+    QVERIFY(enter_all({"2x + 1"}));
+    const QString name = path("typed.zym");
+    if (command == "Open") {
+        QVERIFY(save_document(name, {window->document_settings(), 1, 0, window->equation_list()}) ==
+                SaveResult::saved);
+        DialogScript no_question;
+        item(window->menu_bar(), "Equations", "Delete")->trigger();
+        QCOMPARE(window->equation_count(), 0);
+    }
+    DialogScript script;
+    script.then([&script, name](QWidget* w) { type_into_file_dialog(script, w, name); }, "type into the file dialog");
+    item(window->menu_bar(), "File", command)->trigger();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[0].kind, QStringLiteral("file"));
+    QCOMPARE(script.seen[0].title, caption);
+    QCOMPARE(script.seen[0].text, QStringLiteral("*.zym"));
+    QCOMPARE(script.seen[0].field, mode);
+    QCOMPARE(script.seen[1].text, name);  // the whole name arrived in the field
+    QCOMPARE(window->document_file().value_or("none"), name);
+    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(load_document(name).status, int(DOCUMENT_LOADED));
+}
 
 void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
     QVERIFY(enter_all({"x*0 + y", "x*y*z", "sin(t)/3 + 2.5u"}));
@@ -166,7 +215,7 @@ void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
     const QStringList shown = rows();
 
     DialogScript script;
-    script.then(choose_file(script, path("work.zym")));
+    script.file(path("work.zym"));
     item(window->menu_bar(), "File", "Save As")->trigger();
     QCOMPARE(window->document_file(), std::optional<QString>(path("work.zym")));
     const QByteArray before = snapshot();
@@ -179,7 +228,7 @@ void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
     QVERIFY(checked("Radians"));
 
     QVERIFY(window->event_log().open(path("session.log")));
-    script.then(choose_file(script, path("work.zym")));
+    script.file(path("work.zym"));
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen.size(), 3);
@@ -211,7 +260,7 @@ void DocumentCommandsTest::empty_document_is_142_bytes_and_opens_with_nothing_se
     QCOMPARE(file_bytes(path("empty.zym")).size(), 142);
     QVERIFY(enter_all({"2x", "3y"}));
     DialogScript script;
-    script.then(choose_file(script, path("empty.zym")));
+    script.file(path("empty.zym"));
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(window->equation_count(), 0);
@@ -226,7 +275,7 @@ void DocumentCommandsTest::save_uses_the_document_name_without_asking() {
     QVERIFY(enter_all({"3y"}));
     DialogScript script;  // any dialog would be met as unexpected
     item(window->menu_bar(), "File", "Save")->trigger();
-    QTest::qWait(20);
+    widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
     const LoadResult saved = load_document(path("a.zym"));
     QCOMPARE(saved.status, int(DOCUMENT_LOADED));
@@ -236,7 +285,7 @@ void DocumentCommandsTest::save_uses_the_document_name_without_asking() {
 void DocumentCommandsTest::save_without_a_name_asks_and_cancel_writes_nothing() {
     QVERIFY(enter_all({"2x"}));
     DialogScript script;
-    script.then(cancel_file(script)).then(choose_file(script, path("named")));
+    script.file({}).file(path("named"));
     item(window->menu_bar(), "File", "Save")->trigger();
     QVERIFY(!window->document_file());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
@@ -275,7 +324,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     if (fault == "folder gone") QVERIFY(QDir(path("sub")).removeRecursively());
 
     DialogScript script;
-    if (command == "Save As") script.then(choose_file(script, path("other.zym")));
+    if (command == "Save As") script.file(path("other.zym"));
     script.answer_box();
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -341,7 +390,7 @@ void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window() {
     write_file(path("bad.zym"), file);
 
     DialogScript script;
-    script.then(choose_file(script, path("bad.zym"))).answer_box();
+    script.file(path("bad.zym")).answer_box();
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
@@ -356,7 +405,7 @@ void DocumentCommandsTest::open_cancelled_changes_nothing() {
     QVERIFY(enter_all({"2x"}));
     const QByteArray before = snapshot();
     DialogScript script;
-    script.then(cancel_file(script));
+    script.file({});
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Open"));
@@ -380,13 +429,13 @@ void DocumentCommandsTest::open_deletes_the_graph_windows_only_on_success() {
     QCOMPARE(window->graph_count(), 1);
 
     DialogScript script;
-    script.then(choose_file(script, path("bad.zym"))).answer_box();
+    script.file(path("bad.zym")).answer_box();
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->graph_count(), 1);
     QVERIFY(enabled("Graph", "Delete graphs"));
 
-    script.then(choose_file(script, path("empty.zym")));
+    script.file(path("empty.zym"));
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->graph_count(), 0);
@@ -419,7 +468,7 @@ void DocumentCommandsTest::new_answered_no_keeps_equations_but_resets_the_rest()
     QVERIFY(checked("Radians"));
     QVERIFY(!window->document_file());
     // With the name forgotten, the next Save asks for one.
-    script.then(cancel_file(script));
+    script.file({});
     item(window->menu_bar(), "File", "Save")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[1].kind, QStringLiteral("file"));
@@ -429,7 +478,7 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     write_file(path("session.log"), "an older log\n");
     QAction* log_item = item(window->menu_bar(), "File", "Log to file");
     DialogScript script;
-    script.then(choose_file(script, path("session.log")));
+    script.file(path("session.log"));
     log_item->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Log to file"));
@@ -458,7 +507,7 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
 
 void DocumentCommandsTest::log_to_file_reports_a_file_it_cannot_open() {
     DialogScript script;
-    script.then(choose_file(script, path("no/such/folder/session.log"))).answer_box();
+    script.file(path("no/such/folder/session.log")).answer_box();
     item(window->menu_bar(), "File", "Log to file")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
@@ -473,7 +522,7 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
     QVERIFY(enter_all({"x*0 + y"}));
     QVERIFY(save_as(path("doc.zym")));
     DialogScript script;
-    script.then(choose_file(script, path("session.log")));
+    script.file(path("session.log"));
     item(window->menu_bar(), "File", "Log to file")->trigger();
 
     auto menu = [this](const char* title, const char* text) { item(window->menu_bar(), title, text)->trigger(); };
@@ -503,7 +552,7 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
     menu("File", "New");
     script.then(answer_question(script, QMessageBox::Yes));
     menu("Equations", "Delete All");                                 // Delete all equations
-    script.then(choose_file(script, path("doc.zym")));
+    script.file(path("doc.zym"));
     menu("File", "Open");                                            // Opened file
     for (const auto& seen : script.seen) QVERIFY2(seen.kind != "unexpected", qPrintable(seen.text));
     QCOMPARE(script.pending(), 0);

@@ -1,7 +1,15 @@
 // The real zym program started with command lines: the option scan, its
 // texts on standard output and standard error, and its exit statuses.
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "widget_test.h"
 
@@ -14,6 +22,25 @@ const char* const USAGE =
     "  -h           display this help and exit\n"
     "  -v           display version and exit\n\n";
 const char* const VERSION = "zym version 1.3.1b1\n";
+
+/// Waits, at most `ms`, until a program opens the named pipe for reading,
+/// then closes it at once, so that the reader finds it empty.
+bool wait_for_reader(const QString& fifo, int ms) {
+    const QByteArray name = QFile::encodeName(fifo);
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        // Opening for writing without blocking fails with ENXIO until the
+        // pipe has a reader.
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != ENXIO) return false;
+        QThread::msleep(2);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -108,11 +135,18 @@ void EntryTest::window_starts_data() {
 
 void EntryTest::window_starts() {
     QFETCH(QStringList, args);
+    // The configuration file is a named pipe: the program opens it when it
+    // builds its window, which it does only once the option scan passed.
+    const QString config = home.filePath(QStringLiteral(".zymrc"));
+    QFile::remove(config);
+    QCOMPARE(::mkfifo(QFile::encodeName(config).constData(), 0600), 0);
     QProcess zym;
     start_zym(zym, args);
     QVERIFY(zym.waitForStarted());
-    // The scan passed: the program runs its event loop until it is ended.
-    QVERIFY(!zym.waitForFinished(1500));
+    const bool read_config = wait_for_reader(config, 20000);
+    QFile::remove(config);
+    QVERIFY2(read_config, "zym did not open its configuration file within 20 s: it did not reach its window");
+    QCOMPARE(zym.state(), QProcess::Running);
     zym.kill();
     zym.waitForFinished();
     QCOMPARE(QString::fromUtf8(zym.readAllStandardOutput()), QString());

@@ -117,6 +117,8 @@ private slots:
     void tab_ok_returns_variable_second_and_values();
     void parameters_take_values_and_log_them();
     void parameter_label_reads_parameter();
+    void return_presses_ok_data();
+    void return_presses_ok();
     void texts_show_whole_in_the_bold_font();
 
 private:
@@ -487,6 +489,44 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
     QTest::mouseClick(button(&d, "Cancel"), Qt::LeftButton);
     QCOMPARE(equations[0]->variable_value(3), 0.125);
     QCOMPARE(log_text, QStringLiteral("b = 0.785398\n"));
+}
+
+void GraphDialogsTest::return_presses_ok_data() {
+    QTest::addColumn<bool>("plot_dialog");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("pref: range field") << false << "x_from";
+    QTest::newRow("pref: vertical field") << false << "y_to";
+    QTest::newRow("plot: variable field") << true << "var_to";
+    QTest::newRow("plot: plot variable list") << true << "plot_variable";
+}
+
+// Return where the widget has no use for it presses OK, as in every other
+// dialog; an invalid field then keeps the dialog open with its message.
+void GraphDialogsTest::return_presses_ok() {
+    QFETCH(bool, plot_dialog);
+    QFETCH(QString, widget);
+    GraphSettings s;
+    int variable = 0, second = 1;
+    std::unique_ptr<GraphBaseDlg> d;
+    if (plot_dialog) d = std::make_unique<GraphTabDlg>(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    else d = std::make_unique<GraphPrefDlg>(&s, &parser, "pref");
+    d->show();
+    QWidget* target = d->findChild<QWidget*>(widget);
+    QVERIFY2(target != nullptr, qPrintable(widget));
+    for (int i = 0; i < d->tabs()->count(); ++i)
+        if (d->tabs()->widget(i)->isAncestorOf(target)) d->tabs()->setCurrentIndex(i);
+    set_text(d.get(), "var_from", "x");
+    DialogScript script;
+    script.answer_box();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(script.seen.value(0).text, QStringLiteral("Not a valid from value"));
+    QVERIFY(d->isVisible());
+    QCOMPARE(s.varmin, -1.0);
+    set_text(d.get(), "var_from", "-pi");
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(s.varmin, -3.141592653589793);
+    QCOMPARE(variable, plot_dialog ? 1 : 0);
 }
 
 void GraphDialogsTest::parameter_label_reads_parameter() {

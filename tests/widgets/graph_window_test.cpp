@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -54,10 +55,10 @@ std::unique_ptr<GraphWin> window_of(PlotTable t, const GraphSettings& s = GraphS
 
 /// The window drawn with colours into a white image of its size.
 QImage picture(const GraphWin& w) {
-    QImage image(w.size(), QImage::Format_RGB32);
+    QImage image(w.canvas_size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    w.render(painter, w.size(), true);
+    w.render(painter, w.canvas_size(), true);
     return image;
 }
 
@@ -67,11 +68,18 @@ QPoint pixel_of(const GraphWin& w, int index) {
     return QPoint(truncate_pixel(p.x), truncate_pixel(p.y));
 }
 
+/// Smoothed edges blend a colour with the background: a pixel counts as the
+/// colour when no channel is far from it.
+bool is_like(QColor pixel, QColor colour) {
+    return std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40 &&
+           std::abs(pixel.blue() - colour.blue()) <= 40;
+}
+
 bool near_colour(const QImage& image, QPoint at, QColor colour, int radius = 1) {
     for (int dx = -radius; dx <= radius; ++dx)
         for (int dy = -radius; dy <= radius; ++dy) {
             const QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+            if (image.rect().contains(p) && is_like(image.pixelColor(p), colour)) return true;
         }
     return false;
 }
@@ -80,8 +88,18 @@ int count_colour(const QImage& image, const QRect& region, QColor colour) {
     int n = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
-            if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour) ++n;
+            if (image.rect().contains(x, y) && is_like(image.pixelColor(x, y), colour)) ++n;
     return n;
+}
+
+/// The contrast of two colours as the web's accessibility rules define it.
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 /// The longest run of dark pixels in any row and in any column.
@@ -159,7 +177,7 @@ void GraphWindowTest::first_plot_sets_range_and_labels() {
         [](double x) { return x; }, [](double) { return 2.0; },
         [](double x) { return x < 0 ? NaN : std::sqrt(x); }, [](double) { return 1e300; }};
     auto w = window_of(table_of(fs[kind]));
-    QCOMPARE(w->size(), QSize(800, 500));
+    QCOMPARE(w->canvas_size(), QSize(800, 500));
     for (int i = 0; i < LABEL_COUNT; ++i) QCOMPARE(w->range_label(static_cast<RangeLabel>(i)), labels[i]);
     QCOMPARE(w->layout().x_axis.y1() == w->layout().area_rect().bottom(), axis_at_bottom);
     QCOMPARE(w->legend(0), QStringLiteral("y = f"));
@@ -167,10 +185,9 @@ void GraphWindowTest::first_plot_sets_range_and_labels() {
 
 void GraphWindowTest::layout_arithmetic_for_the_size() {
     auto w = window_of(table_of([](double x) { return x; }));
-    const LayoutInput& in = w->layout_input();
     const int M = w->menu_bar()->sizeHint().height();
-    const int h = in.text_height;
-    QCOMPARE(in.menu_height, M);
+    const int h = w->text_height();
+    QCOMPARE(w->menu_height(), M);
     QVERIFY(h > 10);
     const GraphLayout& l = w->layout();
     QCOMPARE(static_cast<double>(l.area.left), 40.0);
@@ -179,34 +196,36 @@ void GraphWindowTest::layout_arithmetic_for_the_size() {
     QVERIFY(std::abs(static_cast<double>(l.area.top) - (25 + 1.1 * h + M)) < 1e-9);
     // Axes through the centre for the range -1 to 1.
     const int top = static_cast<int>(25 + 1.1 * h + M);
-    QCOMPARE(l.x_axis, QLine(40, static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2), 760,
-                             static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2)));
-    QCOMPARE(l.y_axis, QLine(400, 475, 400, top));
-    // Automatic tics: 21 on each axis at 0.1, 5 pixels either side (800/100 = 8 across).
-    QCOMPARE(in.xtics.count, 21);
-    QCOMPARE(in.ytics.count, 21);
-    QCOMPARE(l.tics.size(), 42);
-    QCOMPARE(l.tics[0].dy(), 2 * (500 / 100));
-    QCOMPARE(l.tics[21].dx(), 2 * (800 / 100));
+    QCOMPARE(l.x_axis.toLine(), QLine(40, static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2), 760,
+                                      static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2)));
+    QCOMPARE(l.y_axis.toLine(), QLine(400, 475, 400, top));
+    // Automatic tics: 21 on each axis at 0.1, 5 pixels either side (800/100
+    // = 8 across); after them the numbered tics, twice as long.
+    QVERIFY(l.tics.size() > 42);
+    QCOMPARE(l.tics[0].dy(), 2.0 * (500 / 100));
+    QCOMPARE(l.tics[0].x1(), 40.0);
+    QCOMPARE(l.tics[20].x1(), 760.0);
+    QCOMPARE(l.tics[21].dx(), 2.0 * (800 / 100));
+    QCOMPARE(l.tics[42].dy(), 3.0 * (500 / 100));
     QVERIFY(l.grid.isEmpty());  // grids are off by default
     // Labels: the xmin label centred under the left end of the axis.
     const int w_xmin = QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("-1"));
-    QCOMPARE(l.labels[LABEL_XMIN], QPoint(40 - w_xmin / 2, l.x_axis.y1() + h));
-    QCOMPARE(l.labels[LABEL_YMAX],
-             QPoint(400 - QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("1")) - 2, top + h / 2));
+    QCOMPARE(l.labels[LABEL_XMIN].at, QPointF(40 - w_xmin / 2, l.x_axis.y1() + h));
+    QCOMPARE(l.labels[LABEL_YMAX].at,
+             QPointF(400 - QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("1")) - 2, top + h / 2));
     QCOMPARE(l.legend_boxes.size(), 1);
-    QCOMPARE(l.legend_boxes[0].top(), static_cast<int>(6.25 + M));
+    QCOMPARE(l.legend_boxes[0].top(), static_cast<double>(static_cast<int>(6.25 + M)));
 
     // A resize recomputes everything for the new size.
-    w->resize(1000, 600);
+    w->resize(1000, 600 + w->height() - w->canvas_size().height());
     QCOMPARE(static_cast<double>(w->layout().area.right), 950.0);
-    QCOMPARE(w->layout().y_axis.x1(), 500);
+    QCOMPARE(w->layout().y_axis.x1(), 500.0);
 }
 
 void GraphWindowTest::later_plot_moves_the_area_down_and_keeps_the_range() {
     auto w = window_of(table_of([](double x) { return x; }));
     const double top = static_cast<double>(w->layout().area.top);
-    const int h = w->layout_input().text_height;
+    const int h = w->text_height();
     QVERIFY(w->add_plot(table_of([](double x) { return 10 * x; }), GraphSettings(), "10x", QString()));
     QCOMPARE(w->plot_count(), 2);
     QVERIFY(std::abs(static_cast<double>(w->layout().area.top) - (top + 1.1 * h)) < 1e-9);
@@ -222,6 +241,7 @@ void GraphWindowTest::drawing_shows_axes_curve_and_gap() {
                        manual_range(-1, 1, -1, 1));
     QVERIFY(w->has_undefined());
     const QImage image = picture(*w);
+    if (qEnvironmentVariableIsSet("ZYM_SAVE_PICTURE")) image.save(qEnvironmentVariable("ZYM_SAVE_PICTURE"));
     const GraphLayout& l = w->layout();
     // Axes in black, along their whole length.
     QCOMPARE(image.pixelColor(l.x_axis.x1() + 100, l.x_axis.y1()), QColor(Qt::black));
@@ -234,34 +254,34 @@ void GraphWindowTest::drawing_shows_axes_curve_and_gap() {
     const int column = l.y_axis.x1();
     QCOMPARE(count_colour(image, QRect(column - 30, row - 3, 61, 7), Qt::red), 0);
     // The legend in red inside its box.
-    QVERIFY(count_colour(image, l.legend_boxes[0], Qt::red) > 0);
+    QVERIFY(count_colour(image, l.legend_boxes[0].toRect(), Qt::red) > 0);
     // The range labels in black below the axis ends.
-    QVERIFY(count_colour(image, QRect(l.labels[LABEL_XMIN] - QPoint(0, 12), QSize(20, 14)), Qt::black) > 0);
+    QVERIFY(count_colour(image, QRect(l.labels[LABEL_XMIN].at.toPoint() - QPoint(0, 12), QSize(20, 14)), Qt::black) > 0);
 }
 
 void GraphWindowTest::drawing_stays_inside_the_plot_area() {
     // y = 10x over a manual range of -1 to 1 leaves the area at x = +-0.1.
     auto w = window_of(table_of([](double x) { return 10 * x; }), manual_range(-1, 1, -1, 1));
     const QImage image = picture(*w);
-    const QRect area = w->layout().area_rect();
+    const QRect area = w->layout().area_rect().toRect();
     QVERIFY(count_colour(image, area, Qt::red) > 100);
     const QImage screen_like = image;
     // Above and below the plot area not one red pixel beyond the pen's
     // half width (the legend has its own box left of the middle, so the
     // band right of it is checked).
-    const QRect above(area.center().x() + 20, 0, 200, area.top() - 1);
+    const QRect above(area.center().x() + 80, 0, 200, area.top() - 1);
     const QRect below(area.left(), area.bottom() + 2, area.width(), image.height() - area.bottom() - 2);
     QCOMPARE(count_colour(screen_like, above, Qt::red), 0);
     QCOMPARE(count_colour(screen_like, below, Qt::red), 0);
     // On paper too: drawn without colours, nothing black above the area
     // right of the legend, and nothing below it but the axis labels' row.
-    QImage paper(w->size(), QImage::Format_RGB32);
+    QImage paper(w->canvas_size(), QImage::Format_RGB32);
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
-        w->render(painter, w->size(), false);
+        w->render(painter, w->canvas_size(), false);
     }
-    QCOMPARE(count_colour(paper, QRect(area.center().x() + 40, 0, 200, area.top() - 1), Qt::black), 0);
+    QCOMPARE(count_colour(paper, QRect(area.center().x() + 80, 0, 200, area.top() - 1), Qt::black), 0);
     QVERIFY(count_colour(paper, area, Qt::black) > 100);
     // Where the curve crosses the top edge there is red just inside it.
     const QPoint exit = pixel_of(*w, 111);  // x = 0.11, y = 1.1: above the area
@@ -280,23 +300,25 @@ void GraphWindowTest::far_points_are_cut_not_overflowed() {
                        }),
                        manual_range(-1, 1, -1, 1));
     const QImage image = picture(*w);
-    const QRect area = w->layout().area_rect();
+    const QRect area = w->layout().area_rect().toRect();
     const int column = pixel_of(*w, 150).x();
     // The near-vertical lines up to the top and down to the bottom edge.
     QVERIFY(near_colour(image, QPoint(column, area.top() + 5), Qt::red, 2));
     QVERIFY(near_colour(image, QPoint(column, area.bottom() - 5), Qt::red, 2));
     QCOMPARE(count_colour(image, QRect(0, 0, image.width(), area.top() - 1), Qt::red),
-             count_colour(image, w->layout().legend_boxes[0], Qt::red));
+             count_colour(image, w->layout().legend_boxes[0].toRect(), Qt::red));
 }
 
 void GraphWindowTest::colours_of_the_five_plots() {
-    const QColor expected[] = {Qt::red, Qt::blue, Qt::green, Qt::yellow, Qt::cyan};
+    // Each colour stands out from the white background by at least 3:1.
+    const QColor expected[] = {0xff0000, 0x0000ff, 0x008000, 0xc05800, 0xa000a0};
     auto w = window_of(table_of([](double x) { return x; }), manual_range(-1, 1, -1, 5));
     for (int p = 1; p < MAX_PLOTS; ++p)
         QVERIFY(w->add_plot(table_of([p](double x) { return x + p; }), GraphSettings(), "g", QString()));
     const QImage image = picture(*w);
     for (int p = 0; p < MAX_PLOTS; ++p) {
         QCOMPARE(GraphWin::plot_colour(p), expected[p]);
+        QVERIFY2(contrast(expected[p], Qt::white) >= 3.0, qPrintable(QString::number(p)));
         const auto& pt = *w->layout().curves[static_cast<std::size_t>(p)][60];
         QVERIFY2(near_colour(image, QPoint(truncate_pixel(pt.x), truncate_pixel(pt.y)), expected[p]),
                  qPrintable(QString::number(p)));
@@ -342,7 +364,9 @@ void GraphWindowTest::print_writes_a_pdf_page_with_axes_and_no_colour() {
     // The horizontal axis spans 90% of the window's width, scaled to the page.
     const QSize runs = longest_dark_runs(page);
     QVERIFY2(runs.width() > page.width() * 0.6, qPrintable(QString::number(runs.width())));
-    QVERIFY2(runs.height() > page.height() * 0.25, qPrintable(QString::number(runs.height())));
+    // The plot area takes the page's own aspect: the vertical axis spans
+    // most of the page's height too.
+    QVERIFY2(runs.height() > page.height() * 0.6, qPrintable(QString::number(runs.height())));
     // Printer mode has no colours.
     int coloured = 0;
     for (int y = 0; y < page.height(); ++y)
@@ -460,10 +484,12 @@ void GraphWindowTest::export_by_file_type() {
         QVERIFY(bytes.contains("<svg"));
         QVERIFY(bytes.contains("#ff0000"));  // the red curve keeps its colour
         QVERIFY(bytes.contains("y = f"));
+        // Real coordinates, not whole pixels.
+        QVERIFY(QString::fromUtf8(bytes).contains(QRegularExpression(QStringLiteral("points=\"[^\"]*\\d\\.\\d"))));
     } else {
         QImage image;
         QVERIFY(image.loadFromData(bytes, "PNG"));
-        QCOMPARE(image.size(), w->size());
+        QCOMPARE(image.size(), w->canvas_size());
         QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red));
         QCOMPARE(image.pixelColor(w->layout().x_axis.x1() + 10, w->layout().x_axis.y1()), QColor(Qt::black));
     }

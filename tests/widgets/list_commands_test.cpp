@@ -5,11 +5,15 @@
 // clipboard, the boxes and the log file.
 #include <QClipboard>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "app/equation_frame.h"
 #include "app/icon_bar.h"
 #include "app/mainwin.h"
+#include "engine/display_text.h"
+#include "tests/typed_numbers.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;
@@ -51,6 +55,8 @@ private slots:
     void retry_and_edit_place_the_cursor();
     void keys_and_double_click_on_the_list();
     void dialogs_open_over_the_window();
+    void edit_then_ok_keeps_every_number_data();
+    void edit_then_ok_keeps_every_number();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -460,7 +466,7 @@ void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing() {
     const QStringList before = rows();
     DialogScript script;
     run(route, "Equations", "Tidy equation", 4, Qt::Key_unknown, Qt::NoModifier);
-    QTest::qWait(10);
+    widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
     QCOMPARE(window->equation_count(), 2);
     QCOMPARE(window->current_number(), 2);
@@ -619,7 +625,7 @@ void ListCommandsTest::retry_and_edit_place_the_cursor() {
 void ListCommandsTest::keys_and_double_click_on_the_list() {
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     activate();
-    QVERIFY(view->hasFocus());
+    QCOMPARE(window->focusWidget(), view);
     QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(window->current_number(), 2);
     QTest::keyClick(view, Qt::Key_Home);
@@ -659,6 +665,71 @@ void ListCommandsTest::dialogs_open_over_the_window() {
         item(window->menu_bar(), menu, text)->trigger();
         QCOMPARE(parent, window.get());
         QVERIFY2((centre - window->geometry().center()).manhattanLength() < 40, text);
+    }
+}
+
+
+void ListCommandsTest::edit_then_ok_keeps_every_number_data() {
+    QTest::addColumn<QString>("figures");
+    QTest::addColumn<bool>("sci");
+    QTest::addColumn<QString>("third_shown");  // how 1/3 is shown in the list
+    QTest::newRow("1") << "1" << false << "0.3";
+    QTest::newRow("3") << "3" << false << "0.333";
+    QTest::newRow("8") << "8" << false << "0.33333333";
+    QTest::newRow("15") << "15" << false << "0.333333333333333";
+    QTest::newRow("1 scientific") << "1" << true << "3E-01";
+    QTest::newRow("3 scientific") << "3" << true << "3.33E-01";
+    QTest::newRow("8 scientific") << "8" << true << "3.3333333E-01";
+    QTest::newRow("15 scientific") << "15" << true << "3.33333333333333E-01";
+}
+
+// A fault that was: Edit offered the text with the numbers rounded to the
+// figures in force, so OK turned 1/3 into 0.333 at 3 figures. Now the list
+// shows the numbers in the chosen format, Edit and Copy give the exact text,
+// and OK gives back the same numbers bit for bit.
+void ListCommandsTest::edit_then_ok_keeps_every_number() {
+    QFETCH(QString, figures);
+    QFETCH(bool, sci);
+    QFETCH(QString, third_shown);
+    const auto& cases = typed_numbers::typed_cases();
+    QStringList typed;
+    for (const auto& row : cases) typed << QString::fromUtf8(row.typed);
+    QVERIFY(enter_all(typed));
+    const QStringList stored = [this] {
+        QStringList texts;
+        for (int n = 1; n <= window->equation_count(); ++n) texts << QString::fromStdString(window->equation(n)->text);
+        return texts;
+    }();
+
+    // The format is chosen after the equations were entered: the list
+    // follows it at once.
+    DialogScript figures_script;
+    figures_script.type(figures);
+    item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+    QCOMPARE(window->document_settings().sigfig, figures.toInt());
+    if (sci) item(window->menu_bar(), "Options", "Sci Notation")->trigger();
+    QCOMPARE(window->document_settings().scinot, sci);
+    QCOMPARE(rows().value(typed.indexOf("1/3")), third_shown);
+
+    for (int n = 1; n <= int(cases.size()); ++n) {
+        const auto& row = cases[size_t(n - 1)];
+        const QString text = stored.value(n - 1);
+        const QByteArray where = QByteArray(row.typed) + " stored as " + text.toUtf8();
+        QCOMPARE(rows().value(n - 1), QString::fromStdString(display_text(text.toStdString(), figures.toInt(), sci)));
+        window->set_current(n);
+        item(window->menu_bar(), "Edit", "Copy")->trigger();
+        QVERIFY2(QApplication::clipboard()->text() == text, where.constData());
+
+        DialogScript script;
+        script.accept_offered();
+        item(window->menu_bar(), "Equations", "Edit")->trigger();
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY2(script.seen[0].field == text, where.constData());
+        Equation* edited = window->equation(n);
+        QVERIFY2(QString::fromStdString(edited->text) == text, where.constData());
+        for (auto& v : edited->variables)
+            if (std::string(v->name) == "x") v->value = row.x;
+        QVERIFY2(std::bit_cast<uint64_t>(edited->evaluate()) == std::bit_cast<uint64_t>(row.value), where.constData());
     }
 }
 

@@ -3,14 +3,20 @@
 // output pane, error reporting, Help and Exit.
 #include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextBrowser>
+#include <QTextCursor>
 
 #include <memory>
 
 #include "app/equation_frame.h"
 #include "app/icon_bar.h"
+#include "app/help_window.h"
 #include "app/mainwin.h"
+#include "engine/function_table.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;
@@ -61,7 +67,11 @@ private slots:
     void show_error_texts_data();
     void show_error_texts();
     void copy_output_puts_the_pane_text_on_the_clipboard();
-    void help_and_about_boxes();
+    void help_opens_one_window_by_menu_alt_h_and_f1_data();
+    void help_opens_one_window_by_menu_alt_h_and_f1();
+    void help_names_every_function_and_command();
+    void help_find_selects_the_next_place_and_says_not_found();
+    void about_box();
     void icons_do_nothing_on_an_empty_list_but_enter();
     void right_click_on_empty_view_opens_context_menu();
     void exit_closes_the_log_and_ends_the_loop();
@@ -307,23 +317,93 @@ void MainWindowTest::copy_output_puts_the_pane_text_on_the_clipboard() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.25"));
 }
 
-void MainWindowTest::help_and_about_boxes() {
+void MainWindowTest::help_opens_one_window_by_menu_alt_h_and_f1_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("Alt+H") << "Alt+H";
+    QTest::newRow("F1") << "F1";
+}
+
+void MainWindowTest::help_opens_one_window_by_menu_alt_h_and_f1() {
+    QFETCH(QString, route);
+    DialogScript script;  // the help is no modal box
+    auto open_help = [&] {
+        if (route == "menu") item(window->menu_bar(), "Help", "Contents")->trigger();
+        else if (route == "Alt+H") QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+        else QTest::keyClick(window.get(), Qt::Key_F1);
+    };
+    open_help();
+    HelpWindow* help = window->help_window();
+    QVERIFY2(help != nullptr, "no help window after the help key");
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    QCOMPARE(help->windowTitle(), QStringLiteral("zym help"));
+    help->hide();
+    open_help();
+    QCOMPARE(window->help_window(), help);  // the same window comes back
+    QVERIFY(help->isVisible());
+    QCOMPARE(script.seen.size(), 0);
+}
+
+void MainWindowTest::help_names_every_function_and_command() {
+    widget_test::QuietPlatform quiet;
+    item(window->menu_bar(), "Help", "Contents")->trigger();
+    const QString text = window->help_window()->browser()->toPlainText();
+    QVERIFY2(text.contains("The input language"), "the help page did not load from the program's resources");
+    for (int type = NT_SQRT; type <= NT_FRAC; ++type) {
+        const QString name = QString::fromUtf8(type_name(type)).trimmed();
+        QVERIFY2(text.contains(QRegularExpression("\\b" + QRegularExpression::escape(name) + "\\b")),
+                 qPrintable(name));
+    }
+    // Every item of the menus that run commands, and every configuration key.
+    for (const char* menu_title : {"File", "Equations", "Evaluating", "Graph", "Options"})
+        for (QAction* a : widget_test::menu(window->menu_bar(), menu_title)->actions())
+            if (!a->isSeparator()) QVERIFY2(text.contains(a->text()), qPrintable(a->text()));
+    for (const char* key : {"radians", "scinot", "sigfig", "from", "to", "step", "acc", "varmin", "varmax", "xmin",
+                            "xmax", "ymin", "ymax", "cartesian", "parametric", "replot", "auto", "xtic", "ytic",
+                            "xgrid", "ygrid", "printer", "printcmd", "paper", "orientation", "printfile"})
+        QVERIFY2(text.contains(key), key);
+}
+
+void MainWindowTest::help_find_selects_the_next_place_and_says_not_found() {
+    widget_test::QuietPlatform quiet;
+    item(window->menu_bar(), "Help", "Contents")->trigger();
+    HelpWindow* help = window->help_window();
+    QLineEdit* field = help->find_field();
+    QTest::keyClicks(field, "bessj");
+    QTest::keyClick(field, Qt::Key_Return);
+    QTextCursor first = help->browser()->textCursor();
+    QCOMPARE(first.selectedText(), QStringLiteral("bessj"));
+    // The next places, then the first one again after the last.
+    int places = 1;
+    for (; places < 50; ++places) {
+        QTest::keyClick(field, Qt::Key_Return);
+        if (help->browser()->textCursor().selectionStart() == first.selectionStart()) break;
+        QCOMPARE(help->browser()->textCursor().selectedText(), QStringLiteral("bessj"));
+    }
+    QVERIFY2(places > 1 && places < 50, qPrintable(QString::number(places)));
+    QCOMPARE(help->find_status(), QString());
+    field->clear();
+    QTest::keyClicks(field, "no such word here");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(help->find_status(), QStringLiteral("Not found"));
+    QVERIFY(help->isVisible());  // Return in the field pressed no button
+}
+
+void MainWindowTest::about_box() {
     DialogScript script;
-    script.answer_box().answer_box();
-    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    script.answer_box();
     item(window->menu_bar(), "Help", "About")->trigger();
-    QCOMPARE(script.seen.size(), 2);
-    QCOMPARE(script.seen[0].title, QStringLiteral("Help"));
-    QCOMPARE(script.seen[0].text, QStringLiteral("Sorry, no online help yet"));
-    QCOMPARE(script.seen[1].title, QStringLiteral("About"));
-    QCOMPARE(script.seen[1].text, QStringLiteral("Sumquill\n\nVersion 1.3.1b1"));
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("About"));
+    QCOMPARE(script.seen[0].text, QStringLiteral("Sumquill\n\nVersion 1.3.1b1"));
 }
 
 void MainWindowTest::icons_do_nothing_on_an_empty_list_but_enter() {
     auto* bar = window->findChild<IconBar*>();
     DialogScript script;
     for (int id = 2; id <= 11; ++id) QTest::mouseClick(bar->button(id), Qt::LeftButton);
-    QTest::qWait(20);
+    widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
 
     script.cancel();

@@ -117,7 +117,7 @@ void ParameterDialogsTest::set_var_geometry_and_start() {
     QCOMPARE(list->geometry(), QRect(30, 50, 100, 110));
     QCOMPARE(list_rows(list), QStringList({"a", "x", "b"}));
     QCOMPARE(list->currentRow(), 0);
-    QVERIFY(list->hasFocus());
+    QCOMPARE(dialog.focusWidget(), list);
     QCOMPARE(fields(&dialog)[0]->geometry(), QRect(180, 50, 150, 30));
     QCOMPARE(field_texts(&dialog), QStringList({"1.5"}));
     // Each row shows its value as %G with six digits.
@@ -208,7 +208,7 @@ void ParameterDialogsTest::num_int_geometry_and_fields() {
     QCOMPARE(list->geometry(), QRect(30, 50, 100, 130));
     QCOMPARE(list_rows(list), QStringList({"a", "x", "b"}));
     QCOMPARE(list->currentRow(), 0);
-    QVERIFY(list->hasFocus());
+    QCOMPARE(dialog.focusWidget(), list);
     const QList<QLineEdit*> f = fields(&dialog);
     QCOMPARE(f.size(), 3);
     QCOMPARE(f[0]->geometry(), QRect(180, 70, 150, 30));
@@ -348,7 +348,7 @@ void ParameterDialogsTest::num_ode_geometry_and_lists() {
         QCOMPARE(list_rows(list), QStringList({"NONE", "a", "x", "b"}));
         QCOMPARE(list->currentRow(), 0);
     }
-    QVERIFY(lists[0]->hasFocus());
+    QCOMPARE(dialog.focusWidget(), lists[0]);
     QCOMPARE(field_texts(&dialog), QStringList({"0", "2.5", "0.01", "0"}));
     QCOMPARE(fields(&dialog)[3]->geometry(), QRect(310, 250, 150, 30));
 }
@@ -466,7 +466,7 @@ void ParameterDialogsTest::power_var_defaults_and_selection() {
     check_place(&dialog, "Cancel", {230, 180, 70, 30});
     auto* list = dialog.findChild<QListWidget*>();
     QCOMPARE(list->geometry(), QRect(30, 50, 100, 110));
-    QVERIFY(list->hasFocus());
+    QCOMPARE(dialog.focusWidget(), list);
     QCOMPARE(fields(&dialog)[0]->geometry(), QRect(180, 50, 150, 30));
     QCOMPARE(fields(&dialog)[1]->geometry(), QRect(180, 110, 150, 30));
     QCOMPARE(field_texts(&dialog), QStringList({"1.5", "5"}));

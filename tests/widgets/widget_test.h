@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,8 @@
 
 #include <clocale>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine/equation.h"
 
@@ -70,9 +73,29 @@ private:
 /// Every window met is recorded; a window with no step left is recorded as
 /// "unexpected" and closed, so a wrong path fails the test instead of hanging.
 /// When scripts are nested, only the newest one answers.
+///
+/// Each step runs on a zero-delay timer of its own, outside the poll, so a
+/// message box that opens while a step still runs (an error box after OK) is
+/// met by the next step. Nothing can hang on a window:
+/// - a window still open `STUCK_MS` after its step returned fails the test
+///   with a message naming the window and the step, and is closed;
+/// - a window with no step left fails the test the same way;
+/// - steps that never met their window fail the test when the script ends.
+/// A failure is reported to the test at once (QTest::qFail), unless the
+/// script collects them for a test of the harness itself.
 class DialogScript : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
+    /// How long a window may stay open after the step that met it returned.
+    static constexpr int STUCK_MS = 3000;
+
+    /// How the window's questions for a file name are answered in a test:
+    /// by a step of the newest script, without a file dialog.
+    struct FileQuestion {
+        QString caption;
+        QString filter;
+        bool for_saving = false;
+    };
 
     DialogScript() {
         live_scripts().append(this);
@@ -84,7 +107,7 @@ public:
     /// The next window is an input dialog: type the text and press OK (or
     /// Return in the field when `by_return`).
     DialogScript& type(const QString& text, bool by_return = false) {
-        steps_.append([this, text, by_return](QWidget* w) {
+        return add(QStringLiteral("type \"%1\" into an input dialog").arg(text), [this, text, by_return](QWidget* w) {
             QLineEdit* field = record_input(w);
             if (field == nullptr) return;
             field->selectAll();
@@ -93,60 +116,97 @@ public:
             if (by_return) QTest::keyClick(field, Qt::Key_Return);
             else press_button(w, "OK");
         });
-        return *this;
     }
     /// The next window is an input dialog: add the text at the end of what
     /// it offers and press OK.
     DialogScript& append(const QString& text) {
-        steps_.append([this, text](QWidget* w) {
+        return add(QStringLiteral("append \"%1\" in an input dialog").arg(text), [this, text](QWidget* w) {
             QLineEdit* field = record_input(w);
             if (field == nullptr) return;
             QTest::keyClick(field, Qt::Key_End);
             QTest::keyClicks(field, text);
             press_button(w, "OK");
         });
-        return *this;
     }
     /// The next window is an input dialog: press OK on the text it offers.
     DialogScript& accept_offered() {
-        steps_.append([this](QWidget* w) {
+        return add(QStringLiteral("accept what an input dialog offers"), [this](QWidget* w) {
             if (record_input(w) != nullptr) press_button(w, "OK");
         });
-        return *this;
     }
     /// The next window is an input dialog: press Cancel.
     DialogScript& cancel() {
-        steps_.append([this](QWidget* w) {
+        return add(QStringLiteral("cancel an input dialog"), [this](QWidget* w) {
             if (record_input(w) != nullptr) press_button(w, "Cancel");
         });
-        return *this;
     }
     /// The next window is a message box: note it and press the button.
     DialogScript& answer_box(QMessageBox::StandardButton button = QMessageBox::Ok) {
-        steps_.append([this, button](QWidget* w) {
+        return add(QStringLiteral("answer a message box"), [this, button](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (box == nullptr) return unexpected(w);
             seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}});
             if (QAbstractButton* b = box->button(button)) QTest::mouseClick(b, Qt::LeftButton);
             else box->reject();
         });
-        return *this;
     }
     /// Runs a free step on the next window (it must close the window).
-    DialogScript& then(Step step) {
-        steps_.append(std::move(step));
+    DialogScript& then(Step step, const QString& what = QStringLiteral("a free step")) {
+        return add(what, std::move(step));
+    }
+    /// The next question for a file name is answered with `name`, or
+    /// cancelled when `name` is empty; it is noted as a Seen of kind "file"
+    /// (caption, filters, "save" or "open").
+    DialogScript& file(const QString& name) {
+        steps_.append({QStringLiteral("answer a file-name question with \"%1\"").arg(name), {}, name, true});
         return *this;
+    }
+
+    /// Answers a question for a file name from the newest script's next step
+    /// (see file()). With no script, or a window step next, nothing is
+    /// chosen and the test fails.
+    static std::optional<QString> answer_file_question(const FileQuestion& question) {
+        if (live_scripts().isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("the file-name question \"%1\" came with no script to answer it")
+                                        .arg(question.caption)),
+                         __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        return live_scripts().last()->answer_file(question);
+    }
+
+    /// Ends the script: each step left never met its window, which fails
+    /// the test. A script that was not ended ends with its destructor.
+    void finish() {
+        for (int i = 0; i < steps_.size(); ++i)
+            fail(QStringLiteral("step %1 (%2) never met its window").arg(done_ + i + 1).arg(steps_[i].what));
+        done_ += static_cast<int>(steps_.size());
+        steps_.clear();
     }
 
     ~DialogScript() override {
         live_scripts().removeOne(this);
+        finish();
     }
 
     int pending() const { return static_cast<int>(steps_.size()); }
 
+    /// Failures are kept here instead of failing the test (for the test of
+    /// the harness itself).
+    void collect_failures() { collect_ = true; }
+    /// The failures collected so far, which are then forgotten.
+    QStringList take_failures() { return std::exchange(failures_, {}); }
+
     QList<Seen> seen;
 
 private:
+    struct Planned {
+        QString what;
+        Step run;
+        QString file_answer;   ///< for a file-name question: the name, empty to cancel
+        bool is_file = false;  ///< answers a file-name question, not a window
+    };
+
     static QList<DialogScript*>& live_scripts() {
         static QList<DialogScript*> scripts;
         return scripts;
@@ -154,16 +214,91 @@ private:
 
     QuietPlatform quiet_;
     QTimer timer_;
-    QList<Step> steps_;
-    QPointer<QWidget> last_;
+    QList<Planned> steps_;
+    int done_ = 0;                ///< steps taken so far
+    QPointer<QWidget> met_;       ///< the window the last step was given
+    QString met_step_;            ///< that step, as the failure message names it
+    QElapsedTimer since_return_;  ///< runs once that step has returned
+    bool step_running_ = false;
+    bool step_queued_ = false;
+    bool collect_ = false;
+    QStringList failures_;
+
+    DialogScript& add(const QString& what, Step step) {
+        steps_.append({what, std::move(step), {}, false});
+        return *this;
+    }
+
+    void fail(const QString& message) {
+        if (collect_) failures_.append(message);
+        else QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
+
+    static QString describe(const QWidget* w) {
+        return QStringLiteral("window \"%1\" (%2)").arg(w->windowTitle(), QLatin1String(w->metaObject()->className()));
+    }
 
     void poll() {
-        if (live_scripts().last() != this) return;
+        if (live_scripts().last() != this || step_queued_) return;
         QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr || !w->isVisible() || w == last_) return;
-        last_ = w;
-        if (steps_.isEmpty()) return unexpected(w);
-        steps_.takeFirst()(w);
+        if (w == nullptr || !w->isVisible()) return;
+        if (w == met_) {
+            if (!step_running_ && since_return_.isValid() && since_return_.elapsed() > STUCK_MS) stuck(w);
+            return;
+        }
+        met_ = w;
+        since_return_.invalidate();
+        // A window closed and shown again (a dialog run twice) is met anew.
+        w->installEventFilter(this);
+        step_queued_ = true;
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(w)] {
+            step_queued_ = false;
+            if (window) run_next_step(window);
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == met_) {
+            watched->removeEventFilter(this);
+            met_ = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void run_next_step(QWidget* w) {
+        if (steps_.isEmpty() || steps_.first().is_file) {
+            met_step_ = QStringLiteral("no step");
+            return unexpected(w);
+        }
+        Planned step = steps_.takeFirst();
+        met_step_ = QStringLiteral("step %1 (%2)").arg(++done_).arg(step.what);
+        step_running_ = true;
+        step.run(w);
+        step_running_ = false;
+        since_return_.start();
+    }
+
+    /// The window outlived its step: the step did not close it.
+    void stuck(QWidget* w) {
+        fail(QStringLiteral("%1 was still open %2 ms after %3").arg(describe(w)).arg(STUCK_MS).arg(met_step_));
+        seen.append({QStringLiteral("stuck"), w->windowTitle(), met_step_, {}});
+        since_return_.invalidate();
+        close_window(w);
+    }
+
+    std::optional<QString> answer_file(const FileQuestion& question) {
+        if (steps_.isEmpty() || !steps_.first().is_file) {
+            fail(QStringLiteral("the file-name question \"%1\" came where %2 was next")
+                     .arg(question.caption, steps_.isEmpty() ? QStringLiteral("no step") : steps_.first().what));
+            seen.append({QStringLiteral("unexpected"), question.caption, QStringLiteral("file-name question"), {}});
+            return std::nullopt;
+        }
+        const Planned step = steps_.takeFirst();
+        ++done_;
+        seen.append({QStringLiteral("file"), question.caption, question.filter,
+                     question.for_saving ? QStringLiteral("save") : QStringLiteral("open")});
+        if (step.file_answer.isEmpty()) return std::nullopt;
+        return step.file_answer;
     }
 
     QLineEdit* record_input(QWidget* w) {
@@ -179,7 +314,13 @@ private:
 
     void unexpected(QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        seen.append({QStringLiteral("unexpected"), w->windowTitle(), box ? box->text() : w->metaObject()->className(), {}});
+        const QString text = box ? box->text() : QLatin1String(w->metaObject()->className());
+        seen.append({QStringLiteral("unexpected"), w->windowTitle(), text, {}});
+        fail(QStringLiteral("%1 (\"%2\") opened where %3 was given").arg(describe(w), text, met_step_));
+        close_window(w);
+    }
+
+    static void close_window(QWidget* w) {
         if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
         else w->close();
     }
@@ -194,6 +335,13 @@ private:
         if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
     }
 };
+
+/// Runs what is queued in the event loop (timers due now, posted events),
+/// without waiting for time to pass.
+inline void run_posted_events() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 /// A menu title as it reads, without the "&" that marks its mnemonic.
 inline QString shown_title(const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); }
@@ -254,6 +402,9 @@ inline void fill(QWidget* dialog, const QStringList& texts) {
 template <typename Test>
 int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test function that still runs after 30 s is stopped by the test
+    // library, which names it (its own default waits five minutes).
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "30000");
     QTemporaryDir home;
     if (!home.isValid()) return 1;
     qputenv("HOME", home.path().toLocal8Bit());

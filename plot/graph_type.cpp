@@ -1,4 +1,4 @@
-#include "graph/graph_type.h"
+#include "plot/graph_type.h"
 
 GraphType graph_type(const GraphSettings& settings) {
     if (settings.parametric) return settings.cartesian ? GraphType::Parametric : GraphType::ParametricPolar;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "graph/plot_sampler.h"
+#include "plot/plot_sampler.h"
 
 struct ViewRange {
     double xmin = -1.0;
@@ -18,7 +18,8 @@ struct ViewRange {
 void widen_bounds(double& lo, double& hi);
 
 /// The range of a window from its first plot: the smallest and largest
-/// defined coordinates when `auto_` is set (all 0 without a defined point),
+/// defined coordinates when `auto_` is set, without the few outliers near a
+/// pole (see robust_bounds; all 0 without a defined point),
 /// else the settings' manual range. Equal ends are widened either way, so
 /// the range is never empty.
 ViewRange view_range(const GraphSettings& settings, const std::vector<PlotPoint>& points);

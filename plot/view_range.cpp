@@ -1,7 +1,9 @@
-#include "graph/view_range.h"
+#include "plot/view_range.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "plot/robust_range.h"
 
 void widen_bounds(double& lo, double& hi) {
     if (lo < hi) return;
@@ -16,22 +18,18 @@ void widen_bounds(double& lo, double& hi) {
 
 namespace {
 
+// The defined points' smallest and largest coordinates, without the few
+// outliers a pole gives, so that the curve around the pole is visible.
 ViewRange automatic_range(const std::vector<PlotPoint>& points) {
-    bool any = false;
-    ViewRange r{0.0, 0.0, 0.0, 0.0};
+    std::vector<double> xs, ys;
     for (const PlotPoint& p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        if (!any) {
-            r = {p.x, p.x, p.y, p.y};
-            any = true;
-            continue;
-        }
-        r.xmin = std::min(r.xmin, p.x);
-        r.xmax = std::max(r.xmax, p.x);
-        r.ymin = std::min(r.ymin, p.y);
-        r.ymax = std::max(r.ymax, p.y);
+        xs.push_back(p.x);
+        ys.push_back(p.y);
     }
-    return r;
+    if (xs.empty()) return {0.0, 0.0, 0.0, 0.0};
+    const Bounds x = robust_bounds(std::move(xs)), y = robust_bounds(std::move(ys));
+    return {x.lo, x.hi, y.lo, y.hi};
 }
 
 }  // namespace

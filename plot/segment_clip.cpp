@@ -1,4 +1,4 @@
-#include "graph/segment_clip.h"
+#include "plot/segment_clip.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
-#include "graph/tic_spacing.h"
+#include "plot/tic_spacing.h"
 
 #include <cmath>
 
-#include "graph/view_range.h"
+#include "plot/view_range.h"
 
 namespace {
 

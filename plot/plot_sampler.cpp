@@ -1,10 +1,11 @@
-#include "graph/plot_sampler.h"
+#include "plot/plot_sampler.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "engine/equation.h"
+#include "plot/curve_source.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ PlotPoint undefined_point(GraphType type, double t) {
 
 bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
 
+PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
+    PlotPoint p;
+    try {
+        p = point_at(type, t, f, g);
+    } catch (const error_struct& e) {
+        if (!is_point_error(e.code)) throw;
+        return undefined_point(type, t);
+    }
+    // A value that is infinite or NaN without an error cannot be drawn
+    // or scaled either: it is an undefined point like a domain error.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
+        else p = {NaN, NaN};
+    }
+    return p;
+}
+
 double sample_value(const GraphSettings& settings, int i) {
     const double step = (settings.varmax - settings.varmin) / (PLOT_POINTS - 1);
     return settings.varmin + i * step;
@@ -87,6 +105,12 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
         }
     }
 
+    // The copies for sampling again are taken before sampling moves the
+    // variables.
+    auto source = std::make_shared<CurveSource>(
+        type, f, is_parametric(type) ? g : nullptr, followers.in_f != nullptr ? variable - 1 : -1,
+        followers.in_g != nullptr ? matching_variable(*g, followers.in_f->name) : -1, settings.varmin,
+        settings.varmax);
     PlotTable& table = result.table;
     table.points.reserve(PLOT_POINTS);
     for (int i = 0; i < PLOT_POINTS; ++i) {
@@ -94,24 +118,16 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
         followers.set(t);
         PlotPoint p;
         try {
-            p = point_at(type, t, f, g);
+            p = plot_point(type, t, f, g);
         } catch (const error_struct& e) {
-            if (!is_point_error(e.code)) {
-                result.status = SampleStatus::Failed;
-                result.error = e;
-                result.table = PlotTable();
-                return result;
-            }
-            p = undefined_point(type, t);
-        }
-        // A value that is infinite or NaN without an error cannot be drawn
-        // or scaled either: it is an undefined point like a domain error.
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
-            else p = {NaN, NaN};
+            result.status = SampleStatus::Failed;
+            result.error = e;
+            result.table = PlotTable();
+            return result;
         }
         if (is_undefined(p)) table.undefined = true;
         table.points.push_back(p);
     }
+    table.source = std::move(source);
     return result;
 }

@@ -3,12 +3,14 @@
 // the plot variable, turned into (x, y) pairs by the graph type. Plain C++,
 // so it is tested without a window.
 
+#include <memory>
 #include <vector>
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "graph/graph_type.h"
+#include "plot/graph_type.h"
 
+class CurveSource;
 class Equation;
 
 /// Every plot has this many points.
@@ -26,6 +28,9 @@ bool is_undefined(const PlotPoint& p);
 struct PlotTable {
     std::vector<PlotPoint> points;
     bool undefined = false;  ///< some point is undefined
+    /// Copies of the equations the table was sampled from, to sample the
+    /// curve again; null for a table made otherwise.
+    std::shared_ptr<CurveSource> source;
 };
 
 /// How sampling ended.
@@ -50,7 +55,15 @@ double sample_value(const GraphSettings& settings, int i);
 /// plot variable. Returns a 0-based position in g's variables.
 int matching_variable(const Equation& g, const char* plot_variable_name);
 
+/// The point for the value t, for which the caller has set the variables
+/// that follow it. A per-point engine error (argument or value out of
+/// range, division by zero) or a value that is not finite gives an
+/// undefined point (a Cartesian one keeps its x); any other error_struct
+/// is thrown on.
+PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g);
+
 /// Samples f (and, for the parametric types, g) over the settings' variable
 /// range. `variable` is the 1-based plot variable of f, 0 for none. The
-/// sampled variables keep the last value they were given.
+/// sampled variables keep the last value they were given; the table's
+/// source holds copies of the equations as they were before sampling.
 SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g, int variable);

@@ -1,0 +1,59 @@
+#include "app/help_window.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/messages.h"
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)), status_(new QLabel(this)) {
+    setWindowTitle(QString::fromUtf8(msg::HELP_WINDOW_CAPTION));
+    setModal(false);
+    browser_->setOpenLinks(true);
+    browser_->setSource(QUrl(QString::fromUtf8(msg::HELP_PAGE)));
+
+    auto* find_label = new QLabel(QString::fromUtf8(msg::HELP_FIND_LABEL), this);
+    find_label->setBuddy(find_);
+    find_->setToolTip(QString::fromUtf8(msg::HELP_FIND_TIP));
+    find_->setClearButtonEnabled(true);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { find_next(find_->text()); });
+    connect(find_, &QLineEdit::textEdited, status_, &QLabel::clear);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(QString::fromUtf8(msg::HELP_CLOSE), QDialogButtonBox::RejectRole);
+    // Return belongs to the find field: no button of the window is pressed by it.
+    close->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* find_row = new QHBoxLayout;
+    find_row->addWidget(find_label);
+    find_row->addWidget(find_, 1);
+    find_row->addWidget(status_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(find_row);
+    layout->addWidget(browser_, 1);
+    layout->addWidget(buttons);
+    resize(640, 560);
+    find_->setFocus();
+}
+
+QString HelpWindow::find_status() const { return status_->text(); }
+
+bool HelpWindow::find_next(const QString& text) {
+    status_->clear();
+    if (text.isEmpty()) return false;
+    if (browser_->find(text)) return true;
+    // Past the last place: from the top again.
+    QTextCursor top = browser_->textCursor();
+    top.movePosition(QTextCursor::Start);
+    browser_->setTextCursor(top);
+    if (browser_->find(text)) return true;
+    status_->setText(QString::fromUtf8(msg::HELP_NOT_FOUND));
+    return false;
+}

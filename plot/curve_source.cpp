@@ -1,0 +1,75 @@
+#include "plot/curve_source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/equation.h"
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+std::unique_ptr<Equation> copy_equation(const Equation& source) {
+    auto copy = std::make_unique<Equation>();
+    Equation::copy_subtree(source.root, copy->root);
+    for (const auto& v : source.variables) copy->append_variable(v->name, v->value);
+    copy->text = source.text;
+    copy->radians = source.radians;
+    return copy;
+}
+
+}  // namespace
+
+CurveSource::CurveSource(GraphType type, const Equation& f, const Equation* g, int f_var, int g_var, double tmin,
+                         double tmax)
+    : type_(type), f_(copy_equation(f)), tmin_(tmin), tmax_(tmax) {
+    if (g == &f) g_ = f_.get();
+    else if (g != nullptr) {
+        own_g_ = copy_equation(*g);
+        g_ = own_g_.get();
+    }
+    if (f_var >= 0) f_var_ = f_->variable_at(f_var);
+    if (g_ != nullptr && g_var >= 0) g_var_ = g_->variable_at(g_var);
+}
+
+CurveSource::~CurveSource() = default;
+
+PlotPoint CurveSource::point(double t) {
+    if (f_var_ != nullptr) f_var_->value = t;
+    if (g_var_ != nullptr) g_var_->value = t;
+    try {
+        return plot_point(type_, t, *f_, g_ != nullptr ? g_ : f_.get());
+    } catch (const error_struct&) {
+        // The whole range was sampled once without a stopping error; a
+        // value met only now (deep in a zoom) just leaves a gap.
+        return type_ == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
+    }
+}
+
+bool CurveSource::is_pole_between(const PlotPoint& a, const PlotPoint& b, double join_limit) {
+    if (type_ != GraphType::Cartesian || !(std::fabs(b.y - a.y) > join_limit)) return false;
+    const PlotPoint middle = point(a.x + (b.x - a.x) / 2);
+    if (is_undefined(middle)) return true;
+    // A continuous steep rise passes through the middle values; a pole
+    // puts the middle beyond both ends.
+    return middle.y < std::min(a.y, b.y) || middle.y > std::max(a.y, b.y);
+}
+
+PlotTable CurveSource::sample(double from, double to, int count, double join_limit) {
+    count = std::max(count, 2);
+    PlotTable table;
+    table.points.reserve(static_cast<std::size_t>(count) + 8);
+    const double step = (to - from) / (count - 1);
+    for (int i = 0; i < count; ++i) {
+        const PlotPoint p = point(i == count - 1 ? to : from + i * step);
+        if (!table.points.empty() && !is_undefined(p) && !is_undefined(table.points.back()) &&
+            is_pole_between(table.points.back(), p, join_limit)) {
+            table.points.push_back({NaN, NaN});
+            table.undefined = true;
+        }
+        if (is_undefined(p)) table.undefined = true;
+        table.points.push_back(p);
+    }
+    return table;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What a curve was sampled from: copies of its equations with the values
+// their variables had when it was plotted, so that the graph window can
+// sample the curve again over the part it shows, at any zoom, without
+// touching the user's equations.
+
+#include <memory>
+
+#include "plot/graph_type.h"
+#include "plot/plot_sampler.h"
+
+class Equation;
+struct VarRecord;
+
+class CurveSource {
+public:
+    /// Copies f and g (g may be f, or null for the types without a second
+    /// equation). f_var and g_var are the 0-based positions of the variables
+    /// that follow the sampled value, -1 for none. [tmin, tmax] is the
+    /// range of the plot variable.
+    CurveSource(GraphType type, const Equation& f, const Equation* g, int f_var, int g_var, double tmin,
+                double tmax);
+    ~CurveSource();
+    CurveSource(const CurveSource&) = delete;
+    CurveSource& operator=(const CurveSource&) = delete;
+
+    GraphType type() const { return type_; }
+    double tmin() const { return tmin_; }
+    double tmax() const { return tmax_; }
+
+    /// The point for the value t; undefined for any engine error.
+    PlotPoint point(double t);
+
+    /// `count` points (at least 2) spread evenly over [from, to]. For a
+    /// Cartesian curve a pole between two neighbours (a jump of more than
+    /// join_limit whose middle value does not lie between its ends, as for
+    /// tan x at pi/2) gets an undefined point between them, so the curve is
+    /// not joined across it.
+    PlotTable sample(double from, double to, int count, double join_limit);
+
+private:
+    GraphType type_;
+    std::unique_ptr<Equation> f_;
+    std::unique_ptr<Equation> own_g_;
+    Equation* g_ = nullptr;  ///< f_, own_g_ or null
+    VarRecord* f_var_ = nullptr;
+    VarRecord* g_var_ = nullptr;
+    double tmin_;
+    double tmax_;
+
+    bool is_pole_between(const PlotPoint& a, const PlotPoint& b, double join_limit);
+};

@@ -1,0 +1,445 @@
+// Exploring a graph window as a user does: the wheel, dragging, the rubber
+// band (right button, Shift and drag), the keys and a double click, the View
+// menu (Fit all curves, Equal scales, Tic labels), the status line, the
+// marked curve point, sampling again on zoom, poles, and the picture at a
+// device pixel ratio of 2. Each is checked by the view range and by pixels
+// of an image rendered at a known size.
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "graph/graph_win.h"
+#include "plot/curve_source.h"
+#include "widget_test.h"
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+/// The first pixel at which two views differ by more than this share of
+/// their size counts as a different view.
+constexpr double SAME = 1e-9;
+
+bool same_view(const ViewRange& a, const ViewRange& b) {
+    const double w = a.xmax - a.xmin, h = a.ymax - a.ymin;
+    return std::abs(a.xmin - b.xmin) <= SAME * w && std::abs(a.xmax - b.xmax) <= SAME * w &&
+           std::abs(a.ymin - b.ymin) <= SAME * h && std::abs(a.ymax - b.ymax) <= SAME * h;
+}
+
+QString text_of(const ViewRange& v) {
+    return QString("[%1, %2] x [%3, %4]").arg(v.xmin).arg(v.xmax).arg(v.ymin).arg(v.ymax);
+}
+
+#define COMPARE_VIEW(actual, expected) \
+    QVERIFY2(same_view(actual, expected), qPrintable(text_of(actual) + " is not " + text_of(expected)))
+
+void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                Qt::KeyboardModifiers modifiers = {}) {
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, modifiers);
+    QApplication::sendEvent(w, &event);
+}
+
+void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+    send_mouse(w, QEvent::MouseButtonPress, from, button, button, modifiers);
+    send_mouse(w, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, modifiers);
+    send_mouse(w, QEvent::MouseMove, to, Qt::NoButton, button, modifiers);
+    send_mouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+}
+
+void wheel(QWidget* w, QPoint at, int angle) {
+    QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+bool is_like(QColor pixel, QColor colour) {
+    return std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40 &&
+           std::abs(pixel.blue() - colour.blue()) <= 40;
+}
+
+bool near_colour(const QImage& image, QPoint at, QColor colour, int radius = 2) {
+    for (int dx = -radius; dx <= radius; ++dx)
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (image.rect().contains(p) && is_like(image.pixelColor(p), colour)) return true;
+        }
+    return false;
+}
+
+int count_colour(const QImage& image, const QRect& region, QColor colour) {
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.rect().contains(x, y) && is_like(image.pixelColor(x, y), colour)) ++n;
+    return n;
+}
+
+/// The window drawn with colours into a white image of its canvas size.
+QImage picture(const GraphWin& w, double ratio = 1) {
+    QImage image(w.canvas_size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    w.render(painter, w.canvas_size(), true);
+    return image;
+}
+
+}  // namespace
+
+class GraphViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wheel_zooms_about_the_point_under_the_cursor();
+    void dragging_pans_by_the_distance_moved();
+    void rubber_band_zooms_to_the_rectangle_data();
+    void rubber_band_zooms_to_the_rectangle();
+    void keys_zoom_pan_and_go_home();
+    void double_click_goes_home();
+    void view_menu_holds_the_items_with_their_keys();
+    void fit_all_curves_covers_every_plot();
+    void equal_scales_make_a_circle_round();
+    void tic_labels_at_one_two_five_steps_never_overlap();
+    void tic_labels_item_turns_them_off();
+    void status_line_shows_coordinates_and_the_curve_point();
+    void zoom_samples_the_visible_part_again();
+    void poles_are_not_joined_and_leave_the_automatic_range();
+    void long_legend_loses_its_middle();
+    void sharp_at_device_pixel_ratio_two();
+
+private:
+    EqnParser parser;
+    widget_test::QuietPlatform quiet;
+    std::vector<std::unique_ptr<Equation>> equations;
+
+    Equation* equation(const char* text) {
+        equations.emplace_back(parser.parse(text));
+        return equations.back().get();
+    }
+    /// A window with the Cartesian graph of the text over [from, to].
+    std::unique_ptr<GraphWin> window_of(const char* text, double from = -1, double to = 1, CoordinateFormat f = {}) {
+        GraphSettings s;
+        s.varmin = from, s.varmax = to;
+        SampleResult r = sample_plot(s, *equation(text), nullptr, 1);
+        return std::make_unique<GraphWin>(std::move(r.table), s, text, QString(), nullptr, QString(), "graph", f);
+    }
+    void add(GraphWin& w, const char* text, double from = -1, double to = 1) {
+        GraphSettings s;
+        s.varmin = from, s.varmax = to;
+        SampleResult r = sample_plot(s, *equation(text), nullptr, 1);
+        QVERIFY(w.add_plot(std::move(r.table), s, text, QString()));
+    }
+};
+
+void GraphViewTest::wheel_zooms_about_the_point_under_the_cursor() {
+    auto w = window_of("x");
+    const ViewRange home = w->view();
+    const QPoint at = w->pixel_at(0.5, -0.25).toPoint();
+    const QPointF before = w->data_at(at);
+    wheel(w.get(), at, 120);  // one step forward zooms in
+    QVERIFY(std::abs((w->view().xmax - w->view().xmin) - 0.8 * (home.xmax - home.xmin)) < 1e-9);
+    const QPointF after = w->data_at(at);
+    QVERIFY(std::abs(after.x() - before.x()) < 1e-9 && std::abs(after.y() - before.y()) < 1e-9);
+    wheel(w.get(), at, -120);  // and back
+    COMPARE_VIEW(w->view(), home);
+}
+
+void GraphViewTest::dragging_pans_by_the_distance_moved() {
+    auto w = window_of("x");
+    const QRectF area = w->layout().area_rect();
+    const QPoint from = area.center().toPoint();
+    drag(w.get(), from, from + QPoint(72, -45), Qt::LeftButton);
+    // 720 pixels show 2 units across, 450 - 1.1h - M pixels 2 units up.
+    const double dx = 72 / area.width() * 2, dy = 45 / area.height() * 2;
+    COMPARE_VIEW(w->view(), (ViewRange{-1 - dx, 1 - dx, -1 - dy, 1 - dy}));
+    // The curve moved with the view: y = x now passes the pixel of (0, 0)
+    // shifted by the drag.
+    const QImage image = picture(*w);
+    QVERIFY(near_colour(image, w->pixel_at(0, 0).toPoint(), Qt::red));
+    QVERIFY(near_colour(image, from + QPoint(72, -45), Qt::red));
+}
+
+void GraphViewTest::rubber_band_zooms_to_the_rectangle_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("right button") << int(Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("Shift and left button") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+}
+
+void GraphViewTest::rubber_band_zooms_to_the_rectangle() {
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    auto w = window_of("x");
+    const QPoint a = w->pixel_at(-0.5, 0.75).toPoint(), b = w->pixel_at(0.25, -0.5).toPoint();
+    const QPointF da = w->data_at(a), db = w->data_at(b);
+    drag(w.get(), a, b, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    COMPARE_VIEW(w->view(), (ViewRange{da.x(), db.x(), db.y(), da.y()}));
+    // A band of a few pixels is a click and changes nothing.
+    const ViewRange zoomed = w->view();
+    drag(w.get(), a, a + QPoint(2, 2), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    COMPARE_VIEW(w->view(), zoomed);
+}
+
+void GraphViewTest::keys_zoom_pan_and_go_home() {
+    auto w = window_of("x");
+    w->show();
+    QVERIFY2(QTest::qWaitForWindowActive(w.get(), 5000), "the graph window did not become active");
+    const ViewRange home = w->view();
+    QTest::keyClick(w.get(), Qt::Key_Plus);
+    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 0.8, -0.8, 0.8}));
+    QTest::keyClick(w.get(), Qt::Key_Minus);
+    COMPARE_VIEW(w->view(), home);
+    QTest::keyClick(w.get(), Qt::Key_Right);
+    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 1.2, -1, 1}));
+    QTest::keyClick(w.get(), Qt::Key_Up);
+    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 1.2, -0.8, 1.2}));
+    QTest::keyClick(w.get(), Qt::Key_Left);
+    QTest::keyClick(w.get(), Qt::Key_Left);
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    COMPARE_VIEW(w->view(), (ViewRange{-1.2, 0.8, -1, 1}));
+    QTest::keyClick(w.get(), Qt::Key_Home);
+    COMPARE_VIEW(w->view(), home);
+}
+
+void GraphViewTest::double_click_goes_home() {
+    auto w = window_of("x");
+    const ViewRange home = w->view();
+    w->set_view({0, 0.5, 0, 0.5});
+    const QPoint at = w->layout().area_rect().center().toPoint();
+    send_mouse(w.get(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(w.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    send_mouse(w.get(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(w.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    COMPARE_VIEW(w->view(), home);
+}
+
+void GraphViewTest::view_menu_holds_the_items_with_their_keys() {
+    auto w = window_of("x");
+    QMenu* menu = widget_test::menu(w->menu_bar(), QStringLiteral("View"));
+    QVERIFY(menu != nullptr);
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text() + '[' + a->shortcut().toString() + ']';
+    QCOMPARE(items, (QStringList{"Zoom in[+]", "Zoom out[-]", "Move left[Left]", "Move right[Right]", "Move up[Up]",
+                                 "Move down[Down]", "First view[Home]", "Fit all curves[F]", "Equal scales[S]",
+                                 "Tic labels[L]"}));
+}
+
+void GraphViewTest::fit_all_curves_covers_every_plot() {
+    // sin x over -1..1 sets the first view; cos x runs off its top, and is
+    // added without changing it.
+    auto w = window_of("sin(x)");
+    const ViewRange home = w->view();
+    add(*w, "cos(x)");
+    COMPARE_VIEW(w->view(), home);
+    QVERIFY(home.ymax < 0.85);
+    widget_test::item(widget_test::menu(w->menu_bar(), QStringLiteral("View")), QStringLiteral("Fit all curves"))
+        ->trigger();
+    COMPARE_VIEW(w->view(), (ViewRange{-1, 1, std::sin(-1.0), 1}));
+    // The peak of cos x at (0, 1) is now inside the picture, in blue.
+    const QImage image = picture(*w);
+    QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1)));
+    // Home keeps the first view.
+    w->go_home();
+    COMPARE_VIEW(w->view(), home);
+}
+
+void GraphViewTest::equal_scales_make_a_circle_round() {
+    GraphSettings s;
+    set_graph_type(s, GraphType::Polar);
+    s.varmin = 0, s.varmax = 2 * PI;
+    SampleResult r = sample_plot(s, *equation("1"), nullptr, 0);
+    QVERIFY(r.status == SampleStatus::NoVariable);  // a polar graph needs a variable
+    r = sample_plot(s, *equation("1+0*t"), nullptr, 1);
+    auto w = std::make_unique<GraphWin>(std::move(r.table), s, "1", QString(), nullptr, QString(), "graph");
+    w->set_equal_scales(true);
+    const QRectF area = w->layout().area_rect();
+    const ViewRange& v = w->view();
+    const double per_x = (v.xmax - v.xmin) / area.width(), per_y = (v.ymax - v.ymin) / area.height();
+    QVERIFY2(std::abs(per_x - per_y) < 1e-9 * per_x, qPrintable(text_of(v)));
+    QVERIFY(v.xmin <= -1 && v.xmax >= 1 && v.ymin <= -1 + 1e-9 && v.ymax >= 1 - 1e-9);
+    // The circle is as wide as it is high on the screen.
+    const QPointF left = w->pixel_at(-1, 0), right = w->pixel_at(1, 0);
+    const QPointF top = w->pixel_at(0, 1), bottom = w->pixel_at(0, -1);
+    QVERIFY(std::abs((right.x() - left.x()) - (bottom.y() - top.y())) < 1);
+    const QImage image = picture(*w);
+    for (const QPointF& p : {left, right, top, bottom}) QVERIFY(near_colour(image, p.toPoint(), Qt::red));
+    // A zoom keeps the scales equal.
+    wheel(w.get(), area.center().toPoint() + QPoint(50, 0), 240);
+    const ViewRange& z = w->view();
+    QVERIFY(std::abs((z.xmax - z.xmin) / area.width() - (z.ymax - z.ymin) / area.height()) < 1e-9 * per_x);
+}
+
+void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
+    auto w = window_of("x");
+    for (const ViewRange& v : {ViewRange{-1, 1, -1, 1}, ViewRange{0, 1e-3, 5, 5.5}, ViewRange{-3e7, 1e8, -2, 9},
+                               ViewRange{1.000001, 1.000002, 0, 1}}) {
+        w->set_view(v);
+        const GraphLayout& l = w->layout();
+        const QFontMetrics fm(w->font());
+        for (double step : {l.x_label_step, l.y_label_step}) {
+            QVERIFY2(step > 0, qPrintable(text_of(v)));
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9,
+                     qPrintable(QString::number(step)));
+        }
+        QVERIFY2(l.tic_labels.size() >= 4, qPrintable(text_of(v)));
+        std::vector<QRect> boxes;
+        for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
+        for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]),
+                         qPrintable(text_of(v) + ": " + (i < l.tic_labels.size() ? l.tic_labels[i].text : "range") +
+                                    " and " + (j < l.tic_labels.size() ? l.tic_labels[j].text : "range")));
+        // The labels of one axis are told apart, even at a view of width
+        // 1E-6 near 1 (the horizontal ones sit below the axis).
+        QSet<QString> texts;
+        int below = 0;
+        for (const PlacedText& t : l.tic_labels)
+            if (t.at.y() > l.x_axis.y1()) {
+                texts.insert(t.text);
+                ++below;
+            }
+        if (v.ymin >= 0) {  // the horizontal axis at the bottom, all vertical labels above it
+            QVERIFY(below >= 2);
+            QCOMPARE(texts.size(), below);
+        }
+    }
+    // At -1..1 across 720 pixels, 0.1 apart the labels "-0.9" would come
+    // within a text height of each other: the step is 0.2.
+    w->go_home();
+    QCOMPARE(w->layout().x_label_step, 0.2);
+    bool found = false;
+    for (const PlacedText& t : w->layout().tic_labels) found = found || t.text == "-0.4";
+    QVERIFY(found);
+}
+
+void GraphViewTest::tic_labels_item_turns_them_off() {
+    auto w = window_of("x");
+    QVERIFY(!w->layout().tic_labels.empty());
+    const QImage with = picture(*w);
+    QAction* item = widget_test::item(widget_test::menu(w->menu_bar(), QStringLiteral("View")), QStringLiteral("Tic labels"));
+    QVERIFY(item->isChecked());
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(w->layout().tic_labels.empty());
+    // Below the horizontal axis only the range labels remain in black.
+    const QImage without = picture(*w);
+    const QRectF a = w->layout().area_rect();
+    const int column = int(w->layout().y_axis.x1()), row = int(w->layout().x_axis.y1());
+    for (const QRect band : {QRect(QPoint(int(a.left()) + 30, row + 12), QPoint(column - 20, row + 26)),
+                             QRect(QPoint(column + 20, row + 12), QPoint(int(a.right()) - 30, row + 26))}) {
+        QVERIFY(count_colour(with, band, Qt::black) > 20);
+        QCOMPARE(count_colour(without, band, Qt::black), 0);
+    }
+    // The range labels stay.
+    QCOMPARE(w->range_label(LABEL_XMAX), QStringLiteral("1"));
+}
+
+void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
+    auto w = window_of("sin(x)", -1, 1, CoordinateFormat{4, false});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
+    // Away from the curve: the point under the cursor, four digits.
+    QPoint at = w->pixel_at(-0.5, 0.5).toPoint();
+    send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QPointF d = w->data_at(at);
+    QCOMPARE(w->status_text(), QString("x = %1   y = %2")
+                                   .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y())));
+    QVERIFY(!w->marked_point());
+    // Three pixels above the curve at x = 0.5: the curve's own point.
+    at = w->pixel_at(0.5, std::sin(0.5)).toPoint() - QPoint(0, 3);
+    send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    d = w->data_at(at);
+    QVERIFY(w->marked_point().has_value());
+    QCOMPARE(w->marked_point()->x(), d.x());
+    QCOMPARE(w->marked_point()->y(), std::sin(d.x()));
+    QCOMPARE(w->status_text(),
+             QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
+                 .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y()),
+                      QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", std::sin(d.x()))));
+    // Scientific notation as the document writes it.
+    auto sci = window_of("x", -1, 1, CoordinateFormat{3, true});
+    sci->show();
+    at = sci->pixel_at(-0.5, 0.9).toPoint();
+    send_mouse(sci.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    d = sci->data_at(at);
+    QCOMPARE(sci->status_text(), QString("x = %1   y = %2")
+                                     .arg(QString::asprintf("%.2E", d.x()), QString::asprintf("%.2E", d.y())));
+}
+
+void GraphViewTest::zoom_samples_the_visible_part_again() {
+    auto w = window_of("sin(10*x)");
+    w->set_view({0.1, 0.2, 0.5, 1.1});
+    const PlotTable& shown = w->shown_curve(0);
+    // At least as many points as the whole plot had, all within the view's width.
+    QVERIFY(int(shown.points.size()) >= PLOT_POINTS);
+    QCOMPARE(shown.points.front().x, 0.1);
+    QCOMPARE(shown.points.back().x, 0.2);
+    for (const PlotPoint& p : shown.points) QVERIFY(std::abs(p.y - std::sin(10 * p.x)) < 1e-12);
+    // Drawn where the function is, also between the first 201 samples.
+    const QImage image = picture(*w);
+    for (double x : {0.1234, 0.15708, 0.1789}) {
+        const QPoint p = w->pixel_at(x, std::sin(10 * x)).toPoint();
+        QVERIFY2(near_colour(image, p, Qt::red, 1), qPrintable(QString::number(x)));
+    }
+    // The user's equation is not touched by sampling again.
+    QCOMPARE(equations.back()->variable_value(1), 1.0);
+    // Outside the plotted range nothing is sampled.
+    w->set_view({2, 3, -1, 1});
+    QVERIFY(w->shown_curve(0).points.empty());
+}
+
+void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
+    auto w = window_of("tan(x)", -PI, PI);
+    // The defined smallest-and-largest rule gave about 1.6E+16 here.
+    QVERIFY2(w->view().ymax < 100 && w->view().ymin > -100, qPrintable(text_of(w->view())));
+    QVERIFY(w->view().ymax > 5);
+    // Near pi/2 the curve runs up to the top edge and comes back from the
+    // bottom edge, with no line between them.
+    const QImage image = picture(*w);
+    const QRectF a = w->layout().area_rect();
+    const int column = int(w->pixel_at(PI / 2, 0).x());
+    const int red_in_column = count_colour(image, QRect(column - 1, int(a.top()) + 40, 3, int(a.height()) - 80), Qt::red);
+    QVERIFY2(red_in_column == 0, qPrintable(QString::number(red_in_column)));
+    QVERIFY(near_colour(image, w->pixel_at(PI / 4, 1).toPoint(), Qt::red));
+}
+
+void GraphViewTest::long_legend_loses_its_middle() {
+    QString series = "1";
+    for (int k = 1; k <= 40; ++k) series += QString("+x^%1/%2").arg(k).arg(k + 1);
+    auto w = window_of(series.toUtf8().constData());
+    QImage image = picture(*w);
+    const QRectF box = w->layout().legend_boxes[0];
+    // The text starts with "y = 1+x^1/2" and ends with "x^40/41", with an
+    // ellipsis between, inside its box.
+    const QFontMetricsF fm(w->font());
+    const QString shown = fm.elidedText(w->legend(0), Qt::ElideMiddle, box.width() - 3 * box.height());
+    QVERIFY(shown.startsWith("y = 1+x^1/2") && shown.endsWith("x^40/41") && shown.contains(QChar(0x2026)));
+    QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(box.left()) - 1, int(box.height())), Qt::red), 0);
+    QVERIFY(count_colour(image, box.toRect(), Qt::red) > 100);
+}
+
+void GraphViewTest::sharp_at_device_pixel_ratio_two() {
+    auto w = window_of("x");
+    const QImage one = picture(*w), two = picture(*w, 2);
+    QCOMPARE(two.size(), one.size() * 2);
+    // The curve at twice the pixels, and thin there: the pen is 2 device
+    // pixels of the smaller picture, 4 of the larger.
+    const QPointF p = w->pixel_at(0.5, 0.5);
+    QVERIFY(near_colour(two, (p * 2).toPoint(), Qt::red, 1));
+    int run = 0;
+    for (int y = int(p.y() * 2) - 10; y <= int(p.y() * 2) + 10; ++y)
+        if (is_like(two.pixelColor(int(p.x() * 2), y), Qt::red)) ++run;
+    QVERIFY2(run >= 3 && run <= 8, qPrintable(QString::number(run)));
+}
+
+ZYM_WIDGET_TEST_MAIN(GraphViewTest)
+#include "graph_view_test.moc"
