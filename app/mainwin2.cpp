@@ -197,6 +197,8 @@ std::unique_ptr<Equation> Math_Main::take_equation(int n) {
     return eq;
 }
 
+// The log quotes an equation by its exact canonical text, not the list's
+// display form: a logged line entered or pasted again is the same equation.
 static QString equation_line(const char* start, int number, const Equation& eq) {
     return QString::fromUtf8(start) + QString::number(number) + QStringLiteral(" = ") +
            QString::fromStdString(eq.text) + QLatin1Char('\n');

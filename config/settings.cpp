@@ -160,6 +160,7 @@ const Key KEYS[] = {
     {"orientation", [](ConfigResult& r, std::string_view v) {
          return set_orientation(r.printer.orientation, v); }},
     {"printfile", [](ConfigResult& r, std::string_view v) { return set_text(r.printer.output_file, v); }},
+    {"simplify", [](ConfigResult& r, std::string_view v) { return set_flag(r.run.simplify_results, v); }},
 };
 
 const Key* matching_key(std::string_view copy) {

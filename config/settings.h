@@ -57,10 +57,18 @@ struct PrinterConfig {
     std::optional<std::string> output_file;
 };
 
+/// Options that hold for the run: the configuration file gives their start
+/// values, the Options menu toggles them, and documents do not store them.
+struct RunOptions {
+    /// The results of Differentiate pass through Simplify (key `simplify`).
+    bool simplify_results = false;
+};
+
 /// What reading a configuration text gives.
 struct ConfigResult {
     Settings settings;      ///< built-in defaults with the file's valid values
     PrinterConfig printer;
+    RunOptions run;
     std::string messages;   ///< the lines for standard output, in file order
     bool has_errors = false;
 };

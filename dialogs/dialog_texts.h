@@ -36,13 +36,25 @@ inline constexpr const char* DEFAULT_TERMS_TEXT = "5";
 // Validation messages, in the order the dialogs check them.
 inline constexpr const char* BAD_FROM = "Not a valid from value";
 inline constexpr const char* BAD_TO = "Not a valid to value";
-inline constexpr const char* BAD_STEP_VALUE = "Not a valid step size value";
 inline constexpr const char* BAD_STEP = "Not a valid step size";
 inline constexpr const char* BAD_INITIAL = "Not a valid initial value";
 inline constexpr const char* FROM_NOT_BELOW_TO = "from value must be less than to value";
 inline constexpr const char* STEP_NOT_POSITIVE = "step size must be positive";
 inline constexpr const char* BAD_VALUE = "Not a valid value";
 inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
+/// The message of a field named by its label: "Not a valid accuracy value".
+inline constexpr const char* BAD_NAMED_VALUE = "Not a valid %1 value";
+inline constexpr const char* NAMED_NOT_POSITIVE = "The %1 must be greater than 0.";
+
+// Why a field's text was refused, shown under the message, then the form a
+// field takes.
+inline constexpr const char* CAUSE_EMPTY = "The field is empty.";
+inline constexpr const char* CAUSE_DECIMAL_COMMA = "A comma is not a decimal point: use a point for decimals, as in 0.5.";
+inline constexpr const char* CAUSE_VARIABLE = "%1 is a variable, and a field takes a constant.";
+inline constexpr const char* CAUSE_EXPONENT =
+    "%1 is read as a variable: the exponent's digits follow E at once, as in 1E-3.";
+inline constexpr const char* FIELD_FORM =
+    "A field takes a number or a constant expression, such as 0.5, 1E-3 (E for the exponent) or pi/4.";
 
 // Progress of a long calculation.
 inline constexpr const char* PROGRESS_STOPPING = "Stopping...";

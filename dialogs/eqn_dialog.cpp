@@ -2,9 +2,12 @@
 
 #include <QLineEdit>
 
+#include <cstring>
 #include <memory>
 
+#include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/error_box.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 
@@ -15,24 +18,70 @@ EqnDialog::EqnDialog(EqnParser* parser_, QWidget* parent, const char* name, bool
     setModal(modal);
 }
 
+namespace {
+
+QString text_of(const char* s) { return QString::fromUtf8(s); }
+
+/// True when a digit stands right before an E or e of the text: a number
+/// whose exponent was meant (1E, 1e 5).
+bool digit_before_e(const QString& text) {
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if ((text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e')) && text[i - 1].isDigit()) return true;
+    return false;
+}
+
+/// Why a constant expression was refused because it holds the variable.
+QString variable_cause(const QString& text, const char* variable) {
+    const QString name = QString::fromUtf8(variable);
+    if ((name == QLatin1String("E") || name == QLatin1String("e")) && digit_before_e(text))
+        return text_of(msg::CAUSE_EXPONENT).arg(name);
+    return text_of(msg::CAUSE_VARIABLE).arg(name);
+}
+
+/// Why the engine refused the text: a decimal comma, an empty field, or
+/// the engine's own message.
+QString engine_cause(const QString& text, const error_struct& e) {
+    if (text.trimmed().isEmpty()) return text_of(msg::CAUSE_EMPTY);
+    // The one place for a comma is between the arguments of bessj.
+    if (text.contains(QLatin1Char(',')) && e.code == ERR_FUNCTION && e.text != nullptr &&
+        std::strcmp(e.text, FunctionTable[NT_BESSJ].name) == 0)
+        return text_of(msg::CAUSE_DECIMAL_COMMA);
+    QString cause = text_of(error_message(e.code));
+    if (e.text != nullptr) cause += QStringLiteral(" : ") + QString::fromUtf8(e.text);
+    return cause;
+}
+
+}  // namespace
+
 double EqnDialog::get_value(const QString& text) {
     value_error = false;
+    value_error_cause.clear();
     const QByteArray buffer = text.toUtf8();
+    QString cause;
     try {
         std::unique_ptr<Equation> eq(parser->parse(buffer.constData()));
         // A field holds a constant: a variable has no value to take here.
-        if (eq->variable_count() > 0) throw error_struct(ERR_UNDEFINED_VAR);
-        eq->radians = true;
-        return eq->evaluate();
-    } catch (const error_struct&) {
-        value_error = true;
-        return 0.0;
+        if (eq->variable_count() == 0) {
+            eq->radians = true;
+            return eq->evaluate();
+        }
+        cause = variable_cause(text, eq->variable_name(1));
+    } catch (const error_struct& e) {
+        cause = engine_cause(text, e);
     }
+    value_error = true;
+    value_error_cause = cause + QLatin1Char('\n') + text_of(msg::FIELD_FORM);
+    return 0.0;
+}
+
+void EqnDialog::show_value_error(const QString& message) {
+    show_error_box(this, value_error_cause.isEmpty() ? message : message + QLatin1Char('\n') + value_error_cause);
 }
 
 double EqnDialog::get_field_value(const QLineEdit* field) {
     if (const std::optional<double> shown = untouched_number(field)) {
         value_error = false;
+        value_error_cause.clear();
         return *shown;
     }
     return get_value(field->text());

@@ -22,6 +22,13 @@ public:
     double get_field_value(const QLineEdit* field);
 
     bool value_error = false;  ///< true when the last get_value text was not a valid constant
+    /// When value_error is true: why the text was refused and the form a
+    /// field takes, to be shown under the field's message.
+    QString value_error_cause;
+
+    /// The "Error!" box for a field whose text was refused: the message,
+    /// then value_error_cause.
+    void show_value_error(const QString& message);
 
 protected:
     EqnParser* parser;  ///< the main window's shared parser, not owned

@@ -53,6 +53,7 @@ Input::Input(const QString& prompt, QString* text, const char* name, QWidget* pa
 
     entry_ = new EntryField(this);
     entry_->setGeometry(30, 60, 240, 20);
+    entry_->setMaxLength(TEXT_LIMIT);
 
     ok_ = new QPushButton(msg::OK_BUTTON, this);
     ok_->setGeometry(60, 100, 70, 30);
@@ -95,10 +96,6 @@ void Input::place_prompt(const QString& prompt) {
 }
 
 void Input::set_text(const QString& text, int cursor) {
-    // An offered text longer than the typing limit (a power series, a
-    // derivative) is shown whole: cutting it would make OK replace the
-    // equation with a truncated one.
-    entry_->setMaxLength(std::max<qsizetype>(TYPING_LIMIT, text.size()));
     entry_->setText(text);
     const int end = static_cast<int>(text.size());
     static_cast<EntryField*>(entry_)->place_cursor(cursor < 0 || cursor > end ? end : cursor);

@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QString>
 
+#include <climits>
+
 class Input : public QDialog {
     Q_OBJECT
 public:
-    /// Characters that can be typed into an empty or short entry.
-    static constexpr int TYPING_LIMIT = 200;
+    /// The longest text the entry takes, typed or pasted: as long as the
+    /// equation list takes from the clipboard (a sum of a million terms).
+    static constexpr int TEXT_LIMIT = INT_MAX;
 
     /// text is the caller's string: shown at the start, receives the typed
     /// text on OK and is left alone on Cancel. With a parent the dialog opens

@@ -1,5 +1,6 @@
 #include "dialogs/num_int.h"
 
+#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/error_box.h"
 #include "dialogs/dialog_widgets.h"
@@ -10,7 +11,11 @@
 NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QString& title,
                const QString& range_label, const QString& step_label, EqnParser* parser, const char* name,
                QWidget* parent)
-    : EqnDialog(parser, parent, name, true), variable_(variable), equation_(equation), range_(range) {
+    : EqnDialog(parser, parent, name, true),
+      variable_(variable),
+      equation_(equation),
+      range_(range),
+      step_label_(step_label) {
     setFixedSize(360, 280);
     new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
@@ -30,6 +35,7 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {250, 240, 70, 30});
     fit_texts(this);
     list_->setFocus();
+    ok_on_return(list_, [this] { button_ok(); });
 
     connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);
     connect(set_variables, &QPushButton::clicked, this, &NumInt::set_var);
@@ -39,11 +45,17 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
 
 void NumInt::button_ok() {
     const double from = get_field_value(from_);
-    if (value_error) return show_field_error(this, msg::BAD_FROM);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_FROM));
     const double to = get_field_value(to_);
-    if (value_error) return show_field_error(this, msg::BAD_TO);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_TO));
+    // The third field is named as its label names it: the step size of an
+    // integration, the accuracy of a root.
+    const QString step_name = step_label_.toLower();
+    const QString bad_step = QString::fromUtf8(msg::BAD_NAMED_VALUE).arg(step_name);
     const double step = get_field_value(step_);
-    if (value_error || !(step > 0)) return show_field_error(this, msg::BAD_STEP_VALUE);
+    if (value_error) return show_value_error(bad_step);
+    if (!(step > 0))
+        return show_error_box(this, bad_step + QLatin1Char('\n') + QString::fromUtf8(msg::NAMED_NOT_POSITIVE).arg(step_name));
     if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
 
     *variable_ = list_->currentRow() + 1;

@@ -30,6 +30,7 @@ private:
     int* variable_;
     Equation* equation_;
     CalcRange* range_;
+    QString step_label_;
     QListWidget* list_;
     QLineEdit* from_;
     QLineEdit* to_;

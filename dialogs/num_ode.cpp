@@ -50,13 +50,13 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equ
 
 void NumODE::button_ok() {
     const double from = get_field_value(from_);
-    if (value_error) return show_field_error(this, msg::BAD_FROM);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_FROM));
     const double to = get_field_value(to_);
-    if (value_error) return show_field_error(this, msg::BAD_TO);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_TO));
     const double step = get_field_value(step_);
-    if (value_error) return show_field_error(this, msg::BAD_STEP);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_STEP));
     const double initial = get_field_value(initial_);
-    if (value_error) return show_field_error(this, msg::BAD_INITIAL);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_INITIAL));
     if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
     if (!(step > 0)) return show_field_error(this, msg::STEP_NOT_POSITIVE);
 

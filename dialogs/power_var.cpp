@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
@@ -32,6 +33,7 @@ PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* par
     QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
     fit_texts(this);
     list_->setFocus();
+    ok_on_return(list_, [this] { button_ok(); });
 
     connect(ok, &QPushButton::clicked, this, &PowerVar::button_ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -51,7 +53,7 @@ void PowerVar::listbox_selected(int row) {
 
 void PowerVar::button_ok() {
     const double point = get_field_value(value_);
-    if (value_error) return show_field_error(this, msg::BAD_VALUE);
+    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_VALUE));
     // The point is the variable's value from now on, even when the number
     // of terms is refused below.
     equation_->variable_at(current_ - 1)->value = point;

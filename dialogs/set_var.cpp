@@ -1,5 +1,6 @@
 #include "dialogs/set_var.h"
 
+#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
@@ -28,6 +29,7 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
         show_current_value();
     }
     list_->setFocus();
+    ok_on_return(list_, [this] { ok_pressed(); });
 
     connect(ok, &QPushButton::clicked, this, &SetVar::ok_pressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,7 +49,7 @@ void SetVar::value_changed() {
     if (current_row_ < 0) return;
     const double value = get_field_value(field_);
     if (value_error) {
-        show_field_error(this, msg::BAD_VALUE);
+        show_value_error(QString::fromUtf8(msg::BAD_VALUE));
         return;
     }
     working_[static_cast<size_t>(current_row_)] = value;

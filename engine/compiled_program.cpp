@@ -613,8 +613,7 @@ op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
 op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
 op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
 op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
-// In degree mode the argument is converted; in radians it is used as it
-// is (multiplying by 1 would be exact too, but is skipped).
+// In degree mode the angle functions take their degree forms.
 #define ZYM_FUNCTION(name, expression)                      \
     op_##name : {                                           \
         const double a = acc;                               \
@@ -631,18 +630,18 @@ op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
     ZYM_FUNCTION(LN, std::log(a))
     ZYM_FUNCTION(LOG10, std::log10(a))
     ZYM_FUNCTION(EXP, std::exp(a))
-    ZYM_FUNCTION(SIN, std::sin(radians ? a : a * DEGREE_FACTOR))
-    ZYM_FUNCTION(COS, std::cos(radians ? a : a * DEGREE_FACTOR))
-    ZYM_FUNCTION(TAN, std::tan(radians ? a : a * DEGREE_FACTOR))
-    ZYM_FUNCTION(ARCSIN, radians ? std::asin(a) : std::asin(a) / DEGREE_FACTOR)
-    ZYM_FUNCTION(ARCCOS, radians ? std::acos(a) : std::acos(a) / DEGREE_FACTOR)
-    ZYM_FUNCTION(ARCTAN, radians ? std::atan(a) : std::atan(a) / DEGREE_FACTOR)
+    ZYM_FUNCTION(SIN, radians ? std::sin(a) : sin_degrees(a))
+    ZYM_FUNCTION(COS, radians ? std::cos(a) : cos_degrees(a))
+    ZYM_FUNCTION(TAN, radians ? std::tan(a) : tan_degrees(a))
+    ZYM_FUNCTION(ARCSIN, radians ? std::asin(a) : arcsin_degrees(a))
+    ZYM_FUNCTION(ARCCOS, radians ? std::acos(a) : arccos_degrees(a))
+    ZYM_FUNCTION(ARCTAN, radians ? std::atan(a) : arctan_degrees(a))
     ZYM_FUNCTION(SINH, std::sinh(a))
     ZYM_FUNCTION(COSH, std::cosh(a))
     ZYM_FUNCTION(TANH, std::tanh(a))
     ZYM_FUNCTION(ABS, std::fabs(a))
 #undef ZYM_FUNCTION
-op_TRIG_ROUTINE: acc = in->routine(radians ? acc : acc * DEGREE_FACTOR); NEXT;
+op_TRIG_ROUTINE: acc = radians ? in->routine(acc) : degree_routine(in->type)(acc); NEXT;
 op_ROUTINE: acc = in->routine(acc); NEXT;
 op_COMB: --sp; acc = sf_combinations(*sp, acc); NEXT;
 op_PERM: --sp; acc = sf_factorial_ratio(*sp, acc); NEXT;

@@ -99,7 +99,8 @@ void push_operands(const EqnNode* node, Needs needs, Push push) {
 /// limit; every node it makes ends up in the finished tree.
 class DerivativeBuilder {
 public:
-    DerivativeBuilder(int32_t diff_var, std::size_t limit) : diff_var_(diff_var), limit_(limit) {}
+    DerivativeBuilder(int32_t diff_var, bool radians, std::size_t limit)
+        : diff_var_(diff_var), radians_(radians), limit_(limit) {}
 
     OwnedNode build(const EqnNode* top);
 
@@ -111,6 +112,7 @@ private:
     };
 
     int32_t diff_var_;
+    bool radians_;
     std::size_t limit_;
     std::size_t made_ = 0;
     std::vector<Task> tasks_;
@@ -122,6 +124,8 @@ private:
     void combine(const Task& task);
     OwnedNode pop_result();
     OwnedNode apply_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
+    OwnedNode radian_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
+    OwnedNode in_degrees(int32_t type, OwnedNode rule);
 
     void reserve(std::size_t count) {
         if (count > limit_ - made_) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
@@ -193,9 +197,25 @@ void DerivativeBuilder::combine(const Task& task) {
     results_.push_back(apply_rule(task.node, std::move(du), std::move(dv)));
 }
 
+OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
+    OwnedNode rule = radian_rule(n, std::move(du), std::move(dv));
+    if (!radians_ && (is_trig(n->type) || is_inverse_trig(n->type))) return in_degrees(n->type, std::move(rule));
+    return rule;
+}
+
+// In degree mode an angle function f is f(pi/180 u) of the radian one (an
+// inverse function 180/pi f(u)), so its derivative carries the factor
+// pi/180 (180/pi). The factor is kept as a quotient of pi, which the tidy
+// leaves as it is: its text reads back to the same value, where a number
+// would be written with ten digits.
+OwnedNode DerivativeBuilder::in_degrees(int32_t type, OwnedNode rule) {
+    OwnedNode factor = is_trig(type) ? over(make(NT_PI, 0.0), number(180)) : over(number(180), make(NT_PI, 0.0));
+    return times(std::move(factor), std::move(rule));
+}
+
 // u and v are the operands of the node, du and dv their derivatives; a plain
 // u or v in a formula is a fresh copy of that operand.
-OwnedNode DerivativeBuilder::apply_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
+OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
     const EqnNode* u = n->left;
     const EqnNode* v = n->right;
     switch (n->type) {
@@ -274,7 +294,7 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
 }
 
 EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit) {
-    DerivativeBuilder builder(source.diff_var, node_limit);
+    DerivativeBuilder builder(source.diff_var, source.radians, node_limit);
     return builder.build(node).release();
 }
 

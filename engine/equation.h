@@ -37,9 +37,6 @@ inline constexpr const char* SERIES_POINT_TEXT = "expansion point";
 inline constexpr const char* RANGE_TOO_WIDE_TEXT = "range too wide";
 inline constexpr const char* RESULT_TOO_LARGE_TEXT = "result too large";
 
-/// The factor that converts degrees to radians, rounded to ten digits: the
-/// one factor every degree-mode value is computed with.
-inline constexpr double DEGREE_FACTOR = 0.01745329252;
 /// The value of the "pi " node.
 inline constexpr double PI_VALUE = 3.141592653589793;
 

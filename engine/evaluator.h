@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/degree_functions.h"
 #include "engine/equation.h"
 #include "engine/error.h"
 #include "engine/integer_power.h"
@@ -42,12 +43,11 @@ inline double checked_result(int32_t type, double value) {
     return value;
 }
 
-/// A one-argument table routine with the degree conversion of the
-/// trigonometric functions and their inverses.
+/// A one-argument table routine; in degree mode the angle functions take
+/// their degree forms.
 inline double apply_routine(int32_t type, Routine routine, double a, bool radians) {
-    if (radians) return routine(a);
-    if (is_trig(type)) return routine(a * DEGREE_FACTOR);
-    if (is_inverse_trig(type)) return routine(a) / DEGREE_FACTOR;
+    if (!radians)
+        if (const Routine in_degrees = degree_routine(type)) return in_degrees(a);
     return routine(a);
 }
 

@@ -353,8 +353,18 @@ Coefficients TaylorArithmetic::power_series(const Series& u, const Series& v, do
 // The functions of one operand. Companion values that the symbolic
 // derivative would fold at the point (cos u for sin u, sec u for tan u, ...)
 // are taken through their own routines, so their reports are raised too.
-Coefficients TaylorArithmetic::function_series(int32_t t, const Series& u, double y0) const {
-    const double u0 = u.value();
+// In degree mode a trigonometric function of u is the radian one of
+// (pi/180) u, so its recurrence runs on the scaled operand; the values at
+// the point stay those of the degree routines.
+Coefficients TaylorArithmetic::function_series(int32_t t, const Series& operand, double y0) const {
+    const bool scaled = !radians_ && is_trig(t);
+    Series scaled_operand;
+    if (scaled) {
+        scaled_operand = operand;
+        for (double& c : scaled_operand.c) c *= RADIANS_PER_DEGREE;
+    }
+    const Series& u = scaled ? scaled_operand : operand;
+    const double u0 = operand.value();
     switch (t) {
     case NT_SQRT:
         // D(sqrt u) = u' / (2 sqrt u) divides by zero at u_0 = 0.
@@ -412,10 +422,11 @@ Coefficients TaylorArithmetic::inverse_function(int32_t t, const Series& u, doub
     double constant = 1.0;  // q = constant + sign u^2
     double sign = -1.0;
     bool root = true;
-    double scale = 1.0;
+    // In degree mode the inverse functions give 180/pi times the radian angle.
+    double scale = radians_ || !is_inverse_trig(t) ? 1.0 : DEGREES_PER_RADIAN;
     switch (t) {
     case NT_ARCSIN: break;
-    case NT_ARCCOS: scale = -1.0; break;
+    case NT_ARCCOS: scale = -scale; break;
     case NT_ARCTAN: sign = 1.0; root = false; break;
     case NT_ARSINH: sign = 1.0; break;
     case NT_ARCOSH: constant = -1.0; sign = 1.0; break;

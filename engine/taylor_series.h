@@ -24,9 +24,10 @@ inline constexpr std::size_t MAX_TAYLOR_LIVE_COEFFICIENTS = std::size_t{1} << 24
 bool taylor_applicable(const EqnNode* root, int var);
 
 /// The coefficients f^(k)(a) / k!, k = 0 .. terms - 1, of the tree in
-/// variable `var` about a. Values of trigonometric functions are taken in
-/// degrees when `radians` is false, while the derivative rules stay the
-/// radian ones; the inverse trigonometric values are then in degrees too.
+/// variable `var` about a. When `radians` is false the angle functions are
+/// those of degree mode, values and derivatives alike: the trigonometric
+/// functions take degrees (their derivatives carry pi/180) and the inverse
+/// ones give degrees (theirs carry 180/pi).
 ///
 /// Throws error_struct as the symbolic expansion does: first the errors of
 /// the value at the point (ErrorCode 8, 5 or 6 naming the node), then, with

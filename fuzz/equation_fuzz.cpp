@@ -17,6 +17,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
+#include "engine/simplify.h"
 
 namespace {
 
@@ -193,6 +194,28 @@ void check_same_function(Equation& first, Equation& second) {
     }
 }
 
+/// Simplify of a copy: it must not fail but in printing, and a second
+/// Simplify must change nothing.
+void check_simplify(EqnParser& parser, const Equation& eq) {
+    Equation copy;
+    EqnTree::copy_subtree(eq.root, copy.root);
+    for (const auto& v : eq.variables) copy.append_variable(v->name, v->value);
+    try {
+        simplify_and_print(parser, copy);
+    } catch (const error_struct&) {
+        return;
+    }
+    const std::string once = copy.text;
+    double value;
+    try_evaluate(copy, value);
+    simplify_and_print(parser, copy);
+    if (copy.text != once) {
+        std::fprintf(stderr, "Simplify of [%s] gives [%s], again [%s]\n", eq.text.c_str(), once.c_str(),
+                     copy.text.c_str());
+        std::abort();
+    }
+}
+
 void exercise(EqnParser& parser, Equation& eq) {
     double value;
     try_evaluate(eq, value);
@@ -202,6 +225,7 @@ void exercise(EqnParser& parser, Equation& eq) {
         return;
     }
     try_evaluate(eq, value);
+    check_simplify(parser, eq);
     for (int v = 1; v <= eq.variable_count() && v <= 3; ++v) {
         Equation derivative;
         try {

@@ -52,6 +52,8 @@ QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& g
     return label;
 }
 
+void GraphBaseDlg::focus_first_field() { var_from_->setFocus(); }
+
 QLineEdit* GraphBaseDlg::make_field(QWidget* page, double value, const QRect& geometry, const char* name) {
     QLineEdit* field = new_number_field(page, value, geometry);
     field->setObjectName(QString::fromUtf8(name));
@@ -167,19 +169,25 @@ void GraphBaseDlg::ygrid_pressed(int id) { ygrid_field_->setEnabled(id == 2); }
 // ---------------------------------------------------------------------------
 // Validation
 
-void GraphBaseDlg::fail(const char* message) { show_field_error(this, message); }
+void GraphBaseDlg::fail(const char* message, const char* cause) {
+    show_error_box(this, cause == nullptr ? text_of(message) : text_of(message) + QLatin1Char('\n') + text_of(cause));
+}
 
 bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& value) {
     value = get_field_value(field);
     if (!value_error) return true;
-    fail(message);
+    show_value_error(text_of(message));
     return false;
 }
 
 bool GraphBaseDlg::read_spacing(QLineEdit* field, const char* message, double& value) {
     value = get_field_value(field);
-    if (!value_error && value > 0) return true;
-    fail(message);
+    if (value_error) {
+        show_value_error(text_of(message));
+        return false;
+    }
+    if (value > 0) return true;
+    fail(message, graph_msg::SPACING_NOT_POSITIVE);
     return false;
 }
 

@@ -51,8 +51,11 @@ protected:
     bool read_variable_range();
     /// Reads a field; false after the message box with `message`.
     bool read_field(QLineEdit* field, const char* message, double& value);
-    /// Shows a validation message in an "Error!" box.
-    void fail(const char* message);
+    /// Gives the first field of the range page the keyboard focus.
+    void focus_first_field();
+    /// Shows a validation message in an "Error!" box, with its cause on a
+    /// line of its own when there is one.
+    void fail(const char* message, const char* cause = nullptr);
 
     /// A label at the given place; long texts wrap onto a second line.
     QLabel* make_label(QWidget* page, const char* text, const QRect& geometry, bool centred = false);

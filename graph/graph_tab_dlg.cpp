@@ -40,6 +40,7 @@ GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, i
     tabs()->addTab(equations_page_, text_of(graph_msg::EQUATIONS_PAGE));
     add_shared_pages();
     tabs()->addTab(parameters_page_, text_of(graph_msg::PARAMETERS_PAGE));
+    var_list_->setFocus();
 }
 
 void GraphTabDlg::build_equations_page(int second) {
@@ -158,7 +159,7 @@ bool GraphTabDlg::take_value(bool always) {
     if (!always && untouched_number(value_field_)) return true;
     const double v = get_value(value_field_->text());
     if (value_error) {
-        fail(msg::BAD_VALUE);
+        show_value_error(text_of(msg::BAD_VALUE));
         return false;
     }
     slot = v;

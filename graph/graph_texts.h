@@ -96,5 +96,6 @@ inline constexpr const char* BAD_XTIC = "Not a valid horizontal tic spacing valu
 inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value";
 inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
 inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
+inline constexpr const char* SPACING_NOT_POSITIVE = "A spacing must be greater than 0.";
 
 }  // namespace graph_msg

@@ -11,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev valgrind bc)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev libginac-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the
 # icon renderer, dpkg-shlibdeps for cpack, lintian.
 [ "$mode" = test ] && packages+=(desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
@@ -54,6 +54,9 @@ case "$mode" in
   bench)
     build bench
     ./build-bench/bench/zym_bench "${@:2}"
+    echo
+    echo "Repeated derivatives with Simplify, beside GiNaC:"
+    ./build-bench/bench/derivative_bench
     echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count

@@ -115,11 +115,47 @@ TEST_F(Calculus, DerivativeCopiesVariablesAndKeepsSource) {
     EXPECT_DOUBLE_EQ(d->evaluate(), 12.0);  // 2 y x
 }
 
-TEST_F(Calculus, DerivativeInDegreeModeUsesRadianRules) {
-    EquationPtr eq = parse("sin(x)");
-    eq->radians = false;
-    EquationPtr d = derive(*eq, "x");
-    EXPECT_EQ(d->text, "cos x");
+// In degree mode each angle function's derivative carries pi/180 (180/pi
+// for the inverse functions), kept as a quotient of pi so that the text
+// reads back to the same values; it agrees with a central difference of
+// the degree function.
+TEST_F(Calculus, DerivativeInDegreeModeCarriesTheDegreeFactor) {
+    struct Row {
+        const char* source;
+        const char* text;
+        double at;
+    };
+    const std::vector<Row> rows = {
+        {"sin(x)", "pi  / 180 * cos x", 31},
+        {"cos(x)", "-pi  / 180 * sin x", 31},
+        {"tan(x)", nullptr, 31},
+        {"sec(x)", nullptr, 31},
+        {"cosec(x)", nullptr, 31},
+        {"cot(x)", nullptr, 31},
+        {"arcsin(x)", nullptr, 0.3},
+        {"arccos(x)", nullptr, -0.3},
+        {"arctan(x)", "180 / pi  * 1 / (1 + x^2)", 2},
+        {"sin(x^2)", nullptr, 5},
+        {"x * arctan(sin x)", nullptr, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        eq->radians = false;
+        EquationPtr d = derive(*eq, "x");
+        if (row.text != nullptr) {
+            EXPECT_EQ(d->text, row.text);
+        }
+        d->radians = false;
+        const double h = 1e-5 * std::fmax(1.0, std::fabs(row.at));
+        const double difference = (value_at(*eq, row.at + h) - value_at(*eq, row.at - h)) / (2 * h);
+        const double slope = value_at(*d, row.at);
+        EXPECT_NEAR(slope, difference, 1e-7 * std::fmax(1.0, std::fabs(slope)));
+        // Read back, the text gives the value up to the order of its roundings.
+        EquationPtr again = parse(d->text);
+        again->radians = false;
+        EXPECT_NEAR(value_at(*again, row.at), slope, 1e-15 * std::fabs(slope)) << d->text;
+    }
 }
 
 TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
@@ -646,13 +682,39 @@ TEST_F(Calculus, SeriesTexts) {
     }
 }
 
-TEST_F(Calculus, SeriesInDegreeModeFoldsInDegrees) {
-    // The derivative rules are the radian ones, the folded values degrees.
-    EquationPtr eq = parse("sin(x)");
-    eq->radians = false;
-    EquationPtr s = series(*eq, "x", 30, 2);
-    EXPECT_FALSE(s->radians);
-    EXPECT_NEAR(value_at(*s, 31), 0.5 + std::cos(30 * DEGREE_FACTOR), 1e-9);
+// In degree mode the series is that of the degree function: near the point
+// it agrees with the function and its slope with the derivative, in both
+// routes (the numeric one for one variable, the symbolic one when another
+// variable takes part).
+TEST_F(Calculus, SeriesInDegreeModeIsTheSeriesOfTheDegreeFunction) {
+    struct Row {
+        const char* source;
+        double about;
+        double near;
+    };
+    const std::vector<Row> rows = {
+        {"sin(x)", 30, 31}, {"cos(x)", 60, 58}, {"tan(x)", 20, 21}, {"sec(x)", 40, 41},
+        {"cosec(x)", 40, 41}, {"cot(x)", 40, 41}, {"arcsin(x)", 0.5, 0.51}, {"arccos(x)", 0.5, 0.49},
+        {"arctan(x)", 1, 1.02}, {"sin(2x) * cos(x)", 10, 11},
+    };
+    for (const Row& row : rows) {
+        for (const char* extra : {"", " + 0y"}) {
+            const std::string source = std::string(row.source) + extra;
+            SCOPED_TRACE(source);
+            EquationPtr eq = parse(source);
+            eq->radians = false;
+            EquationPtr s = series(*eq, "x", row.about, 20);
+            EXPECT_FALSE(s->radians);
+            const double exact = value_at(*eq, row.near);
+            EXPECT_NEAR(value_at(*s, row.near), exact, 1e-9 * std::fmax(1.0, std::fabs(exact)));
+            // The slope at the point is the derivative's value there.
+            EquationPtr d = derive(*eq, "x");
+            d->radians = false;
+            const double h = 1e-4;
+            const double slope = (value_at(*s, row.about + h) - value_at(*s, row.about - h)) / (2 * h);
+            EXPECT_NEAR(slope, value_at(*d, row.about), 1e-7 * std::fmax(1.0, std::fabs(slope)));
+        }
+    }
 }
 
 TEST_F(Calculus, SeriesFoldsAngleConstantsOfTheSourceInItsUnit) {

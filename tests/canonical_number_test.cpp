@@ -133,20 +133,6 @@ TEST(CanonicalNumbers, RetidyAndPrintWritesExactNumbers) {
     EXPECT_EQ(eq->text, "0.3333333333333333 + x");
 }
 
-/// Where a digit is directly followed by e or E and then a digit or a sign:
-/// the shape of a number with an exponent, which only a number written
-/// that way may have.
-int exponent_shapes(const std::string& text) {
-    int count = 0;
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        const char c = text[i + 2];
-        if (text[i] >= '0' && text[i] <= '9' && (text[i + 1] == 'e' || text[i + 1] == 'E') &&
-            ((c >= '0' && c <= '9') || c == '+' || c == '-'))
-            ++count;
-    }
-    return count;
-}
-
 struct LetterCase {
     const char* typed;
     const char* text;
@@ -175,7 +161,7 @@ TEST(CanonicalNumbers, ANumberTimesTheVariableENeverLooksLikeAnExponent) {
         SCOPED_TRACE(row.typed);
         const auto typed = parse(parser, row.typed);
         EXPECT_EQ(typed->text, row.text);
-        EXPECT_EQ(exponent_shapes(typed->text), row.exponents);
+        EXPECT_EQ(engine_test::exponent_shapes(typed->text), row.exponents);
         const auto again = parse(parser, typed->text.c_str());
         EXPECT_EQ(engine_test::tree_shape(*again), engine_test::tree_shape(*typed));
         expect_same_bits(tree_numbers(*again), tree_numbers(*typed));

@@ -119,6 +119,21 @@ inline std::string tree_shape(const Equation& eq, const EqnNode* node) {
 
 inline std::string tree_shape(const Equation& eq) { return tree_shape(eq, eq.root); }
 
+/// How often a digit is directly followed by e or E and then a digit or a
+/// sign in the text: the shape of a number with an exponent, which only a
+/// number written that way may have (2e, a number times the variable e,
+/// must never take it).
+inline int exponent_shapes(const std::string& text) {
+    int count = 0;
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const char c = text[i + 2];
+        if (text[i] >= '0' && text[i] <= '9' && (text[i + 1] == 'e' || text[i + 1] == 'E') &&
+            ((c >= '0' && c <= '9') || c == '+' || c == '-'))
+            ++count;
+    }
+    return count;
+}
+
 /// Sends the tree listings into a temporary file for as long as it lives;
 /// afterwards listings are silenced again, as the test main has them.
 class ListingCapture {

@@ -26,6 +26,9 @@ namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
+/// Bits of a value, so NaNs and signed zeros compare exactly.
+uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
+
 class Evaluate : public ::testing::Test {
 protected:
     EqnParser parser;
@@ -98,24 +101,70 @@ TEST_F(Evaluate, AnErrorLeavesTheEquationUsable) {
     EXPECT_EQ(eq->evaluate(), 2.0);
 }
 
-TEST_F(Evaluate, DegreeModeUsesTheTenDigitFactor) {
-    EXPECT_EQ(at("sin(x)", 90, false)->evaluate(), 1.0);
+// In degree mode the angle is reduced exactly in degrees: the multiples of
+// 30, 45 and 90 give the doubles nearest to their values (0, 0.5, 1, the
+// roots), however many turns the angle makes, and tan 90 is a pole. The
+// inverse functions give whole degrees back.
+TEST_F(Evaluate, DegreeModeIsExactAtTheMultiplesOf30And45) {
+    struct Row {
+        const char* text;
+        double x;
+        double expected;
+    };
+    const double half_root_3 = 0.8660254037844386;  // the nearest doubles
+    const double half_root_2 = 0.7071067811865476;
+    const std::vector<Row> rows = {
+        {"sin x", 180, 0.0},
+        {"sin x", -360, 0.0},
+        {"cos x", 90, 0.0},
+        {"cos x", 270, 0.0},
+        {"sin x", 30, 0.5},
+        {"sin x", -150, -0.5},
+        {"sin x", 390, 0.5},
+        {"cos x", 60, 0.5},
+        {"cos x", 120, -0.5},
+        {"sin x", 90, 1.0},
+        {"cos x", 180, -1.0},
+        {"sin x", 60, half_root_3},
+        {"sin x", 45, half_root_2},
+        {"cos x", -225, -half_root_2},
+        // 30 * 2^70 turns to 120 modulo 360.
+        {"sin x", 0x1.ep+74, half_root_3},
+        {"tan x", 45, 1.0},
+        {"tan x", 135, -1.0},
+        {"tan x", 180, 0.0},
+        {"tan x", 30, 0.5773502691896257},
+        {"tan x", 60, 1.7320508075688772},
+        {"sec x", 60, 2.0},
+        {"cosec x", 30, 2.0},
+        {"cosec x", -30, -2.0},
+        {"cot x", 45, 1.0},
+        {"cot x", 90, 0.0},
+        {"arcsin x", 1, 90.0},
+        {"arcsin x", -0.5, -30.0},
+        {"arccos x", 0, 90.0},
+        {"arccos x", 0.5, 60.0},
+        {"arccos x", -0.5, 120.0},
+        {"arccos x", -1, 180.0},
+        {"arctan x", 1, 45.0},
+        {"arctan x", -INF, -90.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " at " + std::to_string(row.x));
+        const auto eq = at(row.text, row.x, false);
+        EXPECT_EQ(bits(eq->evaluate()), bits(row.expected)) << eq->evaluate();
+        EXPECT_EQ(bits(eq->evaluate_node(eq->root)), bits(row.expected));
+    }
+}
 
-    const double cos90 = at("cos(x)", 90, false)->evaluate();
-    EXPECT_NE(cos90, 0.0);
-    EXPECT_NEAR(cos90, -5.1e-12, 0.05e-12);
-
-    const double arcsin1 = at("arcsin(x)", 1, false)->evaluate();
-    EXPECT_EQ(arcsin1, std::asin(1.0) / 0.01745329252);
-    EXPECT_LT(arcsin1, 90.0);
-    EXPECT_NEAR(90.0 - arcsin1, 3e-10, 0.1e-10);
-
-    EXPECT_NEAR(at("tan(x)", 45, false)->evaluate(), 1.0, 1e-9);
-    EXPECT_NEAR(at("sec(x)", 60, false)->evaluate(), 2.0, 1e-9);
-    EXPECT_NEAR(at("cosec(x)", 30, false)->evaluate(), 2.0, 1e-9);
-    EXPECT_NEAR(at("cot(x)", 45, false)->evaluate(), 1.0, 1e-9);
-    EXPECT_NEAR(at("arctan(x)", 1, false)->evaluate(), 45.0, 1e-8);
-    EXPECT_NEAR(at("arccos(x)", 0, false)->evaluate(), 90.0, 1e-8);
+TEST_F(Evaluate, TanOfAnOddMultipleOf90IsAPole) {
+    for (double x : {90.0, -90.0, 270.0, 450.0, -0x1.68p+48 + 90.0}) {
+        SCOPED_TRACE(x);
+        const auto eq = at("tan x", x, false);
+        expect_error([&] { eq->evaluate(); }, ERR_VALUE_RANGE, "tan ");
+        expect_error([&] { eq->evaluate_node(eq->root); }, ERR_VALUE_RANGE, "tan ");
+        EXPECT_EQ(errno, 0);
+    }
 }
 
 TEST_F(Evaluate, HyperbolicAndOtherFunctionsIgnoreTheAngleUnit) {
@@ -339,8 +388,6 @@ TEST(Listing, SilencedStreamWritesNothing) {
     EXPECT_EQ(dump_stream(), nullptr);
 }
 
-/// Bits of a value, so NaNs and signed zeros compare exactly.
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 struct Result {
     bool failed;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "plot/plot_sampler.h"
@@ -139,7 +140,7 @@ TEST(PlotSampling, PolarAngleIsInRadiansInEitherUnit) {
         ASSERT_EQ(r.status, SampleStatus::Done);
         for (int i = 0; i <= 200; i += 25) {
             const double t = sample_value(s, i);
-            const double rr = radians ? std::cos(2 * t) : std::cos(2 * t * DEGREE_FACTOR);
+            const double rr = radians ? std::cos(2 * t) : cos_degrees(2 * t);
             EXPECT_NEAR(r.table.points[i].x, rr * std::cos(t), 1e-9);
             EXPECT_NEAR(r.table.points[i].y, rr * std::sin(t), 1e-9);
         }

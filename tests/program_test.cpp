@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "tests/random_tree.h"
@@ -80,7 +81,7 @@ TEST(CompiledEvaluation, FollowsChangesOfTheTreeAndOfTheVariables) {
     eq->tree_changed();
     EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - std::sin(3.0));
     eq->radians = false;
-    EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - std::sin(3.0 * DEGREE_FACTOR));
+    EXPECT_DOUBLE_EQ(eq->evaluate(), 9.0 - sin_degrees(3.0));
 }
 
 // "^" and "**" with the constant exponent 2 are one multiplication on both

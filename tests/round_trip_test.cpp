@@ -12,6 +12,8 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/number_format.h"
+#include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 
 namespace {
@@ -53,6 +55,15 @@ bool agree(Equation& a, Equation& b, int& error_mismatches) {
     return true;
 }
 
+/// The numbers of the tree that the canonical text writes with an exponent.
+int numbers_with_exponent(const Equation& eq) {
+    int count = 0;
+    for_each_postorder(eq.root, [&count](const EqnNode* n) {
+        if (n->type == NT_NUMBER && format_exact(n->value).find('E') != std::string::npos) ++count;
+    });
+    return count;
+}
+
 std::string tree_text(EqnParser& parser, Equation& eq) {
     parser.eq = &eq;
     parser.print();
@@ -77,6 +88,8 @@ TEST(RoundTrip, PrintedTextOfRandomTidiedTreesReadsBackAsTheSameFunction) {
         }
         const std::string text = tree_text(parser, *original);
         SCOPED_TRACE(text);
+        // The variable E after a number must never look like an exponent.
+        ASSERT_EQ(engine_test::exponent_shapes(text), numbers_with_exponent(*original));
         std::unique_ptr<Equation> reread;
         try {
             reread.reset(parser.parse(text.c_str()));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "engine/error.h"
@@ -149,14 +150,14 @@ struct AngleCase {
 // 0.8939966636 for good; the equation then gave 0.894 where sin x at x = 90
 // gave 1, and kept that value after the unit was toggled.
 TEST(SimplifierAngles, AngleFunctionsOfNumbersStayNodesAndFollowTheUnit) {
-    constexpr double DF = DEGREE_FACTOR;
+    // In degrees the multiples of 30 and 45 are exact.
     const std::vector<AngleCase> rows = {
-        {"sin(90)", "sin 90", std::sin(90.0), std::sin(90 * DF)},
-        {"2 * cos(60)", "2cos 60", 2 * std::cos(60.0), 2 * std::cos(60 * DF)},
-        {"tan 45 + 1", "1 + tan 45", 1 + std::tan(45.0), 1 + std::tan(45 * DF)},
-        {"cot(45)", "cot 45", 1 / std::tan(45.0), 1 / std::tan(45 * DF)},
-        {"arcsin(1)", "arcsin 1", std::asin(1.0), std::asin(1.0) / DF},
-        {"arctan(2 + 3)", "arctan 5", std::atan(5.0), std::atan(5.0) / DF},
+        {"sin(90)", "sin 90", std::sin(90.0), 1.0},
+        {"2 * cos(60)", "2cos 60", 2 * std::cos(60.0), 1.0},
+        {"tan 45 + 1", "1 + tan 45", 1 + std::tan(45.0), 2.0},
+        {"cot(45)", "cot 45", 1 / std::tan(45.0), 1.0},
+        {"arcsin(1)", "arcsin 1", std::asin(1.0), 90.0},
+        {"arctan(2 + 3)", "arctan 5", std::atan(5.0), arctan_degrees(5.0)},
         // Functions without an angle still fold.
         {"sinh(1)", "1.1752011936438014", std::sinh(1.0), std::sinh(1.0)},
         {"sqrt(4) * x", "2x", 2, 2},
@@ -201,8 +202,9 @@ struct DegreeFoldCase {
 TEST(SimplifierAngles, RequestedFoldUsesTheEquationsAngleUnit) {
     const std::vector<DegreeFoldCase> rows = {
         {"sin(x)", 90, 1.0, "1"},
-        {"cos(x)", 60, std::cos(60 * 0.01745329252), "0.4999999999970535"},
-        {"arcsin(x)", 1, std::asin(1.0) / 0.01745329252, "89.9999999997076"},
+        {"cos(x)", 60, 0.5, "0.5"},
+        {"arcsin(x)", 1, 90.0, "90"},
+        {"tan(x)", 20, tan_degrees(20), "0.36397023426620234"},
         {"sinh(x)", 1, std::sinh(1.0), "1.1752011936438014"},
     };
     EqnParser parser;

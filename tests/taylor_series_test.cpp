@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/degree_functions.h"
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
@@ -69,11 +70,9 @@ public:
         default: break;
         }
         if (node->routine == nullptr || !is_constant(*u)) return std::nullopt;
-        double x = static_cast<double>((*u)[0]);
-        if (!radians_ && is_trig(node->type)) x *= DEGREE_FACTOR;
-        double y = node->routine(x);
-        if (!radians_ && is_inverse_trig(node->type)) y /= DEGREE_FACTOR;
-        return constant(y);
+        const double x = static_cast<double>((*u)[0]);
+        const Routine in_degrees = radians_ ? nullptr : degree_routine(node->type);
+        return constant(in_degrees != nullptr ? in_degrees(x) : node->routine(x));
     }
 
 private:
@@ -240,10 +239,12 @@ TEST_F(TaylorSeries, FunctionsMatchTheirKnownSeries) {
         bool radians = true;
     };
     const long double s3 = std::sqrt(3.0L);
-    // The degree factor has ten digits, so the values at 30 degrees are
-    // those of its multiple.
-    const long double sin30 = std::sin(30 * static_cast<long double>(DEGREE_FACTOR));
-    const long double cos30 = std::cos(30 * static_cast<long double>(DEGREE_FACTOR));
+    // In degree mode the k-th derivative of sin x carries (pi/180)^k, and
+    // those of arctan x carry 180/pi.
+    const long double sin30 = 0.5L;
+    const long double cos30 = s3 / 2;
+    const long double d = RADIANS_PER_DEGREE;
+    const long double r = DEGREES_PER_RADIAN;
     const std::vector<Row> rows = {
         {"sin x", 0, {0, 1, 0, -1.0L / 6, 0, 1.0L / 120}},
         {"cos x", 0, {1, 0, -0.5L, 0, 1.0L / 24}},
@@ -268,9 +269,9 @@ TEST_F(TaylorSeries, FunctionsMatchTheirKnownSeries) {
         {"x^x", 1, {1, 1, 1, 0.5L}},
         {"2^x", 0, {1, std::log(2.0L), std::log(2.0L) * std::log(2.0L) / 2}},
         {"(x+1)/(x-1)", 0, {-1, -2, -2, -2}},
-        // Degree mode: the radian rules, the values at the point in degrees.
-        {"sin x", 30, {sin30, cos30, -sin30 / 2, -cos30 / 6}, false},
-        {"arctan x", 1, {std::atan(1.0L) / static_cast<long double>(DEGREE_FACTOR), 0.5L, -0.25L}, false},
+        // Degree mode: values and derivatives of the degree functions.
+        {"sin x", 30, {sin30, d * cos30, -d * d * sin30 / 2, -d * d * d * cos30 / 6}, false},
+        {"arctan x", 1, {45, r * 0.5L, r * -0.25L}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.text) + " about " + std::to_string(row.about));

@@ -106,6 +106,8 @@ private slots:
     void reads_text();
     void printer_keys_data();
     void printer_keys();
+    void simplify_key_data();
+    void simplify_key();
     void long_text_is_read_in_whole_lines();
     void odd_bytes_are_unknown_lines();
     void control_bytes_in_text_values_are_refused();
@@ -232,6 +234,27 @@ void ConfigTest::printer_keys() {
     QCOMPARE(printer_field(result.printer, field), expected);
     QCOMPARE(result.has_errors, error);
     QCOMPARE(fields(result.settings), fields(Settings()));
+}
+
+void ConfigTest::simplify_key_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("simplify");
+    QTest::addColumn<QString>("messages");
+    QTest::newRow("absent") << "sigfig 5" << false << "";
+    QTest::newRow("on") << "simplify 1" << true << "";
+    QTest::newRow("off") << "Simplify=0" << false << "";
+    QTest::newRow("on, then off") << "simplify 1\nsimplify 0" << false << "";
+    QTest::newRow("not a flag") << "simplify 2" << false << "Error parsing value in line : simplify 2\n";
+    QTest::newRow("no value") << "simplify" << false << "No value in line : simplify\n";
+}
+
+void ConfigTest::simplify_key() {
+    QFETCH(QString, text);
+    QFETCH(bool, simplify);
+    QFETCH(QString, messages);
+    const ConfigResult result = read_config_text(text.toStdString());
+    QCOMPARE(result.run.simplify_results, simplify);
+    QCOMPARE(QString::fromStdString(result.messages), messages);
 }
 
 void ConfigTest::long_text_is_read_in_whole_lines() {

@@ -1,6 +1,7 @@
 // The dialog base and the simple dialogs: get_value on constant expressions,
-// Input (geometry, OK, Return, Cancel, texts longer than the typing limit)
+// Input (geometry, OK, Return, Cancel, long typed and pasted texts)
 // and Diff (geometry, the variable list, OK, double click, Cancel).
+#include <QClipboard>
 #include <QListWidget>
 
 #include <memory>
@@ -68,7 +69,7 @@ private slots:
     void input_ok_and_return_store_the_text();
     void input_cancel_keeps_the_callers_text();
     void input_offers_a_long_text_whole();
-    void input_limits_typing_to_200_characters();
+    void input_takes_long_typed_and_pasted_texts();
     void diff_lists_the_variables();
     void diff_ok_takes_the_current_row();
     void diff_double_click_chooses_at_once();
@@ -287,13 +288,29 @@ void DialogsTest::input_offers_a_long_text_whole() {
     QCOMPARE(text, series);
 }
 
-void DialogsTest::input_limits_typing_to_200_characters() {
+void DialogsTest::input_takes_long_typed_and_pasted_texts() {
     QString text;
-    Input dialog(QStringLiteral("Enter equation"), &text);
-    widget_test::DialogScript script;
-    script.type(QString(250, QLatin1Char('x')));
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(text, QString(200, QLatin1Char('x')));
+    Input typed_dialog(QStringLiteral("Enter equation"), &text);
+    widget_test::DialogScript typing;
+    typing.type(QString(250, QLatin1Char('x')));
+    QCOMPARE(typed_dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(text, QString(250, QLatin1Char('x')));
+
+    // As long as the list takes from the clipboard: a sum of a million terms.
+    QString sum = QStringLiteral("x");
+    for (int i = 0; i < 1000000; ++i) sum += QStringLiteral("+x");
+    QApplication::clipboard()->setText(sum);
+    Input pasted_dialog(QStringLiteral("Enter equation"), &text);
+    pasted_dialog.set_text(QString());
+    widget_test::DialogScript pasting;
+    pasting.then([](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(pasted_dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(text.size(), sum.size());
+    QCOMPARE(text, sum);
 }
 
 void DialogsTest::diff_lists_the_variables() {

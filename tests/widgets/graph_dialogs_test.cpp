@@ -25,6 +25,10 @@ using widget_test::DialogScript;
 
 namespace {
 
+/// A field message's first line: what was refused. The lines below say why
+/// and are checked where the causes are.
+QString heading(const QString& message) { return message.section(QLatin1Char('\n'), 0, 0); }
+
 QLineEdit* field(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); }
 
 QRadioButton* radio(QWidget* dialog, const QString& group, const QString& text) {
@@ -120,6 +124,9 @@ private slots:
     void return_presses_ok_data();
     void return_presses_ok();
     void texts_show_whole_in_the_bold_font();
+    void dialogs_open_with_the_focus_on_their_list_or_field();
+    void field_messages_say_why_data();
+    void field_messages_say_why();
 
 private:
     EqnParser parser;
@@ -247,7 +254,7 @@ void GraphDialogsTest::pref_validation_in_order() {
     }
     QTRY_COMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
-    QCOMPARE(script.seen[0].text, message);
+    QCOMPARE(heading(script.seen[0].text), message);
     QVERIFY(d.isVisible());  // the dialog stays open with the fields as typed
     QCOMPARE(s.xmin, before.xmin);
     QCOMPARE(s.xtic, before.xtic);
@@ -416,7 +423,7 @@ void GraphDialogsTest::tab_variable_range_checked_first() {
     script.answer_box();
     QVERIFY(!d.apply());
     QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(script.seen[0].text, message);
+    QCOMPARE(heading(script.seen[0].text), message);
     QCOMPARE(variable, -1);
     QCOMPARE(second, 7);
     QCOMPARE(s.varmin, -1.0);
@@ -478,7 +485,7 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
     DialogScript script;
     script.answer_box();
     QTest::keyClick(value, Qt::Key_Return);
-    QCOMPARE(script.seen.value(0).text, QStringLiteral("Not a valid value"));
+    QCOMPARE(heading(script.seen.value(0).text), QStringLiteral("Not a valid value"));
     QCOMPARE(d.working_value(2), 3.141592653589793 / 4);
     // Choosing NONE as plot variable frees the field of a.
     d.findChild<QListWidget*>("plot_variable")->setCurrentRow(0);
@@ -519,7 +526,7 @@ void GraphDialogsTest::return_presses_ok() {
     DialogScript script;
     script.answer_box();
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(script.seen.value(0).text, QStringLiteral("Not a valid from value"));
+    QCOMPARE(heading(script.seen.value(0).text), QStringLiteral("Not a valid from value"));
     QVERIFY(d->isVisible());
     QCOMPARE(s.varmin, -1.0);
     set_text(d.get(), "var_from", "-pi");
@@ -556,6 +563,54 @@ void GraphDialogsTest::texts_show_whole_in_the_bold_font() {
     }
     GraphPrefDlg p(&s, &parser, "pref");
     check_texts_fit(&p);
+}
+
+// The focus is asked of the dialog, not of the window system: the plot
+// dialog opens on its variable list, the preferences on their first field.
+void GraphDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field() {
+    GraphSettings s;
+    GraphPrefDlg pref(&s, &parser, "pref");
+    pref.show();
+    QCOMPARE(pref.focusWidget(), field(&pref, "var_from"));
+
+    int variable = -1, second = 1;
+    GraphTabDlg plot(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    plot.show();
+    auto* list = plot.findChild<QListWidget*>("plot_variable");
+    QCOMPARE(plot.focusWidget(), list);
+    QVERIFY(list->currentItem() != nullptr && list->currentItem()->isSelected());
+}
+
+void GraphDialogsTest::field_messages_say_why_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    const QString form =
+        "A field takes a number or a constant expression, such as 0.5, 1E-3 (E for the exponent) or pi/4.";
+    QTest::newRow("decimal comma") << "var_to=0,5"
+                                   << "Not a valid to value\nA comma is not a decimal point: use a point for "
+                                      "decimals, as in 0.5.\n" + form;
+    QTest::newRow("a variable") << "var_from=2x"
+                                << "Not a valid from value\nx is a variable, and a field takes a constant.\n" + form;
+    QTest::newRow("spacing not positive") << "xtic_field=0"
+                                          << "Not a valid horizontal tic spacing value\nA spacing must be greater "
+                                             "than 0.";
+}
+
+void GraphDialogsTest::field_messages_say_why() {
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    GraphSettings s;
+    GraphPrefDlg d(&s, &parser, "pref");
+    d.show();
+    d.tabs()->setCurrentIndex(1);
+    choose(&d, "Horizontal tics", "Manual spacing");
+    set_text(&d, edit.section('=', 0, 0).toUtf8().constData(), edit.section('=', 1));
+    DialogScript script;
+    script.answer_box();
+    QTest::mouseClick(button(&d, "OK"), Qt::LeftButton);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].text, message);
+    QVERIFY(d.isVisible());
 }
 
 ZYM_WIDGET_TEST_MAIN(GraphDialogsTest)

@@ -63,7 +63,9 @@ private:
     EquationFrame* view = nullptr;
     IconBar* icons = nullptr;
     QTemporaryDir dir;
-    EqnParser printer;  // prints typed texts the way the program shows them
+    // Prints typed texts as the program stores them; the short numbers of
+    // these tests show the same in the list at the default figures.
+    EqnParser printer;
 
     QString canonical(const QString& typed);
     QStringList canonical(const QStringList& typed);
@@ -685,8 +687,8 @@ void ListCommandsTest::edit_then_ok_keeps_every_number_data() {
 
 // A fault that was: Edit offered the text with the numbers rounded to the
 // figures in force, so OK turned 1/3 into 0.333 at 3 figures. Now the list
-// shows the numbers in the chosen format, Edit and Copy give the exact text,
-// and OK gives back the same numbers bit for bit.
+// shows the numbers in the chosen format, Edit, Copy and the log give the
+// exact text, and OK gives back the same numbers bit for bit.
 void ListCommandsTest::edit_then_ok_keeps_every_number() {
     QFETCH(QString, figures);
     QFETCH(bool, sci);
@@ -720,11 +722,14 @@ void ListCommandsTest::edit_then_ok_keeps_every_number() {
         item(window->menu_bar(), "Edit", "Copy")->trigger();
         QVERIFY2(QApplication::clipboard()->text() == text, where.constData());
 
+        forget_log();
         DialogScript script;
         script.accept_offered();
         item(window->menu_bar(), "Equations", "Edit")->trigger();
         QCOMPARE(script.seen.size(), 1);
         QVERIFY2(script.seen[0].field == text, where.constData());
+        // The log quotes the exact text too.
+        QCOMPARE(log_text(), "Alter equation " + QString::number(n) + " = " + text + "\n");
         Equation* edited = window->equation(n);
         QVERIFY2(QString::fromStdString(edited->text) == text, where.constData());
         for (auto& v : edited->variables)

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "dialogs/diff.h"
+#include "dialogs/input.h"
 #include "dialogs/num_int.h"
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
@@ -24,6 +26,10 @@ using widget_test::field_texts;
 using widget_test::fill;
 
 namespace {
+
+/// A field message's first line: what was refused. The lines below say why
+/// and are checked where the causes are.
+QString heading(const QString& message) { return message.section(QLatin1Char('\n'), 0, 0); }
 
 QWidget* child_with_text(QWidget* dialog, const QString& text) {
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
@@ -87,6 +93,12 @@ private slots:
     void power_var_checks_data();
     void power_var_checks();
     void untouched_fields_keep_exact_values();
+    void dialogs_open_with_the_focus_on_their_list_or_field_data();
+    void dialogs_open_with_the_focus_on_their_list_or_field();
+    void return_in_the_variable_list_is_ok_data();
+    void return_in_the_variable_list_is_ok();
+    void field_messages_say_why_data();
+    void field_messages_say_why();
 
 private:
     EqnParser parser;
@@ -177,7 +189,7 @@ void ParameterDialogsTest::set_var_ok_takes_every_value() {
     for (int i = 0; i < boxes.size(); ++i) script.answer_box();
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QStringList seen;
-    for (const auto& s : script.seen) seen << s.text;
+    for (const auto& s : script.seen) seen << heading(s.text);
     QCOMPARE(seen, boxes);
     QCOMPARE(eq->variable_value(1), 2.0);
     QCOMPARE(eq->variable_value(2), x);
@@ -254,7 +266,7 @@ void ParameterDialogsTest::num_int_checks_in_order() {
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
-        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(heading(script.seen[0].text), message);
         QCOMPARE(var, -1);
         QCOMPARE(range.from, start.from);
         QCOMPARE(range.to, start.to);
@@ -393,7 +405,7 @@ void ParameterDialogsTest::num_ode_checks_in_order() {
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(script.seen.size(), 1);
-        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(heading(script.seen[0].text), message);
         QCOMPARE(x, -1);
         QCOMPARE(y, -1);
         QCOMPARE(range.from, start.from);
@@ -512,7 +524,7 @@ void ParameterDialogsTest::power_var_checks() {
         script.answer_box().then([](QWidget* w) { click(w, "Cancel"); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(script.seen.size(), 1);
-        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(heading(script.seen[0].text), message);
         QCOMPARE(terms, 5);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -583,6 +595,159 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
         QCOMPARE(var, 3);
         QCOMPARE(eq->variable_value(3), PI_VALUE);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Every dialog of the calculation commands
+
+namespace {
+
+/// A dialog a command opens, by the command's name, with the variables it
+/// writes to.
+struct Opened {
+    int first = -1;
+    int second = -1;
+    CalcRange range{-1, 1, 0.1, 0.001};
+    QString text = QStringLiteral("x+1");
+    std::unique_ptr<QDialog> dialog;
+
+    Opened(const QString& command, Equation* eq, EqnParser* parser) {
+        if (command == "Enter") {
+            auto input = std::make_unique<Input>(QStringLiteral("Enter equation"), &text);
+            input->set_text(text);
+            dialog = std::move(input);
+        } else if (command == "Differentiate") {
+            dialog = std::make_unique<Diff>(&first, eq);
+        } else if (command == "Set Variables") {
+            dialog = std::make_unique<SetVar>(eq, nullptr, parser);
+        } else if (command == "Integrate") {
+            dialog = std::make_unique<NumInt>(&first, eq, &range, "Integrate numerically", "Range", "Step size", parser);
+        } else if (command == "Find Root") {
+            dialog = std::make_unique<NumInt>(&first, eq, &range, "Find root", "Interval", "Accuracy", parser);
+        } else if (command == "Ord Diff Eq") {
+            dialog = std::make_unique<NumODE>(&first, &second, &range, eq, parser);
+        } else if (command == "Power Series") {
+            dialog = std::make_unique<PowerVar>(eq, &first, &second, parser);
+        }
+    }
+};
+
+const char* const COMMANDS[] = {"Enter",       "Differentiate", "Set Variables", "Integrate",
+                                "Find Root",   "Ord Diff Eq",   "Power Series"};
+
+const QString FIELD_FORM =
+    "A field takes a number or a constant expression, such as 0.5, 1E-3 (E for the exponent) or pi/4.";
+
+}  // namespace
+
+void ParameterDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : COMMANDS) QTest::newRow(command) << command;
+}
+
+// The focus is asked of the dialog, not of the window system: a dialog that
+// opens gives its variable list (the first, when it has two) the focus, or
+// its one field when it has no list.
+void ParameterDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field() {
+    QFETCH(QString, command);
+    Opened opened(command, eq.get(), &parser);
+    QDialog* dialog = opened.dialog.get();
+    QVERIFY(dialog != nullptr);
+    dialog->show();
+    const QList<QListWidget*> lists = dialog->findChildren<QListWidget*>();
+    if (lists.isEmpty()) {
+        QCOMPARE(dialog->focusWidget(), dialog->findChildren<QLineEdit*>().value(0));
+        return;
+    }
+    QCOMPARE(dialog->focusWidget(), lists[0]);
+    // The focused row shows: it is current and selected.
+    QVERIFY(lists[0]->currentItem() != nullptr);
+    QVERIFY(lists[0]->currentItem()->isSelected());
+}
+
+void ParameterDialogsTest::return_in_the_variable_list_is_ok_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("outcome");
+    for (const char* command : COMMANDS) {
+        if (QString(command) == "Enter") continue;  // no list
+        QTest::addRow("%s Return", command) << command << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::addRow("%s Enter", command) << command << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::addRow("%s Escape", command) << command << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+}
+
+void ParameterDialogsTest::return_in_the_variable_list_is_ok() {
+    QFETCH(QString, command);
+    QFETCH(int, key);
+    QFETCH(int, outcome);
+    Opened opened(command, eq.get(), &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        // A dialog still open after the key fails the comparison below.
+        if (w->isVisible()) qobject_cast<QDialog*>(w)->done(-1);
+    });
+    QCOMPARE(opened.dialog->exec(), outcome);
+    QCOMPARE(script.seen.size(), 0);
+    // OK by Return takes the row the user moved to.
+    if (outcome == QDialog::Accepted && command != "Set Variables")
+        QCOMPARE(opened.first, command == "Ord Diff Eq" ? 1 : 2);
+}
+
+void ParameterDialogsTest::field_messages_say_why_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("decimal comma") << "Integrate" << 1 << "0,5"
+                                   << "Not a valid to value\nA comma is not a decimal point: use a point for "
+                                      "decimals, as in 0.5.\n" + FIELD_FORM;
+    QTest::newRow("a variable") << "Integrate" << 0 << "2x"
+                                << "Not a valid from value\nx is a variable, and a field takes a constant.\n" +
+                                       FIELD_FORM;
+    QTest::newRow("exponent without digits") << "Integrate" << 1 << "1e"
+                                             << "Not a valid to value\ne is read as a variable: the exponent's "
+                                                "digits follow E at once, as in 1E-3.\n" + FIELD_FORM;
+    QTest::newRow("empty") << "Ord Diff Eq" << 3 << ""
+                           << "Not a valid initial value\nThe field is empty.\n" + FIELD_FORM;
+    QTest::newRow("engine error") << "Integrate" << 0 << "1/0"
+                                  << "Not a valid from value\nDivide by zero error\n" + FIELD_FORM;
+    QTest::newRow("unknown symbol") << "Power Series" << 0 << "2\u2264"
+                                    << "Not a valid value\nUnknown symbol in equation : \u2264\n" + FIELD_FORM;
+    QTest::newRow("set variables") << "Set Variables" << 0 << "1,5"
+                                   << "Not a valid value\nA comma is not a decimal point: use a point for "
+                                      "decimals, as in 0.5.\n" + FIELD_FORM;
+    // The third field is named as the dialog names it.
+    QTest::newRow("step size not positive") << "Integrate" << 2 << "0"
+                                            << "Not a valid step size value\nThe step size must be greater than 0.";
+    QTest::newRow("accuracy not positive") << "Find Root" << 2 << "-1E-6"
+                                           << "Not a valid accuracy value\nThe accuracy must be greater than 0.";
+    QTest::newRow("accuracy not a constant") << "Find Root" << 2 << "abc"
+                                             << "Not a valid accuracy value\nabc is a variable, and a field takes "
+                                                "a constant.\n" + FIELD_FORM;
+}
+
+void ParameterDialogsTest::field_messages_say_why() {
+    QFETCH(QString, command);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Opened opened(command, eq.get(), &parser);
+    DialogScript script;
+    script.then([&](QWidget* w) {
+        // Set, not typed: the test library cannot type characters outside ASCII.
+        fields(w)[field]->setText(typed);
+        click(w, "OK");
+    });
+    script.answer_box();
+    // Set Variables accepts after its message; the others stay open.
+    if (command != "Set Variables") script.then([](QWidget* w) { click(w, "Cancel"); });
+    opened.dialog->exec();
+    QCOMPARE(script.seen.value(0).title, QStringLiteral("Error!"));
+    QCOMPARE(script.seen.value(0).text, message);
 }
 
 ZYM_WIDGET_TEST_MAIN(ParameterDialogsTest)

@@ -1,0 +1,117 @@
+// Repeated derivatives with Simplify after every step, beside GiNaC (a
+// benchmark-only comparison, never linked into zym): the time of step k
+// (the derivative of the (k-1)-th derivative) and the size of its result.
+#include <benchmark/benchmark.h>
+#include <ginac/ginac.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/derivative.h"
+#include "engine/eqn_parser.h"
+#include "engine/simplify.h"
+
+namespace {
+
+constexpr int STEPS = 20;
+
+struct Function {
+    const char* name;
+    const char* zym;
+    GiNaC::ex (*ginac)(const GiNaC::symbol& x);
+};
+
+const Function FUNCTIONS[] = {
+    {"exp(sin x)", "exp(sin(x))", [](const GiNaC::symbol& x) { return GiNaC::ex(GiNaC::exp(GiNaC::sin(x))); }},
+    {"x e^x sin x", "x*exp(x)*sin(x)",
+     [](const GiNaC::symbol& x) { return GiNaC::ex(x * GiNaC::exp(x) * GiNaC::sin(x)); }},
+};
+
+/// The derivatives 0 to STEPS of one function, each simplified.
+class ZymChain {
+public:
+    explicit ZymChain(const Function& f) {
+        set_dump_stream(nullptr);
+        steps_.emplace_back(parser_.parse(f.zym));
+        for (int k = 1; k <= STEPS; ++k) steps_.push_back(next(*steps_.back()));
+    }
+    std::unique_ptr<Equation> next(Equation& eq) {
+        auto d = std::make_unique<Equation>();
+        eq.differentiate(d.get(), 1, parser_);
+        simplify_and_print(parser_, *d);
+        return d;
+    }
+    Equation& step(int k) { return *steps_[static_cast<size_t>(k)]; }
+
+private:
+    EqnParser parser_;
+    std::vector<std::unique_ptr<Equation>> steps_;
+};
+
+class GinacChain {
+public:
+    explicit GinacChain(const Function& f) : x_("x") {
+        steps_.push_back(f.ginac(x_));
+        for (int k = 1; k <= STEPS; ++k) steps_.push_back(steps_.back().diff(x_));
+    }
+    GiNaC::ex next(const GiNaC::ex& e) const { return e.diff(x_); }
+    const GiNaC::ex& step(int k) const { return steps_[static_cast<size_t>(k)]; }
+
+private:
+    GiNaC::symbol x_;
+    std::vector<GiNaC::ex> steps_;
+};
+
+/// Nodes of a GiNaC expression: every subexpression its pre-order visits.
+std::size_t ginac_nodes(const GiNaC::ex& e) {
+    std::size_t n = 0;
+    for (auto i = e.preorder_begin(); i != e.preorder_end(); ++i) ++n;
+    return n;
+}
+
+ZymChain& zym_chain(int f) {
+    static std::map<int, std::unique_ptr<ZymChain>> chains;
+    auto& c = chains[f];
+    if (!c) c = std::make_unique<ZymChain>(FUNCTIONS[f]);
+    return *c;
+}
+
+GinacChain& ginac_chain(int f) {
+    static std::map<int, std::unique_ptr<GinacChain>> chains;
+    auto& c = chains[f];
+    if (!c) c = std::make_unique<GinacChain>(FUNCTIONS[f]);
+    return *c;
+}
+
+void BM_derivative_step_zym(benchmark::State& state) {
+    const int f = static_cast<int>(state.range(0));
+    const int k = static_cast<int>(state.range(1));
+    ZymChain& chain = zym_chain(f);
+    for (auto _ : state) benchmark::DoNotOptimize(chain.next(chain.step(k - 1)));
+    state.counters["nodes"] = static_cast<double>(count_nodes(chain.step(k).root, SIZE_MAX));
+    state.SetLabel(std::string(FUNCTIONS[f].name) + ", step " + std::to_string(k));
+}
+
+void BM_derivative_step_ginac(benchmark::State& state) {
+    const int f = static_cast<int>(state.range(0));
+    const int k = static_cast<int>(state.range(1));
+    GinacChain& chain = ginac_chain(f);
+    for (auto _ : state) benchmark::DoNotOptimize(chain.next(chain.step(k - 1)));
+    state.counters["nodes"] = static_cast<double>(ginac_nodes(chain.step(k)));
+    state.SetLabel(std::string(FUNCTIONS[f].name) + ", step " + std::to_string(k));
+}
+
+void steps(benchmark::internal::Benchmark* b) {
+    for (int f = 0; f < 2; ++f)
+        for (int k : {1, 2, 5, 10, 15, 20}) b->Args({f, k});
+}
+
+BENCHMARK(BM_derivative_step_zym)->Apply(steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_derivative_step_ginac)->Apply(steps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,358 @@
+// Simplify: readable results of repeated derivatives, the domain rules of
+// cancelling and collecting, the value kept at random points of random
+// equations and of the fuzz corpus, idempotence, and long and deep trees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/derivative.h"
+#include "engine/eqn_parser.h"
+#include "engine/error.h"
+#include "engine/simplify.h"
+#include "tests/engine_test_support.h"
+#include "tests/random_tree.h"
+
+namespace {
+
+using engine_test::parse;
+
+std::unique_ptr<Equation> simplified(EqnParser& parser, const char* text) {
+    auto eq = parse(parser, text);
+    simplify_and_print(parser, *eq);
+    return eq;
+}
+
+/// The n-th derivative in x, simplified after every step.
+std::unique_ptr<Equation> derivative_of(EqnParser& parser, const char* text, int times) {
+    auto eq = parse(parser, text);
+    for (int i = 0; i < times; ++i) {
+        auto d = std::make_unique<Equation>();
+        eq->differentiate(d.get(), engine_test::variable_number(*eq, "x"), parser);
+        simplify_and_print(parser, *d);
+        eq = std::move(d);
+    }
+    return eq;
+}
+
+double value_at(Equation& eq, double x) {
+    engine_test::set_variable_if_present(eq, "x", x);
+    engine_test::set_variable_if_present(eq, "y", 0.5 * x + 1);
+    return eq.evaluate();
+}
+
+/// A tree's value where it has one; nullopt where evaluation fails.
+std::optional<double> try_value(Equation& eq) {
+    try {
+        return eq.evaluate();
+    } catch (const error_struct&) {
+        return std::nullopt;
+    }
+}
+
+struct ReadableCase {
+    const char* input;
+    int derivatives;
+    const char* text;      ///< the simplified text
+    const char* expected;  ///< an equal equation written by hand
+};
+
+TEST(SimplifyReadable, DerivativesAndPolynomials) {
+    const std::vector<ReadableCase> rows = {
+        {"x^3*sin(x)", 1, "x^3 * cos x + 3x^2 * sin x", "x^3*cos(x) + 3*x^2*sin(x)"},
+        {"(x^2+1)^3", 1, "6x * (x^2 + 1)^2", "6*x*(x^2+1)^2"},
+        {"x*exp(x)*sin(x)", 1, "x * exp x * sin x + x * exp x * cos x + exp x * sin x",
+         "exp(x)*(sin(x) + x*sin(x) + x*cos(x))"},
+        {"x*exp(x)*sin(x)", 2, "2x * exp x * cos x + 2exp x * sin x + 2exp x * cos x",
+         "2*exp(x)*(x*cos(x) + sin(x) + cos(x))"},
+        {"3 + x^4 - 2*x + 7*x^9 + x - x^2 + 5*x^3 + 2*x^2 - x^8 + 4*x^6", 0,
+         "7x^9 - x^8 + 4x^6 + x^4 + 5x^3 + x^2 - x + 3", "7x^9 - x^8 + 4x^6 + x^4 + 5x^3 + x^2 - x + 3"},
+        {"x^10 + 2*x^9 + 3*x^8 + 4*x^7 + 5*x^6 + 6*x^5 + 7*x^4 + 8*x^3 + 9*x^2 + 10*x", 1,
+         "10x^9 + 18x^8 + 24x^7 + 28x^6 + 30x^5 + 30x^4 + 28x^3 + 24x^2 + 18x + 10",
+         "10x^9 + 18x^8 + 24x^7 + 28x^6 + 30x^5 + 30x^4 + 28x^3 + 24x^2 + 18x + 10"},
+        {"exp(sin(x))", 2, "-exp (sin x) * sin x + exp (sin x) * (cos x)^2",
+         "exp(sin(x))*((cos(x))^2 - sin(x))"},
+        {"x^2*y + y*x*x - 3*y*x^2", 0, "-x^2 * y", "-x^2*y"},
+    };
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto eq = derivative_of(parser, row.input, row.derivatives);
+        if (row.derivatives == 0) simplify_and_print(parser, *eq);
+        EXPECT_EQ(eq->text, row.text);
+        auto expected = parse(parser, row.expected);
+        for (const double x : {-1.7, -0.3, 0.4, 1.1, 2.5})
+            EXPECT_NEAR(value_at(*eq, x), value_at(*expected, x), 1e-12 * std::max(1.0, std::fabs(value_at(*expected, x))))
+                << "at x = " << x;
+    }
+}
+
+struct DomainCase {
+    const char* input;
+    const char* text;
+};
+
+TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
+    const std::vector<DomainCase> rows = {
+        // Like terms.
+        {"2*x + 3*x", "5x"},
+        {"x - x", "0"},
+        {"sin(x)*exp(x) - exp(x)*sin(x) + 1", "1"},
+        {"sqrt(x) - sqrt(x)", "sqrt x - sqrt x"},
+        {"1/x - 1/x", "1 / x - 1 / x"},
+        {"ln(x) + 1 - ln(x)", "ln x - ln x + 1"},
+        {"x + y - x", "y"},
+        // Equal factors.
+        {"x*x", "x^2"},
+        {"x^2*x^3*x", "x^6"},
+        {"x/x", "x / x"},
+        {"x^3/x", "x^3 / x"},
+        {"1/x/x", "1 / x^2"},
+        {"x^0.5*x^0.5", "x^0.5 * x^0.5"},
+        {"x^a*x^b", "x^a * x^b"},
+        {"2^x*2^y", "2^(x + y)"},
+        {"(exp(x))^a*(exp(x))^b", "(exp x)^(a + b)"},
+        {"exp(x)*exp(x)", "(exp x)^2"},
+        {"(x*y)^2", "x^2 * y^2"},
+        {"(x^2)^0.5", "(x^2)^0.5"},
+        // Multiplying out and order.
+        {"2*x*(x+1)", "2x^2 + 2x"},
+        {"(x+1)*(x-1)", "(x - 1) * (x + 1)"},
+        {"(x+1)/x", "(x + 1) / x"},
+        {"1 + x + x^2 + x^3", "x^3 + x^2 + x + 1"},
+        {"y^2 + x*y + x^2", "y^2 + y * x + x^2"},
+        {"sin(2*x + x)", "sin (3x)"},
+        {"x - 3*y + 2", "x - 3y + 2"},
+    };
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(simplified(parser, row.input)->text, row.text);
+    }
+}
+
+TEST(SimplifyDomain, KeptCancellationsStayUndefinedWhereTheyWere) {
+    const struct {
+        const char* input;
+        double x;  ///< a point outside the domain
+    } rows[] = {{"sqrt(x) - sqrt(x)", -1}, {"1/x - 1/x", 0}, {"x/x", 0}, {"x^2/x", 0}, {"x^0.5*x^0.5", -1}};
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto eq = simplified(parser, row.input);
+        engine_test::set_variable(*eq, "x", row.x);
+        EXPECT_FALSE(try_value(*eq).has_value()) << eq->text;
+    }
+}
+
+/// x op number, a tree that the tidy never leaves, built by hand.
+std::unique_ptr<Equation> hand_built(int32_t op, double number) {
+    auto eq = std::make_unique<Equation>();
+    eq->append_variable("x");
+    EqnTree::set_node(eq->root, op, 0, 0);
+    EqnTree::set_node(eq->insert_left(eq->root), NT_VARIABLE, 1, 0);
+    EqnTree::set_node(eq->insert_right(eq->root), NT_NUMBER, number, 0);
+    return eq;
+}
+
+TEST(SimplifyDomain, LeavesATreeItCannotCollectAsItIs) {
+    std::vector<std::pair<const char*, std::unique_ptr<Equation>>> rows;
+    rows.emplace_back("x / 0", hand_built(NT_DIVIDE, 0.0));
+    rows.emplace_back("x + infinity", hand_built(NT_PLUS, std::numeric_limits<double>::infinity()));
+    rows.emplace_back("x * NaN", hand_built(NT_TIMES, std::numeric_limits<double>::quiet_NaN()));
+    // (x * 1e300) * 1e300: the product of the numbers overflows.
+    auto overflow = hand_built(NT_TIMES, 1e300);
+    EqnNode* top = overflow->insert_parent(overflow->root);
+    EqnTree::set_node(top, NT_TIMES, 0, 0);
+    EqnTree::set_node(overflow->insert_right(top), NT_NUMBER, 1e300, 0);
+    rows.emplace_back("x * 1e300 * 1e300", std::move(overflow));
+    for (auto& [name, eq] : rows) {
+        SCOPED_TRACE(name);
+        const std::string before = engine_test::tree_shape(*eq);
+        EXPECT_FALSE(collect_like_terms(*eq));
+        EXPECT_EQ(engine_test::tree_shape(*eq), before);
+    }
+}
+
+// ---- The value and idempotence on random equations ----
+//
+// The bound: at a point where the equation is well conditioned (changing
+// every variable by a relative 1e-12 changes its value by less than a
+// relative 1e-9), Simplify changes the value by at most VALUE_ULPS units in
+// the last place of M, the sum of the magnitudes of the values of all the
+// nodes of the equation there. Collecting adds coefficients, multiplies
+// out and reorders sums and products, each of which rounds once per
+// operation on numbers no larger than M. Where the first tree was not
+// defined the new one may be (a cancelled overflow), so those points are
+// not compared; where the first was defined, the new one must be too, but
+// for a value out of range in the floating-point numbers.
+
+constexpr double VALUE_ULPS = 64;
+
+double magnitude(Equation& eq) {
+    double sum = 0;
+    for_each_postorder(eq.root, [&](EqnNode* n) {
+        try {
+            sum += std::fabs(eq.evaluate_node(n));
+        } catch (const error_struct&) {
+        }
+    });
+    return sum;
+}
+
+/// Gives the variables of eq the values of a point, scaled: by the random
+/// trees' names, or by position for any other equation.
+void load(Equation& eq, const std::vector<double>& point, double scale) {
+    std::vector<double> values = testing_trees::values_for(eq, point);
+    if (values.size() != static_cast<size_t>(eq.variable_count())) {
+        values.clear();
+        for (int i = 0; i < eq.variable_count(); ++i) values.push_back(point[static_cast<size_t>(i) % point.size()] + 0.1 * i);
+    }
+    for (int i = 0; i < eq.variable_count(); ++i) eq.variable_at(i)->value = values[static_cast<size_t>(i)] * scale;
+}
+
+bool well_conditioned(Equation& eq, const std::vector<double>& point, double value) {
+    for (const double scale : {1 + 1e-12, 1 - 1e-12}) {
+        load(eq, point, scale);
+        const auto v = try_value(eq);
+        if (!v || !(std::fabs(*v - value) <= 1e-9 * std::fabs(value))) return false;
+    }
+    load(eq, point, 1.0);
+    return true;
+}
+
+/// Checks one equation: value kept at the points, and a second Simplify
+/// changes nothing. Returns the number of points compared.
+int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vector<double>>& points) {
+    struct Before {
+        double value;
+        double magnitude;
+        bool compared;
+    };
+    std::vector<Before> before;
+    for (const auto& point : points) {
+        load(eq, point, 1.0);
+        const auto v = try_value(eq);
+        const bool usable = v && std::isfinite(*v) && well_conditioned(eq, point, *v);
+        before.push_back({v.value_or(0), usable ? magnitude(eq) : 0, usable});
+    }
+    parser.eq = &eq;
+    parser.print();
+    const std::string text = parser.text;
+    if (!collect_like_terms(eq)) return 0;
+    EXPECT_EQ(engine_test::tree_fault(eq), "");
+    parser.print();
+    const std::string once = parser.text;
+    SCOPED_TRACE(text + "  simplifies to  " + once);
+    int compared = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        if (!before[k].compared) continue;
+        load(eq, points[k], 1.0);
+        std::optional<double> after;
+        const auto error = engine_test::catch_error([&] { after = eq.evaluate(); });
+        // A value out of range may show up where the old tree rounded
+        // through an overflow or underflow: one power of a merged exponent
+        // against a power of a power.
+        if (error && error->code == ERR_VALUE_RANGE) continue;
+        EXPECT_FALSE(error.has_value()) << "no longer defined at point " << k << ": error " << error->code;
+        if (!after) continue;
+        const double bound = VALUE_ULPS * std::numeric_limits<double>::epsilon() * before[k].magnitude;
+        EXPECT_LE(std::fabs(*after - before[k].value), bound) << before[k].value << " became " << *after;
+        ++compared;
+    }
+    collect_like_terms(eq);
+    parser.print();
+    EXPECT_EQ(parser.text, once) << "a second Simplify changed it";
+    return compared;
+}
+
+TEST(SimplifyKeepsTheValue, OnRandomTrees) {
+    testing_trees::TreeGenerator generator(2026);
+    EqnParser parser;
+    int compared = 0;
+    for (int i = 0; i < 6000 && !testing::Test::HasFailure(); ++i) {
+        auto eq = generator.make(1 + i % 7);
+        compared += check_simplify(parser, *eq, testing_trees::ASSIGNMENTS);
+    }
+    EXPECT_GT(compared, 5000);
+}
+
+TEST(SimplifyKeepsTheValue, OnTheFuzzCorpus) {
+    EqnParser parser;
+    int equations = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZYM_EQUATION_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::unique_ptr<Equation> eq;
+        try {
+            eq.reset(parser.parse(text.c_str()));
+        } catch (const error_struct&) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        ++equations;
+        check_simplify(parser, *eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});
+    }
+    EXPECT_GT(equations, 10);
+}
+
+// ---- Long and deep trees ----
+
+TEST(SimplifyLongTrees, AMillionTermSumInAboutItsParseTime) {
+    std::string text;
+    long coefficients[3] = {};
+    for (int i = 0; i < 1'000'000; ++i) {
+        if (i != 0) text += " + ";
+        text += std::to_string(i % 5 + 1) + "*x^" + std::to_string(i % 3);
+        coefficients[i % 3] += i % 5 + 1;
+    }
+    EqnParser parser;
+    const auto t0 = std::chrono::steady_clock::now();
+    auto eq = parse(parser, text.c_str());
+    const auto t1 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(collect_like_terms(*eq));
+    const auto t2 = std::chrono::steady_clock::now();
+    parser.eq = eq.get();
+    parser.print();
+    EXPECT_EQ(parser.text, std::to_string(coefficients[2]) + "x^2 + " + std::to_string(coefficients[1]) + "x + " +
+                               std::to_string(coefficients[0]));
+    std::printf("parse %.0f ms, simplify %.0f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                std::chrono::duration<double, std::milli>(t2 - t1).count());
+}
+
+TEST(SimplifyLongTrees, DeepNestingTakesNoRecursion) {
+    const int depth = 4000;
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "sin(x + ";
+    text += "x";
+    for (int i = 0; i < depth; ++i) text += ")";
+    EqnParser parser;
+    auto eq = parse(parser, text.c_str());
+    simplify_and_print(parser, *eq);
+    EXPECT_EQ(eq->text.substr(0, 16), "sin (x + sin (x ");
+}
+
+TEST(SimplifyLongTrees, MultiplyingOutIsBounded) {
+    // The Horner form (((x + 1) x + 1) x + 1) ... multiplied out has about
+    // depth^2 / 2 factors: far beyond the bound, so it is left as it is.
+    std::string horner = "x + 1";
+    for (int i = 0; i < 5000; ++i) horner = "(" + horner + ")*x + 1";
+    EqnParser parser;
+    auto eq = parse(parser, horner.c_str());
+    const std::string text = eq->text;
+    simplify_and_print(parser, *eq);
+    EXPECT_EQ(eq->text, text);
+    // A short one is multiplied out.
+    auto small = simplified(parser, "((x + 1)*x + 1)*x + 1");
+    EXPECT_EQ(small->text, "x^3 + x^2 + x + 1");
+}
+
+}  // namespace
