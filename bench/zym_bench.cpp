@@ -407,7 +407,7 @@ BENCHMARK_CAPTURE(BM_derivative_order, x_exp_x_sin_x, "x exp(x) sin x")->DenseRa
 
 // One-variable equations: coefficients by Taylor arithmetic.
 BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_about_0, "exp(sin x)", 0.0)
-    ->Arg(10)->Arg(20)->Arg(50)->Arg(170)->Unit(benchmark::kMicrosecond);
+    ->Arg(10)->Arg(20)->Arg(50)->Arg(60)->Arg(170)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_power_series, x_exp_x_sin_x_about_1, "x exp(x) sin x", 1.0)
     ->Arg(20)->Unit(benchmark::kMicrosecond);
 

@@ -109,17 +109,17 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
 
-    std::unique_ptr<Equation> eq;
-    try {
-        eq.reset(parser.parse(text.constData()));
-    } catch (const error_struct&) {
-        throw ReadError{};
-    }
     // The equation keeps the text it was saved with: printing the parsed
     // tree again can order the terms differently ("y * z * x" prints as
     // "z * x * y") or show its numbers with other significant figures than
-    // when it was entered, and the user should see what was saved.
-    eq->text.assign(text.constData(), static_cast<size_t>(length - 1));
+    // when it was entered, and the user should see what was saved. It is
+    // compiled when it is first evaluated.
+    std::unique_ptr<Equation> eq;
+    try {
+        eq.reset(parser.parse_stored(text.constData()));
+    } catch (const error_struct&) {
+        throw ReadError{};
+    }
     eq->radians = radians;
     in.need(qint64(eq->variable_count()) * 8);
     for (auto& v : eq->variables) v->value = in.real();

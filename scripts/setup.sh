@@ -58,6 +58,8 @@ case "$mode" in
     echo "Repeated derivatives with Simplify, beside GiNaC:"
     ./build-bench/bench/derivative_bench
     echo
+    ./build-bench/bench/document_bench
+    echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count
     ;;

@@ -666,7 +666,8 @@ TEST_F(Calculus, SeriesTexts) {
         const char* text;
     };
     const std::vector<Row> rows = {
-        {"exp(x)", 0, 4, "1 + 0.16666666666666666x^3 + 0.5x^2 + x"},
+        // The whole sum is tidied once, in the order that tidy leaves it.
+        {"exp(x)", 0, 4, "1 + 0.16666666666666666x^3 + x + 0.5x^2"},
         // The terms of order 3 and 4 vanish.
         {"x^2", 3, 5, "9 + (x - 3)^2 + 6(x - 3)"},
         // One term: the value at the point, folded.
