@@ -13,11 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/equation_list.h"
 #include "engine/number_format.h"
-
-class Equation;
-
-using EquationList = std::vector<std::unique_ptr<Equation>>;
 
 class EquationFrame : public QAbstractScrollArea {
     Q_OBJECT

@@ -1,4 +1,5 @@
-// The graph commands of the main window: Plot Graph, Graph Pref, Delete
+// The window's side of the graph commands: the Plot Graph and Graph Pref
+// dialogs, the graph windows that show the workbench's curves, Delete
 // graphs, and the deletion of one graph window when it asks for it.
 #include <QDialog>
 
@@ -8,9 +9,7 @@
 #include "app/messages.h"
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
-#include "graph/graph_texts.h"
 #include "graph/graph_win.h"
-#include "plot/plot_sampler.h"
 
 void Math_Main::GraphWinDeleter::operator()(GraphWin* window) const { delete window; }
 
@@ -20,47 +19,31 @@ GraphWin* Math_Main::graph_window(int i) const {
 }
 
 void Math_Main::plot_graph() {
-    if (current_equation() == nullptr) return;
-    int second = second_equation != 0 ? second_equation : current;
+    if (!may_start(Calculation::evaluate)) return;
+    int second = model.second_or_current();
     int variable = 0;
-    GraphTabDlg dialog(&doc_settings.graph, equations, &variable, current, &second, &parser, log.stream(),
-                       "plot_graph", this);
+    GraphTabDlg dialog(&model.graph_settings(), model.equations(), &variable, model.current(), &second,
+                       &model.parser(), model.log().stream(), "plot_graph", this);
     if (dialog.exec() != QDialog::Accepted) return;
-    second_equation = second;
+    model.set_second_equation(second);
     make_plot(variable);
 }
 
 void Math_Main::graph_pref() {
-    GraphPrefDlg dialog(&doc_settings.graph, &parser, "graph_pref", this);
+    GraphPrefDlg dialog(&model.graph_settings(), &model.parser(), "graph_pref", this);
     dialog.exec();
 }
 
 void Math_Main::make_plot(int variable) {
-    Equation* f = equation(current);
-    if (f == nullptr) return;
-    const GraphSettings& settings = doc_settings.graph;
-    Equation* g = nullptr;
-    if (is_parametric(graph_type(settings))) {
-        g = equation(second_equation);
-        if (g == nullptr) g = f;
-    }
-    SampleResult result = sample_plot(settings, *f, g, variable);
-    if (result.status == SampleStatus::NoVariable) {
-        show_message(msg::ERROR_CAPTION, QString::fromUtf8(graph_msg::NO_PLOT_VARIABLE));
-        return;
-    }
-    if (result.status == SampleStatus::Failed) {
-        show_error(result.error.code, result.error.text, result.error.text_owned);
-        return;
-    }
-    const QString first_text = QString::fromStdString(f->text);
-    const QString second_text = g != nullptr ? QString::fromStdString(g->text) : QString();
+    PlotResult plot = model.plot(variable);
+    if (!show_result(plot.result)) return;
+    const GraphSettings& settings = model.settings().graph;
     if (settings.replot && !graph_windows.empty()) {
-        graph_windows.back()->add_plot(std::move(result.table), settings, first_text, second_text);
+        graph_windows.back()->add_plot(std::move(plot.table), settings, plot.first_text, plot.second_text);
         return;
     }
-    auto* window = new GraphWin(std::move(result.table), settings, first_text, second_text, printer.get(),
-                                print_command, "graph", CoordinateFormat{doc_settings.sigfig, doc_settings.scinot});
+    auto* window = new GraphWin(std::move(plot.table), settings, plot.first_text, plot.second_text, printer.get(),
+                                print_command, "graph", CoordinateFormat{model.settings().sigfig, model.settings().scinot});
     graph_windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &Math_Main::delete_graph);
     window->show();

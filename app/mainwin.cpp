@@ -1,5 +1,5 @@
-// The main window: construction, layout, configuration and the operations
-// that every command shares.
+// The main window: construction, layout, configuration, the operations that
+// every command shares, and the Help and Exit commands.
 #include "app/mainwin.h"
 
 #include <QApplication>
@@ -19,10 +19,12 @@
 #include <utility>
 
 #include "app/equation_frame.h"
+#include "app/help_window.h"
 #include "app/icon_bar.h"
 #include "app/messages.h"
+#include "dialogs/calculation_progress.h"
+#include "dialogs/error_box.h"
 #include "engine/error.h"
-#include "engine/number_format.h"
 
 QFont application_font() {
     QFont font(QStringLiteral("default"), 12, QFont::Bold);
@@ -34,6 +36,9 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
                      const std::optional<QString>& doc_name, const char* name)
     : QFrame(parent), printer(std::make_unique<QPrinter>()) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
+    model.set_calculation_runner([this](const char* command, const std::function<void(WorkMonitor&)>& job) {
+        run_with_progress(this, QString::fromUtf8(command), job);
+    });
     read_config(config_name);
     reset_settings();
     build_menus();
@@ -43,9 +48,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     build_layout();
 
     if (doc_name) {
-        document_name = *doc_name;
         if (load_file(*doc_name) != 0) {
-            show_message(msg::ERROR_CAPTION, msg::UNABLE_TO_OPEN);
+            report_error(msg::UNABLE_TO_OPEN);
             reset_settings();
         }
     }
@@ -54,20 +58,15 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
 
 Math_Main::~Math_Main() = default;
 
-Equation* Math_Main::equation(int n) const {
-    if (n < 1 || n > equation_count()) return nullptr;
-    return equations[static_cast<size_t>(n - 1)].get();
-}
-
 // ---------------------------------------------------------------------------
 // Configuration
 
 void Math_Main::read_config(const std::optional<QString>& name) {
-    def_settings = Settings();
+    model.set_defaults(Settings());
     QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
     if (name) {
         if (!QFileInfo::exists(*name)) {
-            show_message(msg::ERROR_CAPTION, msg::CONFIG_MISSING);
+            report_error(msg::CONFIG_MISSING);
             return;
         }
         file_name = *name;
@@ -80,9 +79,9 @@ void Math_Main::read_config(const std::optional<QString>& name) {
 
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
-    def_settings = result.settings;
+    model.set_defaults(result.settings);
     apply_printer_config(result.printer);
-    if (result.has_errors) show_message(msg::ERROR_CAPTION, msg::CONFIG_HAS_ERRORS);
+    if (result.has_errors) report_error(msg::CONFIG_HAS_ERRORS);
 }
 
 void Math_Main::apply_printer_config(const PrinterConfig& config) {
@@ -100,18 +99,13 @@ void Math_Main::apply_printer_config(const PrinterConfig& config) {
 }
 
 void Math_Main::reset_settings() {
-    doc_settings = def_settings;
-    parser.set_sig_figs(doc_settings.sigfig);
-    parser.set_sci_notation(doc_settings.scinot);
+    model.reset_settings();
     update_check_marks();
-    current = 0;
-    second_equation = 0;
     delete_graphs();
     // The selection-dependent items follow the cleared selection, so they
     // never offer a command that can only answer "No equation selected".
     update_selection_items();
     if (view != nullptr) refresh_view();
-    document_name.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -140,7 +134,7 @@ void Math_Main::build_layout() {
     output_pane->setAutoFillBackground(true);
     output_pane->setToolTip(msg::OUTPUT_TIP);
 
-    view = new EquationFrame(this, &equations);
+    view = new EquationFrame(this, &model.equations());
     view->setObjectName(QStringLiteral("equation_view"));
     view->move(30, 105);
     connect(view, &EquationFrame::buttonpressed, this, &Math_Main::mouse);
@@ -180,45 +174,56 @@ void Math_Main::closeEvent(QCloseEvent* event) {
 // Shared operations
 
 void Math_Main::set_current(int n) {
-    if (equation(n) == nullptr) n = 0;
-    current = n;
+    model.set_current(n);
     update_selection_items();
     refresh_view();
 }
 
 void Math_Main::refresh_view() {
-    view->set_number_format(doc_settings.sigfig, doc_settings.scinot);
+    view->set_number_format(model.settings().sigfig, model.settings().scinot);
     view->update_list();
-    view->show_current(current);
+    view->show_current(model.current());
     view->update();
 }
 
 void Math_Main::output_value(double value) {
-    const QString text = QString::fromStdString(format_number(value, doc_settings.sigfig, doc_settings.scinot));
+    const QString text = model.format_result(value);
     output_pane->setText(text);
     output_pane->repaint();
-    log.write(QStringLiteral(" =") + text + QLatin1Char('\n'));
+    model.log().write(QStringLiteral(" =") + text + QLatin1Char('\n'));
 }
 
-QString error_text(int code, const char* text) {
-    QString message = QString::fromUtf8(error_message(code));
-    if (text != nullptr) message += QStringLiteral(" : ") + QString::fromUtf8(text);
-    return message;
-}
-
-bool Math_Main::show_error(int code, const char* text, bool /*owns*/) {
+bool Math_Main::show_error(int code, const char* text) {
     if (code == ERR_NONE) return true;
-    show_message(msg::ERROR_CAPTION, error_text(code, text));
+    report_error(error_text(code, text));
     return false;
 }
 
-void Math_Main::show_message(const char* caption, const QString& text) {
+bool Math_Main::show_result(const CommandResult& result) {
+    if (!result.error.isEmpty()) report_error(result.error);
+    if (result.output) {
+        output_pane->setText(*result.output);
+        output_pane->repaint();
+    }
+    if (result.clipboard) clipboard->setText(*result.clipboard);
+    show_state();
+    return result.done;
+}
+
+void Math_Main::show_state() {
+    update_selection_items();
+    update_list_items();
+    undo_item->setEnabled(model.can_undo_delete());
+    update_check_marks();
+    refresh_view();
+}
+
+void Math_Main::report_error(const QString& text) {
     if (starting_up) {
-        startup_messages.emplace_back(caption, text);
+        startup_messages.push_back(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), text, QMessageBox::Ok, this);
-    box.exec();
+    show_error_box(this, text);
 }
 
 void Math_Main::show_startup_messages() {
@@ -232,5 +237,27 @@ void Math_Main::show_startup_messages() {
     waited.start();
     while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (const auto& [caption, text] : std::exchange(startup_messages, {})) show_message(caption, text);
+    for (const QString& text : std::exchange(startup_messages, {})) report_error(text);
+}
+
+// ---------------------------------------------------------------------------
+// Help and Exit
+
+void Math_Main::contents() {
+    // One help window for the whole run; Contents brings it to the front.
+    if (help == nullptr) help = new HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+void Math_Main::about() {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ABOUT_CAPTION), QString::fromUtf8(msg::ABOUT_TEXT),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Math_Main::quit_app() {
+    model.log().close();
+    QCoreApplication::exit(0);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The program's one main window. It owns all program state for the whole run
-// (the equation list, the current equation, both settings records, the
-// parser, the undo slot, the printer and the log) and every user command is
-// one of its slots.
+// The program's one main window. The program's state and its commands are
+// the workbench's (workbench/); the window wires the menus, the icon bar,
+// the accelerators and the equation view to them, runs the dialogs that
+// give the commands their parameters, shows what the commands return, and
+// keeps the window's own state: the layout, the enabled items, the graph
+// windows and the printer.
 
 #include <QAction>
 #include <QClipboard>
@@ -21,12 +23,9 @@
 #include <vector>
 
 #include "app/equation_frame.h"
-#include "app/event_log.h"
 #include "app/file_name_question.h"
 #include "config/settings.h"
-#include "document/document.h"
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "workbench/workbench.h"
 
 class GraphWin;
 class HelpWindow;
@@ -36,10 +35,6 @@ class QPrinter;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
-
-/// The text of an engine error as its box shows it: the code's message and,
-/// when there is one, " : " and the detail text.
-QString error_text(int code, const char* text);
 
 class Math_Main : public QFrame {
     Q_OBJECT
@@ -58,31 +53,30 @@ public:
     /// Shows a result in the output pane and ends the command's log line.
     void output_value(double value);
     /// Reports an engine error in an "Error!" box; true only for code 0,
-    /// which shows nothing. The text of an error record lives in the record,
-    /// so `owns` asks for nothing to be released.
-    bool show_error(int code, const char* text, bool owns);
+    /// which shows nothing.
+    bool show_error(int code, const char* text);
     /// Copies every default setting into the document settings.
     void reset_settings();
 
     // What the rest of the program and the tests read.
-    int equation_count() const { return static_cast<int>(equations.size()); }
-    int current_number() const { return current; }
+    Workbench& workbench() { return model; }
+    int equation_count() const { return model.equation_count(); }
+    int current_number() const { return model.current(); }
     /// The equation with 1-based number n, or null.
-    Equation* equation(int n) const;
-    const Settings& document_settings() const { return doc_settings; }
-    const Settings& default_settings() const { return def_settings; }
+    Equation* equation(int n) const { return model.equation(n); }
+    const Settings& document_settings() const { return model.settings(); }
+    const Settings& default_settings() const { return model.defaults(); }
     const QString& print_program() const { return print_command; }
     QPrinter* printer_object() const { return printer.get(); }
-    EventLog& event_log() { return log; }
-    bool has_undo() const { return undo_slot != nullptr; }
+    EventLog& event_log() { return model.log(); }
+    bool has_undo() const { return model.can_undo_delete(); }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
     /// The help window once Contents opened it, else null.
     HelpWindow* help_window() const { return help; }
-    // Documents (document_commands.cpp).
-    const std::optional<QString>& document_file() const { return document_name; }
-    int second_equation_number() const { return second_equation; }
-    const EquationList& equation_list() const { return equations; }
+    const std::optional<QString>& document_file() const { return model.document_name(); }
+    int second_equation_number() const { return model.second_equation(); }
+    const EquationList& equation_list() const { return model.equations(); }
     /// Replaces the file dialog that asks for a file name; an empty function
     /// puts the dialog back.
     void set_file_name_question(AskFileName ask) { ask_file_name_instead = std::move(ask); }
@@ -145,15 +139,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    EquationList equations;
-    int current = 0;
-    int second_equation = 0;
-    Settings def_settings;
-    Settings doc_settings;
-    EqnParser parser;
-    std::optional<QString> document_name;
-    EventLog log;
-    std::unique_ptr<Equation> undo_slot;
+    Workbench model;
     std::unique_ptr<QPrinter> printer;
     QString print_command;  ///< the configured print program, used by graph printing
     QClipboard* clipboard = nullptr;
@@ -181,7 +167,7 @@ private:
     void build_layout();
     void place_resizable_widgets();
 
-    // Menus (mainwin2.cpp).
+    // Menus (main_menus.cpp).
     void build_menus();
     QMenu* add_menu(const char* title);
     QAction* add_item(QMenu* menu, const char* text, void (Math_Main::*slot)(),
@@ -190,44 +176,31 @@ private:
     void update_list_items();
     void update_check_marks();
 
-    // Helpers of the list commands (mainwin2.cpp).
-    bool need_current();
-    /// Asks for a text until it parses or the user cancels; null on Cancel.
-    std::unique_ptr<Equation> ask_and_parse(const char* prompt, QString text);
-    /// Parses a text, reporting a parse error; null on failure. error_at,
-    /// when given, receives the character position of the error or -1.
-    std::unique_ptr<Equation> parse_text(const QString& text, int* error_at = nullptr);
-    void append_equation(std::unique_ptr<Equation> eq);
-    /// Takes equation n out of the list and forgets it as second equation.
-    std::unique_ptr<Equation> take_equation(int n);
+    /// Shows what a command returned: its box, its output and its
+    /// clipboard text; then the view and the items follow the workbench.
+    /// False when the command reported a failure.
+    bool show_result(const CommandResult& result);
+    /// The view and every enabled state and check mark from the workbench.
+    void show_state();
 
-    // Calculation commands (calc_commands.cpp): Set Variables, Evaluate,
-    // Integrate, Find Root, Differentiate, Power Series, Ord Diff Eq.
-    /// The current equation, or null after "No equation selected".
-    Equation* current_equation();
-    /// False, after the message, when the equation has no variables.
-    bool need_variables(const Equation& eq, const char* message);
-    /// Runs an engine calculation on the current equation behind the
-    /// progress dialog; false after an engine error (reported) or a cancel,
-    /// which puts the equation's values and the calculation range back as
-    /// they were in `before`.
-    struct CalcSnapshot {
-        CalcRange range;
-        std::vector<double> values;
-    };
-    CalcSnapshot snapshot(const Equation& eq) const;
-    bool run_calculation(const char* name, Equation& eq, const CalcSnapshot& before,
-                         const std::function<void(WorkMonitor&)>& job);
-    void append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line);
+    // Helpers of the list commands (list_commands.cpp).
+    /// The Input dialog's text, or none on Cancel.
+    std::optional<QString> ask_text(const char* prompt, const QString& text, int cursor = -1);
+    /// Asks for a text until the command accepts it or the user cancels.
+    void ask_until_parsed(const char* prompt, QString text, CommandResult (Workbench::*command)(const QString&));
+    /// Asks a yes/no question; true for yes.
+    bool ask_yes_no(const char* caption, const char* question);
+
+    // Calculation commands (calc_commands.cpp).
+    /// True, or false after the box that says why the calculation cannot start.
+    bool may_start(Calculation calculation);
+    /// Runs the Set Variables dialog on the current equation; the values it
+    /// confirms become one step of the history.
+    void run_set_variables(QTextStream* log);
 
     // Documents (document_commands.cpp): New, Open, Save, Save As and the log.
-    /// Writes the document into the file, reporting a failure in a box; the
-    /// document name becomes name only when the whole file was written.
     bool save_file(const QString& name);
-    /// Reads the whole file into a new document and takes it over only when
-    /// every record was read (status 0); otherwise nothing changes.
     int load_file(const QString& name);
-    void take_document(LoadedDocument document, const QString& name);
     /// Asks for a file name with one name filter, through the file dialog
     /// unless set_file_name_question replaced it; none when cancelled.
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
@@ -237,13 +210,15 @@ private:
     /// The help window, a child of this window, made when first asked for.
     HelpWindow* help = nullptr;
 
-    void show_message(const char* caption, const QString& text);
+    /// The "Error!" box over the window; during start-up it waits until the
+    /// window is on screen.
+    void report_error(const QString& text);
 
     // Start-up messages (mainwin.cpp): the boxes of the configuration file
     // and of the -f document wait until the window is on screen, so that they
     // open over it.
     bool starting_up = true;
-    std::vector<std::pair<const char*, QString>> startup_messages;
+    std::vector<QString> startup_messages;
     void show_startup_messages();
 
     // Graphs (graph_commands.cpp)

@@ -5,6 +5,7 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_log.h"
 #include "engine/equation.h"
 
 SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
@@ -53,10 +54,7 @@ void SetVar::value_changed() {
         return;
     }
     working_[static_cast<size_t>(current_row_)] = value;
-    if (log_ != nullptr) {
-        *log_ << equation_->variable_at(current_row_)->name << " = " << value << '\n';
-        log_->flush();
-    }
+    log_variable_value(log_, equation_->variable_at(current_row_)->name, value);
 }
 
 void SetVar::listbox_selected(int row) {

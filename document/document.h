@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "engine/equation.h"
-
-using EquationVector = std::vector<std::unique_ptr<Equation>>;
+#include "engine/equation_list.h"
 
 /// What the writer stores: views of the main window's own state.
 struct DocumentContents {
     const Settings& settings;
     int32_t current;          ///< 1-based, 0 for none
     int32_t second_equation;  ///< 1-based, 0 for none
-    const EquationVector& equations;
+    const EquationList& equations;
 };
 
 /// What the reader gives back, owned, for the window to take over whole.
@@ -24,5 +22,5 @@ struct LoadedDocument {
     Settings settings;
     int32_t current = 0;  ///< as stored; the window checks it when selecting
     int32_t second_equation = 0;
-    EquationVector equations;
+    EquationList equations;
 };

@@ -15,6 +15,10 @@ inline constexpr int32_t CURRENT_VERSION = 2;
 /// The oldest version this program reads; it lacks xmin, xmax and the tics
 /// and grids.
 inline constexpr int32_t FIRST_VERSION = 1;
+/// The highest version number a document may carry: a later program may
+/// write versions up to it, which this one refuses as unsupported; a number
+/// outside 0 to it is no version at all, and the file is damaged.
+inline constexpr int32_t HIGHEST_VERSION_NUMBER = 99;
 
 /// Bytes before the first equation record in a version-2 file.
 inline constexpr int HEADER_SIZE_V2 = 142;

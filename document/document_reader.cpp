@@ -157,6 +157,7 @@ LoadResult decode_document(QIODevice& device) {
     Reader in(device);
     try {
         const qint32 version = in.int32();
+        if (version < 0 || version > document_layout::HIGHEST_VERSION_NUMBER) throw ReadError{};
         if (version < document_layout::FIRST_VERSION || version > document_layout::CURRENT_VERSION) {
             result.status = DOCUMENT_UNSUPPORTED_VERSION;
             return result;

@@ -12,7 +12,7 @@
 enum DocumentStatus : int {
     DOCUMENT_LOADED = 0,
     DOCUMENT_CANNOT_OPEN = -1,
-    DOCUMENT_READ_ERROR = -2,  ///< truncated, damaged, or an equation that does not parse
+    DOCUMENT_READ_ERROR = -2,  ///< damaged: truncated, no version number, or an equation that does not parse
     DOCUMENT_NOT_A_DOCUMENT = -3,
     DOCUMENT_UNSUPPORTED_VERSION = -4,
 };

@@ -5,7 +5,9 @@
 namespace msg {
 
 inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
-inline constexpr const char* READ_ERROR = "Error in reading file";
+/// A file that starts as a document but whose version number or body cannot
+/// be read.
+inline constexpr const char* READ_ERROR = "Error in reading file:\nthe file is damaged";
 inline constexpr const char* NOT_A_DOCUMENT = "File is not a zym file";
 inline constexpr const char* UNSUPPORTED_VERSION = "This version of zym file\nis not supported";
 inline constexpr const char* OPEN_ERROR = "Error in opening file";

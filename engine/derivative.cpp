@@ -15,6 +15,7 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/evaluator.h"
 #include "engine/owned_node.h"
 #include "engine/work_monitor.h"
 
@@ -48,16 +49,27 @@ std::size_t count_nodes(const EqnNode* start, std::size_t limit) {
 namespace {
 
 /// Which operand derivatives a rule needs, in the order they are built.
-enum class Needs { nothing, left, left_then_right, right_then_left };
+enum class Needs { nothing, left, right, left_then_right, right_then_left };
 
 [[noreturn]] void no_rule(const EqnNode* node) {
     throw error_struct(ERR_DIFFERENTIATE, type_name(node->type));
+}
+
+/// The order of a "bessj " node when it is a fixed number whose orders one
+/// below and one above can be evaluated too, or -1.
+int fixed_bessel_order(const EqnNode* node) {
+    const EqnNode* order = node->left;
+    if (order == nullptr || order->type != NT_NUMBER || order->left != nullptr) return -1;
+    const int n = bessel_order(order->value);
+    return n < MAX_BESSEL_ORDER ? n : -1;
 }
 
 /// True when the node has no derivative rule, or lacks an operand its rule needs.
 bool lacks_rule(const EqnNode* node) {
     const int32_t t = node->type;
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return false;
+    // Bessel functions are differentiated in x for a fixed order only.
+    if (t == NT_BESSJ) return node->right == nullptr || fixed_bessel_order(node) < 0;
     const bool has_rule = is_arithmetic(t) || is_power(t) || is_elementary_function(t);
     if (!has_rule || node->left == nullptr) return true;
     return (is_arithmetic(t) || is_power(t)) && node->right == nullptr;
@@ -71,6 +83,7 @@ Needs operands_needed(const EqnNode* node) {
     if (t == NT_NUMBER || t == NT_PI || t == NT_VARIABLE) return Needs::nothing;
     if (is_arithmetic(t) || is_power(t))
         return t == NT_TIMES || is_power(t) ? Needs::right_then_left : Needs::left_then_right;
+    if (t == NT_BESSJ) return Needs::right;
     return Needs::left;
 }
 
@@ -83,6 +96,9 @@ void push_operands(const EqnNode* node, Needs needs, Push push) {
         break;
     case Needs::left:
         push(node->left);
+        break;
+    case Needs::right:
+        push(node->right);
         break;
     case Needs::left_then_right:
         push(node->right);
@@ -148,6 +164,8 @@ private:
     OwnedNode power(OwnedNode l, OwnedNode r) { return make(NT_POWER, 0.0, std::move(l), std::move(r)); }
     /// u ^ 2
     OwnedNode squared(const EqnNode* u) { return power(copy(u), number(2)); }
+    /// bessj(order, x)
+    OwnedNode bessel(int order, const EqnNode* x) { return make(NT_BESSJ, 0.0, number(order), copy(x)); }
 };
 
 OwnedNode DerivativeBuilder::build(const EqnNode* top) {
@@ -184,6 +202,9 @@ void DerivativeBuilder::combine(const Task& task) {
         break;
     case Needs::left:
         du = pop_result();
+        break;
+    case Needs::right:
+        dv = pop_result();
         break;
     case Needs::left_then_right:
         dv = pop_result();
@@ -278,6 +299,14 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
         return over(std::move(du), power(minus(squared(u), number(1)), number(0.5)));
     case NT_ARTANH:  // D(artanh u) = u' / (1 - (u ^ 2))
         return over(std::move(du), minus(number(1), squared(u)));
+    case NT_BESSJ: {
+        // D(bessj(n, v)) = ((bessj(n - 1, v) - bessj(n + 1, v)) / 2) * v',
+        // D(bessj(0, v)) = (-1 * bessj(1, v)) * v'; the order is the
+        // truncated one that evaluation uses.
+        const int order = fixed_bessel_order(n);
+        if (order == 0) return times(times(number(-1), bessel(1, v)), std::move(dv));
+        return times(over(minus(bessel(order - 1, v), bessel(order + 1, v)), number(2)), std::move(dv));
+    }
     default:
         // operands_needed has refused every other type before its operands
         // were visited.

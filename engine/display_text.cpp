@@ -8,10 +8,12 @@
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-/// True when the text at i continues a number with an exponent: an upper-case
-/// E, a sign and a digit, as the tokenizer reads them.
-bool exponent_at(const std::string& text, size_t i) {
-    return i + 2 < text.size() && text[i] == 'E' && (text[i + 1] == '+' || text[i + 1] == '-') && is_digit(text[i + 2]);
+/// The length of the exponent mark that continues a number at i (E or e,
+/// then an optional sign, before a digit, as the tokenizer reads them), or 0.
+size_t exponent_mark_at(const std::string& text, size_t i) {
+    if (i + 1 >= text.size() || (text[i] != 'E' && text[i] != 'e')) return 0;
+    const size_t sign = text[i + 1] == '+' || text[i + 1] == '-' ? 1 : 0;
+    return i + 1 + sign < text.size() && is_digit(text[i + 1 + sign]) ? 1 + sign : 0;
 }
 
 /// The end of the number that starts at `start` (a digit or a point), read
@@ -32,9 +34,9 @@ size_t number_end(const std::string& text, size_t start, bool& one_part) {
             if (exponent_seen) after_exponent = true;
             exponent_seen = false;
             ++i;
-        } else if (!exponent_seen && exponent_at(text, i)) {
+        } else if (const size_t mark = exponent_seen ? 0 : exponent_mark_at(text, i); mark > 0) {
             exponent_seen = true;
-            i += 2;
+            i += mark;
         } else {
             break;
         }

@@ -223,6 +223,7 @@ private:
     Coefficients function_series(int32_t t, const Series& u, double y0) const;
     Coefficients power_series(const Series& u, const Series& v, double y0) const;
     Coefficients inverse_function(int32_t t, const Series& u, double y0) const;
+    Coefficients bessel_series(int order, const Series& v, double y0) const;
     double routine_value(int32_t t, double x) const;
     void count_live(std::ptrdiff_t change);
 };
@@ -321,6 +322,10 @@ Series TaylorArithmetic::compute(const EqnNode* node, const Series& u, const Ser
     case NT_POWER:
     case NT_STARSTAR:
         c = power_series(u, v, y0);
+        break;
+    case NT_BESSJ:
+        // The order is a fixed number: the derivative rule has checked it.
+        c = bessel_series(bessel_order(u.value()), v, y0);
         break;
     default:
         c = function_series(t, u, y0);
@@ -445,10 +450,44 @@ Coefficients TaylorArithmetic::inverse_function(int32_t t, const Series& u, doub
     return integral_of(y0, quotient(du, denominator, n_), n_);
 }
 
+/// J_m(x) for any integer order: J_(-m) = (-1)^m J_m.
+double bessel_of_any_order(int m, double x) {
+    const double value = sf_bessj(m < 0 ? -m : m, x);
+    return m < 0 && m % 2 != 0 ? -value : value;
+}
+
+// y = J_n(v). The k-th derivative of J_n at v_0 is
+// 2^-k sum_(j=0..k) (-1)^j C(k, j) J_(n-k+2j)(v_0), from J_n' = (J_(n-1) -
+// J_(n+1)) / 2; the series of J_n(v) is the Taylor series of J_n at v_0 in
+// w = v - v_0, summed by Horner's rule: y = f_0 + w (f_1 + w (f_2 + ...)).
+Coefficients TaylorArithmetic::bessel_series(int order, const Series& v, double y0) const {
+    const double v0 = v.value();
+    Coefficients f(n_, 0.0);  // f_k = J_n^(k)(v_0) / k!
+    f[0] = y0;
+    for (int k = 1; k < n_; ++k) {
+        double sum = 0.0;
+        for (int j = 0; j <= k; ++j) {
+            const double term = sf_combinations(k, j) * bessel_of_any_order(order - k + 2 * j, v0);
+            sum += j % 2 == 0 ? term : -term;
+        }
+        f[k] = std::ldexp(sum, -k) / sf_factorial(k);
+    }
+    Series w = v;
+    w.c[0] = 0.0;
+    Series y{Coefficients(n_, 0.0), false};
+    y.c[0] = f[n_ - 1];
+    for (int k = n_ - 2; k >= 0; --k) {
+        y.c = product(w, y, n_);
+        y.c[0] += f[k];
+    }
+    return y.c;
+}
+
 /// Counts the nodes of a tree, stopping at the first node that rules the
 /// Taylor route out.
 struct TreeSurvey {
     std::size_t nodes = 0;
+    std::size_t bessel_nodes = 0;  ///< their series costs the cube of the terms
     bool usable = true;
 };
 
@@ -468,6 +507,7 @@ TreeSurvey survey(const EqnNode* root, int var) {
         const EqnNode* node = pending.back();
         pending.pop_back();
         ++s.nodes;
+        if (node->type == NT_BESSJ) ++s.bessel_nodes;
         if (!node_is_usable(node, var)) {
             s.usable = false;
             return s;
@@ -490,7 +530,8 @@ std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, 
     if (terms <= 1) return value.c;
     if (const EqnNode* node = first_node_without_derivative(root))
         throw error_struct(ERR_DIFFERENTIATE, type_name(node->type));
-    const double work = static_cast<double>(s.nodes) * terms * terms;
+    const double work = static_cast<double>(s.nodes) * terms * terms +
+                        static_cast<double>(s.bessel_nodes) * terms * terms * terms;
     if (work > MAX_TAYLOR_WORK) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
     Series series = TaylorArithmetic(a, terms, radians).run(root);
     series.c.resize(terms, 0.0);

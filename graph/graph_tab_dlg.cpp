@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/variable_log.h"
 #include "engine/equation.h"
 #include "graph/graph_texts.h"
 
@@ -28,7 +29,7 @@ TypeLabels labels_for(GraphType type) {
 
 }  // namespace
 
-GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const Equations& equations, int* variable, int current,
+GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const EquationList& equations, int* variable, int current,
                          int* second, EqnParser* parser_, QTextStream* log, const char* name, QWidget* parent)
     : GraphBaseDlg(settings_, parser_, name, parent), equations_(equations),
       equation_(equations.at(static_cast<std::size_t>(current - 1)).get()), variable_(variable), second_(second),
@@ -163,10 +164,7 @@ bool GraphTabDlg::take_value(bool always) {
         return false;
     }
     slot = v;
-    if (log_ != nullptr) {
-        *log_ << equation_->variable_at(param_row_)->name << " = " << v << '\n';
-        log_->flush();
-    }
+    log_variable_value(log_, equation_->variable_at(param_row_)->name, v);
     return true;
 }
 

@@ -10,20 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/equation_list.h"
 #include "graph/graph_base_dlg.h"
 #include "plot/graph_type.h"
-
-class Equation;
 
 class GraphTabDlg : public GraphBaseDlg {
     Q_OBJECT
 public:
-    using Equations = std::vector<std::unique_ptr<Equation>>;
-
     /// variable receives the plot variable (0 "NONE", n variable n of the
     /// current equation); second is in and out: the second equation's
     /// number. log, when not null, receives a line per changed parameter.
-    GraphTabDlg(GraphSettings* settings, const Equations& equations, int* variable, int current, int* second,
+    GraphTabDlg(GraphSettings* settings, const EquationList& equations, int* variable, int current, int* second,
                 EqnParser* parser, QTextStream* log, const char* name, QWidget* parent = nullptr);
 
     /// The working value of variable index (0-based) of the current equation.
@@ -42,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const Equations& equations_;
+    const EquationList& equations_;
     Equation* equation_;
     int* variable_;
     int* second_;

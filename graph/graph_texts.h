@@ -39,7 +39,6 @@ inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
 
 // Plotting.
-inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametric equation";
 
 // Graph dialogs.
 inline constexpr const char* PREF_TITLE = "Set graph preferences";

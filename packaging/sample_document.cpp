@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     EqnParser parser;
     const Settings settings;
-    EquationVector equations;
+    EquationList equations;
     try {
         for (const char* text : {"2x^2 + sin(x)/3", "bessj(2, x)", "5C3"})
             equations.emplace_back(parser.parse(text));

@@ -158,6 +158,38 @@ TEST_F(Calculus, DerivativeInDegreeModeCarriesTheDegreeFactor) {
     }
 }
 
+// bessj of a fixed order differentiates in x: J_n' = (J_(n-1) - J_(n+1)) / 2
+// and J_0' = -J_1, with the order truncated as evaluation truncates it.
+TEST_F(Calculus, DerivativeOfBesselFunctions) {
+    struct Row {
+        const char* source;
+        const char* text;  ///< null: only the value is checked
+        double at;
+    };
+    const std::vector<Row> rows = {
+        {"bessj(0, x)", "-1 * bessj ( 1 , x ) ", 1.3},
+        {"bessj(2, x)", "(bessj ( 1 , x )  - bessj ( 3 , x ) ) / 2", 0.7},
+        {"bessj(1, x)", nullptr, 2.5},
+        {"bessj(5, x)", nullptr, 9},
+        {"bessj(2.9, x)", nullptr, 3},
+        {"bessj(-0.5, x)", nullptr, 2},
+        {"bessj(3, x^2)", nullptr, 1.1},
+        {"x bessj(1, 2x)", nullptr, 4},
+        {"bessj(1, bessj(0, x))", nullptr, 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        EquationPtr d = derive(*eq, "x");
+        if (row.text != nullptr) {
+            EXPECT_EQ(d->text, row.text);
+        }
+        const double h = 1e-5;
+        const double difference = (value_at(*eq, row.at + h) - value_at(*eq, row.at - h)) / (2 * h);
+        EXPECT_NEAR(value_at(*d, row.at), difference, 1e-8);
+    }
+}
+
 TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
     struct Row {
         const char* source;
@@ -171,7 +203,10 @@ TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
         {"x!", "x", "!"},
         {"x C 2", "x", "C"},
         {"x P 2", "x", "P"},
-        {"bessj(1, x)", "x", "bessj "},
+        // Bessel functions only of a fixed order.
+        {"bessj(x, 1)", "x", "bessj "},
+        {"bessj(y, x)", "x", "bessj "},
+        {"bessj(-1, x)", "x", "bessj "},
         {"H(x)", "x", "H "},
         {"int(x)", "x", "int "},
         {"frac(x)", "x", "frac "},
@@ -384,6 +419,46 @@ TEST_F(Calculus, IntegrateErrors) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(reciprocal->variable_value(1), 0.0);
+}
+
+// Every grid point is from + i * h: a point meant to be 0 is exactly 0, so a
+// pole on the grid is reported whatever the step (repeated addition missed
+// 0 by 1E-16 with the step 0.1 and gave 2.4E15).
+TEST_F(Calculus, IntegrateReportsAPoleOnAGridPoint) {
+    EquationPtr eq = parse("1/x");
+    for (double step : {0.1, 0.3, 0.05, 0.2, 1.0 / 3, 0.01}) {
+        SCOPED_TRACE(step);
+        auto e = catch_error([&] { eq->integrate({-1, 1, step, 0}, 1); });
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
+        EXPECT_EQ(eq->variable_value(1), 0.0);
+    }
+}
+
+// The step gives the size of the intervals, whatever its sign; from a
+// greater `from` to a smaller `to` the integral has the opposite sign.
+TEST_F(Calculus, IntegrateGivesTheSignedIntegralInEitherDirection) {
+    struct Row {
+        const char* source;
+        CalcRange range;
+        double expected;
+    };
+    const std::vector<Row> rows = {
+        {"x^2", {0, 3, 0.5, 0}, 9},
+        {"x^2", {3, 0, 0.5, 0}, -9},
+        {"x^2", {0, 3, -0.5, 0}, 9},
+        {"x^2", {3, 0, -0.4, 0}, -9},
+        {"x^3 - x", {2, -1, 0.1, 0}, -2.25},
+        {"exp(x)", {1, -2, 0.001, 0}, std::exp(-2.0) - std::exp(1.0)},
+        {"x", {2, 2, 0.1, 0}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " from " + std::to_string(row.range.from) + " to " +
+                     std::to_string(row.range.to) + " step " + std::to_string(row.range.step));
+        EquationPtr eq = parse(row.source);
+        EXPECT_NEAR(eq->integrate(row.range, 1), row.expected, 1e-12);
+        EXPECT_EQ(eq->variable_value(1), row.range.to);
+    }
 }
 
 // A request whose work (evaluations times the size of the compiled equation)
@@ -715,6 +790,33 @@ TEST_F(Calculus, SeriesInDegreeModeIsTheSeriesOfTheDegreeFunction) {
             const double slope = (value_at(*s, row.about + h) - value_at(*s, row.about - h)) / (2 * h);
             EXPECT_NEAR(slope, value_at(*d, row.about), 1e-7 * std::fmax(1.0, std::fabs(slope)));
         }
+    }
+}
+
+// The series of a Bessel function agrees with the function near the point:
+// by Taylor arithmetic for one variable, symbolically (fewer terms, since
+// each derivative doubles the Bessel terms) when another variable takes part.
+TEST_F(Calculus, SeriesOfBesselFunctions) {
+    struct Row {
+        const char* source;
+        double about;
+        double near;
+        int terms;
+        double tolerance;
+    };
+    const std::vector<Row> rows = {
+        {"bessj(0, x)", 1, 1.5, 20, 1e-12},
+        {"bessj(3, x)", 4, 4.6, 20, 1e-12},
+        {"bessj(1, 2x)", 0.5, 0.8, 20, 1e-12},
+        {"x^2 bessj(2, x)", -1, -1.3, 20, 1e-12},
+        {"bessj(1, x) + 0y", 2, 2.3, 8, 1e-7},
+        {"bessj(0, x^2) + 0y", 1, 1.1, 8, 1e-6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        EquationPtr eq = parse(row.source);
+        EquationPtr s = series(*eq, "x", row.about, row.terms);
+        EXPECT_NEAR(value_at(*s, row.near), value_at(*eq, row.near), row.tolerance) << s->text;
     }
 }
 

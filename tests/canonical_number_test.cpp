@@ -192,6 +192,10 @@ TEST(DisplayText, NumbersInTheUsersFormatEverythingElseAsItIs) {
         {"bessj ( 2 , x ) ", 3, true, "bessj ( 2.00E+00 , x ) "},
         {"5C3 + 2pi ", 3, false, "5C3 + 2pi "},
         {"2e^3 - 2E", 3, false, "2e^3 - 2E"},
+        {"2e - 3 + 2E^x", 3, true, "2.00E+00e - 3.00E+00 + 2.00E+00E^x"},
+        // Exponents as the tokenizer also reads them, in a stored text.
+        {"1e5x + 2.5e-3", 3, true, "1.00E+05x + 2.50E-03"},
+        {"1E8", 3, false, "1E+08"},
         {"sin (x + 0.1)", 1, false, "sin (x + 0.1)"},
         // Texts of documents written with the figures of their day.
         {"1.23E+08x", 15, false, "123000000x"},

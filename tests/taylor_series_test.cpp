@@ -269,6 +269,9 @@ TEST_F(TaylorSeries, FunctionsMatchTheirKnownSeries) {
         {"x^x", 1, {1, 1, 1, 0.5L}},
         {"2^x", 0, {1, std::log(2.0L), std::log(2.0L) * std::log(2.0L) / 2}},
         {"(x+1)/(x-1)", 0, {-1, -2, -2, -2}},
+        {"bessj(0, x)", 0, {1, 0, -0.25L, 0, 1.0L / 64}},
+        {"bessj(1, x)", 0, {0, 0.5L, 0, -1.0L / 16, 0, 1.0L / 384}},
+        {"bessj(2, 2x)", 0, {0, 0, 0.5L, 0, -1.0L / 6}},
         // Degree mode: values and derivatives of the degree functions.
         {"sin x", 30, {sin30, d * cos30, -d * d * sin30 / 2, -d * d * d * cos30 / 6}, false},
         {"arctan x", 1, {45, r * 0.5L, r * -0.25L}, false},
@@ -344,7 +347,7 @@ TEST_F(TaylorSeries, ErrorsAgreeWithSymbolicRoute) {
         {"erf(x) * x!", 1, 2, ERR_DIFFERENTIATE, "erf "},
         {"x! * (x + erf(x))", 1, 2, ERR_DIFFERENTIATE, "erf "},
         {"erf(x) + x!", 1, 2, ERR_DIFFERENTIATE, "erf "},
-        {"sin(x) * bessj(1, x)", 1, 3, ERR_DIFFERENTIATE, "bessj "},
+        {"sin(x) * bessj(x, 1)", 1, 3, ERR_DIFFERENTIATE, "bessj "},
         // The value at the point fails before the missing rule is met.
         {"abs(x) / x", 0, 2, ERR_DIVIDE_BY_ZERO, nullptr},
     };

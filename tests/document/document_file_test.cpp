@@ -29,7 +29,7 @@ protected:
     QTemporaryDir dir;
     EqnParser parser;
     Settings settings;
-    EquationVector equations;
+    EquationList equations;
 
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     DocumentContents document() const { return {settings, 1, 0, equations}; }

@@ -42,7 +42,7 @@ qint32 int_at(const QByteArray& b, int offset) { return qFromBigEndian<qint32>(b
 
 TEST(DocumentLayout, EmptyDocumentIs142BytesAtTheTabledOffsets) {
     const Settings s = distinct_settings();
-    const EquationVector none;
+    const EquationList none;
     const QByteArray b = encode_document({s, 3, 4, none});
     ASSERT_EQ(b.size(), 142);
     EXPECT_EQ(b.left(4), QByteArray("zym", 4));
@@ -66,7 +66,7 @@ TEST(DocumentLayout, EmptyDocumentIs142BytesAtTheTabledOffsets) {
 
 TEST(DocumentLayout, RecordHoldsTextZeroByteAndTheValuesOfTheStoredText) {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     eqs.emplace_back(parser.parse("x*y*z"));  // stored as "y * z * x"
     for (auto& v : eqs[0]->variables) v->value = v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0;
     const Settings s;
@@ -151,7 +151,12 @@ TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
         {"three bytes", QByteArray("zym"), DOCUMENT_NOT_A_DOCUMENT},
         {"version 0", LayoutBuilder().magic().int32(0).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
         {"version 3", LayoutBuilder().magic().int32(3).settings(Settings(), 2).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
-        {"version -1", LayoutBuilder().magic().int32(-1).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
+        {"version 99", LayoutBuilder().magic().int32(99).settings(Settings(), 2).bytes(), DOCUMENT_UNSUPPORTED_VERSION},
+        // A number outside 0 to 99 is no version: the file is damaged.
+        {"version -1", LayoutBuilder().magic().int32(-1).bytes(), DOCUMENT_READ_ERROR},
+        {"version 100", LayoutBuilder().magic().int32(100).settings(Settings(), 2).bytes(), DOCUMENT_READ_ERROR},
+        {"random bytes after the magic", LayoutBuilder().magic().raw("\x9e\x37\x79\xb9\x7f\x4a\x7c\x15", 8).bytes(),
+         DOCUMENT_READ_ERROR},
         {"version cut short", LayoutBuilder().magic().raw("\0\0", 2).bytes(), DOCUMENT_READ_ERROR},
         {"settings cut short", header(0).bytes().left(100), DOCUMENT_READ_ERROR},
         {"significant figures 0", header(0, 0).bytes(), DOCUMENT_READ_ERROR},
@@ -176,6 +181,12 @@ TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
         EXPECT_EQ(r.status, row.status);
         EXPECT_TRUE(r.document.equations.empty());
     }
+}
+
+TEST(DocumentLayout, StatusesAreReportedByTheirMessages) {
+    EXPECT_STREQ(document_status_message(DOCUMENT_READ_ERROR), "Error in reading file:\nthe file is damaged");
+    EXPECT_STREQ(document_status_message(DOCUMENT_UNSUPPORTED_VERSION), "This version of zym file\nis not supported");
+    EXPECT_STREQ(document_status_message(DOCUMENT_NOT_A_DOCUMENT), "File is not a zym file");
 }
 
 TEST(DocumentLayout, SettingThatIsNotFiniteRefusesTheDocument) {
@@ -229,7 +240,7 @@ TEST(DocumentLayout, SettingThatIsNotFiniteRefusesTheDocument) {
 // Every prefix of a valid file is refused: none reads as a shorter document.
 TEST(DocumentLayout, EveryTruncationIsAReadError) {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     for (const char* t : {"x*0 + y", "sin(t)*u", "3"}) eqs.emplace_back(parser.parse(t));
     const Settings s;
     const QByteArray whole = encode_document({s, 2, 1, eqs});

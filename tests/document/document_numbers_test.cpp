@@ -47,7 +47,7 @@ TEST(DocumentNumbers, SaveThenOpenGivesBackTheTypedNumbersBitForBit) {
         EqnParser parser;
         parser.set_sig_figs(f.sig_figs);
         parser.set_sci_notation(f.sci);
-        EquationVector equations;
+        EquationList equations;
         for (const TypedCase& row : typed_numbers::typed_cases()) {
             equations.emplace_back(parser.parse(row.typed));
             if (VarRecord* v = variable_named(*equations.back(), "x")) v->value = row.x;

@@ -60,7 +60,7 @@ TEST_P(DocumentRoundTrip, GivesBackTextsValuesSettingsAndSelection) {
     parser.set_sig_figs(c.settings.sigfig);
     parser.set_sci_notation(c.settings.scinot);
 
-    EquationVector equations;
+    EquationList equations;
     for (const std::string& t : c.typed) {
         equations.emplace_back(parser.parse(t.c_str()));
         equations.back()->radians = c.settings.radians;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 // after it are read from the right place.
 TEST(DocumentVariables, ValuesFollowTheStoredTextByName) {
     EqnParser parser;
-    EquationVector equations;
+    EquationList equations;
     for (const char* t : {"x*0 + y", "x*y*z", "a + b"}) equations.emplace_back(parser.parse(t));
     ASSERT_EQ(equations[0]->text, "y");
     ASSERT_EQ(equations[1]->text, "y * z * x");
@@ -156,7 +156,7 @@ TEST(DocumentVariables, ValuesFollowTheStoredTextByName) {
     const Settings settings;
     const LoadResult loaded = decode_document(encode_document({settings, 1, 0, equations}));
     ASSERT_EQ(loaded.status, DOCUMENT_LOADED);
-    const EquationVector& back = loaded.document.equations;
+    const EquationList& back = loaded.document.equations;
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(values_of(*back[0]), (Values{{"y", 2}}));
     EXPECT_EQ(values_of(*back[1]), (Values{{"x", 1}, {"y", 2}, {"z", 3}}));

@@ -352,7 +352,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
 /// A valid document with one equation, written by the program's writer.
 QByteArray one_equation_document() {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     eqs.emplace_back(parser.parse("2x + 1"));
     const Settings settings;
     return encode_document({settings, 1, 0, eqs});
@@ -370,9 +370,13 @@ void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window_data() {
     unparsable.replace(146, 2, QByteArray("(("));
     QTest::newRow("text file") << QByteArray("2x + 1\nsin(x)\n") << "File is not a zym file";
     QTest::newRow("version 3") << version3 << "This version of zym file\nis not supported";
-    QTest::newRow("truncated") << valid.left(valid.size() - 3) << "Error in reading file";
-    QTest::newRow("huge record length") << huge_length << "Error in reading file";
-    QTest::newRow("text that does not parse") << unparsable << "Error in reading file";
+    QByteArray no_version = valid;
+    no_version.replace(4, 4, QByteArray("\x9e\x37\x79\xb9", 4));
+    const QString damaged = "Error in reading file:\nthe file is damaged";
+    QTest::newRow("no version number") << no_version << damaged;
+    QTest::newRow("truncated") << valid.left(valid.size() - 3) << damaged;
+    QTest::newRow("huge record length") << huge_length << damaged;
+    QTest::newRow("text that does not parse") << unparsable << damaged;
 }
 
 // A file that cannot be read leaves the window's equations, settings,
@@ -574,7 +578,7 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
 
 void DocumentCommandsTest::start_up_loads_the_document() {
     EqnParser parser;
-    EquationVector eqs;
+    EquationList eqs;
     for (const char* t : {"2x", "y^2", "sin(t)"}) eqs.emplace_back(parser.parse(t));
     Settings settings;
     settings.scinot = true;

@@ -297,7 +297,7 @@ void MainWindowTest::show_error_texts() {
     DialogScript script;
     if (!shown.isEmpty()) script.answer_box();
     const QByteArray text = detail.toUtf8();
-    const bool ok = window->show_error(code, detail.isNull() ? nullptr : text.constData(), false);
+    const bool ok = window->show_error(code, detail.isNull() ? nullptr : text.constData());
     QCOMPARE(ok, code == 0);
     if (shown.isEmpty()) {
         QCOMPARE(script.seen.size(), 0);

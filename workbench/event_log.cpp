@@ -1,4 +1,4 @@
-#include "app/event_log.h"
+#include "workbench/event_log.h"
 
 EventLog::~EventLog() { close(); }
 

@@ -1,0 +1,176 @@
+// The calculation commands on the workbench, with the requests their
+// dialogs return: results, log lines, what stays in the settings, and the
+// refusals before a dialog would open.
+#include <cmath>
+
+#include "engine/error.h"
+#include "engine/work_monitor.h"
+#include "tests/workbench/workbench_fixture.h"
+
+TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {
+    struct Row {
+        Calculation calculation;
+        const char* message;
+    };
+    const Row rows[] = {
+        {Calculation::set_variables, "No variables in this equation"},
+        {Calculation::integrate, "No variable to integrate with"},
+        {Calculation::find_root, "No variable to find root with"},
+        {Calculation::differentiate, "No variable to differentiate with"},
+        {Calculation::power_series, "No variables to create power series in"},
+        {Calculation::evaluate, ""},
+        {Calculation::ode, ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(bench.refusal(row.calculation), QStringLiteral("No equation selected"));
+    enter_all({"2+3"});
+    for (const Row& row : rows) EXPECT_EQ(bench.refusal(row.calculation), QString::fromUtf8(row.message));
+}
+
+TEST_F(WorkbenchTest, ResultsAndTheirLogLines) {
+    enter_all({"x*x", "2*x - 1"});
+    bench.set_current(2);
+    struct Row {
+        const char* name;
+        std::function<CommandResult()> command;
+        const char* output;
+        const char* log;
+    };
+    const std::vector<Row> rows = {
+        {"evaluate", [&] { return bench.evaluate(); }, "-1", "Evaluate equation 2 =-1\n"},
+        {"integrate", [&] { return bench.integrate({1, 0, 2, 0.1, {}}); }, "2", "Integrate equation 2 =2\n"},
+        {"root", [&] { return bench.find_root({1, -1, 1, 1e-9, {}}); }, "0.5",
+         "Root of equation 2 in the range -1 < x < 1 =0.5\n"},
+        {"ode", [&] { return bench.solve_ode({1, 0, 0, 2, 0.01, 0, {}}); }, "2",
+         "Numerical solution of dy/dx = equation 2 ('y' =  NULL, 'x' = x)\n from 0 to 2 =2\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandResult r = row.command();
+        ASSERT_TRUE(r.done) << r.error.toStdString();
+        ASSERT_TRUE(r.output.has_value());
+        EXPECT_EQ(*r.output, QString::fromUtf8(row.output));
+        EXPECT_EQ(r.log, QString::fromUtf8(row.log));
+    }
+}
+
+TEST_F(WorkbenchTest, ConfirmedParametersStayInTheSettings) {
+    enter_all({"x - 0.25"});
+    const CalcRange start = bench.settings().calc;
+    bench.integrate({1, -2, 3, 0.5, {}});
+    EXPECT_EQ(bench.settings().calc.from, -2);
+    EXPECT_EQ(bench.settings().calc.to, 3);
+    EXPECT_EQ(bench.settings().calc.step, 0.5);
+    EXPECT_EQ(bench.settings().calc.acc, start.acc);
+
+    // Find Root edits the accuracy, never the step.
+    bench.find_root({1, -1, 1, 1e-6, {}});
+    EXPECT_EQ(bench.settings().calc.acc, 1e-6);
+    EXPECT_EQ(bench.settings().calc.step, 0.5);
+
+    // The ODE's initial y value reaches the solver but is not kept.
+    enter_all({"0*x + y"});
+    const CommandResult r = bench.solve_ode({1, 2, 0, 1, 0.01, 2.0, {}});
+    ASSERT_TRUE(r.done);
+    EXPECT_NEAR(r.output->toDouble(), 2 * std::exp(1.0), 1e-6);
+    EXPECT_EQ(bench.settings().calc.acc, 1e-6);
+    EXPECT_EQ(bench.settings().calc.step, 0.01);
+}
+
+TEST_F(WorkbenchTest, RequestValuesReachTheEquation) {
+    enter_all({"x + y"});
+    const CommandResult r = bench.integrate({1, 0, 1, 0.1, {0, 2}});
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(*r.output, QStringLiteral("2.5"));
+    EXPECT_EQ(bench.equation(1)->variable_value(2), 2);
+}
+
+TEST_F(WorkbenchTest, DerivedEquationsAreAppendedSelectedAndLogged) {
+    enter_all({"x", "y", "x*x*x"});
+    bench.set_current(3);
+    CommandResult r = bench.differentiate({1});
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(bench.equation_count(), 4);
+    EXPECT_EQ(bench.current(), 4);
+    EXPECT_FALSE(r.output.has_value());
+    EXPECT_EQ(r.log, QStringLiteral("Differentiate equation 3 with respect to x\nEquation 4 = ") + texts(bench)[3] +
+                         QStringLiteral("\n"));
+
+    bench.set_current(3);
+    r = bench.power_series({1, 3, {1}});
+    ASSERT_TRUE(r.done) << r.error.toStdString();
+    EXPECT_EQ(bench.current(), 5);
+    EXPECT_EQ(r.log, QStringLiteral("Power series of equation 3 about x = 1\nEquation 5 = ") + texts(bench)[4] +
+                         QStringLiteral("\n"));
+}
+
+TEST_F(WorkbenchTest, DerivedEquationsTakeTheDocumentAngleUnit) {
+    enter_all({"sin(x)"});
+    bench.toggle_angle();
+    ASSERT_TRUE(bench.differentiate({1}).done);
+    EXPECT_FALSE(bench.current_equation()->radians);
+    bench.set_current(1);
+    ASSERT_TRUE(bench.power_series({1, 3, {0}}).done);
+    EXPECT_FALSE(bench.current_equation()->radians);
+}
+
+TEST_F(WorkbenchTest, AnEngineErrorChangesNoResultAndNoLog) {
+    enter_all({"1/x"});
+    const CommandResult r = bench.evaluate();
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.error, QStringLiteral("Divide by zero error"));
+    EXPECT_FALSE(r.output.has_value());
+    EXPECT_TRUE(r.log.isEmpty());
+}
+
+TEST_F(WorkbenchTest, AStoppedCalculationPutsRangeAndValuesBack) {
+    enter_all({"x + y"});
+    bench.equation(1)->variables[1]->value = 4;
+    const Settings before = bench.settings();
+    bench.set_calculation_runner([](const char*, const std::function<void(WorkMonitor&)>&) {
+        throw error_struct(ERR_NONE);
+    });
+    const CommandResult r = bench.integrate({1, 5, 6, 0.5, {1, 9}});
+    EXPECT_FALSE(r.done);
+    EXPECT_TRUE(r.error.isEmpty());  // a stop shows no box
+    EXPECT_EQ(bench.settings().calc.from, before.calc.from);
+    EXPECT_EQ(bench.settings().calc.step, before.calc.step);
+    EXPECT_EQ(values(*bench.equation(1)), (std::vector<double>{0, 4}));
+    EXPECT_EQ(bench.history().step_count(), 1u);  // the Enter, and no change of values
+}
+
+TEST_F(WorkbenchTest, SetVariablesLogsBeforeItsDialog) {
+    enter_all({"x", "2"});
+    bench.set_current(1);
+    EXPECT_EQ(bench.begin_set_variables().log, QStringLiteral("Set variables for equation 1\n"));
+    bench.set_current(2);
+    EXPECT_EQ(bench.begin_set_variables().error, QStringLiteral("No variables in this equation"));
+}
+
+TEST_F(WorkbenchTest, PlotSamplesTheCurrentAndTheSecondEquation) {
+    EXPECT_EQ(bench.plot(1).result.error, QStringLiteral("No equation selected"));
+    enter_all({"2", "x*x"});
+    PlotResult plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.table.points.size(), static_cast<std::size_t>(PLOT_POINTS));
+    EXPECT_EQ(plot.first_text, texts(bench)[1]);
+    EXPECT_TRUE(plot.second_text.isEmpty());
+
+    // A parametric graph without a second equation takes the current one.
+    bench.graph_settings().parametric = true;
+    plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.second_text, plot.first_text);
+
+    bench.set_second_equation(1);
+    plot = bench.plot(1);
+    ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
+    EXPECT_EQ(plot.second_text, QStringLiteral("2"));
+
+    // A polar graph needs a plot variable.
+    bench.graph_settings().parametric = false;
+    bench.graph_settings().cartesian = false;
+    plot = bench.plot(0);
+    EXPECT_FALSE(plot.result.done);
+    EXPECT_EQ(plot.result.error, QStringLiteral("Variable not found for parametric equation"));
+    EXPECT_TRUE(plot.table.points.empty());
+}

@@ -1,0 +1,221 @@
+// The equation list commands on the workbench: numbering, selection, the
+// "Undo delete" slot, the log lines and the messages.
+#include <cstring>
+
+#include "tests/workbench/workbench_fixture.h"
+
+TEST_F(WorkbenchTest, EnterAppendsSelectsAndLogsTheCanonicalText) {
+    const CommandResult r = bench.enter(QStringLiteral("x+x"));
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.error.isEmpty());
+    ASSERT_EQ(bench.equation_count(), 1);
+    EXPECT_EQ(bench.current(), 1);
+    EXPECT_EQ(r.log, QStringLiteral("Enter equation 1 = ") + texts(bench)[0] + QStringLiteral("\n"));
+}
+
+TEST_F(WorkbenchTest, ParseErrorsAddNothingAndGiveTheMessage) {
+    struct Row {
+        const char* typed;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"(x+1", "Incorrect use of brackets"},
+        {"x)", "Incorrect use of brackets"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const CommandResult r = bench.enter(QString::fromUtf8(row.typed));
+        EXPECT_FALSE(r.done);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(row.message))) << r.error.toStdString();
+        EXPECT_TRUE(r.log.isEmpty());
+        EXPECT_EQ(bench.equation_count(), 0);
+        EXPECT_EQ(bench.current(), 0);
+    }
+}
+
+TEST_F(WorkbenchTest, EditReplacesInPlaceWithFreshValues) {
+    enter_all({"x", "y+1"});
+    bench.set_current(1);
+    bench.equation(1)->variables[0]->value = 5;
+    const CommandResult r = bench.edit(QStringLiteral("x*2"));
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(bench.current(), 1);
+    EXPECT_EQ(bench.equation_count(), 2);
+    EXPECT_EQ(values(*bench.equation(1)), std::vector<double>{0.0});
+    EXPECT_TRUE(r.log.startsWith(QStringLiteral("Alter equation 1 = ")));
+}
+
+TEST_F(WorkbenchTest, CommandsThatNeedASelectionRefuseWithoutOne) {
+    enter_all({"x"});
+    bench.set_current(0);
+    struct Row {
+        const char* name;
+        CommandResult result;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"edit", bench.edit(QStringLiteral("y")), "No equation selected"},
+        {"tidy", bench.tidy(), "No equation selected"},
+        {"cut", bench.cut(), "No equation selected"},
+        {"copy", bench.copy(), "No equation selected"},
+        {"delete", bench.delete_current(), "No equation selected to delete"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(row.result.done);
+        EXPECT_EQ(row.result.error, QString::fromUtf8(row.message));
+        EXPECT_FALSE(row.result.clipboard.has_value());
+    }
+    EXPECT_EQ(bench.equation_count(), 1);
+}
+
+TEST_F(WorkbenchTest, SelectTakesOnlyANumberOfTheList) {
+    enter_all({"x", "y", "z"});
+    struct Row {
+        const char* typed;
+        bool valid;
+        int current;
+    };
+    const Row rows[] = {{"2", true, 2}, {"0", false, 2}, {"4", false, 2}, {"abc", false, 2}, {"3", true, 3}, {"", false, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const CommandResult r = bench.select(QString::fromUtf8(row.typed));
+        EXPECT_EQ(r.done, row.valid);
+        EXPECT_EQ(r.error, row.valid ? QString() : QStringLiteral("Not a valid equation number"));
+        EXPECT_EQ(bench.current(), row.current);
+    }
+}
+
+TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoDeleteAppends) {
+    struct Row {
+        int count;
+        int deleted;
+        int current_after;
+    };
+    const Row rows[] = {{3, 2, 2}, {3, 3, 2}, {1, 1, 0}, {3, 1, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.deleted);
+        Workbench w;
+        QStringList typed;
+        for (int i = 0; i < row.count; ++i) {
+            typed << QStringLiteral("x+%1").arg(i + 1);
+            ASSERT_TRUE(w.enter(typed.last()).done);
+        }
+        const QStringList before = texts(w);
+        w.set_current(row.deleted);
+        const CommandResult r = w.delete_current();
+        EXPECT_EQ(r.log, QStringLiteral("Delete equation %1\n").arg(row.deleted));
+        EXPECT_EQ(w.current(), row.current_after);
+        EXPECT_EQ(w.equation_count(), row.count - 1);
+        EXPECT_TRUE(w.can_undo_delete());
+
+        EXPECT_TRUE(w.undo_delete().log.isEmpty());
+        EXPECT_FALSE(w.can_undo_delete());
+        EXPECT_EQ(w.equation_count(), row.count);
+        EXPECT_EQ(w.current(), row.count);
+        EXPECT_EQ(texts(w).last(), before[row.deleted - 1]);
+    }
+}
+
+TEST_F(WorkbenchTest, UndoDeleteBringsBackOnlyTheLastDeleteWithItsValues) {
+    enter_all({"x", "y", "z"});
+    bench.equation(1)->variables[0]->value = 7;
+    bench.set_current(1);
+    bench.delete_current();  // x
+    bench.delete_current();  // y, now number 1
+    ASSERT_TRUE(bench.delete_all().done);
+    bench.undo_delete();
+    EXPECT_EQ(texts(bench), QStringList{QStringLiteral("y")});
+    EXPECT_FALSE(bench.can_undo_delete());
+    bench.undo_delete();
+    EXPECT_EQ(bench.equation_count(), 1);
+}
+
+TEST_F(WorkbenchTest, DeleteForgetsOnlyTheSecondEquationItRemoves) {
+    enter_all({"x", "y", "z"});
+    bench.set_second_equation(3);
+    bench.set_current(2);
+    bench.delete_current();
+    // Numbers behind the deleted one move down; the stored number does not.
+    EXPECT_EQ(bench.second_equation(), 3);
+    bench.enter(QStringLiteral("w"));
+    bench.set_current(3);
+    bench.delete_current();
+    EXPECT_EQ(bench.second_equation(), 0);
+}
+
+TEST_F(WorkbenchTest, DeleteAllKeepsTheUndoSlotAndTheSecondEquation) {
+    enter_all({"x", "y"});
+    bench.set_second_equation(1);
+    bench.delete_current();
+    const CommandResult r = bench.delete_all();
+    EXPECT_EQ(r.log, QStringLiteral("Delete all equations\n"));
+    EXPECT_EQ(bench.equation_count(), 0);
+    EXPECT_EQ(bench.current(), 0);
+    EXPECT_TRUE(bench.can_undo_delete());
+    EXPECT_EQ(bench.second_equation(), 1);
+    EXPECT_TRUE(bench.delete_all().log.isEmpty());  // an empty list: nothing happens
+}
+
+TEST_F(WorkbenchTest, CutThenPasteGivesTheSameTextBackAtTheEnd) {
+    enter_all({"x*x", "y"});
+    bench.set_current(1);
+    const QString text = texts(bench)[0];
+    const CommandResult cut = bench.cut();
+    ASSERT_TRUE(cut.clipboard.has_value());
+    EXPECT_EQ(*cut.clipboard, text);
+    EXPECT_TRUE(cut.log.isEmpty());
+    EXPECT_EQ(bench.current(), 0);
+    EXPECT_FALSE(bench.can_undo_delete());
+
+    const CommandResult pasted = bench.paste(*cut.clipboard);
+    EXPECT_TRUE(pasted.done);
+    EXPECT_TRUE(pasted.log.isEmpty());
+    EXPECT_EQ(texts(bench), (QStringList{QStringLiteral("y"), text}));
+    EXPECT_EQ(bench.current(), 2);
+}
+
+TEST_F(WorkbenchTest, PasteTakesLinesUpToTheFirstThatFails) {
+    struct Row {
+        const char* clipboard;
+        int added;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"", 0, "No text in clipboard"},
+        {"  \n\t\n", 0, "No text in clipboard"},
+        {"x\n\ny", 2, ""},
+        {"x\n(y\nz", 1, "Line 2 of the clipboard: Incorrect use of brackets"},
+        {"(y", 0, "Incorrect use of brackets"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clipboard);
+        Workbench w;
+        const CommandResult r = w.paste(QString::fromUtf8(row.clipboard));
+        EXPECT_EQ(w.equation_count(), row.added);
+        EXPECT_EQ(w.current(), row.added);
+        EXPECT_EQ(r.error.left(int(strlen(row.error))), QString::fromUtf8(row.error)) << r.error.toStdString();
+        EXPECT_EQ(r.done, *row.error == '\0');
+    }
+}
+
+TEST_F(WorkbenchTest, TidyKeepsTheNumberAndTheSelection) {
+    enter_all({"x", "y*1"});
+    bench.set_current(2);
+    const CommandResult r = bench.tidy();
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.log.isEmpty());
+    EXPECT_EQ(bench.current(), 2);
+    EXPECT_EQ(bench.equation_count(), 2);
+}
+
+TEST_F(WorkbenchTest, NewEquationsTakeTheDocumentAngleUnit) {
+    bench.toggle_angle();
+    ASSERT_FALSE(bench.settings().radians);
+    enter_all({"sin(x)"});
+    bench.paste(QStringLiteral("cos(x)"));
+    bench.set_current(1);
+    bench.edit(QStringLiteral("tan(x)"));
+    for (int n = 1; n <= 2; ++n) EXPECT_FALSE(bench.equation(n)->radians) << n;
+}

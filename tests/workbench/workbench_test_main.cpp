@@ -1,0 +1,14 @@
+// Workbench test entry: the parser's tree listings go nowhere, and numbers
+// are read and written in the C locale as the program does.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "engine/equation.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    set_dump_stream(nullptr);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,231 @@
+// The calculation commands on the current equation: Set Variables,
+// Evaluate, Integrate, Find Root, Differentiate, Power Series and Ord Diff
+// Eq. Each takes the parameters its dialog returned, runs the engine and
+// gives a result for the output pane or adds a new equation; its log line
+// is written only after the engine has succeeded.
+#include "engine/error.h"
+#include "engine/work_monitor.h"
+#include "workbench/equation_copy.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+/// A real in the log: the text stream's default format, six significant
+/// digits as %g.
+QString real(double value) { return QString::number(value, 'g', 6); }
+
+const char* no_variable_message(Calculation calculation) {
+    switch (calculation) {
+        case Calculation::set_variables: return msg::NO_VARIABLES;
+        case Calculation::integrate: return msg::NO_VARIABLE_TO_INTEGRATE;
+        case Calculation::find_root: return msg::NO_VARIABLE_FOR_ROOT;
+        case Calculation::differentiate: return msg::NO_VARIABLE_TO_DIFFERENTIATE;
+        case Calculation::power_series: return msg::NO_VARIABLE_FOR_SERIES;
+        case Calculation::evaluate:
+        case Calculation::ode: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared steps
+
+QString Workbench::refusal(Calculation calculation) const {
+    const Equation* eq = current_equation();
+    if (eq == nullptr) return text(msg::NO_EQUATION_SELECTED);
+    const char* message = no_variable_message(calculation);
+    if (message != nullptr && eq->variable_count() == 0) return text(message);
+    return {};
+}
+
+Workbench::Snapshot Workbench::snapshot(const Equation& eq) const {
+    Snapshot s{settings_.calc, {}};
+    for (const auto& var : eq.variables) s.values.push_back(var->value);
+    return s;
+}
+
+void Workbench::apply_values(Equation& eq, const std::vector<double>& values) {
+    for (int i = 0; i < eq.variable_count() && i < static_cast<int>(values.size()); ++i)
+        eq.variable_at(i)->value = values[static_cast<size_t>(i)];
+}
+
+bool Workbench::record_values(int n, const std::vector<double>& before) {
+    Equation* eq = equation(n);
+    if (eq == nullptr || snapshot(*eq).values == before) return false;
+    std::unique_ptr<Equation> old = copy_equation(*eq);
+    apply_values(*old, before);
+    EquationList taken;
+    taken.push_back(std::move(old));
+    history_.record(n - 1, std::move(taken), 1, selection(), selection());
+    return true;
+}
+
+bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
+                    const std::function<void(WorkMonitor&)>& job, CommandResult& result) {
+    values_recorded_ = false;
+    try {
+        runner_(name, job);
+        values_recorded_ = record_values(current_, before.values);
+        return true;
+    } catch (const error_struct& e) {
+        result.done = false;
+        if (e.code == ERR_NONE) {
+            // A stopped calculation leaves the program as it was before the
+            // command.
+            settings_.calc = before.range;
+            apply_values(eq, before.values);
+        } else {
+            // What the dialog confirmed stays.
+            record_values(current_, before.values);
+            result.error = error_text(e.code, e.text);
+        }
+        return false;
+    }
+}
+
+CommandResult Workbench::output(double value, const QString& log_start) {
+    CommandResult result;
+    result.output = format_result(value);
+    write_log(result, log_start + QStringLiteral(" =") + *result.output + QLatin1Char('\n'));
+    return result;
+}
+
+CommandResult Workbench::append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line) {
+    // A derived equation takes the document's angle unit, as every new one.
+    eq->radians = settings_.radians;
+    EquationList added;
+    added.push_back(std::move(eq));
+    append(std::move(added), selection(), values_recorded_);
+    CommandResult result;
+    write_log(result, first_log_line + text(msg::LOG_NEW_EQUATION) + QString::number(current_) + text(msg::LOG_IS) +
+                          QString::fromStdString(current_equation()->text) + QLatin1Char('\n'));
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+CommandResult Workbench::begin_set_variables() {
+    const QString refused = refusal(Calculation::set_variables);
+    if (!refused.isEmpty()) return CommandResult::failed(refused);
+    CommandResult result;
+    // Written before the dialog runs, whether or not it is then confirmed.
+    write_log(result, text(msg::LOG_SET_VARIABLES) + QString::number(current_) + QLatin1Char('\n'));
+    return result;
+}
+
+CommandResult Workbench::evaluate() {
+    Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    try {
+        const double value = eq->evaluate();
+        return output(value, text(msg::LOG_EVALUATE) + QString::number(current_));
+    } catch (const error_struct& e) {
+        return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+    }
+}
+
+CommandResult Workbench::integrate(const IntegrateRequest& request) {
+    const QString refused = refusal(Calculation::integrate);
+    if (!refused.isEmpty()) return CommandResult::failed(refused);
+    Equation* eq = current_equation();
+    const Snapshot before = snapshot(*eq);
+    apply_values(*eq, request.values);
+    settings_.calc.from = request.from;
+    settings_.calc.to = request.to;
+    settings_.calc.step = request.step;
+
+    const CalcRange range = settings_.calc;
+    double value = 0;
+    CommandResult result;
+    if (!run(msg::CALC_INTEGRATE, *eq, before,
+             [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m); }, result))
+        return result;
+    return output(value, text(msg::LOG_INTEGRATE) + QString::number(current_));
+}
+
+CommandResult Workbench::find_root(const RootRequest& request) {
+    const QString refused = refusal(Calculation::find_root);
+    if (!refused.isEmpty()) return CommandResult::failed(refused);
+    Equation* eq = current_equation();
+    const Snapshot before = snapshot(*eq);
+    apply_values(*eq, request.values);
+    settings_.calc.from = request.from;
+    settings_.calc.to = request.to;
+    settings_.calc.acc = request.accuracy;
+
+    const CalcRange range = settings_.calc;
+    double value = 0;
+    CommandResult result;
+    if (!run(msg::CALC_FIND_ROOT, *eq, before,
+             [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
+        return result;
+    return output(value, text(msg::LOG_ROOT) + QString::number(current_) + text(msg::LOG_ROOT_RANGE) +
+                             real(range.from) + text(msg::LOG_LESS_THAN) +
+                             QString::fromUtf8(eq->variable_name(request.variable)) + text(msg::LOG_LESS_THAN) +
+                             real(range.to));
+}
+
+CommandResult Workbench::differentiate(const DerivativeRequest& request) {
+    const QString refused = refusal(Calculation::differentiate);
+    if (!refused.isEmpty()) return CommandResult::failed(refused);
+    Equation* eq = current_equation();
+    auto derivative = std::make_unique<Equation>();
+    CommandResult result;
+    if (!run(msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
+             [&](WorkMonitor& m) { eq->differentiate(derivative.get(), request.variable, parser_, &m); }, result))
+        return result;
+    return append_derived(std::move(derivative), text(msg::LOG_DIFFERENTIATE) + QString::number(current_) +
+                                                     text(msg::LOG_WITH_RESPECT_TO) +
+                                                     QString::fromUtf8(eq->variable_name(request.variable)) +
+                                                     QLatin1Char('\n'));
+}
+
+CommandResult Workbench::power_series(const SeriesRequest& request) {
+    const QString refused = refusal(Calculation::power_series);
+    if (!refused.isEmpty()) return CommandResult::failed(refused);
+    Equation* eq = current_equation();
+    const Snapshot before = snapshot(*eq);
+    apply_values(*eq, request.values);
+    auto series = std::make_unique<Equation>();
+    CommandResult result;
+    if (!run(msg::CALC_POWER_SERIES, *eq, before,
+             [&](WorkMonitor& m) { eq->power_series(series.get(), request.variable, request.terms, parser_, &m); },
+             result))
+        return result;
+    return append_derived(std::move(series), text(msg::LOG_SERIES) + QString::number(current_) +
+                                                 text(msg::LOG_SERIES_ABOUT) +
+                                                 QString::fromUtf8(eq->variable_name(request.variable)) +
+                                                 text(msg::LOG_IS) + real(eq->variable_value(request.variable)) +
+                                                 QLatin1Char('\n'));
+}
+
+CommandResult Workbench::solve_ode(const OdeRequest& request) {
+    Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    const Snapshot before = snapshot(*eq);
+    apply_values(*eq, request.values);
+    settings_.calc.from = request.from;
+    settings_.calc.to = request.to;
+    settings_.calc.step = request.step;
+
+    // The solver takes the initial y value in the range's accuracy field;
+    // the settings keep their own accuracy.
+    CalcRange range = settings_.calc;
+    range.acc = request.initial_y;
+    double value = 0;
+    CommandResult result;
+    if (!run(msg::CALC_ODE, *eq, before,
+             [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m); },
+             result))
+        return result;
+    auto name = [&](int n) { return n == 0 ? text(msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
+    return output(value, text(msg::LOG_ODE) + QString::number(current_) + text(msg::LOG_ODE_Y) +
+                             name(request.y_variable) + text(msg::LOG_ODE_X) + name(request.x_variable) +
+                             text(msg::LOG_ODE_FROM) + real(range.from) + text(msg::LOG_ODE_TO) + real(range.to));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What a workbench command gives back for the window to show: the text of
+// its "Error!" box, the new text of the output pane, the text for the
+// clipboard and the lines it wrote into the log. The equation list, the
+// current equation and the settings are read from the workbench itself.
+
+#include <QString>
+
+#include <optional>
+
+struct CommandResult {
+    /// False when the command changed nothing because of an error (shown
+    /// in `error`) or a cancelled calculation (ErrorCode 0: no box).
+    bool done = true;
+    /// The text of the "Error!" box; empty when there is none to show.
+    QString error;
+    /// Character position of a parse error in the typed text, or -1.
+    int error_position = -1;
+    /// The output pane's new text; none leaves the pane as it was.
+    std::optional<QString> output;
+    /// The text that goes on the clipboard; none leaves it as it was.
+    std::optional<QString> clipboard;
+    /// What the command wrote into the log (empty while logging is off).
+    QString log;
+
+    static CommandResult failed(const QString& error) {
+        CommandResult r;
+        r.done = false;
+        r.error = error;
+        return r;
+    }
+};

@@ -1,0 +1,43 @@
+// Documents and the log: saving and loading the document file, Open, and
+// starting the log file.
+#include "document/document_reader.h"
+#include "document/document_texts.h"
+#include "document/document_writer.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+CommandResult Workbench::save(const QString& name) {
+    switch (save_document(name, {settings_, current_, second_, equations_})) {
+        case SaveResult::saved: document_name_ = name; return {};
+        case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
+        case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
+    }
+    return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
+}
+
+int Workbench::load(const QString& name) {
+    LoadResult loaded = load_document(name);
+    if (loaded.status != DOCUMENT_LOADED) return loaded.status;
+    LoadedDocument& document = loaded.document;
+    set_document_settings(document.settings);
+    equations_ = std::move(document.equations);
+    second_ = document.second_equation;
+    document_name_ = name;
+    // The saved number is selected when it names an equation of the list.
+    set_current(document.current);
+    history_.clear();
+    return DOCUMENT_LOADED;
+}
+
+CommandResult Workbench::open(const QString& name) {
+    const int status = load(name);
+    if (status != DOCUMENT_LOADED) return CommandResult::failed(QString::fromUtf8(document_status_message(status)));
+    CommandResult result;
+    write_log(result, QString::fromUtf8(msg::LOG_OPENED) + name + QLatin1Char('\n'));
+    return result;
+}
+
+CommandResult Workbench::start_logging(const QString& name) {
+    if (!log_.open(name)) return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
+    return {};
+}

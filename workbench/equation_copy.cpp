@@ -1,0 +1,37 @@
+#include "workbench/equation_copy.h"
+
+#include <vector>
+
+std::unique_ptr<Equation> copy_equation(const Equation& source) {
+    auto eq = std::make_unique<Equation>();
+    if (source.root != nullptr) EqnTree::copy_subtree(source.root, eq->root);
+    for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
+    eq->text = source.text;
+    eq->radians = source.radians;
+    eq->diff_var = source.diff_var;
+    return eq;
+}
+
+namespace {
+
+std::size_t node_count(const EqnNode* root) {
+    // Iterative: a tree may be as deep as it is long.
+    std::size_t count = 0;
+    std::vector<const EqnNode*> pending;
+    if (root != nullptr) pending.push_back(root);
+    while (!pending.empty()) {
+        const EqnNode* n = pending.back();
+        pending.pop_back();
+        ++count;
+        if (n->left != nullptr) pending.push_back(n->left);
+        if (n->right != nullptr) pending.push_back(n->right);
+    }
+    return count;
+}
+
+}  // namespace
+
+std::size_t equation_bytes(const Equation& eq) {
+    return sizeof(Equation) + node_count(eq.root) * sizeof(EqnNode) +
+           eq.variables.size() * (sizeof(VarRecord) + sizeof(void*)) + eq.text.size();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Whole copies of equations, and what one costs to keep: the edit history
+// holds copies of the equations a change replaced.
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/equation.h"
+
+/// A new equation with the same tree, variables (names and values), text,
+/// angle unit and derivative variable as `source`.
+std::unique_ptr<Equation> copy_equation(const Equation& source);
+
+/// The bytes an equation holds: its nodes, its variable records and its text.
+std::size_t equation_bytes(const Equation& eq);

@@ -1,0 +1,33 @@
+// The graph command's calculation: sampling the current equation (and, for
+// a parametric graph, the second one) into the points of a curve. The
+// window shows the points in a graph window.
+#include "engine/error.h"
+#include "plot/graph_type.h"
+#include "plot/plot_sampler.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+PlotResult Workbench::plot(int variable) {
+    PlotResult plot;
+    Equation* f = current_equation();
+    if (f == nullptr) {
+        plot.result = CommandResult::failed(QString::fromUtf8(msg::NO_EQUATION_SELECTED));
+        return plot;
+    }
+    const GraphSettings& settings = settings_.graph;
+    Equation* g = is_parametric(graph_type(settings)) ? equation(second_or_current()) : nullptr;
+    SampleResult sampled = sample_plot(settings, *f, g, variable);
+    if (sampled.status == SampleStatus::NoVariable) {
+        plot.result = CommandResult::failed(QString::fromUtf8(msg::NO_PLOT_VARIABLE));
+        return plot;
+    }
+    if (sampled.status == SampleStatus::Failed) {
+        const error_struct& e = sampled.error;
+        plot.result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+        return plot;
+    }
+    plot.table = std::move(sampled.table);
+    plot.first_text = QString::fromStdString(f->text);
+    if (g != nullptr) plot.second_text = QString::fromStdString(g->text);
+    return plot;
+}

@@ -1,0 +1,166 @@
+// The equation list commands: Enter, Edit, Select, Delete, Undo delete,
+// Delete All, Tidy and the clipboard's Cut, Copy and Paste, with the
+// general undo and redo of the edit history.
+#include <QStringList>
+
+#include <utility>
+
+#include "engine/error.h"
+#include "workbench/equation_copy.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+EquationList one(std::unique_ptr<Equation> eq) {
+    EquationList list;
+    list.push_back(std::move(eq));
+    return list;
+}
+
+}  // namespace
+
+CommandResult Workbench::enter(const QString& typed) {
+    CommandResult result;
+    std::unique_ptr<Equation> eq = parse(typed, result);
+    if (!eq) return result;
+    append(one(std::move(eq)), selection());
+    write_log(result, equation_line(msg::LOG_ENTER, current_));
+    return result;
+}
+
+CommandResult Workbench::edit(const QString& typed) {
+    if (current_ == 0) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    CommandResult result;
+    std::unique_ptr<Equation> eq = parse(typed, result);
+    if (!eq) return result;
+    // An accepted dialog always replaces the equation, even with the same text.
+    replace(current_, std::move(eq));
+    write_log(result, equation_line(msg::LOG_ALTER, current_));
+    return result;
+}
+
+CommandResult Workbench::select(const QString& typed) {
+    bool is_number = false;
+    const int n = typed.toInt(&is_number);
+    if (!is_number || equation(n) == nullptr) return CommandResult::failed(text(msg::NOT_AN_EQUATION_NUMBER));
+    set_current(n);
+    return {};
+}
+
+CommandResult Workbench::delete_current() {
+    if (current_ == 0) return CommandResult::failed(text(msg::NOTHING_TO_DELETE));
+    const ListSelection before = selection();
+    const int n = current_;
+    std::unique_ptr<Equation> eq = take(n);
+    deleted_ = copy_equation(*eq);
+    CommandResult result;
+    write_log(result, text(msg::LOG_DELETE) + QString::number(n) + QLatin1Char('\n'));
+    // The equation that followed moves into number n; after the last one
+    // the one before it becomes current.
+    set_current(n <= equation_count() ? n : n - 1);
+    history_.record(n - 1, one(std::move(eq)), 0, before, selection());
+    return result;
+}
+
+CommandResult Workbench::undo_delete() {
+    if (!deleted_) return {};
+    // The equation comes back at the end of the list, not at its old place.
+    append(one(std::move(deleted_)), selection());
+    return {};
+}
+
+CommandResult Workbench::delete_all() {
+    if (equations_.empty()) return {};
+    const ListSelection before = selection();
+    current_ = 0;
+    history_.record(0, std::exchange(equations_, {}), 0, before, selection());
+    CommandResult result;
+    write_log(result, text(msg::LOG_DELETE_ALL));
+    return result;
+}
+
+CommandResult Workbench::tidy() {
+    Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    std::unique_ptr<Equation> tidied = copy_equation(*eq);
+    try {
+        parser_.retidy(tidied.get());
+        parser_.retidy_and_print(tidied.get());
+    } catch (const error_struct& e) {
+        // The equation keeps its previous tree and text.
+        CommandResult result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+        return result;
+    }
+    replace(current_, std::move(tidied));
+    return {};
+}
+
+CommandResult Workbench::cut() {
+    Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    CommandResult result;
+    result.clipboard = QString::fromStdString(eq->text);
+    const ListSelection before = selection();
+    const int n = current_;
+    std::unique_ptr<Equation> taken = take(n);
+    current_ = 0;
+    history_.record(n - 1, one(std::move(taken)), 0, before, selection());
+    return result;
+}
+
+CommandResult Workbench::copy() const {
+    const Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    CommandResult result;
+    result.clipboard = QString::fromStdString(eq->text);
+    return result;
+}
+
+CommandResult Workbench::paste(const QString& clipboard_text) {
+    // Each line that holds more than white space is one equation; line
+    // numbers count every line, so an error names the line as the user
+    // sees it.
+    const QStringList lines = clipboard_text.split(QLatin1Char('\n'));
+    QList<int> numbers;
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty()) numbers << i;
+    if (numbers.isEmpty()) return CommandResult::failed(text(msg::NO_CLIPBOARD_TEXT));
+
+    CommandResult result;
+    EquationList added;
+    for (int i : numbers) {
+        CommandResult parsed;
+        std::unique_ptr<Equation> eq = parse(lines[i], parsed);
+        if (!eq) {
+            // The lines before stay entered; the lines after are not tried.
+            result.done = false;
+            if (numbers.size() == 1)
+                result.error = parsed.error;
+            else if (!parsed.error.isEmpty())
+                result.error = text(msg::PASTE_LINE_ERROR).arg(i + 1).arg(parsed.error);
+            break;
+        }
+        added.push_back(std::move(eq));
+    }
+    if (!added.empty()) append(std::move(added), selection());
+    return result;
+}
+
+CommandResult Workbench::undo() {
+    if (!history_.can_undo()) return CommandResult::failed({});
+    const ListSelection s = history_.undo(equations_);
+    set_current(s.current);
+    second_ = s.second;
+    return {};
+}
+
+CommandResult Workbench::redo() {
+    if (!history_.can_redo()) return CommandResult::failed({});
+    const ListSelection s = history_.redo(equations_);
+    set_current(s.current);
+    second_ = s.second;
+    return {};
+}

@@ -1,0 +1,34 @@
+// The Options menu's commands: Sig Fig, Sci Notation and Radians. They
+// change the document settings only; the new number format applies to
+// what is printed afterwards.
+#include "engine/number_format.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+CommandResult Workbench::set_sig_figs(const QString& typed) {
+    const int n = typed.toInt();  // text that is not a number reads as 0
+    if (!is_valid_sig_figs(n)) return CommandResult::failed(QString::fromUtf8(msg::SIG_FIG_RANGE));
+    Settings changed = settings_;
+    changed.sigfig = n;
+    set_document_settings(changed);
+    CommandResult result;
+    write_log(result, QString::number(n) + QString::fromUtf8(msg::LOG_SIG_FIGS));
+    return result;
+}
+
+CommandResult Workbench::toggle_sci_notation() {
+    Settings changed = settings_;
+    changed.scinot = !changed.scinot;
+    set_document_settings(changed);
+    CommandResult result;
+    write_log(result, QString::fromUtf8(settings_.scinot ? msg::LOG_SCI_ON : msg::LOG_SCI_OFF));
+    return result;
+}
+
+CommandResult Workbench::toggle_angle() {
+    settings_.radians = !settings_.radians;
+    CommandResult result;
+    write_log(result, QString::fromUtf8(settings_.radians ? msg::LOG_RADIANS : msg::LOG_DEGREES));
+    for (auto& eq : equations_) eq->radians = settings_.radians;
+    return result;
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The program's state and its commands, without a window: the equation
+// list with the current and the second equation, the default and the
+// document settings (the one owner of the number format), the parser, the
+// edit history with the "Undo delete" slot, the document name and the log.
+// Every command takes what its dialog returned and gives back what the
+// window must show (CommandResult); the window runs the dialogs and draws.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "config/settings.h"
+#include "engine/eqn_parser.h"
+#include "engine/equation_list.h"
+#include "workbench/command_result.h"
+#include "workbench/edit_history.h"
+#include "workbench/event_log.h"
+#include "plot/plot_sampler.h"
+#include "workbench/requests.h"
+
+class WorkMonitor;
+
+/// Runs one engine calculation: `name` is the command's menu item. The
+/// window runs it behind its progress dialog; an error_struct thrown by the
+/// job (ErrorCode 0 when the user stopped it) is thrown on to the caller.
+using CalculationRunner =
+    std::function<void(const char* name, const std::function<void(WorkMonitor&)>& job)>;
+
+/// The points of a curve for the graph window, with the texts of the
+/// equations it was drawn from.
+struct PlotResult {
+    CommandResult result;  ///< failed with the message when nothing was sampled
+    PlotTable table;
+    QString first_text;
+    QString second_text;  ///< empty unless the graph is parametric
+};
+
+/// The commands that work on the current equation, for their checks.
+enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode };
+
+class Workbench {
+public:
+    Workbench();
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // State.
+    const EquationList& equations() const { return equations_; }
+    int equation_count() const { return static_cast<int>(equations_.size()); }
+    /// The equation with 1-based number n, or null.
+    Equation* equation(int n) const;
+    int current() const { return current_; }
+    Equation* current_equation() const { return equation(current_); }
+    int second_equation() const { return second_; }
+    /// The second equation of a parametric graph: the stored one, or the
+    /// current equation when none is stored.
+    int second_or_current() const { return equation(second_) != nullptr ? second_ : current_; }
+    void set_second_equation(int n) { second_ = n; }
+    const Settings& settings() const { return settings_; }
+    const Settings& defaults() const { return defaults_; }
+    GraphSettings& graph_settings() { return settings_.graph; }
+    EqnParser& parser() { return parser_; }
+    EventLog& log() { return log_; }
+    const std::optional<QString>& document_name() const { return document_name_; }
+    const EditHistory& history() const { return history_; }
+
+    /// Makes equation n current (0, or a number outside the list: none).
+    void set_current(int n);
+    /// The configured defaults; reset_settings() copies them.
+    void set_defaults(const Settings& defaults) { defaults_ = defaults; }
+    /// Document settings back to the defaults, no selection, no document name.
+    void reset_settings();
+    void set_calculation_runner(CalculationRunner runner) { runner_ = std::move(runner); }
+
+    /// A result in the document's number format, as the output pane shows it.
+    QString format_result(double value) const;
+
+    // Equation list commands (list_commands.cpp).
+    CommandResult enter(const QString& text);
+    CommandResult edit(const QString& text);
+    CommandResult select(const QString& text);
+    CommandResult delete_current();
+    bool can_undo_delete() const { return deleted_ != nullptr; }
+    CommandResult undo_delete();
+    CommandResult delete_all();
+    CommandResult tidy();
+    CommandResult cut();
+    CommandResult copy() const;
+    CommandResult paste(const QString& clipboard_text);
+    /// General undo and redo over the edit history.
+    CommandResult undo();
+    CommandResult redo();
+
+    // Settings commands (settings_commands.cpp).
+    CommandResult set_sig_figs(const QString& text);
+    CommandResult toggle_sci_notation();
+    CommandResult toggle_angle();
+
+    // Calculation commands (calc_commands.cpp).
+    /// Why the calculation cannot start on the current equation (no
+    /// equation, no variables), or an empty text when it can.
+    QString refusal(Calculation calculation) const;
+    /// The log line written before the Set Variables dialog runs.
+    CommandResult begin_set_variables();
+    /// Records the variable values that a dialog set on equation n, whose
+    /// values were `before`, as one step of the history.
+    /// False when the values did not change (nothing is recorded).
+    bool record_values(int n, const std::vector<double>& before);
+    CommandResult evaluate();
+    CommandResult integrate(const IntegrateRequest& request);
+    CommandResult find_root(const RootRequest& request);
+    CommandResult differentiate(const DerivativeRequest& request);
+    CommandResult power_series(const SeriesRequest& request);
+    CommandResult solve_ode(const OdeRequest& request);
+
+    // Graphs (graph_commands.cpp).
+    /// Samples the current equation (and for a parametric graph the second
+    /// one) against plot variable `variable` with the graph settings.
+    PlotResult plot(int variable);
+
+    // Documents and the log (document_commands.cpp).
+    CommandResult save(const QString& name);
+    /// Reads the file and takes the document over only when it was read
+    /// whole; the status of the reader (0 when loaded).
+    int load(const QString& name);
+    CommandResult open(const QString& name);
+    /// Starts logging into the file; the error text when it cannot be opened.
+    CommandResult start_logging(const QString& name);
+    void stop_logging() { log_.close(); }
+
+private:
+    EquationList equations_;
+    int current_ = 0;
+    int second_ = 0;
+    Settings defaults_;
+    Settings settings_;
+    EqnParser parser_;
+    std::optional<QString> document_name_;
+    EventLog log_;
+    EditHistory history_;
+    /// The equation the last Delete removed, for "Undo delete".
+    std::unique_ptr<Equation> deleted_;
+    CalculationRunner runner_;
+    /// Whether the last calculation recorded new values, which the
+    /// equation it derives then joins.
+    bool values_recorded_ = false;
+
+    /// The one place that gives the parser the document's number format.
+    void set_document_settings(const Settings& settings);
+    ListSelection selection() const { return {current_, second_}; }
+    /// Writes the line into the log (when logging) and into the result.
+    void write_log(CommandResult& result, const QString& line);
+    /// Parses a text into a new equation in the document's angle unit;
+    /// null after a parse error, which goes into the result.
+    std::unique_ptr<Equation> parse(const QString& text, CommandResult& result);
+    /// Appends equations at the end as one step of the history, or as part
+    /// of the step before.
+    void append(EquationList added, ListSelection before, bool joins_previous = false);
+    /// Takes equation n out of the list and forgets it as second equation.
+    std::unique_ptr<Equation> take(int n);
+    /// Puts a replacement for equation n in place as one step.
+    void replace(int n, std::unique_ptr<Equation> replacement);
+    QString equation_line(const char* start, int n) const;
+
+    // Calculations (calc_commands.cpp).
+    struct Snapshot {
+        CalcRange range;
+        std::vector<double> values;
+    };
+    Snapshot snapshot(const Equation& eq) const;
+    void apply_values(Equation& eq, const std::vector<double>& values);
+    /// Runs the job through the runner; false after an engine error (in the
+    /// result) or a stop, which puts the range and values of `before` back.
+    bool run(const char* name, Equation& eq, const Snapshot& before, const std::function<void(WorkMonitor&)>& job,
+             CommandResult& result);
+    CommandResult output(double value, const QString& log_start);
+    CommandResult append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line);
+};
+
+/// The text of an engine error as its box shows it: the code's message and,
+/// when there is one, " : " and the detail text.
+QString error_text(int code, const char* text);

@@ -1,0 +1,67 @@
+#pragma once
+// The texts of the workbench's commands: the messages they report and the
+// lines they write into the user's log file. Each text is written once, here.
+
+namespace msg {
+
+// Equation list commands.
+inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
+inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";
+inline constexpr const char* NOT_AN_EQUATION_NUMBER = "Not a valid equation number";
+inline constexpr const char* NO_CLIPBOARD_TEXT = "No text in clipboard";
+/// A line of a paste of several lines that does not parse: its number, then
+/// the error's text.
+inline constexpr const char* PASTE_LINE_ERROR = "Line %1 of the clipboard: %2";
+
+// Settings commands.
+inline constexpr const char* SIG_FIG_RANGE = "Number of significant figures must be between 1 and 15";
+
+// Calculation commands.
+inline constexpr const char* NO_VARIABLES = "No variables in this equation";
+inline constexpr const char* NO_VARIABLE_TO_INTEGRATE = "No variable to integrate with";
+inline constexpr const char* NO_VARIABLE_FOR_ROOT = "No variable to find root with";
+inline constexpr const char* NO_VARIABLE_TO_DIFFERENTIATE = "No variable to differentiate with";
+inline constexpr const char* NO_VARIABLE_FOR_SERIES = "No variables to create power series in";
+// The names the progress dialog shows: the commands' menu items.
+inline constexpr const char* CALC_INTEGRATE = "Integrate";
+inline constexpr const char* CALC_FIND_ROOT = "Find Root";
+inline constexpr const char* CALC_DIFFERENTIATE = "Differentiate";
+inline constexpr const char* CALC_POWER_SERIES = "Power Series";
+inline constexpr const char* CALC_ODE = "Ord Diff Eq";
+
+// Lines of the user's log file.
+inline constexpr const char* LOG_ENTER = "Enter equation ";
+inline constexpr const char* LOG_ALTER = "Alter equation ";
+inline constexpr const char* LOG_DELETE = "Delete equation ";
+inline constexpr const char* LOG_DELETE_ALL = "Delete all equations\n";
+inline constexpr const char* LOG_SIG_FIGS = " significant figures\n";
+inline constexpr const char* LOG_SCI_ON = "Scientific notation on\n";
+inline constexpr const char* LOG_SCI_OFF = "Scientific notation off\n";
+inline constexpr const char* LOG_RADIANS = "Radians\n";
+inline constexpr const char* LOG_DEGREES = "Degrees\n";
+inline constexpr const char* LOG_SET_VARIABLES = "Set variables for equation ";
+inline constexpr const char* LOG_EVALUATE = "Evaluate equation ";
+inline constexpr const char* LOG_INTEGRATE = "Integrate equation ";
+inline constexpr const char* LOG_ROOT = "Root of equation ";
+inline constexpr const char* LOG_ROOT_RANGE = " in the range ";
+inline constexpr const char* LOG_LESS_THAN = " < ";
+inline constexpr const char* LOG_DIFFERENTIATE = "Differentiate equation ";
+inline constexpr const char* LOG_WITH_RESPECT_TO = " with respect to ";
+inline constexpr const char* LOG_NEW_EQUATION = "Equation ";
+inline constexpr const char* LOG_SERIES = "Power series of equation ";
+inline constexpr const char* LOG_SERIES_ABOUT = " about ";
+inline constexpr const char* LOG_IS = " = ";
+inline constexpr const char* LOG_ODE = "Numerical solution of dy/dx = equation ";
+inline constexpr const char* LOG_ODE_Y = " ('y' = ";
+inline constexpr const char* LOG_ODE_X = ", 'x' = ";
+inline constexpr const char* LOG_ODE_FROM = ")\n from ";
+inline constexpr const char* LOG_ODE_TO = " to ";
+inline constexpr const char* LOG_NO_VARIABLE = " NULL";
+
+// Graphs.
+inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametric equation";
+
+// Documents.
+inline constexpr const char* LOG_OPENED = "Opened file";
+
+}  // namespace msg
