@@ -105,7 +105,7 @@ void write_values(RecordBytes& out, const Equation& eq, EqnParser& parser) {
 }
 
 /// Bytes of the records of all equations, for the reservation.
-qsizetype record_bytes(const EquationVector& equations) {
+qsizetype record_bytes(const EquationList& equations) {
     qsizetype size = 0;
     for (const auto& eq : equations)
         size += 5 + static_cast<qsizetype>(eq->text.size()) + 8 * static_cast<qsizetype>(eq->variables.size());

@@ -432,6 +432,28 @@ private:
     }
 };
 
+/// A run of two or more scaled slots added or subtracted one after the
+/// other (the terms of a polynomial) becomes one instruction that adds them
+/// in a loop: its count is in the first, and each of the run's entries
+/// keeps its slot and its factor, negated for a subtraction (a - s * c is
+/// a + s * (-c) exactly, signed zeros included).
+void join_scaled_slot_runs(std::vector<Instr>& code) {
+    auto is_scaled_slot = [](const Instr& in) {
+        return in.op == Program::ADD_SLOT_SCALED || in.op == Program::SUB_SLOT_SCALED;
+    };
+    for (size_t i = 0; i < code.size();) {
+        size_t end = i;
+        while (end < code.size() && is_scaled_slot(code[end])) ++end;
+        if (end - i >= 2) {
+            for (size_t k = i; k < end; ++k)
+                if (code[k].op == Program::SUB_SLOT_SCALED) code[k].value = -code[k].value;
+            code[i].op = Program::SUM_OF_SCALED_SLOTS;
+            code[i].type = static_cast<int32_t>(end - i);
+        }
+        i = end > i ? end : i + 1;
+    }
+}
+
 }  // namespace
 
 /// Trees larger than this are compiled without looking for repeated
@@ -448,6 +470,7 @@ void Evaluator::compile(Equation& eq) {
     {
         Compiler compiler(eq, *program, share);
         compiler.run();
+        join_scaled_slot_runs(program->code);
         program->usable = compiler.usable();
         program->stack.resize(compiler.max_depth() + 2);
         program->slots.resize(compiler.slot_count());
@@ -536,6 +559,12 @@ op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
 op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
 op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
 op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
+op_SUM_OF_SCALED_SLOTS: {
+    const Instr* const last = in + in->type - 1;
+    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
+    acc += slots[in->operand_slot] * in->value;
+    NEXT;
+}
 op_ABS: acc = std::fabs(acc); NEXT;
 op_ABS_OF_VAR: *sp++ = acc; acc = std::fabs(*in->var); NEXT;
 op_STORE_SLOT: slots[in->type] = acc; NEXT;
@@ -613,6 +642,12 @@ op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
 op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
 op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
 op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
+op_SUM_OF_SCALED_SLOTS: {
+    const Instr* const last = in + in->type - 1;
+    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
+    acc += slots[in->operand_slot] * in->value;
+    NEXT;
+}
 // In degree mode the angle functions take their degree forms.
 #define ZYM_FUNCTION(name, expression)                      \
     op_##name : {                                           \

@@ -21,6 +21,7 @@
     X(ADD_VAR) X(SUB_VAR) X(MUL_VAR) X(DIV_VAR) X(POW_VAR)                                                        \
     X(SQUARE) X(INT_POWER)                                                                                        \
     X(ADD_SCALED) X(SUB_SCALED) X(ADD_VAR_SCALED) X(SUB_VAR_SCALED) X(ADD_SLOT_SCALED) X(SUB_SLOT_SCALED)        \
+    X(SUM_OF_SCALED_SLOTS)                                                                                        \
     X(TRIG_ROUTINE) X(ROUTINE) X(COMB) X(PERM) X(BESSJ) X(STORE_SLOT) X(END)
 
 /// The flat form of a tree that evaluate() runs: post-order instructions on
@@ -80,6 +81,13 @@ struct Equation::Program {
 class Evaluator {
 public:
     static void compile(Equation& eq);
+    /// Runs the equation's program, which must be current.
+    static double run_program(Equation& eq) {
+        const Equation::Program& p = *eq.program_;
+        if (!p.chains.empty()) return run_chains_first(eq);
+        if (p.calls_library) return run(eq);
+        return run_arithmetic(eq);
+    }
     /// Runs a program that calls library routines, its power chains already
     /// computed; a program that cannot complete hands the evaluation to the
     /// tree walk.

@@ -108,6 +108,7 @@ public:
 
 private:
     friend class Evaluator;
+    friend class PreparedEvaluation;
     bool program_is_current() const;
     std::unique_ptr<Program> program_;
 };

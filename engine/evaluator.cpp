@@ -69,9 +69,6 @@ std::size_t Equation::evaluation_size() {
 double Equation::evaluate() {
     // Every step is a tail call, so the usual evaluation, of a program that
     // is current, sets up no frame of its own.
-    const Program* p = program_.get();
-    if (__builtin_expect(p == nullptr || !program_is_current(), 0)) return Evaluator::compile_and_run(*this);
-    if (!p->chains.empty()) return Evaluator::run_chains_first(*this);
-    if (p->calls_library) return Evaluator::run(*this);
-    return Evaluator::run_arithmetic(*this);
+    if (__builtin_expect(!program_is_current(), 0)) return Evaluator::compile_and_run(*this);
+    return Evaluator::run_program(*this);
 }

@@ -138,6 +138,9 @@ TEST(IntegerPower, BothEvaluatorsGiveTheSameValuesAndErrorsAtTheEdges) {
         {"(x + 1)^7", 1e50, ERR_VALUE_RANGE},
         {"x^63 - x^2", -1.0000001, 0},
         {"x^64 + x^2.5 + x^-3", 1.3, 0},          // the library's pow
+        {"1 + 2x^3 - 3x^4 + 0.5x^5 - 7x^9", 1.3, 0},  // scaled powers summed in one loop
+        {"1 + 2x^3 - 3x^4 + 0.5x^5 - 7x^9", -0.0, 0},
+        {"1 + 2x^3 - 3x^4 + 0.5x^5 - 7x^9", 1e40, ERR_VALUE_RANGE},
     };
     EqnParser parser;
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/prepared_evaluation.h"
 #include "tests/random_tree.h"
 
 namespace {
@@ -170,4 +171,30 @@ TEST(CompiledEvaluation, RaisesTheFirstErrorInOrderThoughChecksAreDeferred) {
         }
     }
     errno = 0;
+}
+
+// The numerical methods and the plots prepare an equation once per run and
+// evaluate it at many points: the values are those of evaluate(), and the
+// first error ends the run with the variable left at its point.
+TEST(PreparedEvaluation, GivesTheValuesOfEvaluateAndStopsAtTheFirstError) {
+    EqnParser parser;
+    std::unique_ptr<Equation> eq(parser.parse("ln(x) + x^5 * sin(x)"));
+    VarRecord& x = *eq->variables[0];
+    const double points[] = {0.5, 1.5, 2.5, -1.0, 3.5};
+    double values[5] = {};
+    const PreparedEvaluation prepared(*eq);
+    prepared.at_points(x, points, values, 3);
+    for (int i = 0; i < 3; ++i) {
+        x.value = points[i];
+        EXPECT_EQ(values[i], eq->evaluate());
+        EXPECT_EQ(prepared(), values[i]);
+    }
+    try {
+        prepared.at_points(x, points, values, 5);
+        FAIL() << "ln of -1 raised nothing";
+    } catch (const error_struct& e) {
+        EXPECT_EQ(e.code, ERR_ARG_RANGE);
+        EXPECT_STREQ(e.text, "ln ");
+    }
+    EXPECT_EQ(x.value, -1.0);
 }
