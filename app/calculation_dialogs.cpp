@@ -73,9 +73,9 @@ std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange
     CalcRange working = range;
     int x_variable = 0;
     int y_variable = 0;
-    NumODE dialog(&x_variable, &y_variable, &working, &eq, &parser, nullptr, parent);
+    double initial_y = 0;
+    NumODE dialog(&x_variable, &y_variable, &working, &initial_y, &eq, &parser, nullptr, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    // The dialog returns the initial y value in the accuracy field.
-    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, working.acc,
+    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, initial_y,
                       take_values(eq, before)};
 }

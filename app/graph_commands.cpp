@@ -19,19 +19,22 @@ GraphWin* Math_Main::graph_window(int i) const {
 }
 
 void Math_Main::plot_graph() {
-    if (!may_start(Calculation::evaluate)) return;
+    if (!may_start(Calculation::plot)) return;
+    GraphSettings working = model.settings().graph;
     int second = model.second_or_current();
     int variable = 0;
-    GraphTabDlg dialog(&model.graph_settings(), model.equations(), &variable, model.current(), &second,
-                       &model.parser(), model.log().stream(), "plot_graph", this);
+    GraphTabDlg dialog(&working, model.equations(), &variable, model.current(), &second, &model.parser(),
+                       model.log().stream(), "plot_graph", this);
     if (dialog.exec() != QDialog::Accepted) return;
+    model.set_graph_settings(working);
     model.set_second_equation(second);
     make_plot(variable);
 }
 
 void Math_Main::graph_pref() {
-    GraphPrefDlg dialog(&model.graph_settings(), &model.parser(), "graph_pref", this);
-    dialog.exec();
+    GraphSettings working = model.settings().graph;
+    GraphPrefDlg dialog(&working, &model.parser(), "graph_pref", this);
+    if (dialog.exec() == QDialog::Accepted) model.set_graph_settings(working);
 }
 
 void Math_Main::make_plot(int variable) {

@@ -1,29 +1,18 @@
-// The main window: construction, layout, configuration, the operations that
-// every command shares, and the Help and Exit commands.
+// The main window: construction, layout, the operations that every command
+// shares, and the Help and Exit commands.
 #include "app/mainwin.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QResizeEvent>
-#include <QWindow>
-
-#include <cstdio>
-#include <utility>
 
 #include "app/equation_frame.h"
 #include "app/help_window.h"
 #include "app/icon_bar.h"
 #include "app/messages.h"
 #include "dialogs/calculation_progress.h"
-#include "dialogs/error_box.h"
 #include "engine/error.h"
 
 QFont application_font() {
@@ -57,46 +46,6 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
 }
 
 Math_Main::~Math_Main() = default;
-
-// ---------------------------------------------------------------------------
-// Configuration
-
-void Math_Main::read_config(const std::optional<QString>& name) {
-    model.set_defaults(Settings());
-    QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
-    if (name) {
-        if (!QFileInfo::exists(*name)) {
-            report_error(msg::CONFIG_MISSING);
-            return;
-        }
-        file_name = *name;
-    }
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    // One byte more than the reader takes tells it that the file is longer.
-    const QByteArray text = file.read(static_cast<qint64>(CONFIG_READ_LIMIT) + 1);
-    const ConfigResult result = read_config_text(std::string_view(text.constData(), text.size()));
-
-    std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
-    std::fflush(stdout);
-    model.set_defaults(result.settings);
-    apply_printer_config(result.printer);
-    if (result.has_errors) report_error(msg::CONFIG_HAS_ERRORS);
-}
-
-void Math_Main::apply_printer_config(const PrinterConfig& config) {
-    if (config.name) printer->setPrinterName(QString::fromStdString(*config.name));
-    if (config.program) print_command = QString::fromStdString(*config.program);
-    if (config.paper) {
-        static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
-                                                          QPageSize::Legal, QPageSize::Executive};
-        printer->setPageSize(QPageSize(SIZES[static_cast<int>(*config.paper)]));
-    }
-    if (config.orientation)
-        printer->setPageOrientation(*config.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
-                                                                                       : QPageLayout::Portrait);
-    if (config.output_file) printer->setOutputFileName(QString::fromStdString(*config.output_file));
-}
 
 void Math_Main::reset_settings() {
     model.reset_settings();
@@ -216,28 +165,6 @@ void Math_Main::show_state() {
     undo_item->setEnabled(model.can_undo_delete());
     update_check_marks();
     refresh_view();
-}
-
-void Math_Main::report_error(const QString& text) {
-    if (starting_up) {
-        startup_messages.push_back(text);
-        return;
-    }
-    show_error_box(this, text);
-}
-
-void Math_Main::show_startup_messages() {
-    starting_up = false;
-    if (startup_messages.empty()) return;
-    // A box is placed over its parent's geometry when it opens; before the
-    // window is shown (and placed by the window manager) that is the top left
-    // corner of the screen.
-    show();
-    QElapsedTimer waited;
-    waited.start();
-    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (const QString& text : std::exchange(startup_messages, {})) report_error(text);
 }
 
 // ---------------------------------------------------------------------------

@@ -161,9 +161,10 @@ private:
     QList<QAction*> selection_items;  ///< enabled while an equation is current
     QList<QAction*> list_items;       ///< enabled while the list is not empty
 
-    // Construction (mainwin.cpp).
+    // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);
     void apply_printer_config(const PrinterConfig& config);
+    // Construction (mainwin.cpp).
     void build_layout();
     void place_resizable_widgets();
 
@@ -214,7 +215,7 @@ private:
     /// window is on screen.
     void report_error(const QString& text);
 
-    // Start-up messages (mainwin.cpp): the boxes of the configuration file
+    // Start-up messages (window_startup.cpp): the boxes of the configuration file
     // and of the -f document wait until the window is on screen, so that they
     // open over it.
     bool starting_up = true;

@@ -7,12 +7,13 @@
 #include "dialogs/text_fit.h"
 #include "engine/equation.h"
 
-NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
-               const char* name, QWidget* parent)
+NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initial_y, Equation* equation,
+               EqnParser* parser, const char* name, QWidget* parent)
     : EqnDialog(parser, parent, name, true),
       x_variable_(x_variable),
       y_variable_(y_variable),
       range_(range),
+      initial_y_(initial_y),
       equation_(equation) {
     setFixedSize(490, 320);
     new_label(this, msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
@@ -65,7 +66,7 @@ void NumODE::button_ok() {
     range_->from = from;
     range_->to = to;
     range_->step = step;
-    range_->acc = initial;
+    *initial_y_ = initial;
     accept();
 }
 

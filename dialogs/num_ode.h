@@ -16,9 +16,10 @@ class NumODE : public EqnDialog {
 public:
     /// The fields show range->from, to and step, and "0" for the initial y.
     /// On OK the variables receive the rows chosen (0 = none, n = variable
-    /// n) and the range from, to, step and, in acc, the initial y value.
-    NumODE(int* x_variable, int* y_variable, CalcRange* range, Equation* equation, EqnParser* parser,
-           const char* name = nullptr, QWidget* parent = nullptr);
+    /// n), the range from, to and step, and initial_y the initial y value;
+    /// the range's accuracy is not touched.
+    NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initial_y, Equation* equation,
+           EqnParser* parser, const char* name = nullptr, QWidget* parent = nullptr);
 
 public slots:
     void button_ok();
@@ -29,6 +30,7 @@ private:
     int* x_variable_;
     int* y_variable_;
     CalcRange* range_;
+    double* initial_y_;
     Equation* equation_;
     QListWidget* x_list_;
     QListWidget* y_list_;

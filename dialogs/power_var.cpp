@@ -8,6 +8,7 @@
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
 #include "engine/equation.h"
+#include "engine/power_series.h"
 
 namespace {
 constexpr int DEFAULT_TERMS = 5;
@@ -61,6 +62,8 @@ void PowerVar::button_ok() {
     bool whole = false;
     const uint terms = terms_field_->text().trimmed().toUInt(&whole);
     if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, msg::BAD_TERMS);
+    // More terms would need factorials beyond the doubles.
+    if (terms > static_cast<uint>(MAX_SERIES_TERMS)) return show_field_error(this, msg::TOO_MANY_TERMS);
     *terms_ = static_cast<int>(terms);
     accept();
 }

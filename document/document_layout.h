@@ -30,3 +30,15 @@ inline constexpr int HEADER_SIZE_V1 = 94;
 inline constexpr int MIN_RECORD_SIZE = 5;
 
 }  // namespace document_layout
+
+/// The bounds of what a document may hold. The reader checks them before
+/// the bytes are read or anything is allocated for them, so that no file
+/// makes it spend more memory and time than these allow, and the writer
+/// refuses to store a document that the reader would refuse. A
+/// million-term equation such as Paste takes (about 4 MB as typed, 2 MB as
+/// printed) is well within one equation's text, and a million equations of
+/// a few terms each within a document; an equation of 8 MiB takes about
+/// 2 s and 1 GB to read.
+inline constexpr int64_t MAX_DOCUMENT_BYTES = int64_t(64) << 20;
+inline constexpr int32_t MAX_DOCUMENT_EQUATIONS = 1'000'000;
+inline constexpr int32_t MAX_EQUATION_TEXT_BYTES = int32_t(8) << 20;

@@ -14,8 +14,11 @@
 
 namespace {
 
-/// Thrown inside the reader for any fault that makes the file unreadable.
-struct ReadError {};
+/// Thrown inside the reader for any fault that makes the file unreadable:
+/// damage, or a bound passed.
+struct ReadError {
+    int status = DOCUMENT_READ_ERROR;
+};
 
 /// A data stream that knows how many bytes are left, so that no length or
 /// count read from the file makes it read or allocate past the end. The
@@ -109,6 +112,8 @@ Settings read_settings(Reader& in, int32_t version) {
 std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians) {
     const qint32 length = in.int32();
     if (length < 1) throw ReadError{};
+    in.need(length);
+    if (length - 1 > MAX_EQUATION_TEXT_BYTES) throw ReadError{DOCUMENT_EQUATION_TOO_LONG};
     const QByteArray text = in.raw(length);
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
@@ -137,6 +142,7 @@ LoadedDocument read_document(Reader& in, int32_t version) {
     doc.second_equation = in.int32();
     const qint32 count = in.int32();
     if (count < 0 || count > in.remaining() / document_layout::MIN_RECORD_SIZE) throw ReadError{};
+    if (count > MAX_DOCUMENT_EQUATIONS) throw ReadError{DOCUMENT_TOO_MANY_EQUATIONS};
 
     EqnParser parser;
     parser.set_sig_figs(doc.settings.sigfig);
@@ -166,11 +172,13 @@ LoadResult decode_document(QIODevice& device) {
             result.status = DOCUMENT_UNSUPPORTED_VERSION;
             return result;
         }
+        // A device of known size is measured before anything else is read.
+        if (!device.isSequential() && device.size() > MAX_DOCUMENT_BYTES) throw ReadError{DOCUMENT_TOO_LARGE};
         result.document = read_document(in, version);
         result.status = DOCUMENT_LOADED;
-    } catch (const ReadError&) {
+    } catch (const ReadError& e) {
         result.document = LoadedDocument();
-        result.status = DOCUMENT_READ_ERROR;
+        result.status = e.status;
     }
     return result;
 }
@@ -191,15 +199,15 @@ LoadResult load_document(const QString& name) {
     }
     if (!file.isSequential()) return decode_document(file);
     // A pipe or a device has no size to check lengths against: after a right
-    // magic its bytes are taken up to a limit, and a longer stream is not a
-    // document this program wrote.
+    // magic its bytes are taken up to the bound of a document, and a longer
+    // stream is refused as too large.
     QByteArray bytes = file.read(sizeof document_layout::MAGIC);
     if (!bytes.startsWith(QByteArray(document_layout::MAGIC, sizeof document_layout::MAGIC)))
         return decode_document(bytes);
-    bytes += file.read(SEQUENTIAL_READ_LIMIT);
-    if (bytes.size() > SEQUENTIAL_READ_LIMIT) {
+    bytes += file.read(MAX_DOCUMENT_BYTES + 1 - bytes.size());
+    if (bytes.size() > MAX_DOCUMENT_BYTES) {
         LoadResult result;
-        result.status = DOCUMENT_READ_ERROR;
+        result.status = DOCUMENT_TOO_LARGE;
         return result;
     }
     return decode_document(bytes);
@@ -211,6 +219,9 @@ const char* document_status_message(int status) {
         case DOCUMENT_READ_ERROR: return msg::READ_ERROR;
         case DOCUMENT_NOT_A_DOCUMENT: return msg::NOT_A_DOCUMENT;
         case DOCUMENT_UNSUPPORTED_VERSION: return msg::UNSUPPORTED_VERSION;
+        case DOCUMENT_TOO_LARGE: return msg::DOCUMENT_TOO_LARGE;
+        case DOCUMENT_TOO_MANY_EQUATIONS: return msg::TOO_MANY_EQUATIONS;
+        case DOCUMENT_EQUATION_TOO_LONG: return msg::EQUATION_TOO_LONG;
         default: return msg::OPEN_ERROR;
     }
 }

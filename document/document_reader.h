@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "document/document.h"
+#include "document/document_layout.h"
 
 /// The outcome of reading a document; only DOCUMENT_LOADED gives a document.
 enum DocumentStatus : int {
@@ -15,6 +16,9 @@ enum DocumentStatus : int {
     DOCUMENT_READ_ERROR = -2,  ///< damaged: truncated, no version number, or an equation that does not parse
     DOCUMENT_NOT_A_DOCUMENT = -3,
     DOCUMENT_UNSUPPORTED_VERSION = -4,
+    DOCUMENT_TOO_LARGE = -5,           ///< more bytes than MAX_DOCUMENT_BYTES
+    DOCUMENT_TOO_MANY_EQUATIONS = -6,  ///< more equations than MAX_DOCUMENT_EQUATIONS
+    DOCUMENT_EQUATION_TOO_LONG = -7,   ///< an equation text longer than MAX_EQUATION_TEXT_BYTES
 };
 
 struct LoadResult {
@@ -22,15 +26,12 @@ struct LoadResult {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
-/// The most bytes read from a device whose size is not known in advance (a
-/// pipe): a document of thousands of equations holds far fewer.
-inline constexpr qint64 SEQUENTIAL_READ_LIMIT = qint64(64) << 20;
-
 /// Reads a document from the device's current position to its end. Every
-/// length and count is checked against the bytes left before anything is
-/// read or allocated for it. Each equation text is parsed with the stored
-/// number format (which writes the parser's tree listing as every parse
-/// does) and the equation keeps the text as stored.
+/// length and count is checked against the bytes left and against the
+/// bounds of the layout before anything is read or allocated for it. Each
+/// equation text is parsed with the stored number format (which writes the
+/// parser's tree listing as every parse does) and the equation keeps the
+/// text as stored.
 LoadResult decode_document(QIODevice& device);
 LoadResult decode_document(const QByteArray& bytes);
 

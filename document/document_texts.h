@@ -12,5 +12,19 @@ inline constexpr const char* NOT_A_DOCUMENT = "File is not a zym file";
 inline constexpr const char* UNSUPPORTED_VERSION = "This version of zym file\nis not supported";
 inline constexpr const char* OPEN_ERROR = "Error in opening file";
 inline constexpr const char* WRITE_ERROR = "Error in writing file";
+// The bounds of a document, each named with its figure (the reader's
+// MAX_DOCUMENT_BYTES, MAX_DOCUMENT_EQUATIONS and MAX_EQUATION_TEXT_BYTES).
+inline constexpr const char* DOCUMENT_TOO_LARGE =
+    "This file is too large to be a zym file:\na document holds at most 67108864 bytes (64 MiB)";
+inline constexpr const char* TOO_MANY_EQUATIONS =
+    "This file holds too many equations:\na document holds at most 1000000 equations";
+inline constexpr const char* SAVE_TOO_LARGE =
+    "This document cannot be saved:\na document holds at most 67108864 bytes (64 MiB)";
+inline constexpr const char* SAVE_TOO_MANY_EQUATIONS =
+    "This document cannot be saved:\na document holds at most 1000000 equations";
+inline constexpr const char* SAVE_EQUATION_TOO_LONG =
+    "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text";
+inline constexpr const char* EQUATION_TOO_LONG =
+    "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 
 }  // namespace msg

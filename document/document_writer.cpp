@@ -139,7 +139,11 @@ QByteArray encode_document(const DocumentContents& document) {
 }
 
 SaveResult save_document(const QString& name, const DocumentContents& document) {
+    if (document.equations.size() > static_cast<size_t>(MAX_DOCUMENT_EQUATIONS)) return SaveResult::too_many_equations;
+    for (const auto& eq : document.equations)
+        if (eq->text.size() > static_cast<size_t>(MAX_EQUATION_TEXT_BYTES)) return SaveResult::equation_too_long;
     const QByteArray bytes = encode_document(document);
+    if (bytes.size() > MAX_DOCUMENT_BYTES) return SaveResult::too_large;
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return SaveResult::cannot_open;
     // The file's buffer is flushed and checked here: a write that fails only

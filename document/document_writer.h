@@ -20,11 +20,16 @@ QByteArray encode_document(const DocumentContents& document);
 
 enum class SaveResult {
     saved,
-    cannot_open,   ///< the file (or its temporary) could not be created
-    write_failed,  ///< writing or the final rename failed; the old file is kept
+    cannot_open,         ///< the file (or its temporary) could not be created
+    write_failed,        ///< writing or the final rename failed; the old file is kept
+    too_many_equations,  ///< more than MAX_DOCUMENT_EQUATIONS; nothing written
+    equation_too_long,   ///< a text over MAX_EQUATION_TEXT_BYTES; nothing written
+    too_large,           ///< more than MAX_DOCUMENT_BYTES; nothing written
 };
 
 /// Writes the document into the file through a temporary that replaces the
 /// file only once it is complete, so a failure never leaves the old document
-/// destroyed or a half-written one behind.
+/// destroyed or a half-written one behind. A document beyond the bounds of
+/// the layout is refused before anything is written, since it could not be
+/// opened again.
 SaveResult save_document(const QString& name, const DocumentContents& document);

@@ -51,6 +51,8 @@ public:
     Equation* parse_stored(const char* source);
     /// Simplifies eq again, prints it and replaces its text.
     void retidy_and_print(Equation* eq, AngleConstants angles = AngleConstants::kept);
+    /// Prints eq's tree as it stands, without tidying it, into its text.
+    void print_text(Equation* eq);
     /// Simplifies eq again and writes the tree listing; the text is kept.
     void retidy(Equation* eq, AngleConstants angles = AngleConstants::kept);
     void set_sig_figs(int n);

@@ -249,6 +249,21 @@ void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
     }
 }
 
+void EqnParser::print_text(Equation* target) {
+    eq = target;
+    try {
+        print();
+        record_text_variables();
+        eq->text = std::move(text);
+        text.clear();
+        has_text = false;
+    } catch (...) {
+        text.clear();
+        has_text = false;
+        throw;
+    }
+}
+
 void EqnParser::retidy(Equation* target, AngleConstants angles) {
     eq = target;
     simplify(angles);

@@ -1,7 +1,8 @@
 // The Taylor expansion of an equation about the current value a of one of
-// its variables: the sum over k of c_k * (x - a) ^ k, built whole and then
-// tidied and compiled once (tidying the growing sum after every term cost
-// almost all of a long series).
+// its variables: the sum over k of c_k * (x - a) ^ k, each term tidied on its
+// own as it is made and the whole sum tidied and compiled once at the end
+// (tidying the growing sum after every term cost almost all of a long
+// series).
 // When the expansion variable is the equation's only variable, the
 // coefficients c_k are numbers computed by Taylor arithmetic on the tree;
 // otherwise they are expressions in the other variables, f_k(a) / k!, each
@@ -15,6 +16,7 @@
 
 #include "engine/derivative.h"
 #include "engine/power_series.h"
+#include "engine/series_text.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
@@ -23,9 +25,6 @@
 #include "engine/work_monitor.h"
 
 namespace {
-
-/// The highest order whose factorial is a finite double (171! overflows).
-constexpr int MAX_SERIES_ORDER = 170;
 
 /// Nodes of a term besides its coefficient: " * ", " / ", k!, "^", " - ",
 /// the variable, a and k.
@@ -78,6 +77,12 @@ void append_term(Equation& dest, OwnedNode term) {
     dest.root = sum;
 }
 
+/// (x - a) ^ k
+OwnedNode power_of_offset(int var, double a, int k) {
+    OwnedNode offset = make_node(NT_MINUS, 0.0, make_node(NT_VARIABLE, var), make_node(NT_NUMBER, a));
+    return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
+}
+
 /// Tidies each term on its own before it joins the sum, so a term's errors
 /// are raised in the order the terms are made, and the sum, tidied once at
 /// the end, meets terms that are already small.
@@ -114,39 +119,40 @@ private:
     Equation scratch_;
 };
 
-/// (x - a) ^ k
-OwnedNode power_of_offset(int var, double a, int k) {
-    OwnedNode offset = make_node(NT_MINUS, 0.0, make_node(NT_VARIABLE, var), make_node(NT_NUMBER, a));
-    return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
+/// Appends the term to the series, tidied on its own; the text keeps it in order.
+void append_tidied(Equation& dest, OwnedNode term, TermTidier& tidy, SeriesText& text) {
+    text.add(term.get());
+    append_term(dest, tidy(std::move(term)));
 }
 
-/// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series, untidied.
-void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, SeriesBudget& budget,
-              TermTidier& tidy) {
+/// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series.
+void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, TermTidier& tidy,
+              SeriesBudget& budget, SeriesText& text) {
     budget.spend(count_nodes(tree, budget.remaining()) + TERM_FRAME_NODES);
     OwnedNode coefficient = copy_tree(tree);
     substitute(coefficient.get(), var, dest.variable_value(var));
     OwnedNode scaled = make_node(NT_DIVIDE, 0.0, std::move(coefficient),
                                  make_node(NT_NUMBER, sf_factorial(k)));
-    append_term(dest, tidy(make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k))));
+    append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), tidy, text);
 }
 
 /// Builds the series from its coefficients c_k: the terms c_k * ((x - a) ^ k)
 /// in increasing order.
 void add_numeric_terms(Equation& dest, int var, double a, const std::vector<double>& coefficients,
-                       TermTidier& tidy) {
+                       TermTidier& tidy, SeriesText& text) {
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
         OwnedNode c = make_node(NT_NUMBER, coefficients[k]);
-        append_term(dest, tidy(make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k)))));
+        append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
+                      tidy, text);
     }
 }
 
 /// Each coefficient as the symbolic derivative of the one before, put at the point.
 void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
-                        WorkMonitor* monitor) {
+                        WorkMonitor* monitor, SeriesText& text) {
     SeriesBudget budget;
     TermTidier tidy(dest, parser);
-    add_term(dest, var, source.root, 0, a, budget, tidy);
+    add_term(dest, var, source.root, 0, a, tidy, budget, text);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
         if (monitor != nullptr) monitor->report(k);
@@ -163,7 +169,7 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
         // A working derivative is tidied in no particular unit: its angle
         // functions of numbers stay nodes until the terms fold them.
         parser.retidy(working.get());
-        add_term(dest, var, working->root, k, a, budget, tidy);
+        add_term(dest, var, working->root, k, a, tidy, budget, text);
         previous = std::move(working);  // the older derivative is released here
     }
 }
@@ -175,7 +181,7 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     const VarRecord* point = var >= 1 ? source.variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
-    if (terms - 1 > MAX_SERIES_ORDER) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
+    if (terms > MAX_SERIES_TERMS) throw error_struct(ERR_VALUE_RANGE, type_name(NT_FACTORIAL));
     const double a = point->value;
     // An infinite or undefined point has no series; its number could not be
     // written in the canonical text either.
@@ -188,6 +194,7 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
 
     // Progress is counted in orders done.
     if (monitor != nullptr) monitor->begin(terms);
+    SeriesText text;
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         // diff_var records the variable of the derivatives, as it does when
         // they are taken symbolically.
@@ -195,12 +202,13 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
         TermTidier tidy(*dest, parser);
-        add_numeric_terms(*dest, var, a, c, tidy);
+        add_numeric_terms(*dest, var, a, c, tidy, text);
     } else {
-        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor);
+        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor, text);
     }
     dest->tree_changed();
     parser.retidy_and_print(dest, AngleConstants::folded);
+    text.print_into(*dest, parser);
 }
 
 void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const LoadResult r = decode_document(input);
-    if (r.status < DOCUMENT_UNSUPPORTED_VERSION || r.status > DOCUMENT_LOADED) fail("status out of range");
+    if (r.status < DOCUMENT_EQUATION_TOO_LONG || r.status > DOCUMENT_LOADED) fail("status out of range");
     if (r.status != DOCUMENT_LOADED) {
         if (!r.document.equations.empty()) fail("equations kept after a failed read");
         return 0;

@@ -29,12 +29,48 @@ struct Snap {
     double operator()(long double v) const { return whole ? truncate_pixel(v) : static_cast<double>(v); }
 };
 
+/// How far, in canvas units, a point dropped from a polyline may lie from
+/// the line that replaces it: a tenth of a pixel shows neither as a step
+/// nor as a corner.
+constexpr double SIMPLIFY_TOLERANCE = 0.1;
+/// The most points one straight stretch may replace.
+constexpr int SIMPLIFY_RUN = 64;
+
+double distance_to_line(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0) return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::fabs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / length;
+}
+
+/// The polyline without the points that lie (within the tolerance) on the
+/// straight line between their neighbours: painting costs per segment, and
+/// a densely sampled curve is mostly such stretches.
+QPolygonF simplified(const QPolygonF& line) {
+    if (line.size() <= 2) return line;
+    QPolygonF out;
+    out.reserve(line.size());
+    out << line.first();
+    qsizetype anchor = 0;
+    for (qsizetype i = 2; i < line.size(); ++i) {
+        bool straight = i - anchor <= SIMPLIFY_RUN;
+        for (qsizetype k = anchor + 1; straight && k < i; ++k)
+            straight = distance_to_line(line[k], line[anchor], line[i]) <= SIMPLIFY_TOLERANCE;
+        if (!straight) {
+            anchor = i - 1;
+            out << line[anchor];
+        }
+    }
+    out << line.last();
+    return out;
+}
+
 /// The polylines of a curve inside the area; an undefined point lifts the pen.
 std::vector<QPolygonF> clipped_pieces(const PixelCurve& curve, const PixelRect& area) {
     std::vector<QPolygonF> pieces;
     QPolygonF run;
     const auto finish = [&] {
-        if (run.size() >= 2) pieces.push_back(run);
+        if (run.size() >= 2) pieces.push_back(simplified(run));
         run.clear();
     };
     for (std::size_t i = 1; i < curve.size(); ++i) {
@@ -71,18 +107,31 @@ long double axis_column(const PixelRect& a, const ViewRange& v) {
     return (a.left * xmax - a.right * xmin) / (xmax - xmin);
 }
 
+/// The drawn pieces of the curves with their bounding boxes, so that a text
+/// far from a piece skips its segments.
+struct CurveIndex {
+    std::vector<std::pair<QRectF, const QPolygonF*>> pieces;
+
+    explicit CurveIndex(const GraphLayout& out) {
+        for (const auto& curve : out.curve_pieces)
+            for (const QPolygonF& piece : curve) pieces.emplace_back(piece.boundingRect(), &piece);
+    }
+};
+
 /// Whether any drawn piece of a curve passes through the rectangle.
-bool crosses_curves(const QRectF& box, const GraphLayout& out) {
+bool crosses_curves(const QRectF& box, const CurveIndex& index) {
     const PixelRect r{box.left(), box.top(), box.right(), box.bottom()};
-    for (const auto& pieces : out.curve_pieces)
-        for (const QPolygonF& piece : pieces)
-            for (qsizetype i = 1; i < piece.size(); ++i) {
+    for (const auto& [bounds, piece_ptr] : index.pieces) {
+        if (!bounds.adjusted(-1, -1, 1, 1).intersects(box)) continue;
+        const QPolygonF& piece = *piece_ptr;
+        for (qsizetype i = 1; i < piece.size(); ++i) {
                 const QPointF a = piece[i - 1], b = piece[i];
                 if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
                     std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
                     continue;
                 if (clip_segment({a.x(), a.y()}, {b.x(), b.y()}, r)) return true;
             }
+    }
     return false;
 }
 
@@ -95,10 +144,13 @@ QRectF text_box(QPointF at, double width, double h) { return QRectF(at.x(), at.y
 class LabelPlacer {
 public:
     LabelPlacer(const GraphLayout& out, const LayoutInput& in, const TextWidth& width_of)
-        : out_(out), in_(in), width_of_(width_of) {}
+        : index_(out), in_(in), width_of_(width_of) {}
 
     /// The baseline chosen for the text, or none when it was dropped.
-    std::optional<QPointF> place(const QString& text, std::initializer_list<QPointF> candidates, bool required) {
+    /// Candidates from `preferred` on are fallbacks, taken only when none
+    /// before them is clear of texts and curves.
+    std::optional<QPointF> place(const QString& text, std::initializer_list<QPointF> candidates, bool required,
+                                 std::ptrdiff_t preferred = 2) {
         const double w = width_of_(text), h = in_.text_height;
         std::optional<QPointF> chosen;
         int best = 0;
@@ -106,7 +158,10 @@ public:
             const QRectF box = text_box(c, w, h);
             // Clear of other texts and of the curves is best, clear of other
             // texts next; a required text takes its first place otherwise.
-            const int score = fits(box) ? (crosses_curves(box, out_) ? 2 : 3) : required ? 1 : 0;
+            // A fallback place only serves a text that has no clear place
+            // before it.
+            if (&c - candidates.begin() >= preferred && best >= 3) break;
+            const int score = fits(box) ? (crosses_curves(box, index_) ? 2 : 3) : required ? 1 : 0;
             if (score > best) {
                 best = score;
                 chosen = c;
@@ -118,7 +173,7 @@ public:
     }
 
 private:
-    const GraphLayout& out_;
+    CurveIndex index_;
     const LayoutInput& in_;
     const TextWidth& width_of_;
     std::vector<QRectF> taken_;
@@ -149,10 +204,12 @@ void place_range_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& pl
             i < LABEL_YMIN ? ends[i] + QPointF(-half_w, -0.4 * h) : ends[i] + QPointF(2, half_h);
         // Where the axes meet at a corner, the vertical label moves along
         // its axis, away from the corner, to clear the horizontal one.
-        const QPointF along = first + QPointF(0, i == LABEL_YMIN ? -h : i == LABEL_YMAX ? h : 0);
+        const QPointF shift(0, i == LABEL_YMIN ? -h : i == LABEL_YMAX ? h : 0);
+        const QPointF along = first + shift, along_other = second + shift;
         out.labels[i] = {*placer.place(text, {QPointF(snap(first.x()), snap(first.y())),
                                                QPointF(snap(second.x()), snap(second.y())),
-                                               QPointF(snap(along.x()), snap(along.y()))},
+                                               QPointF(snap(along.x()), snap(along.y())),
+                                               QPointF(snap(along_other.x()), snap(along_other.y()))},
                                        true),
                          text};
     }
@@ -202,7 +259,11 @@ void place_tic_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& plac
         const double c = static_cast<double>(map.column(x)), w = width_of(text);
         out.tics.append(QLineF(c, row - 2 * tic_h, c, row + tic_h));
         const QPointF below(c - w / 2, row + h), above(c - w / 2, row - 2 * tic_h - 0.3 * h);
-        const auto at = placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
+        // A 0 where the vertical axis crosses keeps its one place: on the
+        // other side of the horizontal axis it would sit on the vertical one.
+        const bool on_vertical_axis = std::fabs(x) < out.x_label_step * 1e-6 && v.xmin < 0 && v.xmax > 0;
+        const auto at = on_vertical_axis ? placer.place(text, {x_below ? below : above}, false)
+                                         : placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
         if (at) out.tic_labels.push_back({*at, text});
     });
     each(v.ymin, v.ymax, out.y_label_step, [&](double y) {

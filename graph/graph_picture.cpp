@@ -28,6 +28,17 @@ double pen_unit(const QPaintDevice* device) {
 /// Length of the line sample beside a legend, in text heights.
 constexpr double SAMPLE_LENGTH = 2.5;
 
+/// A curve as separate segments: the raster engine strokes a long smoothed
+/// polyline as one path, ten times slower than its segments one by one. On
+/// paper the dash pattern must run on along the curve, so it stays one line.
+void draw_curve(QPainter& painter, const QPolygonF& piece) {
+    if (painter.pen().style() != Qt::SolidLine) return painter.drawPolyline(piece);
+    QVector<QLineF> segments;
+    segments.reserve(piece.size());
+    for (qsizetype i = 1; i < piece.size(); ++i) segments.append(QLineF(piece[i - 1], piece[i]));
+    painter.drawLines(segments);
+}
+
 }  // namespace
 
 QColor GraphPicture::colour(int p) {
@@ -94,7 +105,8 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     const QFontMetricsF metrics(font, painter.device());
     for (std::size_t p = 0; p < plots.size() && p < static_cast<std::size_t>(l.legend_boxes.size()); ++p) {
         const int i = static_cast<int>(p);
-        QPen pen(style.colours ? colour(i) : QColor(Qt::black), 2 * unit);
+        // Round ends join the separate segments of a curve without notches.
+        QPen pen(style.colours ? colour(i) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
         if (!style.colours) pen.setStyle(dash(i));
         painter.setPen(pen);
         const QRectF box = l.legend_boxes[i];
@@ -108,7 +120,7 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
         painter.drawText(QRectF(start + sample + gap, box.top(), total - sample - gap + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         painter.setPen(pen);
-        for (const QPolygonF& piece : l.curve_pieces[p]) painter.drawPolyline(piece);
+        for (const QPolygonF& piece : l.curve_pieces[p]) draw_curve(painter, piece);
     }
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "graph/graph_tab_dlg.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include "dialogs/dialog_texts.h"
@@ -66,7 +67,17 @@ void GraphTabDlg::build_equations_page(int second) {
     second_box_ = new QComboBox(equations_page_);
     second_box_->setObjectName(QStringLiteral("second_equation"));
     second_box_->setGeometry(30, 190, 350, 30);
-    for (const auto& eq : equations_) second_box_->addItem(QString::fromStdString(eq->text));
+    // Each entry is numbered as in the equation list and loses the middle of
+    // a long text, so the list stays as wide as the dialog; the whole text is
+    // the entry's tool tip.
+    const QFontMetrics metrics(second_box_->font());
+    const int room = 2 * second_box_->width();
+    for (std::size_t i = 0; i < equations_.size(); ++i) {
+        const QString text = QString::fromStdString(equations_[i]->text);
+        const QString entry = QString::fromUtf8(graph_msg::SECOND_EQUATION_ENTRY).arg(i + 1).arg(text);
+        second_box_->addItem(metrics.elidedText(entry, Qt::ElideMiddle, room));
+        second_box_->setItemData(static_cast<int>(i), text, Qt::ToolTipRole);
+    }
     const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
     second_box_->setCurrentIndex(valid ? second - 1 : 0);
 

@@ -15,6 +15,8 @@ inline constexpr const char* TOO_MANY_PLOTS = "Too many plots already";
 inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
 inline constexpr const char* EXPORT_CAPTION = "Export graph";
 inline constexpr const char* EXPORT_FILTER = "Graphs (*.pdf *.svg *.png)";
+inline constexpr const char* EXPORT_SCALE = "Image pixels for each pixel of the window";
+inline constexpr const char* EXPORT_RESOLUTION = "Resolution in dots per inch";
 inline constexpr const char* EXPORT_UNKNOWN_TYPE = "Unknown graph file type: the name must end in .pdf, .svg or .png";
 inline constexpr const char* EXPORT_FAILED = "Unable to write file";
 inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
@@ -75,6 +77,8 @@ inline constexpr const char* CARTESIAN = "Cartesian";
 inline constexpr const char* POLAR = "Polar";
 inline constexpr const char* PARAMETRIC = "Parametric";
 inline constexpr const char* PARAMETRIC_POLAR = "Parametric polar";
+/// An entry of the second equation's list: its number and its text.
+inline constexpr const char* SECOND_EQUATION_ENTRY = "%1: %2";
 inline constexpr const char* PLOT_AGAINST = "Variable to\nplot against";
 inline constexpr const char* GRAPH_GROUP = "Graph";
 inline constexpr const char* PLOT_NEW = "Plot new graph";

@@ -6,9 +6,9 @@
 #include <QWheelEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -40,13 +40,15 @@ constexpr double ZOOM_STEP = 0.8;
 constexpr int MIN_RUBBER_BAND = 4;
 /// How close, in pixels, the cursor must be to a curve to show its point.
 constexpr double NEAR_CURVE_PIXELS = 8;
+/// The bounds of the export choices: an image up to 8 times the window's
+/// pixels (a 1920 x 1080 window gives 15360 x 8640), a PDF from screen to
+/// fine print resolution.
+constexpr double MIN_PNG_SCALE = 0.25;
+constexpr double MAX_PNG_SCALE = 8;
+constexpr int MIN_PDF_RESOLUTION = 72;
+constexpr int MAX_PDF_RESOLUTION = 2400;
 /// The most points a curve is sampled with when the view changes.
 constexpr int MAX_SHOWN_POINTS = 4001;
-
-/// The view's size in the picture's plot area, in pixels per unit.
-struct Scale {
-    double x = 1, y = 1;
-};
 
 }  // namespace
 
@@ -198,10 +200,11 @@ void GraphWin::resample() {
             const int count = std::clamp(static_cast<int>(plot_width / 2), PLOT_POINTS, MAX_SHOWN_POINTS);
             p.shown = from < to ? source->sample(from, to, count, view_.ymax - view_.ymin) : PlotTable();
         } else {
-            // Where a polar or parametric curve passes is not known before it
-            // is sampled: the whole range, more densely the narrower the view.
-            const int count = static_cast<int>(std::clamp(PLOT_POINTS * zoom, double(PLOT_POINTS), double(MAX_SHOWN_POINTS)));
-            p.shown = source->sample(source->tmin(), source->tmax(), count, HUGE_VAL);
+            // Zoomed in, the points go to the parts of the range that pass
+            // the view.
+            const int count = std::clamp(static_cast<int>(plot_width), PLOT_POINTS, MAX_SHOWN_POINTS);
+            p.shown = zoom > 1 ? source->sample_visible(view_, count)
+                               : source->sample(source->tmin(), source->tmax(), PLOT_POINTS, HUGE_VAL);
         }
     }
     relayout();
@@ -451,21 +454,37 @@ bool GraphWin::print_page(QPrinter& printer) {
 void GraphWin::export_graph() {
     const QString file = QFileDialog::getSaveFileName(this, QString::fromUtf8(graph_msg::EXPORT_CAPTION), QString(),
                                                       QString::fromUtf8(graph_msg::EXPORT_FILTER));
-    if (!file.isEmpty()) export_to(file);
+    if (file.isEmpty()) return;
+    // An image asks for its size, a PDF file for its resolution; Cancel
+    // there exports nothing.
+    ExportOptions options;
+    const QString type = QFileInfo(file).suffix().toLower();
+    bool ok = true;
+    if (type == QLatin1String("png"))
+        options.png_scale = QInputDialog::getDouble(this, QString::fromUtf8(graph_msg::EXPORT_CAPTION),
+                                                    QString::fromUtf8(graph_msg::EXPORT_SCALE), devicePixelRatioF(),
+                                                    MIN_PNG_SCALE, MAX_PNG_SCALE, 2, &ok);
+    else if (type == QLatin1String("pdf"))
+        options.pdf_resolution = QInputDialog::getInt(this, QString::fromUtf8(graph_msg::EXPORT_CAPTION),
+                                                      QString::fromUtf8(graph_msg::EXPORT_RESOLUTION),
+                                                      options.pdf_resolution, MIN_PDF_RESOLUTION,
+                                                      MAX_PDF_RESOLUTION, 100, &ok);
+    if (ok) export_to(file, options);
 }
 
-bool GraphWin::export_to(const QString& file, double scale) {
+bool GraphWin::export_to(const QString& file, const ExportOptions& options) {
     const QString type = QFileInfo(file).suffix().toLower();
     bool written = false;
     if (type == QLatin1String("pdf")) {
         QPdfWriter writer(file);
         if (printer_ != nullptr) writer.setPageLayout(printer_->pageLayout());
-        writer.setResolution(300);
+        writer.setResolution(std::clamp(options.pdf_resolution, MIN_PDF_RESOLUTION, MAX_PDF_RESOLUTION));
         written = paint_paper(writer);
     } else if (type == QLatin1String("svg")) {
         written = export_svg(file);
     } else if (type == QLatin1String("png")) {
-        written = export_png(file, scale > 0 ? scale : devicePixelRatioF());
+        written = export_png(file, options.png_scale > 0 ? std::clamp(options.png_scale, MIN_PNG_SCALE, MAX_PNG_SCALE)
+                                                         : devicePixelRatioF());
     } else {
         show_error(QString::fromUtf8(graph_msg::EXPORT_UNKNOWN_TYPE));
         return false;

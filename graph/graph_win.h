@@ -29,6 +29,15 @@ struct CoordinateFormat {
     bool sci_notation = false;
 };
 
+/// The size and resolution of an exported file.
+struct ExportOptions {
+    /// Pixels of a PNG file for each pixel of the window; 0: as many as the
+    /// screen has (2 at a device pixel ratio of 2).
+    double png_scale = 0;
+    /// Dots per inch of a PDF file (its page is the printer's).
+    int pdf_resolution = 300;
+};
+
 /// How the print program is run on the page.
 struct PrintProgramResult {
     bool ok = true;
@@ -61,9 +70,8 @@ public:
     /// print program when one is set; false after an "Error!" box.
     bool print_page(QPrinter& printer);
     /// Writes the graph to a file whose name ends in .pdf, .svg or .png;
-    /// false after an "Error!" box. A PNG file has `scale` pixels for each
-    /// pixel of the window (0: as many as the screen has).
-    bool export_to(const QString& file, double scale = 0);
+    /// false after an "Error!" box.
+    bool export_to(const QString& file, const ExportOptions& options = {});
 
     // The view.
     const ViewRange& view() const { return view_; }

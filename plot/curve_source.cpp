@@ -73,3 +73,42 @@ PlotTable CurveSource::sample(double from, double to, int count, double join_lim
     }
     return table;
 }
+
+namespace {
+
+/// Points of the first pass that finds where a curve passes the view.
+constexpr int SURVEY_POINTS = 4 * PLOT_POINTS;
+
+bool near_view(const PlotPoint& p, const ViewRange& v) {
+    // A margin of half the view each way keeps a curve that leaves the view
+    // between two survey points.
+    const double mx = (v.xmax - v.xmin) / 2, my = (v.ymax - v.ymin) / 2;
+    return !is_undefined(p) && p.x >= v.xmin - mx && p.x <= v.xmax + mx && p.y >= v.ymin - my && p.y <= v.ymax + my;
+}
+
+}  // namespace
+
+PlotTable CurveSource::sample_visible(const ViewRange& view, int count) {
+    const PlotTable survey = sample(tmin_, tmax_, SURVEY_POINTS, HUGE_VAL);
+    const double step = (tmax_ - tmin_) / (SURVEY_POINTS - 1);
+    // The runs of survey steps with an end near the view, as ranges of t.
+    std::vector<std::pair<double, double>> parts;
+    for (int i = 1; i < SURVEY_POINTS; ++i) {
+        if (!near_view(survey.points[i - 1], view) && !near_view(survey.points[i], view)) continue;
+        const double from = tmin_ + (i - 1) * step, to = i == SURVEY_POINTS - 1 ? tmax_ : tmin_ + i * step;
+        if (!parts.empty() && parts.back().second == from) parts.back().second = to;
+        else parts.emplace_back(from, to);
+    }
+    double total = 0;
+    for (const auto& [from, to] : parts) total += to - from;
+    PlotTable table;
+    if (!(total > 0)) return table;
+    for (const auto& [from, to] : parts) {
+        const int n = std::max(2, static_cast<int>(count * (to - from) / total));
+        const PlotTable piece = sample(from, to, n, HUGE_VAL);
+        if (!table.points.empty()) table.points.push_back({NaN, NaN});
+        table.points.insert(table.points.end(), piece.points.begin(), piece.points.end());
+        table.undefined = table.undefined || piece.undefined || parts.size() > 1;
+    }
+    return table;
+}

@@ -8,6 +8,7 @@
 
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
+#include "plot/view_range.h"
 
 class Equation;
 struct VarRecord;
@@ -37,6 +38,13 @@ public:
     /// tan x at pi/2) gets an undefined point between them, so the curve is
     /// not joined across it.
     PlotTable sample(double from, double to, int count, double join_limit);
+
+    /// About `count` points over the parts of the variable's range where
+    /// the curve passes through the view: where a polar or parametric curve
+    /// runs is known only once it is sampled, so a first pass over the whole
+    /// range finds those parts and the points go there. The parts are
+    /// separated by an undefined point.
+    PlotTable sample_visible(const ViewRange& view, int count);
 
 private:
     GraphType type_;

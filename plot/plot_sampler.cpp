@@ -88,7 +88,12 @@ PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
 
 double sample_value(const GraphSettings& settings, int i) {
     const double step = (settings.varmax - settings.varmin) / (PLOT_POINTS - 1);
-    return settings.varmin + i * step;
+    if (std::isfinite(step)) return settings.varmin + i * step;
+    // Ends more than the largest double apart: their difference overflows,
+    // so each value is weighed from the two ends instead, which stay finite
+    // and give the ends exactly.
+    const double w = static_cast<double>(i) / (PLOT_POINTS - 1);
+    return settings.varmin * (1 - w) + settings.varmax * w;
 }
 
 int matching_variable(const Equation& g, const char* plot_variable_name) {

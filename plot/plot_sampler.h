@@ -47,7 +47,8 @@ struct SampleResult {
 };
 
 /// The i-th value of the plot variable, computed by multiplication so that
-/// no rounding accumulates: varmin + i * (varmax - varmin) / 200.
+/// no rounding accumulates: varmin + i * (varmax - varmin) / 200, and
+/// weighed from the ends when their difference passes the largest double.
 double sample_value(const GraphSettings& settings, int i);
 
 /// The variable of g that follows the plot variable: the first one of the

@@ -3,63 +3,103 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-enum class Edge { None, Left, Right, Top, Bottom };
+/// What fixed one end of the visible part: an end of the segment itself,
+/// an edge crossed by the coordinate that changes most, or an edge crossed
+/// by the other coordinate.
+enum class Bound { SegmentA, SegmentB, UEdge, VEdge };
 
-/// A parameter along the segment and the edge that set it.
-struct Cut {
-    long double t;
-    Edge edge;
+/// A bound along the coordinate u, the one that changes most along the segment.
+struct Limit {
+    long double u;
+    Bound from;
+    long double v_edge = 0;  ///< the edge's own v when from is VEdge
 };
 
-/// One Liang-Barsky edge test: narrows [enter, leave] for p * t <= q.
-bool narrow(long double p, long double q, Edge edge, Cut& enter, Cut& leave) {
-    if (p == 0) return q >= 0;
-    const long double t = q / p;
-    if (p < 0) {
-        if (t > leave.t) return false;
-        if (t > enter.t) enter = {t, edge};
-    } else {
-        if (t < enter.t) return false;
-        if (t < leave.t) leave = {t, edge};
-    }
-    return true;
+/// The segment and the rectangle in coordinates (u, v), where u is the one
+/// that changes most along the segment: x, or y for a steep segment, which
+/// keeps every division below by the larger difference.
+struct Frame {
+    PixelPoint a, b;
+    long double u_low, u_high, v_low, v_high;
+    bool transposed;
+};
+
+PixelPoint swapped(PixelPoint p) { return {p.y, p.x}; }
+
+Frame frame_for(PixelPoint a, PixelPoint b, const PixelRect& r) {
+    if (std::fabs(b.x - a.x) >= std::fabs(b.y - a.y)) return {a, b, r.left, r.right, r.top, r.bottom, false};
+    return {swapped(a), swapped(b), r.top, r.bottom, r.left, r.right, true};
 }
 
-/// The point at parameter t from `from`, put exactly on the cutting edge:
-/// when both ends lie far outside, the interpolated coordinate along the
-/// cut loses its digits, the edge's own coordinate does not.
-PixelPoint cut_point(PixelPoint from, long double t, long double dx, long double dy, Edge edge,
-                     const PixelRect& r) {
-    PixelPoint p{from.x + t * dx, from.y + t * dy};
-    switch (edge) {
-        case Edge::Left: p.x = r.left; break;
-        case Edge::Right: p.x = r.right; break;
-        case Edge::Top: p.y = r.top; break;
-        case Edge::Bottom: p.y = r.bottom; break;
-        case Edge::None: break;
+/// p * s - q * t with about one rounding's error however much the two
+/// products cancel (Kahan's method with fused multiply-adds). The line
+/// through two far points crosses the rectangle where their coordinates
+/// almost cancel, and a plain difference would keep only its rounding.
+long double cross(long double p, long double s, long double q, long double t) {
+    const long double w = q * t;
+    const long double e = std::fma(-q, t, w);
+    const long double f = std::fma(p, s, -w);
+    return f + e;
+}
+
+/// The line through a and b as du * v - dv * u + c = 0.
+struct Line {
+    long double du, dv, c;
+    long double v_at(long double u) const { return (dv * u - c) / du; }
+    long double u_at(long double v) const { return (du * v + c) / dv; }
+};
+
+Line line_through(PixelPoint a, PixelPoint b) { return {b.x - a.x, b.y - a.y, cross(a.x, b.y, a.y, b.x)}; }
+
+PixelPoint point_at(const Limit& limit, const Frame& f, const Line& line) {
+    switch (limit.from) {
+        case Bound::SegmentA: return f.a;
+        case Bound::SegmentB: return f.b;
+        case Bound::UEdge: return {limit.u, line.v_at(limit.u)};
+        case Bound::VEdge: return {limit.u, limit.v_edge};
     }
-    p.x = std::clamp(p.x, r.left, r.right);
-    p.y = std::clamp(p.y, r.top, r.bottom);
-    return p;
+    return f.a;
+}
+
+PixelPoint placed(PixelPoint p, const Frame& f) {
+    p.x = std::clamp(p.x, f.u_low, f.u_high);
+    p.y = std::clamp(p.y, f.v_low, f.v_high);
+    return f.transposed ? swapped(p) : p;
 }
 
 }  // namespace
 
 std::optional<PixelSegment> clip_segment(PixelPoint a, PixelPoint b, const PixelRect& r) {
-    const long double dx = b.x - a.x;
-    const long double dy = b.y - a.y;
-    Cut enter{0, Edge::None};
-    Cut leave{1, Edge::None};
-    if (!narrow(-dx, a.x - r.left, Edge::Left, enter, leave) || !narrow(dx, r.right - a.x, Edge::Right, enter, leave) ||
-        !narrow(-dy, a.y - r.top, Edge::Top, enter, leave) || !narrow(dy, r.bottom - a.y, Edge::Bottom, enter, leave))
-        return std::nullopt;
-    PixelSegment s{a, b};
-    if (enter.edge != Edge::None) s.a = cut_point(a, enter.t, dx, dy, enter.edge, r);
-    // The far end is measured back from b, which is nearer to it.
-    if (leave.edge != Edge::None) s.b = cut_point(b, leave.t - 1, dx, dy, leave.edge, r);
+    const Frame f = frame_for(a, b, r);
+    const bool forward = f.a.x <= f.b.x;
+    const PixelPoint& first = forward ? f.a : f.b;
+    const PixelPoint& last = forward ? f.b : f.a;
+    // The visible part runs along u from `low` to `high`: within the segment,
+    // within the rectangle's u range and where v is within its v range.
+    Limit low{first.x, forward ? Bound::SegmentA : Bound::SegmentB};
+    Limit high{last.x, forward ? Bound::SegmentB : Bound::SegmentA};
+    if (f.u_low > low.u) low = {f.u_low, Bound::UEdge};
+    if (f.u_high < high.u) high = {f.u_high, Bound::UEdge};
+    if (low.u > high.u) return std::nullopt;
+
+    const Line line = line_through(f.a, f.b);
+    if (line.dv == 0) {
+        // Level (or a single point): the segment's own v throughout.
+        if (f.a.y < f.v_low || f.a.y > f.v_high) return std::nullopt;
+    } else {
+        Limit at_low{line.u_at(f.v_low), Bound::VEdge, f.v_low};
+        Limit at_high{line.u_at(f.v_high), Bound::VEdge, f.v_high};
+        if (at_low.u > at_high.u) std::swap(at_low, at_high);
+        if (at_low.u > low.u) low = at_low;
+        if (at_high.u < high.u) high = at_high;
+        if (low.u > high.u) return std::nullopt;
+    }
+    PixelSegment s{placed(point_at(low, f, line), f), placed(point_at(high, f, line), f)};
+    if (!forward) std::swap(s.a, s.b);
     return s;
 }
 

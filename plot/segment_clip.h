@@ -2,7 +2,10 @@
 // Cutting a line segment to a rectangle before it is turned into pixels.
 // The arithmetic is done in long double, whose range holds any difference or
 // product of doubles that the pixel mapping forms, so a point at 1E300 or
-// the value of tan near pi/2 gives an exact cut instead of an overflow.
+// the value of tan near pi/2 gives a cut instead of an overflow. The cut is
+// found from the line through the two ends, whose offset is computed without
+// cancellation, so it lies on that line to well within a pixel however far
+// outside the ends are.
 
 #include <optional>
 

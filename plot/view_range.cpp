@@ -14,6 +14,15 @@ void widen_bounds(double& lo, double& hi) {
     const double half = std::fabs(centre) * 1e-6;
     lo = centre - half;
     hi = centre + half;
+    // Next to the largest double one side has no room: the range then
+    // widens the whole way to the other side.
+    if (std::isinf(hi)) {
+        hi = centre;
+        lo = centre - 2 * half;
+    } else if (std::isinf(lo)) {
+        lo = centre;
+        hi = centre + 2 * half;
+    }
 }
 
 namespace {

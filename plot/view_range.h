@@ -14,7 +14,8 @@ struct ViewRange {
 };
 
 /// Makes lo < hi: equal ends move 0.5 apart each way; ends so large that
-/// 0.5 is lost in their rounding move apart by a millionth of their size.
+/// 0.5 is lost in their rounding move apart by a millionth of their size,
+/// and stay finite next to the largest double.
 void widen_bounds(double& lo, double& hi);
 
 /// The range of a window from its first plot: the smallest and largest

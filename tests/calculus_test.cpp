@@ -741,10 +741,10 @@ TEST_F(Calculus, SeriesTexts) {
         const char* text;
     };
     const std::vector<Row> rows = {
-        // The whole sum is tidied once, in the order that tidy leaves it.
-        {"exp(x)", 0, 4, "1 + 0.16666666666666666x^3 + x + 0.5x^2"},
+        // In ascending powers of (x - a).
+        {"exp(x)", 0, 4, "1 + x + 0.5x^2 + 0.16666666666666666x^3"},
         // The terms of order 3 and 4 vanish.
-        {"x^2", 3, 5, "9 + (x - 3)^2 + 6(x - 3)"},
+        {"x^2", 3, 5, "9 + 6(x - 3) + (x - 3)^2"},
         // One term: the value at the point, folded.
         {"abs(x)", -2, 1, "2"},
     };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,27 @@ TEST(PlotSampling, TwoHundredAndOneValuesByMultiplication) {
     EXPECT_FALSE(r.table.undefined);
     // The plot variable is left at the last sampled value.
     EXPECT_EQ(f->variable_value(1), -1.0 + 200 * step);
+}
+
+TEST(PlotSampling, RangeWiderThanTheDoublesSamplesEveryPoint) {
+    // Ends whose difference overflows: every value is still finite, in
+    // order, with the ends exact and the middle at the midpoint.
+    const double max = std::numeric_limits<double>::max();
+    const struct {
+        double from, to, middle;
+    } rows[] = {{-1e308, 1e308, 0}, {-max, max, 0}, {-max, 1e308, (1e308 - max) / 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.from);
+        auto f = parse("x");
+        const GraphSettings s = settings_for(GraphType::Cartesian, row.from, row.to);
+        const SampleResult r = sample_plot(s, *f, nullptr, 1);
+        ASSERT_EQ(r.status, SampleStatus::Done);
+        EXPECT_FALSE(r.table.undefined);
+        EXPECT_EQ(r.table.points.front().x, row.from);
+        EXPECT_EQ(r.table.points.back().x, row.to);
+        EXPECT_NEAR(r.table.points[100].x, row.middle, 1e293);
+        for (int i = 1; i <= 200; ++i) EXPECT_LT(r.table.points[i - 1].x, r.table.points[i].x) << i;
+    }
 }
 
 TEST(PlotSampling, UndefinedPointsAreGapsNotErrors) {
@@ -253,6 +276,30 @@ TEST(ViewRangeTest, AutomaticAndManual) {
     }
 }
 
+TEST(ViewRangeTest, WideningStaysFinite) {
+    const double max = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        double value;
+    } rows[] = {
+        {"the largest double", max},
+        {"the most negative double", -max},
+        {"1E308", 1e308},
+        {"0", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        double lo = row.value, hi = row.value;
+        widen_bounds(lo, hi);
+        EXPECT_TRUE(std::isfinite(lo));
+        EXPECT_TRUE(std::isfinite(hi));
+        EXPECT_LT(lo, hi);
+        // The range still holds the value it was widened around.
+        EXPECT_LE(lo, row.value);
+        EXPECT_GE(hi, row.value);
+    }
+}
+
 TEST(TicSpacingTest, SpacingFirstAndCount) {
     struct Row {
         const char* name;
@@ -310,4 +357,110 @@ TEST(SegmentClipTest, CutsInsideTheRectangleWithoutOverflow) {
     }
     EXPECT_EQ(truncate_pixel(1e30L), std::numeric_limits<int>::max());
     EXPECT_EQ(truncate_pixel(-2.7L), -2);
+}
+
+TEST(SegmentClipTest, FarEndsCutWhereTheLineCrosses) {
+    // Both ends far outside: the cut points lie where the line through the
+    // stored ends crosses the edges, however far the ends are. Every end
+    // here is exact in long double, so the expected cuts are exact too.
+    struct Row {
+        const char* name;
+        PixelRect rect;
+        PixelPoint a, b;
+        PixelPoint ca, cb;
+    };
+    const PixelRect screen{0, 0, 640, 480};
+    const PixelRect centred{-320, -240, 320, 240};
+    const long double p70 = std::ldexp(1.0L, 70), p71 = std::ldexp(1.0L, 71);
+    const long double p90 = std::ldexp(1.0L, 90), p100 = std::ldexp(1.0L, 100);
+    const long double beyond_double = 1e300L * 1e300L;
+    const Row rows[] = {
+        {"y = x from -1E21 to 3E21", screen, {-1e21L, -1e21L}, {3e21L, 3e21L}, {0, 0}, {480, 480}},
+        {"y = x from 3E21 back to -1E21", screen, {3e21L, 3e21L}, {-1e21L, -1e21L}, {480, 480}, {0, 0}},
+        {"y = x from -1E20 to 1E20", screen, {-1e20L, -1e20L}, {1e20L, 1e20L}, {0, 0}, {480, 480}},
+        {"y = x from -1E300 to 2E300", screen, {-1e300L, -1e300L}, {2e300L, 2e300L}, {0, 0}, {480, 480}},
+        {"y = x beyond the doubles", screen, {-beyond_double, -beyond_double}, {beyond_double, beyond_double},
+         {0, 0}, {480, 480}},
+        {"y = x + 256", screen, {-p70, -p70 + 256}, {p71, p71 + 256}, {0, 256}, {224, 480}},
+        {"steep: y = 3x", centred, {-p90, -3 * p90}, {p100, 3 * p100}, {-80, -240}, {80, 240}},
+        {"shallow: y = x / 2", centred, {-2 * p90, -p90}, {2 * p100, p100}, {-320, -160}, {320, 160}},
+        {"nearly level: y = x / 2^40", centred, {-p100, -std::ldexp(1.0L, 60)}, {p100, std::ldexp(1.0L, 60)},
+         {-320, -std::ldexp(320.0L, -40)}, {320, std::ldexp(320.0L, -40)}},
+        {"one end inside", screen, {100, 100}, {p100, p100}, {100, 100}, {480, 480}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = clip_segment(row.a, row.b, row.rect);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_NEAR(static_cast<double>(s->a.x), static_cast<double>(row.ca.x), 1e-9);
+        EXPECT_NEAR(static_cast<double>(s->a.y), static_cast<double>(row.ca.y), 1e-9);
+        EXPECT_NEAR(static_cast<double>(s->b.x), static_cast<double>(row.cb.x), 1e-9);
+        EXPECT_NEAR(static_cast<double>(s->b.y), static_cast<double>(row.cb.y), 1e-9);
+    }
+    // A far line that passes the rectangle by a million pixels stays out.
+    const long double p80 = std::ldexp(1.0L, 80), p20 = std::ldexp(1.0L, 20);
+    EXPECT_FALSE(clip_segment({-p80, -p80 + p20}, {p80, p80 + p20}, screen).has_value());
+    // A far segment that stops short of the rectangle stays out too.
+    EXPECT_FALSE(clip_segment({-p80, -p80}, {-1, -1}, screen).has_value());
+}
+
+namespace {
+
+/// The cut of a segment by Liang-Barsky in 113-bit floating point: a
+/// reference computed another way and with more digits than the clipper
+/// has, for ends up to 1E24 pixels away.
+std::optional<PixelSegment> reference_clip(PixelPoint a, PixelPoint b, const PixelRect& r) {
+    using Quad = __float128;
+    const Quad ax = a.x, ay = a.y, dx = Quad(b.x) - ax, dy = Quad(b.y) - ay;
+    Quad enter = 0, leave = 1;
+    const Quad p[4] = {-dx, dx, -dy, dy};
+    const Quad q[4] = {ax - Quad(r.left), Quad(r.right) - ax, ay - Quad(r.top), Quad(r.bottom) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const Quad t = q[i] / p[i];
+        if (p[i] < 0 && t > enter) enter = t;
+        if (p[i] > 0 && t < leave) leave = t;
+    }
+    if (enter > leave) return std::nullopt;
+    const auto at = [&](Quad t) {
+        return PixelPoint{static_cast<long double>(ax + t * dx), static_cast<long double>(ay + t * dy)};
+    };
+    return PixelSegment{at(enter), at(leave)};
+}
+
+}  // namespace
+
+TEST(SegmentClipTest, AgreesWithAReferenceOnRandomFarSegments) {
+    // Segments aimed at a random point of the area, their ends 1 to 1E24
+    // pixels away in random directions (far ends round, so the line through
+    // them may pass the area by): the clipper and the reference agree on
+    // whether the segment shows and, where it does, on its cut ends to a
+    // millionth of a pixel.
+    const PixelRect screen{0, 0, 640, 480};
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int shown = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const PixelPoint through{640 * unit(random), 480 * unit(random)};
+        const double angle = 2 * PI * unit(random);
+        const long double out_a = std::pow(10.0L, 24 * unit(random));
+        const long double out_b = std::pow(10.0L, 24 * unit(random));
+        const PixelPoint a{through.x - out_a * std::cos(angle), through.y - out_a * std::sin(angle)};
+        const PixelPoint b{through.x + out_b * std::cos(angle), through.y + out_b * std::sin(angle)};
+        const auto want = reference_clip(a, b, screen);
+        const auto got = clip_segment(a, b, screen);
+        SCOPED_TRACE(n);
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (!want) continue;
+        ++shown;
+        EXPECT_NEAR(static_cast<double>(got->a.x), static_cast<double>(want->a.x), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->a.y), static_cast<double>(want->a.y), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->b.x), static_cast<double>(want->b.x), 1e-6);
+        EXPECT_NEAR(static_cast<double>(got->b.y), static_cast<double>(want->b.y), 1e-6);
+    }
+    // Most segments show: the check is not carried by the refusals.
+    EXPECT_GT(shown, 1000);
 }

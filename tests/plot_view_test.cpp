@@ -173,3 +173,21 @@ TEST(CurveSourceTest, SamplePlotKeepsTheValuesBeforeSampling) {
     EXPECT_DOUBLE_EQ(r.table.source->point(0.5).y, 1.5);
     EXPECT_DOUBLE_EQ(r.table.source->point(0.5).x, 0.5);
 }
+
+TEST(CurveSourceTest, PolarCurveZoomedIsSampledWhereItPassesTheView) {
+    auto r = parse("1+0*t");
+    CurveSource circle(GraphType::Polar, *r, nullptr, 0, -1, 0, 2 * PI);
+    const ViewRange view{0.99, 1.01, -0.01, 0.01};
+    const PlotTable t = circle.sample_visible(view, 720);
+    int inside = 0;
+    for (const PlotPoint& p : t.points) {
+        if (is_undefined(p)) continue;
+        EXPECT_NEAR(std::hypot(p.x, p.y), 1, 1e-12);
+        if (p.x >= view.xmin && p.x <= view.xmax && p.y >= view.ymin && p.y <= view.ymax) ++inside;
+    }
+    // The whole circle with the same points would put about 2 of them here.
+    EXPECT_GE(inside, PLOT_POINTS);
+    EXPECT_LE(t.points.size(), 800u);
+    // A view the curve never passes gets no points.
+    EXPECT_TRUE(circle.sample_visible({5, 6, 5, 6}, 720).points.empty());
+}

@@ -95,6 +95,27 @@ TEST(SimplifyReadable, DerivativesAndPolynomials) {
     }
 }
 
+TEST(SimplifyReadable, TwentiethDerivativesStaySmallAndRight) {
+    const struct {
+        const char* input;
+        std::size_t most_nodes;
+    } rows[] = {{"exp(sin(x))", 1000}, {"x*exp(x)*sin(x)", 30}};
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto d19 = derivative_of(parser, row.input, 19);
+        auto d20 = derivative_of(parser, row.input, 20);
+        EXPECT_LE(count_nodes(d20->root, SIZE_MAX), row.most_nodes);
+        // The 20th against a central difference of the 19th.
+        for (const double x : {-0.8, 0.3, 1.4}) {
+            const double h = 1e-5;
+            const double difference = (value_at(*d19, x + h) - value_at(*d19, x - h)) / (2 * h);
+            const double exact = value_at(*d20, x);
+            EXPECT_NEAR(exact, difference, 1e-6 * std::max(1.0, std::fabs(exact))) << "at x = " << x;
+        }
+    }
+}
+
 struct DomainCase {
     const char* input;
     const char* text;

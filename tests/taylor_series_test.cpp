@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -317,6 +319,64 @@ Outcome run_series(EqnParser& parser, Equation& eq, double a, int terms, SeriesR
 std::string describe(const std::optional<Caught>& e) {
     if (!e) return "no error";
     return "ErrorCode " + std::to_string(e->code) + " \"" + e->text.value_or("") + "\"";
+}
+
+// A fixed bug: a long series printed its terms in the order the tidy gathers
+// them (powers 5, 159, 79, 157, ...). The text now reads in ascending powers
+// of (x - a), and reads back as the same function as the series' tree.
+TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
+    struct Row {
+        const char* source;
+        double a;
+        int terms;
+        const char* text;  ///< the whole text where it is short enough to state
+    };
+    const Row rows[] = {
+        {"exp(x)", 0, 5, "1 + x + 0.5x^2 + 0.16666666666666666x^3 + 0.041666666666666664x^4"},
+        {"x^2", 3, 5, "9 + 6(x - 3) + (x - 3)^2"},
+        {"sin(x)", 0, 6, "x - 0.16666666666666666x^3 + 0.008333333333333333x^5"},
+        {"sin(x)", 1, 8, nullptr},
+        {"ln(x)", 1, 8, nullptr},
+        {"exp(x)", 1, 171, nullptr},
+        {"cos(x)", -2, 60, nullptr},
+        {"exp(x)*y", 1, 12, nullptr},  // coefficients in y: the symbolic route
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        auto eq = engine_test::parse(parser, row.source);
+        eq->variables[0]->value = row.a;
+        auto series = std::make_unique<Equation>();
+        eq->power_series(series.get(), 1, row.terms, parser);
+        const std::string& text = series->text;
+        if (row.text != nullptr) {
+            EXPECT_EQ(text, row.text);
+        }
+
+        // The powers of the offset appear in ascending order.
+        const std::string offset = row.a == 0 ? "x" : row.a > 0 ? "(x - " + parser.format_number(row.a) + ")"
+                                                                : "(" + parser.format_number(-row.a) + " + x)";
+        int last_power = 0;
+        int powers = 0;
+        for (std::size_t at = text.find(offset); at != std::string::npos; at = text.find(offset, at + 1)) {
+            const std::size_t after = at + offset.size();
+            const int power = after < text.size() && text[after] == '^' ? std::stoi(text.substr(after + 1)) : 1;
+            EXPECT_GT(power, last_power) << "at " << at << " of " << text.substr(0, 200);
+            last_power = power;
+            ++powers;
+        }
+        EXPECT_GE(powers, row.terms / 2 - 1);
+
+        // Read back, the text is the same function as the tree.
+        auto back = engine_test::parse(parser, text.c_str());
+        ASSERT_EQ(back->variable_count(), series->variable_count());
+        for (const double x : {row.a - 0.5, row.a, row.a + 0.25, row.a + 1}) {
+            // By name: the text may name the variables in another order.
+            for (Equation* e : {series.get(), back.get()})
+                for (const auto& v : e->variables) v->value = std::string(v->name) == "x" ? x : 1.5;
+            const double want = series->evaluate();
+            EXPECT_NEAR(back->evaluate(), want, 1e-8 * std::max(1.0, std::fabs(want))) << "x = " << x;
+        }
+    }
 }
 
 TEST_F(TaylorSeries, ErrorsAgreeWithSymbolicRoute) {

@@ -25,7 +25,8 @@ const char* no_variable_message(Calculation calculation) {
         case Calculation::differentiate: return msg::NO_VARIABLE_TO_DIFFERENTIATE;
         case Calculation::power_series: return msg::NO_VARIABLE_FOR_SERIES;
         case Calculation::evaluate:
-        case Calculation::ode: break;
+        case Calculation::ode:
+        case Calculation::plot: break;
     }
     return nullptr;
 }

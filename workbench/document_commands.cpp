@@ -11,6 +11,11 @@ CommandResult Workbench::save(const QString& name) {
         case SaveResult::saved: document_name_ = name; return {};
         case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
         case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
+        case SaveResult::too_many_equations:
+            return CommandResult::failed(QString::fromUtf8(msg::SAVE_TOO_MANY_EQUATIONS));
+        case SaveResult::equation_too_long:
+            return CommandResult::failed(QString::fromUtf8(msg::SAVE_EQUATION_TOO_LONG));
+        case SaveResult::too_large: return CommandResult::failed(QString::fromUtf8(msg::SAVE_TOO_LARGE));
     }
     return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
 }

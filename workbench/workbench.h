@@ -40,7 +40,7 @@ struct PlotResult {
 };
 
 /// The commands that work on the current equation, for their checks.
-enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode };
+enum class Calculation { set_variables, evaluate, integrate, find_root, differentiate, power_series, ode, plot };
 
 class Workbench {
 public:
@@ -62,7 +62,8 @@ public:
     void set_second_equation(int n) { second_ = n; }
     const Settings& settings() const { return settings_; }
     const Settings& defaults() const { return defaults_; }
-    GraphSettings& graph_settings() { return settings_.graph; }
+    /// The graph block as the graph dialogs confirmed it.
+    void set_graph_settings(const GraphSettings& graph) { settings_.graph = graph; }
     EqnParser& parser() { return parser_; }
     EventLog& log() { return log_; }
     const std::optional<QString>& document_name() const { return document_name_; }

@@ -78,6 +78,35 @@ TEST_F(DocumentFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.zym"});
 }
 
+// What the reader would refuse is not written: the old file stays as it was.
+TEST_F(DocumentFile, DocumentBeyondTheBoundsIsNotSaved) {
+    const QString name = path("bounded.zym");
+    add("x");
+    ASSERT_EQ(save_document(name, document()), SaveResult::saved);
+    const QByteArray before = contents(name);
+    // Texts made directly: "x" and blanks, so the writer's parse is quick.
+    const auto text_of = [](qint64 bytes) { return "x" + std::string(static_cast<size_t>(bytes - 1), ' '); };
+
+    equations.back()->text = text_of(MAX_EQUATION_TEXT_BYTES + 1);
+    EXPECT_EQ(save_document(name, document()), SaveResult::equation_too_long);
+    EXPECT_EQ(contents(name), before);
+
+    // Eight texts at the bound fill 64 MiB, and the records' lengths and
+    // values pass it.
+    equations.back()->text = text_of(MAX_EQUATION_TEXT_BYTES);
+    for (int i = 0; i < 7; ++i) {
+        add("x");
+        equations.back()->text = text_of(MAX_EQUATION_TEXT_BYTES);
+    }
+    EXPECT_EQ(save_document(name, document()), SaveResult::too_large);
+    EXPECT_EQ(contents(name), before);
+
+    equations.clear();
+    for (qint32 i = 0; i <= MAX_DOCUMENT_EQUATIONS; ++i) equations.push_back(std::make_unique<Equation>());
+    EXPECT_EQ(save_document(name, document()), SaveResult::too_many_equations);
+    EXPECT_EQ(contents(name), before);
+}
+
 TEST_F(DocumentFile, FileThatCannotBeOpenedIsStatusMinusOne) {
     EXPECT_EQ(load_document(path("missing.zym")).status, DOCUMENT_CANNOT_OPEN);
     EXPECT_EQ(load_document(dir.path()).status, DOCUMENT_CANNOT_OPEN);
@@ -97,6 +126,7 @@ TEST_F(DocumentFile, DocumentThroughAPipe) {
         {"document cut short", document_bytes.left(150), DOCUMENT_READ_ERROR},
         {"text", QByteArray("2x + 1\n"), DOCUMENT_NOT_A_DOCUMENT},
         {"nothing", QByteArray(), DOCUMENT_NOT_A_DOCUMENT},
+        {"longer than a document may be", document_bytes + QByteArray(MAX_DOCUMENT_BYTES, '\0'), DOCUMENT_TOO_LARGE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

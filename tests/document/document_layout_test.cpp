@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_layout.h"
 #include "document/document_reader.h"
 #include "document/document_writer.h"
 #include "engine/eqn_parser.h"
@@ -235,6 +236,54 @@ TEST(DocumentLayout, SettingThatIsNotFiniteRefusesTheDocument) {
     s.graph.ygrid = std::numeric_limits<double>::denorm_min();
     const QByteArray file = LayoutBuilder().magic().int32(2).settings(s, 2).int32(0).int32(0).int32(0).bytes();
     EXPECT_EQ(decode_document(file).status, DOCUMENT_LOADED);
+}
+
+TEST(DocumentLayout, DocumentsBeyondTheirBoundsAreRefusedBeforeReading) {
+    // Each bound is passed by one: a text one byte too long (blanks after x,
+    // so the text within the bound parses at once), one equation too many,
+    // one byte too many in the file. The refusals come before any text is
+    // parsed or any equation built.
+    const std::string longest = "x" + std::string(MAX_EQUATION_TEXT_BYTES - 1, ' ');
+    LayoutBuilder too_many = header(MAX_DOCUMENT_EQUATIONS + 1);
+    for (qint32 i = 0; i <= MAX_DOCUMENT_EQUATIONS; ++i) too_many.text("x").real(0);
+    QByteArray too_large = header(1).text("x").real(0).bytes();
+    too_large.append(QByteArray(MAX_DOCUMENT_BYTES + 1 - too_large.size(), '\0'));
+    const struct {
+        const char* what;
+        QByteArray file;
+        int status;
+        const char* figure;  ///< the bound the message must name
+    } rows[] = {
+        {"text at the bound", header(1).text(longest).real(0).bytes(), DOCUMENT_LOADED, nullptr},
+        {"text one byte over", header(1).text(longest + " ").real(0).bytes(), DOCUMENT_EQUATION_TOO_LONG, "8388608"},
+        {"one equation too many", too_many.bytes(), DOCUMENT_TOO_MANY_EQUATIONS, "1000000"},
+        {"one byte too many", too_large, DOCUMENT_TOO_LARGE, "67108864"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const LoadResult r = decode_document(row.file);
+        EXPECT_EQ(r.status, row.status);
+        if (row.figure == nullptr) continue;
+        EXPECT_TRUE(r.document.equations.empty());
+        EXPECT_NE(std::string(document_status_message(r.status)).find(row.figure), std::string::npos);
+    }
+    // The messages state the bounds the reader applies.
+    EXPECT_EQ(MAX_EQUATION_TEXT_BYTES, 8388608);
+    EXPECT_EQ(MAX_DOCUMENT_EQUATIONS, 1000000);
+    EXPECT_EQ(MAX_DOCUMENT_BYTES, 67108864);
+}
+
+TEST(DocumentLayout, AMillionEquationsFitTheBounds) {
+    // A million equations of a few terms each ("a*x + b*y + c" and its three
+    // values: 4 + 14 + 24 bytes a record) fit in a document.
+    EqnParser parser;
+    EquationList eqs;
+    eqs.emplace_back(parser.parse("a*x + b*y + c"));
+    const Settings s;
+    const QByteArray one = encode_document({s, 0, 0, eqs});
+    const qint64 record = one.size() - document_layout::HEADER_SIZE_V2;
+    EXPECT_LE(document_layout::HEADER_SIZE_V2 + qint64(1'000'000) * record, MAX_DOCUMENT_BYTES);
+    EXPECT_GE(MAX_DOCUMENT_EQUATIONS, 1'000'000);
 }
 
 // Every prefix of a valid file is refused: none reads as a shorter document.

@@ -305,6 +305,10 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file_data() {
     QTest::newRow("folder gone, Save") << "folder gone" << "Save" << "Unable to open file";
     QTest::newRow("write fails, Save") << "size limit" << "Save" << "Error in writing file";
     QTest::newRow("write fails, Save As") << "size limit" << "Save As" << "Error in writing file";
+    // A document that could not be opened again is not written.
+    QTest::newRow("equation too long, Save")
+        << "equation too long" << "Save"
+        << "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 }
 
 // The earlier file stays whole and the document keeps its name, so the next
@@ -322,6 +326,9 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     for (int i = 0; i < 20; ++i) many << "x*y*z + 12345.678";
     QVERIFY(enter_all(many));
     if (fault == "folder gone") QVERIFY(QDir(path("sub")).removeRecursively());
+    // As if entered: "x" and blanks past the bound, made directly for speed.
+    if (fault == "equation too long")
+        window->equation(1)->text = "x" + std::string(MAX_EQUATION_TEXT_BYTES, ' ');
 
     DialogScript script;
     if (command == "Save As") script.file(path("other.zym"));
@@ -344,7 +351,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     QCOMPARE(box.title, QStringLiteral("Error!"));
     QCOMPARE(box.text, message);
     QCOMPARE(window->document_file(), std::optional<QString>(good));
-    if (fault == "size limit") QCOMPARE(file_bytes(good), good_bytes);
+    if (fault != "folder gone") QCOMPARE(file_bytes(good), good_bytes);
     QVERIFY(!QFile::exists(path("other.zym")));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
 }
@@ -377,6 +384,19 @@ void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window_data() {
     QTest::newRow("truncated") << valid.left(valid.size() - 3) << damaged;
     QTest::newRow("huge record length") << huge_length << damaged;
     QTest::newRow("text that does not parse") << unparsable << damaged;
+    QByteArray nan_from = valid;
+    nan_from.replace(14, 8, QByteArray("\x7f\xf8\0\0\0\0\0\0", 8));
+    QTest::newRow("from is NaN") << nan_from << damaged;
+    // An equation one byte past its bound, and a file one byte past its own.
+    QByteArray too_long = valid.left(142);
+    const qint32 length = MAX_EQUATION_TEXT_BYTES + 2;
+    too_long.append(QByteArray::fromHex(QByteArray::number(length, 16).rightJustified(8, '0')));
+    too_long.append('x').append(QByteArray(MAX_EQUATION_TEXT_BYTES, ' ')).append('\0').append(QByteArray(8, '\0'));
+    QTest::newRow("equation text too long")
+        << too_long << "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
+    QTest::newRow("file too large") << valid + QByteArray(MAX_DOCUMENT_BYTES, '\0')
+                                    << "This file is too large to be a zym file:\na document holds at most 67108864 "
+                                       "bytes (64 MiB)";
 }
 
 // A file that cannot be read leaves the window's equations, settings,

@@ -338,7 +338,8 @@ void GraphDialogsTest::tab_dialog_pages_and_equations() {
     auto* combo = d.findChild<QComboBox*>("second_equation");
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(combo->itemText(2), QStringLiteral("2"));
+    QCOMPARE(combo->itemText(0), "1: " + QString::fromStdString(equations[0]->text));
+    QCOMPARE(combo->itemText(2), QStringLiteral("3: 2"));
     auto* vars = d.findChild<QListWidget*>("plot_variable");
     QCOMPARE(vars->count(), 4);
     QCOMPARE(vars->item(0)->text(), QStringLiteral("NONE"));
@@ -349,6 +350,19 @@ void GraphDialogsTest::tab_dialog_pages_and_equations() {
     int far = 9;
     GraphTabDlg d2(&s, equations, &variable, 1, &far, &parser, nullptr, "plot");
     QCOMPARE(d2.findChild<QComboBox*>("second_equation")->currentIndex(), 0);
+    // A long equation keeps its number and both ends, and the list stays
+    // narrower than the screen.
+    std::string series = "1";
+    for (int k = 1; k <= 40; ++k) series += "+x^" + std::to_string(k) + "/" + std::to_string(k + 1);
+    equations.emplace_back(parser.parse(series.c_str()));
+    GraphTabDlg d3(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    auto* long_combo = d3.findChild<QComboBox*>("second_equation");
+    const QString entry = long_combo->itemText(3);
+    const QString text = QString::fromStdString(equations[3]->text);
+    QVERIFY2(entry.startsWith("4: " + text.left(8)) && entry.endsWith(text.right(6)) && entry.contains(QChar(0x2026)),
+             qPrintable(entry));
+    QCOMPARE(long_combo->itemData(3, Qt::ToolTipRole).toString(), text);
+    QVERIFY(QFontMetrics(long_combo->font()).horizontalAdvance(entry) <= 2 * long_combo->width());
 }
 
 void GraphDialogsTest::graph_type_sets_labels_and_the_second_equation() {

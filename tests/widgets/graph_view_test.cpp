@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/mainwin.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "graph/graph_win.h"
@@ -96,6 +97,7 @@ QImage picture(const GraphWin& w, double ratio = 1) {
 class GraphViewTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QApplication::setFont(application_font()); }
     void wheel_zooms_about_the_point_under_the_cursor();
     void dragging_pans_by_the_distance_moved();
     void rubber_band_zooms_to_the_rectangle_data();
@@ -245,6 +247,13 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
     QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1)));
+    // The range label "1" at the top of the vertical axis keeps clear of the
+    // peak of cos x, which passes its defined place.
+    const PlacedText& top = w->layout().labels[LABEL_YMAX];
+    QCOMPARE(top.text, QStringLiteral("1"));
+    const QRect label_box = QFontMetrics(w->font()).boundingRect(top.text).translated(top.at.toPoint());
+    QVERIFY(count_colour(image, label_box, Qt::black) > 5);
+    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphWin::plot_colour(1)), 0);
     // Home keeps the first view.
     w->go_home();
     COMPARE_VIEW(w->view(), home);
@@ -279,7 +288,7 @@ void GraphViewTest::equal_scales_make_a_circle_round() {
 void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
     auto w = window_of("x");
     for (const ViewRange& v : {ViewRange{-1, 1, -1, 1}, ViewRange{0, 1e-3, 5, 5.5}, ViewRange{-3e7, 1e8, -2, 9},
-                               ViewRange{1.000001, 1.000002, 0, 1}}) {
+                               ViewRange{1.000001, 1.000002, 0, 1}, ViewRange{0.306, 2.22, 0.248, 0.773}}) {
         w->set_view(v);
         const GraphLayout& l = w->layout();
         const QFontMetrics fm(w->font());
@@ -293,6 +302,8 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
         std::vector<QRect> boxes;
         for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
         for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
+        // Every label lies within the picture.
+        for (const QRect& box : boxes) QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(box), qPrintable(text_of(v)));
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]),
@@ -395,6 +406,23 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     // Outside the plotted range nothing is sampled.
     w->set_view({2, 3, -1, 1});
     QVERIFY(w->shown_curve(0).points.empty());
+
+    // A polar circle zoomed a hundred times: its points go where it passes
+    // the view, and it is drawn there.
+    GraphSettings s;
+    set_graph_type(s, GraphType::Polar);
+    s.varmin = 0, s.varmax = 2 * PI;
+    SampleResult r = sample_plot(s, *equation("1+0*t"), nullptr, 1);
+    auto circle = std::make_unique<GraphWin>(std::move(r.table), s, "1", QString(), nullptr, QString(), "graph");
+    const ViewRange close{0.99, 1.01, -0.01, 0.01};
+    circle->set_view(close);
+    int inside = 0;
+    for (const PlotPoint& p : circle->shown_curve(0).points)
+        if (!is_undefined(p) && p.x >= close.xmin && p.x <= close.xmax && p.y >= close.ymin && p.y <= close.ymax)
+            ++inside;
+    QVERIFY2(inside >= PLOT_POINTS, qPrintable(QString::number(inside)));
+    const QImage zoomed = picture(*circle);
+    QVERIFY(near_colour(zoomed, circle->pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
 }
 
 void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {

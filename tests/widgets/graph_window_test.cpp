@@ -490,6 +490,11 @@ void GraphWindowTest::export_by_file_type() {
         QImage image;
         QVERIFY(image.loadFromData(bytes, "PNG"));
         QCOMPARE(image.size(), w->canvas_size());
+        // At twice the size the same picture, its curve at twice the place.
+        QVERIFY(w->export_to(file, ExportOptions{2.0, 300}));
+        QImage twice(file);
+        QCOMPARE(twice.size(), w->canvas_size() * 2);
+        QVERIFY(near_colour(twice, pixel_of(*w, 150) * 2, Qt::red, 2));
         QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red));
         QCOMPARE(image.pixelColor(w->layout().x_axis.x1() + 10, w->layout().x_axis.y1()), QColor(Qt::black));
     }

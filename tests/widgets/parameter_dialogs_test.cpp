@@ -14,9 +14,11 @@
 #include "dialogs/num_int.h"
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
+#include "dialogs/dialog_texts.h"
 #include "dialogs/set_var.h"
 #include "app/mainwin.h"
 #include "engine/eqn_parser.h"
+#include "engine/power_series.h"
 #include "widget_test.h"
 
 using widget_test::button;
@@ -337,7 +339,8 @@ void ParameterDialogsTest::num_int_return_on_a_focused_button_presses_it() {
 void ParameterDialogsTest::num_ode_geometry_and_lists() {
     int x = -1, y = -1;
     CalcRange range{0, 2.5, 0.01, 0.001};
-    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    double initial = -7;
+    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() >= 490 && dialog.height() >= 320);
@@ -389,7 +392,8 @@ void ParameterDialogsTest::num_ode_checks_in_order() {
     int x = -1, y = -1;
     const CalcRange start{-1, 1, 0.1, 0.001};
     CalcRange range = start;
-    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    double initial = -7;
+    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
     DialogScript script;
     script.then([&](QWidget* w) {
         const QList<QListWidget*> lists = w->findChildren<QListWidget*>();
@@ -412,6 +416,7 @@ void ParameterDialogsTest::num_ode_checks_in_order() {
         QCOMPARE(range.to, start.to);
         QCOMPARE(range.step, start.step);
         QCOMPARE(range.acc, start.acc);
+        QCOMPARE(initial, -7.0);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(x, 2);
@@ -419,14 +424,16 @@ void ParameterDialogsTest::num_ode_checks_in_order() {
         QCOMPARE(range.from, 0.0);
         QCOMPARE(range.to, M_PI);
         QCOMPARE(range.step, 0.25);
-        QCOMPARE(range.acc, -2.0);  // the initial y value
+        QCOMPARE(initial, -2.0);
+        QCOMPARE(range.acc, start.acc);  // the initial y value does not pass through the range
     }
 }
 
 void ParameterDialogsTest::num_ode_double_click_is_ok() {
     int x = -1, y = -1;
     CalcRange range{0, 1, 0.1, 0.001};
-    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    double initial = -7;
+    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
     DialogScript script;
     script.then([](QWidget* w) {
         QListWidget* list = w->findChildren<QListWidget*>()[1];
@@ -439,13 +446,14 @@ void ParameterDialogsTest::num_ode_double_click_is_ok() {
     // The same variable or none in both lists goes to the solver as chosen.
     QCOMPARE(x, 0);
     QCOMPARE(y, 1);
-    QCOMPARE(range.acc, 0.0);
+    QCOMPARE(initial, 0.0);
 }
 
 void ParameterDialogsTest::num_ode_set_variables_inside() {
     int x = -1, y = -1;
     CalcRange range{0, 1, 0.1, 0.001};
-    NumODE dialog(&x, &y, &range, eq.get(), &parser);
+    double initial = -7;
+    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
     DialogScript script;
     script.then([](QWidget* w) { click(w, "Set\nVariables"); })
         .then([](QWidget* w) {
@@ -506,9 +514,15 @@ void ParameterDialogsTest::power_var_checks_data() {
     QTest::newRow("2.5 terms") << QStringList({"2", "2.5"}) << "Must specify a positive number of terms" << 2.0;
     QTest::newRow("huge terms") << QStringList({"2", "99999999999"}) << "Must specify a positive number of terms"
                                 << 2.0;
+    // The engine gives at most 171 terms; more are refused with the limit.
+    QTest::newRow("171 terms") << QStringList({"2", "171"}) << "" << 2.0;
+    QTest::newRow("172 terms") << QStringList({"2", "172"}) << "A power series has at most 171 terms" << 2.0;
+    QTest::newRow("100000 terms") << QStringList({"2", "100000"}) << "A power series has at most 171 terms" << 2.0;
 }
 
 void ParameterDialogsTest::power_var_checks() {
+    // The message states the engine's own limit.
+    QVERIFY(QString::fromUtf8(msg::TOO_MANY_TERMS).contains(QString::number(MAX_SERIES_TERMS)));
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     QFETCH(double, point);
@@ -528,7 +542,7 @@ void ParameterDialogsTest::power_var_checks() {
         QCOMPARE(terms, 5);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(terms, 7);
+        QCOMPARE(terms, typed[1].toInt());
     }
     QCOMPARE(var, 2);
     QCOMPARE(eq->variable_value(2), point);
@@ -567,7 +581,8 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
     {  // NumODE: a typed field is read, the untouched ones keep their values
         CalcRange range{third, PI_VALUE, PI_VALUE / 100, 0.001};
         int x_var = -1, y_var = -1;
-        NumODE dialog(&x_var, &y_var, &range, eq.get(), &parser);
+        double initial = -7;
+        NumODE dialog(&x_var, &y_var, &range, &initial, eq.get(), &parser);
         DialogScript script;
         script.then([&](QWidget* w) {
             QLineEdit* initial = fields(w)[3];
@@ -579,7 +594,7 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
         QCOMPARE(range.from, third);
         QCOMPARE(range.to, PI_VALUE);
         QCOMPARE(range.step, PI_VALUE / 100);
-        QCOMPARE(range.acc, 2.0);
+        QCOMPARE(initial, 2.0);
     }
     {  // PowerVar: the point offered for b
         int var = -1, terms = -1;
@@ -608,6 +623,7 @@ struct Opened {
     int first = -1;
     int second = -1;
     CalcRange range{-1, 1, 0.1, 0.001};
+    double initial_y = 0;
     QString text = QStringLiteral("x+1");
     std::unique_ptr<QDialog> dialog;
 
@@ -625,7 +641,7 @@ struct Opened {
         } else if (command == "Find Root") {
             dialog = std::make_unique<NumInt>(&first, eq, &range, "Find root", "Interval", "Accuracy", parser);
         } else if (command == "Ord Diff Eq") {
-            dialog = std::make_unique<NumODE>(&first, &second, &range, eq, parser);
+            dialog = std::make_unique<NumODE>(&first, &second, &range, &initial_y, eq, parser);
         } else if (command == "Power Series") {
             dialog = std::make_unique<PowerVar>(eq, &first, &second, parser);
         }

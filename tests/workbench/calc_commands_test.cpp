@@ -20,6 +20,7 @@ TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {
         {Calculation::power_series, "No variables to create power series in"},
         {Calculation::evaluate, ""},
         {Calculation::ode, ""},
+        {Calculation::plot, ""},
     };
     for (const Row& row : rows) EXPECT_EQ(bench.refusal(row.calculation), QStringLiteral("No equation selected"));
     enter_all({"2+3"});
@@ -156,7 +157,9 @@ TEST_F(WorkbenchTest, PlotSamplesTheCurrentAndTheSecondEquation) {
     EXPECT_TRUE(plot.second_text.isEmpty());
 
     // A parametric graph without a second equation takes the current one.
-    bench.graph_settings().parametric = true;
+    GraphSettings graph = bench.settings().graph;
+    graph.parametric = true;
+    bench.set_graph_settings(graph);
     plot = bench.plot(1);
     ASSERT_TRUE(plot.result.done) << plot.result.error.toStdString();
     EXPECT_EQ(plot.second_text, plot.first_text);
@@ -167,8 +170,9 @@ TEST_F(WorkbenchTest, PlotSamplesTheCurrentAndTheSecondEquation) {
     EXPECT_EQ(plot.second_text, QStringLiteral("2"));
 
     // A polar graph needs a plot variable.
-    bench.graph_settings().parametric = false;
-    bench.graph_settings().cartesian = false;
+    graph.parametric = false;
+    graph.cartesian = false;
+    bench.set_graph_settings(graph);
     plot = bench.plot(0);
     EXPECT_FALSE(plot.result.done);
     EXPECT_EQ(plot.result.error, QStringLiteral("Variable not found for parametric equation"));
