@@ -65,6 +65,8 @@ void Math_Main::delete_all() {
 
 void Math_Main::tidy() { show_result(model.tidy()); }
 
+void Math_Main::simplify() { show_result(model.simplify()); }
+
 void Math_Main::cut() { show_result(model.cut()); }
 
 void Math_Main::copy() { show_result(model.copy()); }

@@ -54,6 +54,7 @@ void Math_Main::build_menus() {
     undo_item = add_item(eqns, "Undo delete", &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
     list_items << add_item(eqns, "Delete All", &Math_Main::delete_all, Qt::CTRL | Qt::Key_Delete);
     selection_items << add_item(eqns, "Tidy equation", &Math_Main::tidy);
+    selection_items << add_item(eqns, "Simplify", &Math_Main::simplify);
     selection_items << add_item(eqns, "Set Variables", &Math_Main::set_variables, Qt::CTRL | Qt::Key_T);
 
     QMenu* evaluating = add_menu("E&valuating");
@@ -76,6 +77,8 @@ void Math_Main::build_menus() {
     sci_item->setCheckable(true);
     radians_item = add_item(options, "Radians", &Math_Main::angle);
     radians_item->setCheckable(true);
+    simplify_results_item = add_item(options, "Simplify results", &Math_Main::simplify_results);
+    simplify_results_item->setCheckable(true);
 
     QMenu* help = add_menu("Hel&p");
     QAction* contents_item = add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
@@ -108,6 +111,7 @@ void Math_Main::update_list_items() {
 void Math_Main::update_check_marks() {
     if (sci_item != nullptr) sci_item->setChecked(model.settings().scinot);
     if (radians_item != nullptr) radians_item->setChecked(model.settings().radians);
+    if (simplify_results_item != nullptr) simplify_results_item->setChecked(model.simplify_results());
 }
 
 // ---------------------------------------------------------------------------

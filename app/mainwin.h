@@ -108,6 +108,7 @@ public slots:
     void undo();
     void delete_all();
     void tidy();
+    void simplify();
     void set_variables();
     // Evaluating menu.
     void evaluate();
@@ -123,6 +124,7 @@ public slots:
     // Options menu.
     void sig_fig();
     void sci_not();
+    void simplify_results();
     void angle();
     // Help menu.
     void contents();
@@ -157,6 +159,7 @@ private:
     QAction* undo_item = nullptr;
     QAction* sci_item = nullptr;
     QAction* radians_item = nullptr;
+    QAction* simplify_results_item = nullptr;
     QAction* delete_graphs_item = nullptr;
     QList<QAction*> selection_items;  ///< enabled while an equation is current
     QList<QAction*> list_items;       ///< enabled while the list is not empty

@@ -1,5 +1,5 @@
 // The window's side of the Options menu: the Input dialog of Sig Fig and
-// the check marks of Sci Notation and Radians.
+// the check marks of Sci Notation, Radians and Simplify results.
 #include "app/mainwin.h"
 #include "app/messages.h"
 
@@ -12,3 +12,5 @@ void Math_Main::sig_fig() {
 void Math_Main::sci_not() { show_result(model.toggle_sci_notation()); }
 
 void Math_Main::angle() { show_result(model.toggle_angle()); }
+
+void Math_Main::simplify_results() { show_result(model.toggle_simplify_results()); }

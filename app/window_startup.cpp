@@ -20,6 +20,7 @@
 
 void Math_Main::read_config(const std::optional<QString>& name) {
     model.set_defaults(Settings());
+    model.set_run_options(RunOptions());
     QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
     if (name) {
         if (!QFileInfo::exists(*name)) {
@@ -37,6 +38,7 @@ void Math_Main::read_config(const std::optional<QString>& name) {
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
     model.set_defaults(result.settings);
+    model.set_run_options(result.run);
     apply_printer_config(result.printer);
     if (result.has_errors) report_error(msg::CONFIG_HAS_ERRORS);
 }

@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "engine/compiled_program.h"
-#include "engine/evaluator.h"
 #include "engine/integer_power.h"
+#include "engine/node_arithmetic.h"
 
 namespace {
 using Program = Equation::Program;
@@ -461,7 +461,7 @@ void join_scaled_slot_runs(std::vector<Instr>& code) {
 /// sum of a million terms, a raw derivative) are rarely evaluated often.
 constexpr size_t SHARING_NODE_LIMIT = 100000;
 
-void Evaluator::compile(Equation& eq) {
+void CompiledProgram::compile(Equation& eq) {
     auto program = std::make_unique<Program>();
     size_t nodes = 0;
     for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });
@@ -495,19 +495,19 @@ void Evaluator::compile(Equation& eq) {
     eq.program_ = std::move(program);
 }
 
-double Evaluator::run_chains_first(Equation& eq) {
+double CompiledProgram::run_chains_first(Equation& eq) {
     Program& p = *eq.program_;
     for (const Program::PowerChain& c : p.chains)
         if (!power_chain(*c.base, c.exponents, p.slots.data() + c.first_slot)) return eq.evaluate_node(eq.root);
     return p.calls_library ? run(eq) : run_arithmetic(eq);
 }
 
-double Evaluator::compile_and_run(Equation& eq) {
+double CompiledProgram::compile_and_run(Equation& eq) {
     compile(eq);
     return eq.evaluate();
 }
 
-double Evaluator::run_arithmetic(Equation& eq) {
+double CompiledProgram::run_arithmetic(Equation& eq) {
     static const void* const labels[] = {
 #define ZYM_LABEL(name) &&op_##name,
         ZYM_PROGRAM_OPS(ZYM_LABEL)
@@ -583,7 +583,7 @@ walk_tree:
 // or an overflowing square met on the way, hands the evaluation to the tree
 // walk, which computes the same values and raises the first error at its
 // node.
-double Evaluator::run(Equation& eq) {
+double CompiledProgram::run(Equation& eq) {
     static const void* const labels[] = {
 #define ZYM_LABEL(name) &&op_##name,
         ZYM_PROGRAM_OPS(ZYM_LABEL)

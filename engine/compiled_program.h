@@ -78,7 +78,7 @@ struct Equation::Program {
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
 
-class Evaluator {
+class CompiledProgram {
 public:
     static void compile(Equation& eq);
     /// Runs the equation's program, which must be current.

@@ -15,7 +15,7 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
-#include "engine/evaluator.h"
+#include "engine/node_arithmetic.h"
 #include "engine/owned_node.h"
 #include "engine/work_monitor.h"
 

@@ -37,20 +37,20 @@ void Equation::dump() {
     // In-order walk by parent links: left subtree, the node, right subtree.
     const EqnNode* cur = root;
     const EqnNode* came_from = nullptr;
-    dump_depth = 1;
+    int depth = 1;
     while (cur != nullptr) {
         if (came_from == cur->parent) {  // arrived from above
             if (cur->left != nullptr) {
                 came_from = cur;
                 cur = cur->left;
-                ++dump_depth;
+                ++depth;
                 continue;
             }
             came_from = cur->left;  // treat as returning from an empty left
         }
         if (came_from == cur->left) {
             if (listed < DUMP_MAX_LINES) {
-                dump_line(out, *this, cur, dump_depth);
+                dump_line(out, *this, cur, depth);
                 ++listed;
             } else {
                 ++left_out;
@@ -58,15 +58,14 @@ void Equation::dump() {
             if (cur->right != nullptr) {
                 came_from = cur;
                 cur = cur->right;
-                ++dump_depth;
+                ++depth;
                 continue;
             }
         }
         came_from = cur;
         cur = cur->parent;
-        --dump_depth;
+        --depth;
     }
-    dump_depth = 0;
     if (left_out > 0) std::fprintf(out, "... %lld more nodes not listed\n", left_out);
     std::fputs("\n\n", out);
 }

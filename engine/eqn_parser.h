@@ -72,7 +72,6 @@ public:
 
     // Working state of one call.
     std::string text;
-    bool has_text = false;
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
     Equation* eq = nullptr;
@@ -95,8 +94,9 @@ private:
     /// Throws what print() would throw for the current tree, printing nothing.
     void check_printable();
     void release_tokens();
-    void tokenize();
-    void check_tokens();
+    /// Tokenizes the text; the balance of "(" over ")".
+    int tokenize();
+    void check_tokens(int bracket_balance);
     void build_tree();
     void remove_brackets();
     void resolve_commas();

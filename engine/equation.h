@@ -60,8 +60,6 @@ public:
     std::vector<int32_t> text_variables;
     int32_t diff_var = 0;
     bool radians = true;
-    int32_t bracket_depth = 0;
-    int32_t dump_depth = 0;
 
     // Variable list access.
     int variable_count() const { return static_cast<int>(variables.size()); }
@@ -107,7 +105,7 @@ public:
     struct Program;
 
 private:
-    friend class Evaluator;
+    friend class CompiledProgram;
     friend class PreparedEvaluation;
     bool program_is_current() const;
     std::unique_ptr<Program> program_;

@@ -169,13 +169,11 @@ Equation* EqnParser::parse_stored(const char* source) {
 Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
     eq = new Equation;
     text = source != nullptr ? source : "";
-    has_text = true;
     error_position = -1;
     comma_owner.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
-        tokenize();
-        check_tokens();
+        check_tokens(tokenize());
         build_tree();
         remove_brackets();
         check_nesting();
@@ -197,7 +195,6 @@ Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
         }
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         release_tokens();
         if (finish == Finish::print_and_compile) eq->prepare_evaluation();
         return eq;
@@ -205,7 +202,6 @@ Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
         delete eq;
         eq = nullptr;
         text.clear();
-        has_text = false;
         release_tokens();
         throw;
     }
@@ -240,11 +236,9 @@ void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
         record_text_variables();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
         eq->prepare_evaluation();
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }
@@ -256,10 +250,8 @@ void EqnParser::print_text(Equation* target) {
         record_text_variables();
         eq->text = std::move(text);
         text.clear();
-        has_text = false;
     } catch (...) {
         text.clear();
-        has_text = false;
         throw;
     }
 }

@@ -8,13 +8,13 @@ PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) { eq_.prepare_eva
 
 double PreparedEvaluation::operator()() const {
     assert(eq_.program_is_current());
-    return Evaluator::run_program(eq_);
+    return CompiledProgram::run_program(eq_);
 }
 
 void PreparedEvaluation::at_points(VarRecord& x, const double* points, double* values, std::size_t count) const {
     assert(eq_.program_is_current());
     for (std::size_t i = 0; i < count; ++i) {
         x.value = points[i];
-        values[i] = Evaluator::run_program(eq_);
+        values[i] = CompiledProgram::run_program(eq_);
     }
 }

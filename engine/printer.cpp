@@ -210,5 +210,4 @@ void EqnParser::print() {
     refuse_non_finite_numbers(eq->root);
     eq->mark_subtree(0);
     text = Printer(*eq).print_node(eq->root);
-    has_text = true;
 }

@@ -8,7 +8,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
-#include "engine/evaluator.h"
+#include "engine/node_arithmetic.h"
 
 namespace {
 bool is_number(const EqnNode* n) { return n != nullptr && n->type == NT_NUMBER; }

@@ -832,14 +832,12 @@ void simplify_and_print(EqnParser& parser, Equation& eq) {
         parser.print();
     } catch (...) {
         parser.text.clear();
-        parser.has_text = false;
         parser.eq = nullptr;
         throw;
     }
     std::swap(eq.root, copy->root);
     eq.text = std::move(parser.text);
     parser.text.clear();
-    parser.has_text = false;
     parser.eq = nullptr;
     eq.tree_changed();
     eq.prepare_evaluation();

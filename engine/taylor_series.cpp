@@ -18,7 +18,7 @@
 
 #include "engine/derivative.h"
 #include "engine/error.h"
-#include "engine/evaluator.h"
+#include "engine/node_arithmetic.h"
 
 namespace {
 

@@ -25,8 +25,8 @@ class TokenChecker {
 public:
     explicit TokenChecker(EqnParser& p) : p_(p) {}
 
-    void run(const Equation& eq) {
-        if (eq.bracket_depth != 0) raise_brackets();
+    void run(int bracket_balance) {
+        if (bracket_balance != 0) raise_brackets();
         if (p_.first_token == nullptr) throw error_struct(ERR_NO_EQUATION);
         if (check_single_token()) return;
         if (check_first_token()) return;
@@ -170,4 +170,4 @@ private:
 };
 }  // namespace
 
-void EqnParser::check_tokens() { TokenChecker(*this).run(*eq); }
+void EqnParser::check_tokens(int bracket_balance) { TokenChecker(*this).run(bracket_balance); }

@@ -140,7 +140,8 @@ class Tokenizer {
 public:
     Tokenizer(EqnParser& parser, Equation& eq) : parser_(parser), eq_(eq) {}
 
-    void run(const std::string& text) {
+    /// Reads the text into tokens; the balance of "(" over ")" it saw.
+    int run(const std::string& text) {
         const auto* s = reinterpret_cast<const unsigned char*>(text.c_str());
         for (size_t i = 0; s[i] != '\0'; ++i) {
             const unsigned char c = s[i];
@@ -174,6 +175,7 @@ public:
         end_superscript();
         end_number();
         end_word();
+        return bracket_balance_;
     }
 
 private:
@@ -189,6 +191,7 @@ private:
     bool has_exponent_ = false;
     std::string superscript_;   ///< superscript digits read, the pending power
     std::vector<std::string> bracket_owners_;  ///< name_before_bracket of each open "("
+    int bracket_balance_ = 0;   ///< "(" read minus ")" read
     int32_t position_ = 0;      ///< byte offset of the character being read
     int32_t number_start_ = 0;  ///< byte offset where the pending number began
     int32_t superscript_start_ = 0;  ///< byte offset of the pending power's first digit
@@ -334,12 +337,12 @@ private:
             case '.': decimal_point(); return;
             case '!': append(NT_FACTORIAL, 0.0); return;
             case '(':
-                ++eq_.bracket_depth;
+                ++bracket_balance_;
                 bracket_owners_.push_back(name_before_bracket());
                 append(NT_OPEN, 0.0);
                 return;
             case ')':
-                --eq_.bracket_depth;
+                --bracket_balance_;
                 if (!bracket_owners_.empty()) bracket_owners_.pop_back();
                 append(NT_CLOSE, 0.0);
                 return;
@@ -390,7 +393,4 @@ private:
 };
 }  // namespace
 
-void EqnParser::tokenize() {
-    eq->bracket_depth = 0;
-    Tokenizer(*this, *eq).run(text);
-}
+int EqnParser::tokenize() { return Tokenizer(*this, *eq).run(text); }

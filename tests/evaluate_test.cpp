@@ -324,7 +324,6 @@ TEST(Listing, ExactTextOfASmallTree) {
               "    / \n"
               "     1E-05\n"
               "\n\n");
-    EXPECT_EQ(eq.dump_depth, 0);
 }
 
 /// An equation whose tree is x + 1 + 1 + ... with `pluses` additions, left
@@ -362,7 +361,6 @@ TEST(Listing, DeepLevelsKeepTheirIndentAndShowTheLevel) {
     EXPECT_EQ(lines[14], std::string(2 * 38, ' ') + " + ");
     EXPECT_EQ(lines[90], " + ");
     EXPECT_EQ(lines[91], "   1");
-    EXPECT_EQ(eq.dump_depth, 0);
 }
 
 TEST(Listing, LongListingEndsWithTheCountLeftOut) {
@@ -377,7 +375,6 @@ TEST(Listing, LongListingEndsWithTheCountLeftOut) {
     EXPECT_EQ(lines[DUMP_MAX_LINES + 1], "... 4001 more nodes not listed");
     EXPECT_EQ(lines[DUMP_MAX_LINES], std::string(2 * (DUMP_INDENT_LEVELS - 1), ' ') + "[2001] + ");
     for (const std::string& line : lines) EXPECT_LE(line.size(), size_t(2 * DUMP_INDENT_LEVELS + 40));
-    EXPECT_EQ(eq.dump_depth, 0);
 }
 
 TEST(Listing, SilencedStreamWritesNothing) {

@@ -466,7 +466,6 @@ TEST(ParserState, ParseLeavesTheEquationAndNoTokens) {
     EXPECT_EQ(parser.first_token, nullptr);
     EXPECT_EQ(parser.last_token, nullptr);
     EXPECT_TRUE(eq->radians);
-    EXPECT_EQ(eq->bracket_depth, 0);
 }
 
 TEST(ParserState, FailedParseReleasesEverything) {
@@ -478,7 +477,7 @@ TEST(ParserState, FailedParseReleasesEverything) {
         EXPECT_EQ(parser.eq, nullptr);
         EXPECT_EQ(parser.first_token, nullptr);
         EXPECT_EQ(parser.last_token, nullptr);
-        EXPECT_FALSE(parser.has_text);
+        EXPECT_TRUE(parser.text.empty());  // no working text is left behind
         // The parser is usable again after a failure.
         const auto eq = parse(parser, "2x");
         EXPECT_EQ(eq->text, "2x");

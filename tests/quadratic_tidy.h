@@ -9,7 +9,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
-#include "engine/evaluator.h"
+#include "engine/node_arithmetic.h"
 
 namespace quadratic_tidy {
 namespace detail {

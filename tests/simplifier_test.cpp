@@ -304,7 +304,7 @@ TEST(SimplifierRetidy, ErrorKeepsThePreviousText) {
     ASSERT_TRUE(caught.has_value());
     EXPECT_EQ(caught->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(eq->text, "x / y");
-    EXPECT_FALSE(parser.has_text);
+    EXPECT_TRUE(parser.text.empty());  // no working text is left behind
 }
 
 }  // namespace

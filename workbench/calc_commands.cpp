@@ -4,6 +4,7 @@
 // gives a result for the output pane or adds a new equation; its log line
 // is written only after the engine has succeeded.
 #include "engine/error.h"
+#include "engine/simplify.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
@@ -179,7 +180,11 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     auto derivative = std::make_unique<Equation>();
     CommandResult result;
     if (!run(msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
-             [&](WorkMonitor& m) { eq->differentiate(derivative.get(), request.variable, parser_, &m); }, result))
+             [&](WorkMonitor& m) {
+                 eq->differentiate(derivative.get(), request.variable, parser_, &m);
+                 if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
+             },
+             result))
         return result;
     return append_derived(std::move(derivative), text(msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(msg::LOG_WITH_RESPECT_TO) +

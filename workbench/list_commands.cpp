@@ -1,11 +1,12 @@
 // The equation list commands: Enter, Edit, Select, Delete, Undo delete,
-// Delete All, Tidy and the clipboard's Cut, Copy and Paste, with the
+// Delete All, Tidy, Simplify and the clipboard's Cut, Copy and Paste, with the
 // general undo and redo of the edit history.
 #include <QStringList>
 
 #include <utility>
 
 #include "engine/error.h"
+#include "engine/simplify.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -95,6 +96,20 @@ CommandResult Workbench::tidy() {
         return result;
     }
     replace(current_, std::move(tidied));
+    return {};
+}
+
+CommandResult Workbench::simplify() {
+    Equation* eq = current_equation();
+    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    std::unique_ptr<Equation> simplified = copy_equation(*eq);
+    try {
+        simplify_and_print(parser_, *simplified);
+    } catch (const error_struct& e) {
+        // The equation keeps its previous tree and text.
+        return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+    }
+    replace(current_, std::move(simplified));
     return {};
 }
 

@@ -1,6 +1,6 @@
-// The Options menu's commands: Sig Fig, Sci Notation and Radians. They
-// change the document settings only; the new number format applies to
-// what is printed afterwards.
+// The Options menu's commands: Sig Fig, Sci Notation and Radians change the
+// document settings only, and the new number format applies to what is
+// printed afterwards; Simplify results is an option of the run.
 #include "engine/number_format.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -31,4 +31,9 @@ CommandResult Workbench::toggle_angle() {
     write_log(result, QString::fromUtf8(settings_.radians ? msg::LOG_RADIANS : msg::LOG_DEGREES));
     for (auto& eq : equations_) eq->radians = settings_.radians;
     return result;
+}
+
+CommandResult Workbench::toggle_simplify_results() {
+    run_options_.simplify_results = !run_options_.simplify_results;
+    return {};
 }

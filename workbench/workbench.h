@@ -89,6 +89,9 @@ public:
     CommandResult undo_delete();
     CommandResult delete_all();
     CommandResult tidy();
+    /// Rewrites the current equation with like terms and equal factors
+    /// collected (engine/simplify.h); writes no log line.
+    CommandResult simplify();
     CommandResult cut();
     CommandResult copy() const;
     CommandResult paste(const QString& clipboard_text);
@@ -100,6 +103,13 @@ public:
     CommandResult set_sig_figs(const QString& text);
     CommandResult toggle_sci_notation();
     CommandResult toggle_angle();
+    /// Whether the results of Differentiate pass through Simplify. The
+    /// configuration gives the start value; it holds for the run and is no
+    /// part of the document settings.
+    bool simplify_results() const { return run_options_.simplify_results; }
+    void set_run_options(const RunOptions& options) { run_options_ = options; }
+    /// Turns "Simplify results" on or off; writes no log line.
+    CommandResult toggle_simplify_results();
 
     // Calculation commands (calc_commands.cpp).
     /// Why the calculation cannot start on the current equation (no
@@ -146,6 +156,7 @@ private:
     /// The equation the last Delete removed, for "Undo delete".
     std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
+    RunOptions run_options_;
     /// Whether the last calculation recorded new values, which the
     /// equation it derives then joins.
     bool values_recorded_ = false;

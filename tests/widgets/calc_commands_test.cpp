@@ -85,6 +85,7 @@ private slots:
     void find_root_swaps_step_and_accuracy_data();
     void find_root_swaps_step_and_accuracy();
     void differentiate_appends_and_selects();
+    void simplify_results_simplifies_each_derivative();
     void derived_equations_after_an_error_data();
     void derived_equations_after_an_error();
     void power_series_about_the_typed_point();
@@ -441,6 +442,43 @@ void CalcCommandsTest::differentiate_appends_and_selects() {
     QCOMPARE(d->radians, window->document_settings().radians);
     QCOMPARE(log_text(), "Differentiate equation 3 with respect to y\nEquation 6 = " + text + "\n");
     QCOMPARE(pane->text(), QStringLiteral("earlier"));
+}
+
+void CalcCommandsTest::simplify_results_simplifies_each_derivative() {
+    QVERIFY(enter_all({"x*exp(x)*sin(x)"}));
+    QAction* option = item(window->menu_bar(), "Options", "Simplify results");
+    QVERIFY(!option->isChecked());
+    DialogScript script;
+    script.then(answer({0}, {}));
+    window->set_current(1);
+    trigger("Evaluating", "Differentiate");
+    const QString tidied = rows().value(1);
+
+    forget_log();
+    trigger("Options", "Simplify results");
+    QVERIFY(option->isChecked());
+    QCOMPARE(log_text(), QString());  // the option writes no log line
+    script.then(answer({0}, {}));
+    window->set_current(1);
+    trigger("Evaluating", "Differentiate");
+    const QString simplified = rows().value(2);
+    QCOMPARE(simplified, QStringLiteral("x * exp x * sin x + x * exp x * cos x + exp x * sin x"));
+    QVERIFY(simplified != tidied);
+    QCOMPARE(log_text(), "Differentiate equation 1 with respect to x\nEquation 3 = " + simplified + "\n");
+    // Both derivatives by meaning.
+    for (const int n : {2, 3}) {
+        window->equation(n)->variables[0]->value = 0.7;
+        const double expected = std::exp(0.7) * (std::sin(0.7) + 0.7 * std::sin(0.7) + 0.7 * std::cos(0.7));
+        QVERIFY(std::fabs(window->equation(n)->evaluate() - expected) <= 1e-12 * expected);
+    }
+
+    trigger("Options", "Simplify results");
+    QVERIFY(!option->isChecked());
+    script.then(answer({0}, {}));
+    window->set_current(1);
+    trigger("Evaluating", "Differentiate");
+    QCOMPARE(rows().value(3), tidied);
+    QCOMPARE(script.pending(), 0);
 }
 
 void CalcCommandsTest::derived_equations_after_an_error_data() {

@@ -118,6 +118,7 @@ private slots:
     void default_file_comes_from_home();
     void unreadable_named_file_is_silent();
     void printer_object_takes_the_keys();
+    void simplify_key_checks_the_option_for_the_run();
 };
 
 void ConfigTest::reads_text_data() {
@@ -420,6 +421,34 @@ void ConfigTest::printer_object_takes_the_keys() {
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Legal);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(window.print_program(), QStringLiteral("lpr -p x"));
+}
+
+void ConfigTest::simplify_key_checks_the_option_for_the_run() {
+    QTemporaryDir dir;
+    DialogScript script;
+    Math_Main window(nullptr, write_file(dir, "zymrc", "simplify 1\n"), std::nullopt, "Sumquill");
+    QAction* option = widget_test::item(window.menu_bar(), "Options", "Simplify results");
+    QVERIFY(option->isCheckable());
+    QVERIFY(option->isChecked());
+    QVERIFY(window.workbench().simplify_results());
+    // Toggled, it holds for the run: New resets the document settings only.
+    option->trigger();
+    QVERIFY(!option->isChecked());
+    widget_test::item(window.menu_bar(), "File", "New")->trigger();
+    QVERIFY(!option->isChecked());
+    // Documents do not store it: a document saved with it off opens without
+    // turning it off again once it is on.
+    const QString document = dir.filePath("a.zym");
+    QVERIFY(window.workbench().save(document).done);
+    option->trigger();
+    QVERIFY(window.workbench().open(document).done);
+    window.reset_settings();
+    QVERIFY(option->isChecked());
+    QCOMPARE(script.seen.size(), 0);
+
+    // Without the key it starts off.
+    Math_Main plain(nullptr, write_file(dir, "empty", "sigfig 5\n"), std::nullopt, "Sumquill");
+    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Simplify results")->isChecked());
 }
 
 ZYM_WIDGET_TEST_MAIN(ConfigTest)

@@ -44,6 +44,7 @@ private slots:
     void delete_all_answers_no_to_return();
     void tidy_keeps_the_list_and_writes_nothing_data();
     void tidy_keeps_the_list_and_writes_nothing();
+    void simplify_collects_and_writes_nothing();
     void cut_then_paste_moves_to_the_end();
     void copy_puts_the_text_on_the_clipboard();
     void paste_reports_bad_clipboard_data();
@@ -476,6 +477,30 @@ void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing() {
     QCOMPARE(rows().value(1), QString::fromStdString(window->equation(2)->text));
     QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), QStringLiteral("0.5"));
     QCOMPARE(log_text(), QString());
+}
+
+void ListCommandsTest::simplify_collects_and_writes_nothing() {
+    QAction* simplify = item(window->menu_bar(), "Equations", "Simplify");
+    QVERIFY(!simplify->isEnabled());  // no equation selected
+    QVERIFY(enter_all({"x+1", "2*y+3*y+y*y"}));
+    QVERIFY(simplify->isEnabled());
+    window->output_value(0.5);
+    forget_log();
+    const QString first = rows().value(0);
+    DialogScript script;
+    simplify->trigger();
+    widget_test::run_posted_events();  // a dialog opened later would be met now
+    QCOMPARE(script.seen.size(), 0);
+    QCOMPARE(window->equation_count(), 2);
+    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(rows(), QStringList({first, QStringLiteral("y^2 + 5y")}));
+    QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), QStringLiteral("0.5"));
+    QCOMPARE(log_text(), QString());
+    // A second Simplify changes nothing.
+    simplify->trigger();
+    QCOMPARE(rows().value(1), QStringLiteral("y^2 + 5y"));
+    window->set_current(0);
+    QVERIFY(!simplify->isEnabled());
 }
 
 void ListCommandsTest::cut_then_paste_moves_to_the_end() {

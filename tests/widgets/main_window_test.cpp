@@ -181,12 +181,12 @@ void MainWindowTest::menus_at_start_data() {
     QTest::newRow("Edit") << "Edit" << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear";
     QTest::newRow("Equations") << "Equations"
                                << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo delete[Ctrl+Z]! "
-                                  "Delete All[Ctrl+Del]! Tidy equation! Set Variables[Ctrl+T]!";
+                                  "Delete All[Ctrl+Del]! Tidy equation! Simplify! Set Variables[Ctrl+T]!";
     QTest::newRow("Evaluating") << "Evaluating"
                                 << "Evaluate[Ctrl+=]! Integrate[Ctrl+I]! Find Root[Ctrl+R]! Differentiate[Ctrl+D]! "
                                    "Power Series[Ctrl+P]! Ord Diff Eq[Ctrl+O]!";
     QTest::newRow("Graph") << "Graph" << "Plot Graph[Ctrl+G]! Graph Pref[Ctrl+F] Delete graphs!";
-    QTest::newRow("Options") << "Options" << "Sig Fig - Sci Notation[ ] Radians[x]";
+    QTest::newRow("Options") << "Options" << "Sig Fig - Sci Notation[ ] Radians[x] Simplify results[ ]";
     QTest::newRow("Help") << "Help" << "Contents[Alt+H] - About";
 }
 

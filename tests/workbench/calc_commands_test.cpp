@@ -104,6 +104,31 @@ TEST_F(WorkbenchTest, DerivedEquationsAreAppendedSelectedAndLogged) {
                          QStringLiteral("\n"));
 }
 
+TEST_F(WorkbenchTest, SimplifyResultsPassDerivativesThroughSimplify) {
+    enter_all({"x^3*sin(x)"});
+    EXPECT_FALSE(bench.simplify_results());
+    ASSERT_TRUE(bench.differentiate({1}).done);
+    const QString tidied = texts(bench)[1];
+
+    const CommandResult toggled = bench.toggle_simplify_results();
+    EXPECT_TRUE(toggled.done);
+    EXPECT_TRUE(toggled.log.isEmpty());
+    EXPECT_TRUE(bench.simplify_results());
+    bench.set_current(1);
+    const CommandResult r = bench.differentiate({1});
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(texts(bench)[2], QStringLiteral("x^3 * cos x + 3x^2 * sin x"));
+    EXPECT_EQ(r.log, QStringLiteral("Differentiate equation 1 with respect to x\nEquation 3 = x^3 * cos x + 3x^2 * sin x\n"));
+    // The document settings do not hold it, so New and a loaded document keep it.
+    bench.reset_settings();
+    EXPECT_TRUE(bench.simplify_results());
+
+    bench.toggle_simplify_results();
+    bench.set_current(1);
+    ASSERT_TRUE(bench.differentiate({1}).done);
+    EXPECT_EQ(texts(bench)[3], tidied);
+}
+
 TEST_F(WorkbenchTest, DerivedEquationsTakeTheDocumentAngleUnit) {
     enter_all({"sin(x)"});
     bench.toggle_angle();

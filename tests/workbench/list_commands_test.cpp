@@ -57,6 +57,7 @@ TEST_F(WorkbenchTest, CommandsThatNeedASelectionRefuseWithoutOne) {
     const Row rows[] = {
         {"edit", bench.edit(QStringLiteral("y")), "No equation selected"},
         {"tidy", bench.tidy(), "No equation selected"},
+        {"simplify", bench.simplify(), "No equation selected"},
         {"cut", bench.cut(), "No equation selected"},
         {"copy", bench.copy(), "No equation selected"},
         {"delete", bench.delete_current(), "No equation selected to delete"},
@@ -208,6 +209,19 @@ TEST_F(WorkbenchTest, TidyKeepsTheNumberAndTheSelection) {
     EXPECT_TRUE(r.log.isEmpty());
     EXPECT_EQ(bench.current(), 2);
     EXPECT_EQ(bench.equation_count(), 2);
+}
+
+TEST_F(WorkbenchTest, SimplifyReplacesInPlaceAndUndoBringsTheOldTextBack) {
+    enter_all({"x", "2*y + 3*y + y*y"});
+    const QString before = texts(bench)[1];
+    const CommandResult r = bench.simplify();
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.log.isEmpty());
+    EXPECT_FALSE(r.output.has_value());
+    EXPECT_EQ(bench.current(), 2);
+    EXPECT_EQ(texts(bench), QStringList({QStringLiteral("x"), QStringLiteral("y^2 + 5y")}));
+    ASSERT_TRUE(bench.undo().done);
+    EXPECT_EQ(texts(bench)[1], before);
 }
 
 TEST_F(WorkbenchTest, NewEquationsTakeTheDocumentAngleUnit) {

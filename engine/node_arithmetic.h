@@ -1,8 +1,8 @@
 #pragma once
-// The evaluation of expression trees, shared by Equation::evaluate (which runs
-// a compiled, flat form of the tree) and Equation::evaluate_node (which walks
-// the tree itself). Both compute every node with the same C library calls and
-// raise the same errors at the same node.
+// The arithmetic of one node, shared by the compiled form of a tree
+// (compiled_program) and the tree walk (Equation::evaluate_node), so both
+// compute every node with the same C library calls and raise the same
+// errors at the same node.
 
 #include <cerrno>
 #include <cmath>
