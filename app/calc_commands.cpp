@@ -61,6 +61,7 @@ void Math_Main::power_series() {
 
 void Math_Main::ode() {
     if (!may_start(Calculation::ode)) return;
-    if (auto request = ask_ode(this, *model.current_equation(), model.settings().calc, model.parser()))
+    Equation& eq = *model.current_equation();
+    if (auto request = ask_ode(this, eq, model.settings().calc, model.parser(), model.last_initial_y(eq)))
         show_result(model.solve_ode(*request));
 }

@@ -68,14 +68,16 @@ std::optional<SeriesRequest> ask_series(QWidget* parent, Equation& eq, EqnParser
     return SeriesRequest{variable, terms, take_values(eq, before)};
 }
 
-std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange& range, EqnParser& parser) {
+std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange& range, EqnParser& parser,
+                                  std::optional<double> initial_y) {
     const std::vector<double> before = values_of(eq);
     CalcRange working = range;
     int x_variable = 0;
     int y_variable = 0;
-    double initial_y = 0;
-    NumODE dialog(&x_variable, &y_variable, &working, &initial_y, &eq, &parser, nullptr, parent);
+    double initial = 0;
+    NumODE dialog(&x_variable, &y_variable, &working, &initial, &eq, &parser, nullptr, parent);
+    if (initial_y) dialog.set_initial_y(*initial_y);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, initial_y,
+    return OdeRequest{x_variable, y_variable, working.from, working.to, working.step, initial,
                       take_values(eq, before)};
 }

@@ -21,4 +21,6 @@ std::optional<IntegrateRequest> ask_integration(QWidget* parent, Equation& eq, c
 std::optional<RootRequest> ask_root(QWidget* parent, Equation& eq, const CalcRange& range, EqnParser& parser);
 std::optional<DerivativeRequest> ask_derivative(QWidget* parent, const Equation& eq);
 std::optional<SeriesRequest> ask_series(QWidget* parent, Equation& eq, EqnParser& parser);
-std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange& range, EqnParser& parser);
+/// `initial_y`: the value the last run on this equation started from.
+std::optional<OdeRequest> ask_ode(QWidget* parent, Equation& eq, const CalcRange& range, EqnParser& parser,
+                                  std::optional<double> initial_y);

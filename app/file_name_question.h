@@ -12,6 +12,8 @@ struct FileNameQuestion {
     QString caption;  ///< the dialog's caption: "Open", "Save As", "Log to file"
     QString filter;   ///< the one name filter offered
     bool for_saving = false;
+    /// The ending a name typed without one receives ("zym"), or empty.
+    QString default_suffix;
 };
 
 /// Asks the question; none when the user cancelled.

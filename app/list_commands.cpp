@@ -55,7 +55,9 @@ void Math_Main::select() {
 
 void Math_Main::delete_current() { show_result(model.delete_current()); }
 
-void Math_Main::undo() { show_result(model.undo_delete()); }
+void Math_Main::undo() { show_result(model.undo()); }
+
+void Math_Main::redo() { show_result(model.redo()); }
 
 void Math_Main::delete_all() {
     if (model.equation_count() == 0) return;

@@ -2,6 +2,7 @@
 // the handlers of the icon bar and the equation view.
 #include "app/equation_frame.h"
 #include "app/mainwin.h"
+#include "app/menu_mnemonics.h"
 #include "app/messages.h"
 
 // ---------------------------------------------------------------------------
@@ -31,10 +32,14 @@ void Math_Main::build_menus() {
                                           "QMenuBar::item { padding: 3px 5px; }"));
 
     QMenu* file = add_menu("&File");
+    file_menu = file;
     add_item(file, "New", &Math_Main::new_, Qt::ALT | Qt::Key_N);
     add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
     add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
     add_item(file, "Save As", &Math_Main::save_as, Qt::ALT | Qt::Key_A);
+    recent_menu = file->addMenu(QString::fromUtf8(msg::RECENT_MENU));
+    connect(recent_menu, &QMenu::aboutToShow, this, &Math_Main::fill_recent_menu);
+    fill_recent_menu();
     log_item = add_item(file, msg::LOG_TO_FILE_ITEM, &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
     file->addSeparator();
     add_item(file, "Exit", &Math_Main::quit_app, Qt::ALT | Qt::Key_X);
@@ -51,7 +56,11 @@ void Math_Main::build_menus() {
     selection_items << add_item(eqns, "Edit", &Math_Main::edit_, Qt::CTRL | Qt::Key_E);
     list_items << add_item(eqns, "Select", &Math_Main::select, Qt::CTRL | Qt::Key_S);
     list_items << add_item(eqns, "Delete", &Math_Main::delete_current, Qt::Key_Delete);
-    undo_item = add_item(eqns, "Undo delete", &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
+    // Ctrl+Z, which once brought back the last deleted equation, undoes any
+    // change of the list, many steps deep; Redo makes it again.
+    undo_item = add_item(eqns, msg::UNDO_ITEM, &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
+    redo_item = add_item(eqns, msg::REDO_ITEM, &Math_Main::redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    redo_item->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     list_items << add_item(eqns, "Delete All", &Math_Main::delete_all, Qt::CTRL | Qt::Key_Delete);
     selection_items << add_item(eqns, "Tidy equation", &Math_Main::tidy);
     selection_items << add_item(eqns, "Simplify", &Math_Main::simplify);
@@ -93,9 +102,12 @@ void Math_Main::build_menus() {
                     << add_item(popup_menu, "Delete", &Math_Main::delete_current)
                     << add_item(popup_menu, "Tidy equation", &Math_Main::tidy);
 
+    for (QAction* m : menubar->actions()) give_mnemonics(m->menu());
+    give_mnemonics(popup_menu);
     update_selection_items();
     update_list_items();
     undo_item->setEnabled(false);
+    redo_item->setEnabled(false);
     delete_graphs_item->setEnabled(false);
     update_check_marks();
 }

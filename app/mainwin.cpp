@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -42,6 +43,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
             reset_settings();
         }
     }
+    update_title();
     show_startup_messages();
 }
 
@@ -115,8 +117,19 @@ void Math_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Math_Main::closeEvent(QCloseEvent* event) {
-    quit_app();
+    if (!may_drop_document()) {
+        event->ignore();
+        return;
+    }
+    end_program();
     event->accept();
+}
+
+void Math_Main::update_title() {
+    const std::optional<QString>& name = model.document_name();
+    const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(msg::UNTITLED);
+    setWindowTitle(QString::fromUtf8(msg::TITLE).arg(shown));
+    setWindowModified(model.is_modified());
 }
 
 // ---------------------------------------------------------------------------
@@ -156,13 +169,22 @@ bool Math_Main::show_result(const CommandResult& result) {
     }
     if (result.clipboard) clipboard->setText(*result.clipboard);
     show_state();
+    if (!result.notice.isEmpty()) {
+        // A remark on a result that stands: a box of the command's own, not
+        // an "Error!" one.
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(result.notice_caption), result.notice,
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
     return result.done;
 }
 
 void Math_Main::show_state() {
     update_selection_items();
     update_list_items();
-    undo_item->setEnabled(model.can_undo_delete());
+    undo_item->setEnabled(model.history().can_undo());
+    redo_item->setEnabled(model.history().can_redo());
+    update_title();
     update_check_marks();
     refresh_view();
 }
@@ -185,6 +207,10 @@ void Math_Main::about() {
 }
 
 void Math_Main::quit_app() {
+    if (may_drop_document()) end_program();
+}
+
+void Math_Main::end_program() {
     model.log().close();
     QCoreApplication::exit(0);
 }

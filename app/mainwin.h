@@ -69,7 +69,7 @@ public:
     const QString& print_program() const { return print_command; }
     QPrinter* printer_object() const { return printer.get(); }
     EventLog& event_log() { return model.log(); }
-    bool has_undo() const { return model.can_undo_delete(); }
+    bool has_undo() const { return model.history().can_undo(); }
     QMenuBar* menu_bar() const { return menubar; }
     QMenu* context_menu() const { return popup_menu; }
     /// The help window once Contents opened it, else null.
@@ -106,6 +106,7 @@ public slots:
     void select();
     void delete_current();
     void undo();
+    void redo();
     void delete_all();
     void tidy();
     void simplify();
@@ -204,6 +205,25 @@ private:
 
     // Documents (document_commands.cpp): New, Open, Save, Save As and the log.
     bool save_file(const QString& name);
+    /// Asks "Save changes to the document?" when the document changed since
+    /// it was saved or loaded; true when it may be dropped (nothing changed,
+    /// Discard, or Save and the file was written).
+    bool may_drop_document();
+    /// Save, or Save As for an untitled document; true when written.
+    bool save_document();
+    bool save_document_as();
+    /// Opens a regular file, putting it first among the recent documents.
+    void open_document(const QString& name);
+    void open_recent(const QString& name);
+    /// The File menu's "Recent documents", made anew each time it opens.
+    void fill_recent_menu();
+    QMenu* recent_menu = nullptr;
+    QMenu* file_menu = nullptr;
+    QAction* redo_item = nullptr;
+    /// Names the document in the title and marks unsaved changes.
+    void update_title();
+    /// Ends the program: the log is closed and the event loop ends.
+    void end_program();
     int load_file(const QString& name);
     /// Asks for a file name with one name filter, through the file dialog
     /// unless set_file_name_question replaced it; none when cancelled.

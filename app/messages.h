@@ -32,8 +32,6 @@ inline constexpr const char* DELETE_ALL_CAPTION = "Delete Equations";
 inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\ndelete all equations";
 
 // Configuration file, as the main window reports it.
-inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
-inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
 
 // Main window.
 inline constexpr const char* EQUATIONS_CAPTION = "Equations";
@@ -62,6 +60,18 @@ inline constexpr const char* OPEN_DIALOG_CAPTION = "Open";
 inline constexpr const char* SAVE_DIALOG_CAPTION = "Save As";
 inline constexpr const char* LOG_DIALOG_CAPTION = "Log to file";
 inline constexpr const char* DOCUMENT_FILTER = "*.zym";
+/// Save As gives a name typed without an ending this one.
+inline constexpr const char* DOCUMENT_SUFFIX = "zym";
+
+// The document in the window's title, and the question before it is dropped.
+inline constexpr const char* TITLE = "%1[*] \u2014 Sumquill";
+inline constexpr const char* UNTITLED = "Untitled";
+inline constexpr const char* SAVE_CHANGES_CAPTION = "Sumquill";
+inline constexpr const char* SAVE_CHANGES_QUESTION = "Save changes to the document?";
+inline constexpr const char* RECENT_MENU = "Recent documents";
+inline constexpr const char* RECENT_MISSING = "The document no longer exists: %1";
+inline constexpr const char* UNDO_ITEM = "Undo";
+inline constexpr const char* REDO_ITEM = "Redo";
 inline constexpr const char* LOG_FILTER = "*.log";
 inline constexpr const char* LOG_TO_FILE_ITEM = "Log to file";
 inline constexpr const char* STOP_LOGGING_ITEM = "Stop logging";

@@ -2,10 +2,7 @@
 // file into the default settings and the printer, and holds the error boxes
 // of start-up until the window is on screen.
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -17,24 +14,13 @@
 #include "app/mainwin.h"
 #include "app/messages.h"
 #include "dialogs/error_box.h"
+#include "workbench/configuration_file.h"
 
 void Math_Main::read_config(const std::optional<QString>& name) {
-    model.set_defaults(Settings());
-    model.set_run_options(RunOptions());
-    QString file_name = QDir::home().filePath(QStringLiteral(".zymrc"));
-    if (name) {
-        if (!QFileInfo::exists(*name)) {
-            report_error(msg::CONFIG_MISSING);
-            return;
-        }
-        file_name = *name;
-    }
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    // One byte more than the reader takes tells it that the file is longer.
-    const QByteArray text = file.read(static_cast<qint64>(CONFIG_READ_LIMIT) + 1);
-    const ConfigResult result = read_config_text(std::string_view(text.constData(), text.size()));
-
+    // zymc reads the same file the same way; the window reports in boxes.
+    const ConfigurationFile config = read_configuration_file(name);
+    if (config.named_file_missing) report_error(msg::CONFIG_MISSING);
+    const ConfigResult& result = config.result;
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
     model.set_defaults(result.settings);

@@ -27,6 +27,8 @@ struct GraphSettings {
     double ytic = 0.0;
     double xgrid = -1.0;
     double ygrid = -1.0;
+
+    friend bool operator==(const GraphSettings&, const GraphSettings&) = default;
 };
 
 /// Every option of the program; the built-in defaults are the initial values.
@@ -36,6 +38,8 @@ struct Settings {
     int32_t sigfig = 8;
     CalcRange calc{-1.0, 1.0, 0.1, 0.001};
     GraphSettings graph;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 /// True when every real of the settings is a finite number. The

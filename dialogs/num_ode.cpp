@@ -6,6 +6,18 @@
 #include "dialogs/set_var.h"
 #include "dialogs/text_fit.h"
 #include "engine/equation.h"
+#include "workbench/ode_variables.h"
+
+namespace {
+
+/// Puts the list (NONE first, then the variables) on the variable of that
+/// name, when the equation has one.
+void preselect(QListWidget* list, const char* name) {
+    const QList<QListWidgetItem*> found = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    if (!found.isEmpty() && list->row(found.first()) > 0) list->setCurrentRow(list->row(found.first()));
+}
+
+}  // namespace
 
 NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initial_y, Equation* equation,
                EqnParser* parser, const char* name, QWidget* parent)
@@ -21,6 +33,8 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
     x_list_ = new_variable_list(this, *equation_, {30, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
     new_label(this, msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
     y_list_ = new_variable_list(this, *equation_, {160, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
+    preselect(x_list_, "x");
+    preselect(y_list_, "y");
 
     new_label(this, msg::RANGE_LABEL, {310, 30, 150, 15});
     new_label(this, msg::FROM_LABEL, {310, 50, 150, 15});
@@ -60,6 +74,8 @@ void NumODE::button_ok() {
     if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_INITIAL));
     if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
     if (!(step > 0)) return show_field_error(this, msg::STEP_NOT_POSITIVE);
+    const QString refused = ode_variables_refusal(x_list_->currentRow(), y_list_->currentRow());
+    if (!refused.isEmpty()) return show_error_box(this, refused);
 
     *x_variable_ = x_list_->currentRow();
     *y_variable_ = y_list_->currentRow();
@@ -69,6 +85,8 @@ void NumODE::button_ok() {
     *initial_y_ = initial;
     accept();
 }
+
+void NumODE::set_initial_y(double y) { show_number(initial_, y); }
 
 void NumODE::set_var() {
     SetVar dialog(equation_, nullptr, parser, nullptr, this);

@@ -14,12 +14,18 @@ class Equation;
 class NumODE : public EqnDialog {
     Q_OBJECT
 public:
-    /// The fields show range->from, to and step, and "0" for the initial y.
-    /// On OK the variables receive the rows chosen (0 = none, n = variable
-    /// n), the range from, to and step, and initial_y the initial y value;
-    /// the range's accuracy is not touched.
+    /// The fields show range->from, to and step, and "0" for the initial y
+    /// (see set_initial_y); the lists start on the variables named x and y
+    /// when the equation has them, else on NONE. On OK the variables receive
+    /// the rows chosen (0 = none, n = variable n), the range from, to and
+    /// step, and initial_y the initial y value; the range's accuracy is not
+    /// touched. Both lists on NONE, or one variable in both, are refused with
+    /// a message and the dialog stays open.
     NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initial_y, Equation* equation,
            EqnParser* parser, const char* name = nullptr, QWidget* parent = nullptr);
+
+    /// Shows a remembered initial y value instead of "0".
+    void set_initial_y(double y);
 
 public slots:
     void button_ok();

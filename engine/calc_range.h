@@ -7,4 +7,6 @@ struct CalcRange {
     double to = 0.0;
     double step = 0.0;
     double acc = 0.0;
+
+    friend bool operator==(const CalcRange&, const CalcRange&) = default;
 };

@@ -78,6 +78,9 @@ deb=${debs[0]}
 echo "${deb##*/}"
 dpkg-deb --contents "$deb" | awk '{print $NF}' >"$work/contents"
 for path in ./usr/bin/zym \
+            ./usr/bin/zymc \
+            ./usr/share/man/man1/zymc.1.gz \
+            ./usr/share/bash-completion/completions/zymc \
             ./usr/share/applications/$id.desktop \
             ./usr/share/icons/hicolor/scalable/apps/$id.svg \
             ./usr/share/icons/hicolor/48x48/apps/$id.png \
@@ -110,6 +113,13 @@ for version in "$package_version" "$metainfo_version" "$manual_version"; do
   [ "$version" = "$program_version" ] ||
     fail "versions differ: program $program_version, package $package_version," \
          "metainfo $metainfo_version, manual page $manual_version"
+done
+# zymc is the same release, and runs with no display at all.
+zymc_version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/zymc" -v | sed -n 's/^zymc version //p')
+zymc_manual_version=$(zcat "$share/man/man1/zymc.1.gz" | sed -n 's/^\.TH .*"zymc \([^"]*\)".*/\1/p')
+for version in "$zymc_version" "$zymc_manual_version"; do
+  [ "$version" = "$program_version" ] ||
+    fail "versions differ: zym $program_version, zymc $zymc_version, zymc manual page $zymc_manual_version"
 done
 echo "zym $program_version"
 echo "packaging check passed"

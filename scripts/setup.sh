@@ -58,6 +58,10 @@ case "$mode" in
     echo "Repeated derivatives with Simplify, beside GiNaC:"
     ./build-bench/bench/derivative_bench
     echo
+    echo "zymc start-up (one process per iteration):"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./build-bench/bench/zymc_startup
+    echo
+    echo "Saving and opening documents:"
     ./build-bench/bench/document_bench
     echo
     echo "Instructions per evaluation (callgrind):"

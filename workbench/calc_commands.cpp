@@ -3,10 +3,13 @@
 // Eq. Each takes the parameters its dialog returned, runs the engine and
 // gives a result for the output pane or adds a new equation; its log line
 // is written only after the engine has succeeded.
+#include <algorithm>
+
 #include "engine/error.h"
 #include "engine/simplify.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
+#include "workbench/ode_variables.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
@@ -167,10 +170,15 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     if (!run(msg::CALC_FIND_ROOT, *eq, before,
              [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
         return result;
-    return output(value, text(msg::LOG_ROOT) + QString::number(current_) + text(msg::LOG_ROOT_RANGE) +
-                             real(range.from) + text(msg::LOG_LESS_THAN) +
-                             QString::fromUtf8(eq->variable_name(request.variable)) + text(msg::LOG_LESS_THAN) +
-                             real(range.to));
+    result = output(value, text(msg::LOG_ROOT) + QString::number(current_) + text(msg::LOG_ROOT_RANGE) +
+                               real(range.from) + text(msg::LOG_LESS_THAN) +
+                               QString::fromUtf8(eq->variable_name(request.variable)) + text(msg::LOG_LESS_THAN) +
+                               real(range.to));
+    if (value < std::min(range.from, range.to) || value > std::max(range.from, range.to)) {
+        result.notice = text(msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to));
+        result.notice_caption = msg::CALC_FIND_ROOT;
+    }
+    return result;
 }
 
 CommandResult Workbench::differentiate(const DerivativeRequest& request) {
@@ -211,9 +219,25 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
                                                  QLatin1Char('\n'));
 }
 
+QString ode_variables_refusal(int x_variable, int y_variable) {
+    if (x_variable == 0 && y_variable == 0) return text(msg::ODE_NO_VARIABLES);
+    if (x_variable == y_variable) return text(msg::ODE_SAME_VARIABLES);
+    return {};
+}
+
+std::optional<double> Workbench::last_initial_y(const Equation& eq) const {
+    if (last_initial_y_.first.empty() || last_initial_y_.first != eq.text) return std::nullopt;
+    return last_initial_y_.second;
+}
+
 CommandResult Workbench::solve_ode(const OdeRequest& request) {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    // Without a y variable and an x variable that differ, the solution
+    // would be a number that means nothing.
+    if (const QString refused = ode_variables_refusal(request.x_variable, request.y_variable); !refused.isEmpty())
+        return CommandResult::failed(refused);
+    last_initial_y_ = {eq->text, request.initial_y};
     const Snapshot before = snapshot(*eq);
     apply_values(*eq, request.values);
     settings_.calc.from = request.from;

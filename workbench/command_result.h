@@ -22,6 +22,10 @@ struct CommandResult {
     std::optional<QString> clipboard;
     /// What the command wrote into the log (empty while logging is off).
     QString log;
+    /// A remark on a result that stands (the root lies outside the
+    /// interval), shown in a box captioned `notice_caption` after it.
+    QString notice;
+    const char* notice_caption = nullptr;  ///< one of the workbench's texts
 
     static CommandResult failed(const QString& error) {
         CommandResult r;

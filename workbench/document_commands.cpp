@@ -3,12 +3,17 @@
 #include "document/document_reader.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
+#include <QFileInfo>
+
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
 CommandResult Workbench::save(const QString& name) {
     switch (save_document(name, {settings_, current_, second_, equations_})) {
-        case SaveResult::saved: document_name_ = name; return {};
+        case SaveResult::saved:
+            document_name_ = name;
+            mark_saved();
+            return {};
         case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
         case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
         case SaveResult::too_many_equations:
@@ -31,6 +36,7 @@ int Workbench::load(const QString& name) {
     // The saved number is selected when it names an equation of the list.
     set_current(document.current);
     history_.clear();
+    mark_saved();
     return DOCUMENT_LOADED;
 }
 
@@ -40,6 +46,13 @@ CommandResult Workbench::open(const QString& name) {
     CommandResult result;
     write_log(result, QString::fromUtf8(msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;
+}
+
+CommandResult Workbench::open_document(const QString& name) {
+    const QFileInfo file(name);
+    if (file.exists() && !file.isFile())
+        return CommandResult::failed(QString::fromUtf8(msg::NOT_A_REGULAR_FILE).arg(name));
+    return open(name);
 }
 
 CommandResult Workbench::start_logging(const QString& name) {

@@ -30,6 +30,7 @@ void EditHistory::record(int first, EquationList taken, int put_count, ListSelec
     step.before = before;
     step.after = after;
     step.joins_previous = joins_previous && done_ > 0;
+    step.state = next_state_++;
     bytes_ += step.bytes;
     steps_.push_back(std::move(step));
     done_ = steps_.size();
@@ -62,6 +63,7 @@ void EditHistory::clear() {
     steps_.clear();
     done_ = 0;
     bytes_ = 0;
+    base_state_ = next_state_++;
 }
 
 void EditHistory::swap_sides(EquationList& list, Step& step, int in_list) {
@@ -79,6 +81,7 @@ void EditHistory::swap_sides(EquationList& list, Step& step, int in_list) {
 void EditHistory::drop_oldest_while_over_bound() {
     while (steps_.size() > 1 && (steps_.size() > MAX_STEPS || bytes_ > MAX_BYTES)) {
         bytes_ -= steps_.front().bytes;
+        base_state_ = steps_.front().state;
         steps_.pop_front();
         steps_.front().joins_previous = false;
         if (done_ > 0) --done_;

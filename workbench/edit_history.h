@@ -11,6 +11,7 @@
 // copy of it; a Delete All holds the whole list once.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "engine/equation_list.h"
@@ -43,6 +44,11 @@ public:
 
     void clear();
     std::size_t step_count() const { return steps_.size(); }
+
+    /// Names the list's state: it is the same after an undo and a redo that
+    /// come back to it, and no other state ever has it. A document is
+    /// unchanged when its state is the one it was saved or loaded in.
+    std::uint64_t state() const { return done_ == 0 ? base_state_ : steps_[done_ - 1].state; }
     /// Bytes of the equations the history holds.
     std::size_t bytes() const { return bytes_; }
 
@@ -56,8 +62,11 @@ private:
         ListSelection before;
         ListSelection after;
         bool joins_previous = false;
+        std::uint64_t state = 0;  ///< the state of the list after the step
     };
     std::deque<Step> steps_;
+    std::uint64_t base_state_ = 0;  ///< the state before the oldest step kept
+    std::uint64_t next_state_ = 1;
     std::size_t done_ = 0;  ///< steps_[0, done_) are done, the rest undone
     std::size_t bytes_ = 0;
 

@@ -43,7 +43,18 @@ void Workbench::reset_settings() {
     current_ = 0;
     second_ = 0;
     document_name_.reset();
+    // A new document starts a history of its own.
+    history_.clear();
+    mark_saved();
+    if (!equations_.empty()) saved_state_ = NEVER_SAVED;
 }
+
+void Workbench::mark_saved() {
+    saved_state_ = history_.state();
+    saved_settings_ = settings_;
+}
+
+bool Workbench::is_modified() const { return history_.state() != saved_state_ || !(settings_ == saved_settings_); }
 
 QString Workbench::format_result(double value) const {
     return QString::fromStdString(format_number(value, settings_.sigfig, settings_.scinot));

@@ -8,9 +8,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "config/settings.h"
@@ -74,7 +77,13 @@ public:
     /// The configured defaults; reset_settings() copies them.
     void set_defaults(const Settings& defaults) { defaults_ = defaults; }
     /// Document settings back to the defaults, no selection, no document name.
+    /// An empty list is then an unchanged new document; a list that keeps
+    /// its equations (New answered No to Delete All) is a changed one.
     void reset_settings();
+
+    /// True when the list, a variable value or a document setting changed
+    /// since the document was last saved or loaded (or made new).
+    bool is_modified() const;
     void set_calculation_runner(CalculationRunner runner) { runner_ = std::move(runner); }
 
     /// A result in the document's number format, as the output pane shows it.
@@ -127,6 +136,9 @@ public:
     CommandResult differentiate(const DerivativeRequest& request);
     CommandResult power_series(const SeriesRequest& request);
     CommandResult solve_ode(const OdeRequest& request);
+    /// The initial y of the last Ord Diff Eq run on an equation of this
+    /// text, for the next run of the same equation; not kept in documents.
+    std::optional<double> last_initial_y(const Equation& eq) const;
 
     // Graphs (graph_commands.cpp).
     /// Samples the current equation (and for a parametric graph the second
@@ -139,6 +151,9 @@ public:
     /// whole; the status of the reader (0 when loaded).
     int load(const QString& name);
     CommandResult open(const QString& name);
+    /// Open as the window's File menu runs it: a regular file only, refused
+    /// at once otherwise (a start-up document may still come from a pipe).
+    CommandResult open_document(const QString& name);
     /// Starts logging into the file; the error text when it cannot be opened.
     CommandResult start_logging(const QString& name);
     void stop_logging() { log_.close(); }
@@ -156,6 +171,16 @@ private:
     /// The equation the last Delete removed, for "Undo delete".
     std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
+    /// The list's state and the settings when the document was last saved
+    /// or loaded; see is_modified().
+    std::uint64_t saved_state_ = 0;
+    Settings saved_settings_;
+    /// A saved state that no list ever has: the document is changed.
+    static constexpr std::uint64_t NEVER_SAVED = UINT64_MAX;
+    void mark_saved();
+
+    /// The text of the equation the last Ord Diff Eq solved and its initial y.
+    std::pair<std::string, double> last_initial_y_;
     RunOptions run_options_;
     /// Whether the last calculation recorded new values, which the
     /// equation it derives then joins.

@@ -4,6 +4,10 @@
 
 namespace msg {
 
+// The configuration file, as zym and zymc report it.
+inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
+inline constexpr const char* CONFIG_HAS_ERRORS = "There are errors in the configuration file";
+
 // Equation list commands.
 inline constexpr const char* NO_EQUATION_SELECTED = "No equation selected";
 inline constexpr const char* NOTHING_TO_DELETE = "No equation selected to delete";
@@ -28,6 +32,13 @@ inline constexpr const char* CALC_FIND_ROOT = "Find Root";
 inline constexpr const char* CALC_DIFFERENTIATE = "Differentiate";
 inline constexpr const char* CALC_POWER_SERIES = "Power Series";
 inline constexpr const char* CALC_ODE = "Ord Diff Eq";
+
+// Remarks and refusals of the calculation commands.
+/// The search widens beyond the interval when it finds no sign change in
+/// it; the value found stands, but the user is told.
+inline constexpr const char* ROOT_OUTSIDE_INTERVAL = "The root found lies outside the interval %1 to %2";
+inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
+inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
@@ -63,5 +74,8 @@ inline constexpr const char* NO_PLOT_VARIABLE = "Variable not found for parametr
 
 // Documents.
 inline constexpr const char* LOG_OPENED = "Opened file";
+/// Open reads regular files only: a named pipe or a device would block
+/// the window until something is written to it.
+inline constexpr const char* NOT_A_REGULAR_FILE = "Only a regular file can be opened: %1 is a pipe, a device or a folder";
 
 }  // namespace msg

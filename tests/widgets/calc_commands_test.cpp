@@ -84,6 +84,8 @@ private slots:
     void integrate();
     void find_root_swaps_step_and_accuracy_data();
     void find_root_swaps_step_and_accuracy();
+    void find_root_says_when_the_root_lies_outside_the_interval_data();
+    void find_root_says_when_the_root_lies_outside_the_interval();
     void differentiate_appends_and_selects();
     void simplify_results_simplifies_each_derivative();
     void derived_equations_after_an_error_data();
@@ -91,6 +93,9 @@ private slots:
     void power_series_about_the_typed_point();
     void ode_data();
     void ode();
+    void ode_refuses_no_variable_or_one_for_both_data();
+    void ode_refuses_no_variable_or_one_for_both();
+    void ode_offers_the_last_initial_y_of_the_same_equation();
     void cancelling_a_long_integration_changes_nothing_data();
     void cancelling_a_long_integration_changes_nothing();
 
@@ -422,6 +427,45 @@ void CalcCommandsTest::find_root_swaps_step_and_accuracy() {
     QCOMPARE(window->equation(1)->variable_value(1), root);
 }
 
+void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QStringList>("typed");  // from, to, accuracy
+    QTest::addColumn<double>("root");
+    QTest::addColumn<QString>("box");        // empty: none
+    QTest::newRow("cos x - x on [2, 3]") << "cos x - x" << QStringList({"2", "3", "1E-9"}) << 0.7390851332
+                                         << "The root found lies outside the interval 2 to 3";
+    QTest::newRow("sin x / x on [2, 3]") << "sin x / x" << QStringList({"2", "3", "1E-9"}) << 3.1415926536
+                                         << "The root found lies outside the interval 2 to 3";
+    QTest::newRow("x^2 - 100 on [0, 1]") << "x^2 - 100" << QStringList({"0", "1", "1E-9"}) << 10.0
+                                         << "The root found lies outside the interval 0 to 1";
+    QTest::newRow("inside") << "x^2 - 4" << QStringList({"0", "5", "1E-9"}) << 2.0 << "";
+}
+
+void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval() {
+    QFETCH(QString, equation);
+    QFETCH(QStringList, typed);
+    QFETCH(double, root);
+    QFETCH(QString, box);
+    QVERIFY(enter_all({equation}));
+    DialogScript script;
+    QStringList offered;
+    script.then(note_then_answer(offered, {0}, typed));
+    if (!box.isEmpty()) script.answer_box();
+    trigger("Evaluating", "Find Root");
+    QCOMPARE(script.pending(), 0);
+    if (box.isEmpty()) {
+        QCOMPARE(script.seen.size(), 0);
+    } else {
+        QCOMPARE(script.seen.value(0).title, QStringLiteral("Find Root"));
+        QCOMPARE(script.seen.value(0).text, box);
+    }
+    // The value found is set and shown all the same.
+    const double found = window->equation(1)->variable_value(1);
+    QVERIFY2(std::fabs(found - root) < 1e-6, qPrintable(QString::number(found, 'g', 17)));
+    QCOMPARE(pane->text(), shown(found));
+    QVERIFY(log_text().startsWith("Root of equation 1 in the range "));
+}
+
 void CalcCommandsTest::differentiate_appends_and_selects() {
     QVERIFY(enter_all({"a+1", "b+2", "x^3*y", "c", "d"}));
     window->set_current(3);
@@ -548,8 +592,6 @@ void CalcCommandsTest::ode_data() {
                                << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' =  NULL)";
     QTest::newRow("x and y") << "x+y" << QList<int>({1, 2}) << QStringList({"0", "2", "0.01", "-1"}) << ""
                              << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' = x)";
-    QTest::newRow("no variables") << "2" << QList<int>({0, 0}) << QStringList({"0", "1", "0.5", "0"}) << ""
-                                  << "Numerical solution of dy/dx = equation 1 ('y' =  NULL, 'x' =  NULL)";
     QTest::newRow("cancelled") << "y" << QList<int>() << QStringList() << "" << "";
     QTest::newRow("divide by zero") << "1/x" << QList<int>({1, 0}) << QStringList({"0", "1", "0.1", "0"})
                                     << "Divide by zero error" << "";
@@ -587,6 +629,60 @@ void CalcCommandsTest::ode() {
     const double y = eq->solve_ode(used, rows[0], rows[1]);
     QCOMPARE(pane->text(), shown(y));
     QCOMPARE(log_text(), first_line + "\n from " + typed[0] + " to " + typed[1] + " =" + shown(y) + "\n");
+}
+
+void CalcCommandsTest::ode_refuses_no_variable_or_one_for_both_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QList<int>>("rows");  // x list, y list
+    QTest::addColumn<QString>("box");
+    QTest::newRow("none in both") << "2" << QList<int>({0, 0})
+                                  << "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
+    QTest::newRow("x in both") << "x+y" << QList<int>({1, 1}) << "Choose different variables for x and y";
+}
+
+void CalcCommandsTest::ode_refuses_no_variable_or_one_for_both() {
+    QFETCH(QString, equation);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, box);
+    QVERIFY(enter_all({equation}));
+    const CalcRange before = range();
+    DialogScript script;
+    QStringList offered;
+    // The box says which variable to choose; the dialog stays open for it.
+    script.then(note_then_answer(offered, rows, {"0", "1", "0.5", "0"})).answer_box().then([](QWidget* w) {
+        click(w, "Cancel");
+    }, "cancel the dialog that stayed open");
+    trigger("Evaluating", "Ord Diff Eq");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen.value(0).text, box);
+    QCOMPARE(pane->text(), QString());
+    QCOMPARE(log_text(), QString());
+    QVERIFY(same_range(range(), before));
+}
+
+void CalcCommandsTest::ode_offers_the_last_initial_y_of_the_same_equation() {
+    QVERIFY(enter_all({"x+y", "y"}));
+    window->set_current(1);
+    QStringList offered;
+    {
+        DialogScript script;
+        script.then(note_then_answer(offered, {1, 2}, {"0", "1", "0.1", "2.5"}));
+        trigger("Evaluating", "Ord Diff Eq");
+    }
+    QCOMPARE(offered.value(3), QStringLiteral("0"));
+    {
+        DialogScript script;
+        script.then(note_then_answer(offered, {}, {}));
+        trigger("Evaluating", "Ord Diff Eq");
+    }
+    QCOMPARE(offered.value(3), QStringLiteral("2.5"));  // the same equation again
+    window->set_current(2);
+    {
+        DialogScript script;
+        script.then(note_then_answer(offered, {}, {}));
+        trigger("Evaluating", "Ord Diff Eq");
+    }
+    QCOMPARE(offered.value(3), QStringLiteral("0"));  // another equation
 }
 
 // A Simpson integration of a long equation that would run for seconds: the

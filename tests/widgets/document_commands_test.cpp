@@ -166,17 +166,24 @@ void DocumentCommandsTest::the_file_dialog_takes_the_name_typed_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("Save As") << "Save As" << "Save As" << "save";
-    QTest::newRow("Open") << "Open" << "Open" << "open";
+    QTest::addColumn<QString>("typed");  // the name typed into the dialog
+    QTest::addColumn<QString>("file");   // the document's file then
+    QTest::newRow("Save As") << "Save As" << "Save As" << "save" << "typed.zym" << "typed.zym";
+    // A name typed without an ending gets .zym, so Open's filter shows it.
+    QTest::newRow("Save As, no ending") << "Save As" << "Save As" << "save" << "typed" << "typed.zym";
+    QTest::newRow("Save As, another ending") << "Save As" << "Save As" << "save" << "typed.doc" << "typed.doc";
+    QTest::newRow("Open") << "Open" << "Open" << "open" << "typed.zym" << "typed.zym";
 }
 
 void DocumentCommandsTest::the_file_dialog_takes_the_name_typed() {
     QFETCH(QString, command);
     QFETCH(QString, caption);
     QFETCH(QString, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
     window->set_file_name_question({});  // the program's own file dialog
     QVERIFY(enter_all({"2x + 1"}));
-    const QString name = path("typed.zym");
+    const QString name = path(typed);
     if (command == "Open") {
         QVERIFY(save_document(name, {window->document_settings(), 1, 0, window->equation_list()}) ==
                 SaveResult::saved);
@@ -185,18 +192,21 @@ void DocumentCommandsTest::the_file_dialog_takes_the_name_typed() {
         QCOMPARE(window->equation_count(), 0);
     }
     DialogScript script;
+    // The unsaved list is dropped for the document that is opened.
+    const int first = command == "Open" ? 1 : 0;
+    if (command == "Open") script.answer_box(QMessageBox::Discard);
     script.then([&script, name](QWidget* w) { type_into_file_dialog(script, w, name); }, "type into the file dialog");
     item(window->menu_bar(), "File", command)->trigger();
     QCOMPARE(script.pending(), 0);
-    QCOMPARE(script.seen.size(), 2);
-    QCOMPARE(script.seen[0].kind, QStringLiteral("file"));
-    QCOMPARE(script.seen[0].title, caption);
-    QCOMPARE(script.seen[0].text, QStringLiteral("*.zym"));
-    QCOMPARE(script.seen[0].field, mode);
-    QCOMPARE(script.seen[1].text, name);  // the whole name arrived in the field
-    QCOMPARE(window->document_file().value_or("none"), name);
+    QCOMPARE(script.seen.size(), first + 2);
+    QCOMPARE(script.seen[first].kind, QStringLiteral("file"));
+    QCOMPARE(script.seen[first].title, caption);
+    QCOMPARE(script.seen[first].text, QStringLiteral("*.zym"));
+    QCOMPARE(script.seen[first].field, mode);
+    QCOMPARE(script.seen[first + 1].text, name);  // the whole name arrived in the field
+    QCOMPARE(window->document_file().value_or("none"), path(file));
     QCOMPARE(window->equation_count(), 1);
-    QCOMPARE(load_document(name).status, int(DOCUMENT_LOADED));
+    QCOMPARE(load_document(path(file)).status, int(DOCUMENT_LOADED));
 }
 
 void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
@@ -260,9 +270,9 @@ void DocumentCommandsTest::empty_document_is_142_bytes_and_opens_with_nothing_se
     QCOMPARE(file_bytes(path("empty.zym")).size(), 142);
     QVERIFY(enter_all({"2x", "3y"}));
     DialogScript script;
-    script.file(path("empty.zym"));
+    script.answer_box(QMessageBox::Discard).file(path("empty.zym"));
     item(window->menu_bar(), "File", "Open")->trigger();
-    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.size(), 2);
     QCOMPARE(window->equation_count(), 0);
     QCOMPARE(window->current_number(), 0);
     QCOMPARE(rows(), QStringList());
@@ -429,10 +439,10 @@ void DocumentCommandsTest::open_cancelled_changes_nothing() {
     QVERIFY(enter_all({"2x"}));
     const QByteArray before = snapshot();
     DialogScript script;
-    script.file({});
+    script.answer_box(QMessageBox::Discard).file({});
     item(window->menu_bar(), "File", "Open")->trigger();
-    QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(script.seen[0].title, QStringLiteral("Open"));
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[1].title, QStringLiteral("Open"));
     QCOMPARE(snapshot(), before);
 }
 
@@ -453,13 +463,13 @@ void DocumentCommandsTest::open_deletes_the_graph_windows_only_on_success() {
     QCOMPARE(window->graph_count(), 1);
 
     DialogScript script;
-    script.file(path("bad.zym")).answer_box();
+    script.answer_box(QMessageBox::Discard).file(path("bad.zym")).answer_box();
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->graph_count(), 1);
     QVERIFY(enabled("Graph", "Delete graphs"));
 
-    script.file(path("empty.zym"));
+    script.answer_box(QMessageBox::Discard).file(path("empty.zym"));
     item(window->menu_bar(), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->graph_count(), 0);
@@ -508,7 +518,7 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Log to file"));
     QCOMPARE(script.seen[0].text, QStringLiteral("*.log"));
     QCOMPARE(script.seen[0].field, QStringLiteral("save"));
-    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Stop logging"));
     QCOMPARE(log_text(), QString());  // replaced, and nothing written yet
 
     QVERIFY(enter_all({"2x"}));
@@ -517,13 +527,13 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     QCOMPARE(script.seen[1].title, QStringLiteral("Log to file"));
     QCOMPARE(script.seen[1].text, QStringLiteral("Are you sure you wish to\nstop logging to file?"));
     QCOMPARE(script.seen[1].field, QStringLiteral("default No"));
-    QCOMPARE(log_item->text(), QStringLiteral("Stop logging"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Stop logging"));
     QVERIFY(enter_all({"3y"}));
 
     script.then(answer_question(script, QMessageBox::Yes));
     log_item->trigger();
     QCOMPARE(script.seen.size(), 3);
-    QCOMPARE(log_item->text(), QStringLiteral("Log to file"));
+    QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Log to file"));
     QVERIFY(!window->event_log().is_on());
     QVERIFY(enter_all({"4z"}));
     QCOMPARE(log_text(), QStringLiteral("Enter equation 1 = 2x\nEnter equation 2 = 3y\n"));
@@ -563,7 +573,7 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
     window->set_current(2);
     menu("Equations", "Delete");                                     // Delete equation 2
     // Commands without a log line.
-    menu("Equations", "Undo delete");
+    menu("Equations", "Undo");
     menu("Edit", "Copy");
     menu("Edit", "Paste");
     menu("Edit", "Cut");
@@ -572,11 +582,12 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
     menu("File", "Save");
     script.type("1");
     menu("Equations", "Select");
-    script.then(answer_question(script, QMessageBox::No));
+    script.then(answer_question(script, QMessageBox::No));  // saved just before: no question
     menu("File", "New");
     script.then(answer_question(script, QMessageBox::Yes));
     menu("Equations", "Delete All");                                 // Delete all equations
-    script.file(path("doc.zym"));
+    // New kept the equations in an untitled document: Open asks first.
+    script.answer_box(QMessageBox::Discard).file(path("doc.zym"));
     menu("File", "Open");                                            // Opened file
     for (const auto& seen : script.seen) QVERIFY2(seen.kind != "unexpected", qPrintable(seen.text));
     QCOMPARE(script.pending(), 0);

@@ -37,9 +37,9 @@ private slots:
     void select_takes_a_valid_number();
     void clicks_on_rows_select_data();
     void clicks_on_rows_select();
-    void delete_renumbers_and_undo_appends_data();
-    void delete_renumbers_and_undo_appends();
-    void only_the_last_delete_can_be_undone();
+    void delete_renumbers_and_undo_puts_it_back_data();
+    void delete_renumbers_and_undo_puts_it_back();
+    void undo_goes_back_step_by_step_and_redo_forward();
     void delete_all_asks_first();
     void delete_all_answers_no_to_return();
     void tidy_keeps_the_list_and_writes_nothing_data();
@@ -141,10 +141,10 @@ QString ListCommandsTest::whole_log() const {
 QString ListCommandsTest::log_text() const { return whole_log().mid(log_start); }
 
 /// The states of the items that follow the list: selection-dependent "Edit",
-/// list-dependent "Select" and "Delete All", and "Undo delete".
+/// list-dependent "Select" and "Delete All", and the history's "Undo" and "Redo".
 QString ListCommandsTest::states() const {
     QStringList on;
-    for (const char* text : {"Edit", "Select", "Delete All", "Undo delete"})
+    for (const char* text : {"Edit", "Select", "Delete All", "Undo", "Redo"})
         if (item(window->menu_bar(), "Equations", text)->isEnabled()) on << text;
     return on.join(", ");
 }
@@ -191,7 +191,7 @@ void ListCommandsTest::enter_shows_the_canonical_text() {
     QVERIFY(canonical("x+1") != "x+1");  // the view shows the printed text, not the typed one
     QCOMPARE(window->current_number(), 2);
     QCOMPARE(view->selected_row(), 2);
-    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All"));
+    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All, Undo"));
     QCOMPARE(log_text(), "Enter equation 1 = " + canonical("y*2") + "\nEnter equation 2 = " + canonical("x+1") + "\n");
 }
 
@@ -344,7 +344,7 @@ void ListCommandsTest::clicks_on_rows_select() {
     QCOMPARE(item(window->context_menu(), "Delete")->isEnabled(), current != 0);
 }
 
-void ListCommandsTest::delete_renumbers_and_undo_appends_data() {
+void ListCommandsTest::delete_renumbers_and_undo_puts_it_back_data() {
     QTest::addColumn<QString>("route");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("deleted");
@@ -353,17 +353,17 @@ void ListCommandsTest::delete_renumbers_and_undo_appends_data() {
     QTest::addColumn<QString>("states_after_delete");
     const QStringList three{"x+1", "y*2", "z-3"};
     QTest::newRow("2 of 3 by menu") << "menu" << three << 2 << QStringList{"x+1", "z-3"} << 2
-                                    << "Edit, Select, Delete All, Undo delete";
+                                    << "Edit, Select, Delete All, Undo";
     QTest::newRow("2 of 3 by Delete key") << "accelerator" << three << 2 << QStringList{"x+1", "z-3"} << 2
-                                          << "Edit, Select, Delete All, Undo delete";
+                                          << "Edit, Select, Delete All, Undo";
     QTest::newRow("3 of 3 by icon") << "icon" << three << 3 << QStringList{"x+1", "y*2"} << 2
-                                    << "Edit, Select, Delete All, Undo delete";
+                                    << "Edit, Select, Delete All, Undo";
     QTest::newRow("1 of 3 by context menu") << "context" << three << 1 << QStringList{"y*2", "z-3"} << 1
-                                            << "Edit, Select, Delete All, Undo delete";
-    QTest::newRow("the only one") << "menu" << QStringList{"x+1"} << 1 << QStringList{} << 0 << "Undo delete";
+                                            << "Edit, Select, Delete All, Undo";
+    QTest::newRow("the only one") << "menu" << QStringList{"x+1"} << 1 << QStringList{} << 0 << "Undo";
 }
 
-void ListCommandsTest::delete_renumbers_and_undo_appends() {
+void ListCommandsTest::delete_renumbers_and_undo_puts_it_back() {
     QFETCH(QString, route);
     QFETCH(QStringList, typed);
     QFETCH(int, deleted);
@@ -384,34 +384,43 @@ void ListCommandsTest::delete_renumbers_and_undo_appends() {
 
     activate();
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QStringList restored = after_delete;
-    restored << typed[deleted - 1];
-    QCOMPARE(rows(), canonical(restored));
-    QCOMPARE(window->current_number(), int(typed.size()));
-    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All"));
-    // The same equation comes back, with its variable values.
-    QCOMPARE(window->equation(int(typed.size()))->variables[0]->value, 4.5);
+    // The same equation comes back in its place, with its variable values,
+    // and selected as it was.
+    QCOMPARE(rows(), canonical(typed));
+    QCOMPARE(window->current_number(), deleted);
+    QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All, Undo, Redo"));
+    QCOMPARE(window->equation(deleted)->variables[0]->value, 4.5);
     QCOMPARE(log_text(), QStringLiteral("Delete equation %1\n").arg(deleted));
 }
 
-void ListCommandsTest::only_the_last_delete_can_be_undone() {
+void ListCommandsTest::undo_goes_back_step_by_step_and_redo_forward() {
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     window->set_current(1);
     item(window->menu_bar(), "Equations", "Delete")->trigger();
     item(window->menu_bar(), "Equations", "Delete")->trigger();
     QCOMPARE(rows(), QStringList{canonical("z-3")});
-    item(window->menu_bar(), "Equations", "Undo delete")->trigger();
-    QCOMPARE(rows(), canonical(QStringList{"z-3", "y*2"}));
+    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3"}));
+    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2", "z-3"}));
+    // Back past the three entries: an empty list, nothing left to undo.
+    for (int i = 0; i < 3; ++i) window->undo();
+    QCOMPARE(window->equation_count(), 0);
     QVERIFY(!window->has_undo());
-    QVERIFY(!item(window->menu_bar(), "Equations", "Undo delete")->isEnabled());
-    // A second Undo delete does nothing.
-    window->undo();
-    QCOMPARE(window->equation_count(), 2);
+    QVERIFY(!item(window->menu_bar(), "Equations", "Undo")->isEnabled());
+    window->undo();  // does nothing
+    QCOMPARE(window->equation_count(), 0);
+    // Redo on Ctrl+Shift+Z and Ctrl+Y makes the entries again.
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
+    QVERIFY(item(window->menu_bar(), "Equations", "Redo")->isEnabled());
 }
 
 void ListCommandsTest::delete_all_asks_first() {
     QVERIFY(enter_all({"x+1", "y*2"}));
-    item(window->menu_bar(), "Equations", "Delete")->trigger();  // fills the undo slot
+    item(window->menu_bar(), "Equations", "Delete")->trigger();
     forget_log();
 
     DialogScript script;
@@ -429,11 +438,11 @@ void ListCommandsTest::delete_all_asks_first() {
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(rows(), QStringList());
     QCOMPARE(window->current_number(), 0);
-    QCOMPARE(states(), QStringLiteral("Undo delete"));
+    QCOMPARE(states(), QStringLiteral("Undo"));
     QCOMPARE(log_text(), QStringLiteral("Delete all equations\n"));
-    // Undo delete still brings back the equation deleted before.
-    item(window->menu_bar(), "Equations", "Undo delete")->trigger();
-    QCOMPARE(rows(), QStringList{canonical("y*2")});
+    // Undo brings back the list as Delete All found it.
+    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    QCOMPARE(rows(), QStringList{canonical("x+1")});
 }
 
 void ListCommandsTest::delete_all_answers_no_to_return() {
@@ -512,8 +521,8 @@ void ListCommandsTest::cut_then_paste_moves_to_the_end() {
     QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
     QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3"}));
     QCOMPARE(window->current_number(), 0);
-    QCOMPARE(states(), QStringLiteral("Select, Delete All"));
-    QVERIFY(!window->has_undo());
+    QCOMPARE(states(), QStringLiteral("Select, Delete All, Undo"));
+    QVERIFY(window->has_undo());  // Cut is a step of the history
 
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3", "x+1"}));

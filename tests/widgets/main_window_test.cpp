@@ -34,7 +34,7 @@ QString describe(const QMenu* menu) {
             parts << QStringLiteral("-");
             continue;
         }
-        QString part = a->text();
+        QString part = widget_test::shown_title(a);
         if (!a->shortcut().isEmpty()) part += '[' + a->shortcut().toString(QKeySequence::PortableText) + ']';
         if (a->isCheckable()) part += a->isChecked() ? "[x]" : "[ ]";
         if (!a->isEnabled()) part += '!';
@@ -72,6 +72,7 @@ private slots:
     void help_names_every_function_and_command();
     void help_find_selects_the_next_place_and_says_not_found();
     void about_box();
+    void every_menu_item_has_its_own_mnemonic();
     void icons_do_nothing_on_an_empty_list_but_enter();
     void right_click_on_empty_view_opens_context_menu();
     void exit_closes_the_log_and_ends_the_loop();
@@ -177,10 +178,10 @@ void MainWindowTest::menus_at_start_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("items");
     QTest::newRow("File") << "File"
-                          << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Log to file[Alt+L] - Exit[Alt+X]";
+                          << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Recent documents! Log to file[Alt+L] - Exit[Alt+X]";
     QTest::newRow("Edit") << "Edit" << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear";
     QTest::newRow("Equations") << "Equations"
-                               << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo delete[Ctrl+Z]! "
+                               << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo[Ctrl+Z]! Redo[Ctrl+Shift+Z]! "
                                   "Delete All[Ctrl+Del]! Tidy equation! Simplify! Set Variables[Ctrl+T]!";
     QTest::newRow("Evaluating") << "Evaluating"
                                 << "Evaluate[Ctrl+=]! Integrate[Ctrl+I]! Find Root[Ctrl+R]! Differentiate[Ctrl+D]! "
@@ -358,7 +359,8 @@ void MainWindowTest::help_names_every_function_and_command() {
     // Every item of the menus that run commands, and every configuration key.
     for (const char* menu_title : {"File", "Equations", "Evaluating", "Graph", "Options"})
         for (QAction* a : widget_test::menu(window->menu_bar(), menu_title)->actions())
-            if (!a->isSeparator()) QVERIFY2(text.contains(a->text()), qPrintable(a->text()));
+            if (!a->isSeparator())
+                QVERIFY2(text.contains(widget_test::shown_title(a)), qPrintable(widget_test::shown_title(a)));
     for (const char* key : {"radians", "scinot", "sigfig", "from", "to", "step", "acc", "varmin", "varmax", "xmin",
                             "xmax", "ymin", "ymax", "cartesian", "parametric", "replot", "auto", "xtic", "ytic",
                             "xgrid", "ygrid", "printer", "printcmd", "paper", "orientation", "printfile"})
@@ -388,6 +390,22 @@ void MainWindowTest::help_find_selects_the_next_place_and_says_not_found() {
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(help->find_status(), QStringLiteral("Not found"));
     QVERIFY(help->isVisible());  // Return in the field pressed no button
+}
+
+void MainWindowTest::every_menu_item_has_its_own_mnemonic() {
+    QList<QMenu*> menus{window->context_menu()};
+    for (QAction* a : window->menu_bar()->actions()) menus << a->menu();
+    for (QMenu* m : menus) {
+        QSet<QString> letters;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(a->text()));
+            const QString letter = key.toString(QKeySequence::PortableText);
+            QVERIFY2(!letters.contains(letter), qPrintable(m->title() + ": " + a->text() + " repeats " + letter));
+            letters.insert(letter);
+        }
+    }
 }
 
 void MainWindowTest::about_box() {

@@ -359,10 +359,11 @@ void ParameterDialogsTest::num_ode_geometry_and_lists() {
     QCOMPARE(lists.size(), 2);
     QCOMPARE(lists[0]->geometry(), QRect(30, 70, 100, 110));
     QCOMPARE(lists[1]->geometry(), QRect(160, 70, 100, 110));
-    for (QListWidget* list : lists) {
-        QCOMPARE(list_rows(list), QStringList({"NONE", "a", "x", "b"}));
-        QCOMPARE(list->currentRow(), 0);
-    }
+    for (QListWidget* list : lists) QCOMPARE(list_rows(list), QStringList({"NONE", "a", "x", "b"}));
+    // The x list starts on the variable named x; there is no y, so the y
+    // list starts on NONE.
+    QCOMPARE(lists[0]->currentRow(), 2);
+    QCOMPARE(lists[1]->currentRow(), 0);
     QCOMPARE(dialog.focusWidget(), lists[0]);
     QCOMPARE(field_texts(&dialog), QStringList({"0", "2.5", "0.01", "0"}));
     QCOMPARE(fields(&dialog)[3]->geometry(), QRect(310, 250, 150, 30));
@@ -443,8 +444,8 @@ void ParameterDialogsTest::num_ode_double_click_is_ok() {
         QTimer::singleShot(0, list, [viewport, row] { QTest::mouseDClick(viewport, Qt::LeftButton, {}, row); });
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    // The same variable or none in both lists goes to the solver as chosen.
-    QCOMPARE(x, 0);
+    // x stays on the variable named x; the double click chose a for y.
+    QCOMPARE(x, 2);
     QCOMPARE(y, 1);
     QCOMPARE(initial, 0.0);
 }
@@ -708,9 +709,10 @@ void ParameterDialogsTest::return_in_the_variable_list_is_ok() {
     });
     QCOMPARE(opened.dialog->exec(), outcome);
     QCOMPARE(script.seen.size(), 0);
-    // OK by Return takes the row the user moved to.
+    // OK by Return takes the row the user moved to: one down from the first
+    // variable, or for Ord Diff Eq from x, which its x list starts on.
     if (outcome == QDialog::Accepted && command != "Set Variables")
-        QCOMPARE(opened.first, command == "Ord Diff Eq" ? 1 : 2);
+        QCOMPARE(opened.first, command == "Ord Diff Eq" ? 3 : 2);
 }
 
 void ParameterDialogsTest::field_messages_say_why_data() {

@@ -353,11 +353,12 @@ inline QMenu* menu(QMenuBar* bar, const QString& title) {
     return nullptr;
 }
 
-/// The item of a menu with the given text, or null.
+/// The item of a menu with the given text (as it reads, without the "&" of
+/// its mnemonic), or null.
 inline QAction* item(QMenu* m, const QString& text) {
     if (m == nullptr) return nullptr;
     for (QAction* a : m->actions())
-        if (a->text() == text) return a;
+        if (shown_title(a) == text) return a;
     return nullptr;
 }
 

@@ -1,0 +1,447 @@
+#include "cli/cli_session.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstring>
+#include <memory>
+#include <tuple>
+
+#include "cli/cli_texts.h"
+#include "document/document_texts.h"
+#include "document/document_writer.h"
+#include "graph/picture_file.h"
+#include "plot/graph_type.h"
+#include "plot/plot_sampler.h"
+#include "plot/shown_curve.h"
+#include "plot/view_navigation.h"
+#include "plot/view_range.h"
+#include "engine/error.h"
+#include "workbench/configuration_file.h"
+#include "workbench/workbench_texts.h"
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+/// The engine's error number of a message in the window's words ("Function
+/// value out of range : tan" is 6), or -1 for a command's own refusal.
+int engine_code_of(const QString& error) {
+    for (int code = ERR_OPERATOR; code <= ERR_UNKNOWN_SYMBOL; ++code) {
+        const QString message = text(error_message(code));
+        if (error == message || error.startsWith(message + QStringLiteral(" : "))) return code;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CliSession::CliSession(const CliOptions& options, std::FILE* out, std::FILE* err)
+    : options_(options), out_(out), err_(err) {}
+
+void CliSession::write_line(std::FILE* f, const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
+
+CliStatus CliSession::usage_error(const QString& message) {
+    write_line(err_, text(cli_msg::PROGRAM) + QStringLiteral(": ") + message);
+    write_line(err_, text(cli_msg::TRY_HELP));
+    return CLI_USAGE;
+}
+
+CliStatus CliSession::start() {
+    const ConfigurationFile config = read_configuration_file(options_.config_file);
+    if (config.named_file_missing) write_line(err_, text(msg::CONFIG_MISSING));
+    // The reader's lines end with their own line feed.
+    const std::string& lines = config.result.messages;
+    std::fwrite(lines.data(), 1, lines.size(), err_);
+    if (config.result.has_errors) write_line(err_, text(msg::CONFIG_HAS_ERRORS));
+    wb_.set_defaults(config.result.settings);
+    wb_.set_run_options(config.result.run);  // "simplify 1": derivatives simplified, as in zym
+    wb_.reset_settings();
+    set_page(config.result.printer);
+
+    if (options_.document_file) {
+        const QString name = *options_.document_file == QLatin1String("-") ? QStringLiteral("/dev/stdin")
+                                                                           : *options_.document_file;
+        const CommandResult opened = wb_.open(name);
+        if (!opened.done) {
+            write_line(err_, opened.error);
+            return CLI_FAILED;
+        }
+        document_loaded_ = true;
+    }
+    // The options of the run go through the workbench's own settings commands.
+    if (options_.radians && *options_.radians != wb_.settings().radians) wb_.toggle_angle();
+    if (options_.sci_notation && !wb_.settings().scinot) wb_.toggle_sci_notation();
+    if (options_.sig_figs) wb_.set_sig_figs(QString::number(*options_.sig_figs));
+    return CLI_OK;
+}
+
+void CliSession::set_page(const PrinterConfig& printer) {
+    // The same pages as the printer's configuration keys choose for zym.
+    static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
+                                                      QPageSize::Legal, QPageSize::Executive};
+    if (printer.paper) page_layout_.setPageSize(QPageSize(SIZES[static_cast<int>(*printer.paper)]));
+    if (printer.orientation)
+        page_layout_.setOrientation(*printer.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                         : QPageLayout::Portrait);
+}
+
+CliStatus CliSession::finish() {
+    if (!options_.output_document) return CLI_OK;
+    if (*options_.output_document == QLatin1String("-")) {
+        // Standard output takes the bytes as they are; a file is replaced
+        // whole or not at all, which a pipe cannot be.
+        const QByteArray bytes = encode_document({wb_.settings(), wb_.current(), wb_.second_equation(), wb_.equations()});
+        std::fflush(out_);
+        if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_) == static_cast<size_t>(bytes.size()) &&
+            std::fflush(out_) == 0)
+            return CLI_OK;
+        write_line(err_, text(msg::WRITE_ERROR));
+        return CLI_FAILED;
+    }
+    const CommandResult saved = wb_.save(*options_.output_document);
+    if (saved.done) return CLI_OK;
+    write_line(err_, saved.error);
+    return CLI_FAILED;
+}
+
+std::optional<double> CliSession::constant(const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    try {
+        std::unique_ptr<Equation> eq(wb_.parser().parse(bytes.constData()));
+        // A value is a constant: a variable has no value to take here.
+        if (eq->variable_count() > 0) return std::nullopt;
+        eq->radians = true;
+        return eq->evaluate();
+    } catch (const error_struct&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CliSession::number(const CliRequest& request, const char* option, double fallback) {
+    const std::optional<QString> given = request.parameter(option);
+    if (!given) return fallback;
+    const std::optional<double> value = constant(*given);
+    if (!value) usage_error(text(cli_msg::BAD_NUMBER).arg(text(option), *given));
+    return value;
+}
+
+std::optional<int> CliSession::variable(const CliRequest& request, const char* option, int fallback) {
+    const std::optional<QString> given = request.parameter(option);
+    if (!given) return fallback;
+    const Equation* eq = wb_.current_equation();
+    for (int i = 0; i < eq->variable_count(); ++i)
+        if (*given == QString::fromUtf8(eq->variable_at(i)->name)) return i + 1;
+    usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), *given));
+    return std::nullopt;
+}
+
+int CliSession::variable_named(const char* name) const {
+    const Equation* eq = wb_.current_equation();
+    for (int i = 0; i < eq->variable_count(); ++i)
+        if (std::strcmp(eq->variable_at(i)->name, name) == 0) return i + 1;
+    return 0;
+}
+
+CliStatus CliSession::select_equation(const CliRequest& request, const QString& equation) {
+    bool is_number = false;
+    const int n = equation.toInt(&is_number);
+    if (document_loaded_ && is_number) {
+        if (wb_.equation(n) == nullptr) {
+            write_line(err_, text(cli_msg::NO_SUCH_EQUATION).arg(equation));
+            return CLI_FAILED;
+        }
+        wb_.set_current(n);
+        return CLI_OK;
+    }
+    const CommandResult entered = wb_.enter(equation);
+    if (entered.done) return CLI_OK;
+    return report(request, entered, equation, {});
+}
+
+std::optional<std::vector<double>> CliSession::values_with(const CliRequest& request) {
+    Equation* eq = wb_.current_equation();
+    std::vector<double> values;
+    for (const auto& var : eq->variables) values.push_back(var->value);
+    for (const auto& [name, value_text] : request.values) {
+        int index = -1;
+        for (int i = 0; i < eq->variable_count(); ++i)
+            if (name == QString::fromUtf8(eq->variable_at(i)->name)) index = i;
+        if (index < 0) {
+            usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), name));
+            return std::nullopt;
+        }
+        const std::optional<double> value = constant(value_text);
+        if (!value) {
+            usage_error(text(cli_msg::BAD_NUMBER).arg(name, value_text));
+            return std::nullopt;
+        }
+        values[static_cast<size_t>(index)] = *value;
+    }
+    return values;
+}
+
+CliStatus CliSession::report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
+                             const QString& shown) {
+    if (options_.json) {
+        QJsonObject line;
+        line[QStringLiteral("command")] = request.name;
+        line[QStringLiteral("equation")] = equation_text;
+        line[QStringLiteral("result")] = result.done ? QJsonValue(shown) : QJsonValue();
+        line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
+        line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
+        write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+    } else if (result.done) {
+        write_line(out_, shown);
+    }
+    // A remark on a result that stands goes beside it, on standard error.
+    if (!result.notice.isEmpty()) write_line(err_, result.notice);
+    if (result.done) return CLI_OK;
+    // A stopped calculation has no text; every other failure says why.
+    if (!result.error.isEmpty()) write_line(err_, result.error);
+    return CLI_FAILED;
+}
+
+CliStatus CliSession::list() {
+    if (!document_loaded_) return usage_error(text(cli_msg::NEEDS_DOCUMENT).arg(QStringLiteral("list")));
+    for (int n = 1; n <= wb_.equation_count(); ++n) {
+        const QString eq_text = QString::fromStdString(wb_.equation(n)->text);
+        if (options_.json) {
+            QJsonObject line;
+            line[QStringLiteral("number")] = n;
+            line[QStringLiteral("equation")] = eq_text;
+            write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+        } else {
+            write_line(out_, QString::number(n) + QStringLiteral(": ") + eq_text);
+        }
+    }
+    return CLI_OK;
+}
+
+CliStatus CliSession::run(const CliRequest& request) {
+    if (request.command == CliCommand::list) return list();
+    if (request.command == CliCommand::plot) return plot(request);
+
+    if (const CliStatus s = select_equation(request, request.equations.front()); s != CLI_OK) return s;
+    const int n = wb_.current();
+    const QString eq_text = QString::fromStdString(wb_.current_equation()->text);
+    const std::optional<std::vector<double>> values = values_with(request);
+    if (!values) return CLI_USAGE;
+    const CalcRange range = wb_.settings().calc;
+
+    CommandResult result;
+    bool derives = false;  // the result is a new equation
+    switch (request.command) {
+        case CliCommand::eval: {
+            const std::vector<double> before = [&] {
+                std::vector<double> v;
+                for (const auto& var : wb_.current_equation()->variables) v.push_back(var->value);
+                return v;
+            }();
+            for (int i = 0; i < static_cast<int>(values->size()); ++i)
+                wb_.current_equation()->variable_at(i)->value = (*values)[static_cast<size_t>(i)];
+            wb_.record_values(n, before);
+            result = wb_.evaluate();
+            break;
+        }
+        case CliCommand::integrate: {
+            const auto var = variable(request, "--var", 1);
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto step = number(request, "--step", range.step);
+            if (!var || !from || !to || !step) return CLI_USAGE;
+            result = wb_.integrate({*var, *from, *to, *step, *values});
+            break;
+        }
+        case CliCommand::root: {
+            const auto var = variable(request, "--var", 1);
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto acc = number(request, "--acc", range.acc);
+            if (!var || !from || !to || !acc) return CLI_USAGE;
+            result = wb_.find_root({*var, *from, *to, *acc, *values});
+            break;
+        }
+        case CliCommand::diff: {
+            const auto var = variable(request, "--var", 1);
+            if (!var) return CLI_USAGE;
+            result = wb_.differentiate({*var});
+            derives = true;
+            break;
+        }
+        case CliCommand::series: {
+            const auto var = variable(request, "--var", 1);
+            const std::optional<QString> terms_text = request.parameter("--terms");
+            bool whole = false;
+            const int terms = terms_text ? terms_text->toInt(&whole) : 0;
+            if (!terms_text || !whole) return usage_error(text(cli_msg::BAD_NUMBER).arg("--terms", terms_text.value_or("")));
+            if (!var) return CLI_USAGE;
+            result = wb_.power_series({*var, terms, *values});
+            derives = true;
+            break;
+        }
+        case CliCommand::ode: {
+            // As the dialog preselects them: the variables named x and y.
+            const auto x = variable(request, "--x", variable_named("x"));
+            const auto y = variable(request, "--y", variable_named("y"));
+            const auto from = number(request, "--from", range.from);
+            const auto to = number(request, "--to", range.to);
+            const auto step = number(request, "--step", range.step);
+            const auto y0 = number(request, "--y0", 0.0);
+            if (!x || !y || !from || !to || !step || !y0) return CLI_USAGE;
+            result = wb_.solve_ode({*x, *y, *from, *to, *step, *y0, *values});
+            break;
+        }
+        case CliCommand::list:
+        case CliCommand::plot: break;
+    }
+    QString shown = result.output.value_or(QString());
+    if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    return report(request, result, eq_text, shown);
+}
+
+namespace {
+
+/// "A:B" as two constant expressions; none when the text is not of that form.
+std::optional<std::pair<QString, QString>> range_texts(const QString& value) {
+    // The colon is not in the language, so the first one splits the range.
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || colon == value.size() - 1) return std::nullopt;
+    return std::make_pair(value.left(colon), value.mid(colon + 1));
+}
+
+std::optional<GraphType> graph_type_named(const QString& name) {
+    if (name == QLatin1String("cartesian")) return GraphType::Cartesian;
+    if (name == QLatin1String("polar")) return GraphType::Polar;
+    if (name == QLatin1String("parametric")) return GraphType::Parametric;
+    if (name == QLatin1String("parametric-polar")) return GraphType::ParametricPolar;
+    return std::nullopt;
+}
+
+/// "WIDTHxHEIGHT", each from 16 to 10000 pixels.
+std::optional<QSize> size_named(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('x'));
+    if (parts.size() != 2) return std::nullopt;
+    bool w_ok = false;
+    bool h_ok = false;
+    const int w = parts[0].toInt(&w_ok);
+    const int h = parts[1].toInt(&h_ok);
+    if (!w_ok || !h_ok || w < 16 || h < 16 || w > 10000 || h > 10000) return std::nullopt;
+    return QSize(w, h);
+}
+
+}  // namespace
+
+std::optional<GraphSettings> CliSession::plot_settings(const CliRequest& request) {
+    GraphSettings gs = wb_.settings().graph;
+    if (const auto type_name = request.parameter("--type")) {
+        const std::optional<GraphType> type = graph_type_named(*type_name);
+        if (!type) {
+            usage_error(text(cli_msg::BAD_GRAPH_TYPE).arg(*type_name));
+            return std::nullopt;
+        }
+        set_graph_type(gs, *type);
+    }
+    const auto varmin = number(request, "--from", gs.varmin);
+    const auto varmax = number(request, "--to", gs.varmax);
+    if (!varmin || !varmax) return std::nullopt;
+    gs.varmin = *varmin;
+    gs.varmax = *varmax;
+    for (const auto& [option, low, high] : {std::tuple{"--xrange", &gs.xmin, &gs.xmax},
+                                            std::tuple{"--yrange", &gs.ymin, &gs.ymax}}) {
+        const std::optional<QString> given = request.parameter(option);
+        if (!given) continue;
+        const auto ends = range_texts(*given);
+        const std::optional<double> a = ends ? constant(ends->first) : std::nullopt;
+        const std::optional<double> b = ends ? constant(ends->second) : std::nullopt;
+        if (!a || !b || !(*a < *b)) {
+            usage_error(text(cli_msg::BAD_RANGE_TEXT).arg(text(option), *given));
+            return std::nullopt;
+        }
+        *low = *a;
+        *high = *b;
+        // A range given here is the view: the automatic range is off.
+        gs.auto_ = false;
+    }
+    return gs;
+}
+
+CliStatus CliSession::plot(const CliRequest& request) {
+    const std::optional<QString> out = request.parameter("--out");
+    if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
+    const bool to_stdout = *out == QLatin1String("-");
+    if (!to_stdout && picture_file_type(*out) == PictureFileType::Unknown)
+        return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
+    QSize canvas(800, 500);
+    if (const auto size_text = request.parameter("--size")) {
+        const std::optional<QSize> size = size_named(*size_text);
+        if (!size) return usage_error(text(cli_msg::BAD_SIZE).arg(*size_text));
+        canvas = *size;
+    }
+    const std::optional<GraphSettings> settings = plot_settings(request);
+    if (!settings) return CLI_USAGE;
+    const GraphType type = graph_type(*settings);
+    // A parametric curve takes two equations, x then y.
+    const int per_curve = is_parametric(type) ? 2 : 1;
+    if (request.equations.size() % per_curve != 0) return usage_error(text(cli_msg::PARAMETRIC_NEEDS_TWO));
+
+    std::vector<int> numbers;  // the equations, in the workbench's list
+    for (const QString& e : request.equations) {
+        if (const CliStatus s = select_equation(request, e); s != CLI_OK) return s;
+        numbers.push_back(wb_.current());
+    }
+    // The plot's settings are the document's for this command, as the Plot
+    // dialog leaves them.
+    wb_.set_graph_settings(*settings);
+    std::vector<PlotTable> tables;
+    std::vector<QString> legends;
+    for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
+        wb_.set_current(numbers[i]);
+        if (per_curve == 2) wb_.set_second_equation(numbers[i + 1]);
+        const Equation* f = wb_.current_equation();
+        const auto var = variable(request, "--var", f->variable_count() > 0 ? 1 : 0);
+        if (!var) return CLI_USAGE;
+        PlotResult plotted = wb_.plot(*var);
+        if (!plotted.result.done) return report(request, plotted.result, plotted.first_text, {});
+        legends.push_back(QString::fromStdString(legend_text(type, plotted.first_text.toStdString(),
+                                                             plotted.second_text.toStdString())));
+        tables.push_back(std::move(plotted.table));
+    }
+
+    GraphPicture picture;
+    picture.settings = *settings;
+    std::vector<const PlotTable*> sampled;
+    for (const PlotTable& t : tables) sampled.push_back(&t);
+    // Every curve in view, as "Fit all curves" shows them, unless a range
+    // was given; each curve sampled again for that view, as the window
+    // draws it.
+    picture.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
+    std::vector<PlotTable> shown;
+    for (const PlotTable& t : tables) shown.push_back(shown_curve(t, picture.view, picture.view, 0.9 * canvas.width()));
+    for (size_t i = 0; i < shown.size(); ++i) picture.plots.push_back({&shown[i], legends[i]});
+    PictureFileOptions file_options;
+    file_options.canvas = canvas;
+    file_options.page = page_layout_;
+    file_options.title = legends.front();
+
+    bool written = false;
+    if (to_stdout) {
+        QFile standard_output;
+        written = standard_output.open(stdout, QIODevice::WriteOnly) &&
+                  write_picture_png(picture, standard_output, file_options);
+    } else {
+        written = write_picture_file(picture, *out, file_options);
+    }
+    CommandResult result;
+    if (!written) result = CommandResult::failed(text(cli_msg::CANNOT_WRITE).arg(*out));
+    // The picture went to standard output: no result line may follow it.
+    if (to_stdout && written && !options_.json) return CLI_OK;
+    return report(request, result, QString::fromStdString(wb_.equation(numbers.front())->text),
+                  to_stdout ? QStringLiteral("-") : *out);
+}

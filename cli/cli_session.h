@@ -1,0 +1,66 @@
+#pragma once
+// One run of zymc: a workbench with the configured defaults, the options of
+// the run applied through its own commands, an optional document, and the
+// commands run on it one after another. Results go to standard output (one
+// a line, or one JSON object a line), messages to standard error.
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+#include "cli/cli_request.h"
+#include "workbench/workbench.h"
+
+/// Exit statuses of zymc.
+enum CliStatus : int { CLI_OK = 0, CLI_FAILED = 1, CLI_USAGE = 2 };
+
+class CliSession {
+public:
+    CliSession(const CliOptions& options, std::FILE* out, std::FILE* err);
+
+    /// Reads the configuration, applies the options and loads the document.
+    CliStatus start();
+    /// Runs one command.
+    CliStatus run(const CliRequest& request);
+    /// Writes the document named with -o, when one is.
+    CliStatus finish();
+
+    /// A usage error: its message and a hint on standard error.
+    CliStatus usage_error(const QString& message);
+
+    const Workbench& workbench() const { return wb_; }
+
+private:
+    CliOptions options_;
+    std::FILE* out_;
+    std::FILE* err_;
+    Workbench wb_;
+    bool document_loaded_ = false;
+    /// The page of PDF plots: the configured paper and orientation.
+    QPageLayout page_layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
+
+    void write_line(std::FILE* f, const QString& line);
+    void set_page(const PrinterConfig& printer);
+    /// Makes the request's equation current: a document's equation N, or a
+    /// new one entered from the text. False after the error was reported.
+    CliStatus select_equation(const CliRequest& request, const QString& equation);
+    /// Sets NAME=VALUE on the current equation; the values of all its
+    /// variables in order, or none after a usage error.
+    std::optional<std::vector<double>> values_with(const CliRequest& request);
+    /// A number parameter (a constant expression), or `fallback` when absent.
+    std::optional<double> number(const CliRequest& request, const char* option, double fallback);
+    /// The 1-based number of the variable the option names, or `fallback`.
+    std::optional<int> variable(const CliRequest& request, const char* option, int fallback);
+    /// The 1-based number of the current equation's variable of that name, or 0.
+    int variable_named(const char* name) const;
+    std::optional<double> constant(const QString& text);
+
+    CliStatus report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
+                     const QString& shown);
+    CliStatus list();
+    CliStatus plot(const CliRequest& request);
+    /// The document's graph settings with the plot's options applied.
+    std::optional<GraphSettings> plot_settings(const CliRequest& request);
+};

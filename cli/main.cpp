@@ -1,0 +1,95 @@
+// zymc: zym's engine, documents and graphs from a terminal or a script. It
+// needs no display: plots are drawn by Qt's painting alone, on the
+// offscreen platform.
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli_request.h"
+#include "cli/cli_session.h"
+#include "cli/cli_texts.h"
+#include "engine/equation.h"
+
+namespace {
+
+QStringList program_arguments(int argc, char** argv) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+    return words;
+}
+
+/// Reads commands from standard input, one a line, and runs each; a blank
+/// line or one starting with # is skipped. The status is the worst one met.
+CliStatus run_standard_input(CliSession& session) {
+    const bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    CliStatus worst = CLI_OK;
+    char* buffer = nullptr;
+    size_t size = 0;
+    for (;;) {
+        if (interactive) std::fputs(cli_msg::PROMPT, stderr);
+        const ssize_t read = getline(&buffer, &size, stdin);
+        if (read < 0) break;
+        const QString line = QString::fromUtf8(buffer, static_cast<qsizetype>(read)).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        CliStatus status = CLI_OK;
+        if (const std::optional<QStringList> words = split_words(line); !words) {
+            status = session.usage_error(QString::fromUtf8(cli_msg::UNCLOSED_QUOTE));
+        } else if (const CliLine command = read_command(*words); !command.request) {
+            status = session.usage_error(command.error);
+        } else {
+            status = session.run(*command.request);
+        }
+        if (status > worst) worst = status;
+    }
+    std::free(buffer);
+    return worst;
+}
+
+/// Standard error carries the program's own messages only: Qt's warnings
+/// and notes (a missing XDG_RUNTIME_DIR, the offscreen platform) are
+/// dropped; its critical and fatal messages still show.
+void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CliInvocation invocation = read_arguments(program_arguments(argc, argv));
+    set_dump_stream(nullptr);  // standard output holds results only
+    qInstallMessageHandler(quiet_qt_messages);
+    CliSession session(invocation.options, stdout, stderr);
+    if (!invocation.error.isEmpty()) return session.usage_error(invocation.error);
+    if (invocation.options.help) {
+        std::fputs(cli_msg::USAGE, stdout);
+        return CLI_OK;
+    }
+    if (invocation.options.version) {
+        std::fputs(cli_msg::VERSION_LINE, stdout);
+        return CLI_OK;
+    }
+
+    // Plots need Qt's painting and fonts, which need a GUI application; the
+    // offscreen platform gives them without a display.
+    const bool may_plot = invocation.options.from_stdin || invocation.request->command == CliCommand::plot;
+    std::unique_ptr<QCoreApplication> app;
+    if (may_plot) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+
+    CliStatus status = session.start();
+    if (status != CLI_OK) return status;
+    status = invocation.options.from_stdin ? run_standard_input(session) : session.run(*invocation.request);
+    const CliStatus saved = session.finish();
+    return status != CLI_OK ? status : saved;
+}

@@ -1,0 +1,389 @@
+// zymc run as a process, as a script runs it: its results, messages and
+// exit statuses, with no display of any kind. The calculation cases are one
+// table that also runs through the workbench's commands, which the window
+// uses, so that both give the same texts.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <clocale>
+
+#include "document/document_reader.h"
+#include "engine/equation.h"
+#include "workbench/workbench.h"
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+/// One calculation, given as zymc's words and as the workbench's request.
+struct CommandCase {
+    const char* name;
+    QStringList words;  ///< zymc's command and arguments
+    const char* equation;
+    std::vector<std::pair<int, double>> values;  ///< 1-based variable, value
+    std::function<CommandResult(Workbench&, std::vector<double>)> run;
+    const char* expected;  ///< the result line, or the message on standard error
+    bool fails = false;
+};
+
+const std::vector<CommandCase>& command_cases() {
+    static const std::vector<CommandCase> cases = {
+        {"evaluate", {"eval", "x^2 + 1", "x=3"}, "x^2 + 1", {{1, 3.0}},
+         [](Workbench& wb, std::vector<double>) { return wb.evaluate(); }, "10"},
+        {"evaluate a constant expression value", {"eval", "sin x", "x=pi/6"}, "sin x", {{1, 3.14159265358979323846 / 6}},
+         [](Workbench& wb, std::vector<double>) { return wb.evaluate(); }, "0.5"},
+        {"evaluate out of the domain", {"eval", "ln x", "x=0"}, "ln x", {{1, 0.0}},
+         [](Workbench& wb, std::vector<double>) { return wb.evaluate(); }, "Function value out of range : ln ", true},
+        {"integrate", {"integrate", "x^2", "--from", "0", "--to", "1", "--step", "0.1"}, "x^2", {},
+         [](Workbench& wb, std::vector<double> v) { return wb.integrate({1, 0.0, 1.0, 0.1, v}); }, "0.33333333"},
+        {"integrate in the second variable",
+         {"integrate", "a*t", "--var", "t", "--from", "0", "--to", "2", "--step", "0.5", "a=3"}, "a*t", {{1, 3.0}},
+         [](Workbench& wb, std::vector<double> v) { return wb.integrate({2, 0.0, 2.0, 0.5, v}); }, "6"},
+        {"find a root", {"root", "x^2 - 2", "--from", "0", "--to", "2", "--acc", "1E-9"}, "x^2 - 2", {},
+         [](Workbench& wb, std::vector<double> v) { return wb.find_root({1, 0.0, 2.0, 1e-9, v}); }, "1.4142136"},
+        {"differentiate", {"diff", "x^3"}, "x^3", {},
+         [](Workbench& wb, std::vector<double>) { return wb.differentiate({1}); }, "3x^2"},
+        {"cannot differentiate", {"diff", "int x"}, "int x", {},
+         [](Workbench& wb, std::vector<double>) { return wb.differentiate({1}); },
+         "Unable to differentiate function : int ", true},
+        {"power series", {"series", "exp x", "--terms", "4", "x=0"}, "exp x", {{1, 0.0}},
+         [](Workbench& wb, std::vector<double> v) { return wb.power_series({1, 4, v}); }, nullptr},
+        {"ode", {"ode", "y + x - x", "--x", "x", "--y", "y", "--from", "0", "--to", "1", "--step", "0.01", "--y0", "1"},
+         "y + x - x", {},
+         [](Workbench& wb, std::vector<double> v) { return wb.solve_ode({2, 1, 0.0, 1.0, 0.01, 1.0, v}); },
+         "2.7182818"},
+        {"a parse error", {"eval", "x +"}, nullptr, {}, nullptr, "Illegal use of operator :  + ", true},
+    };
+    return cases;
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commands_give_the_workbench_results();
+    void usage_errors_exit_2_data();
+    void usage_errors_exit_2();
+    void help_and_version();
+    void json_lines_carry_result_equation_and_code();
+    void standard_input_runs_a_command_a_line();
+    void documents_are_listed_used_and_written();
+    void plots_are_written_by_type_data();
+    void plots_are_written_by_type();
+    void configuration_messages_go_to_standard_error();
+    void a_dash_is_standard_input_or_output();
+    void a_root_outside_the_interval_is_said_on_standard_error();
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    Run zymc(const QStringList& args, const QByteArray& input = {}) const;
+};
+
+Run CliTest::zymc(const QStringList& args, const QByteArray& input) const {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // No display of any kind, and a home without a configuration file.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("HOME", dir.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZYMC_BINARY), args);
+    if (!p.waitForStarted(10000)) return {};
+    if (!input.isEmpty()) p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-2, {}, QStringLiteral("zymc did not end within 30 s")};
+    }
+    Run r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void CliTest::initTestCase() {
+    QVERIFY(dir.isValid());
+    set_dump_stream(nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void CliTest::commands_give_the_workbench_results() {
+    for (const CommandCase& c : command_cases()) {
+        const Run r = zymc(c.words);
+        QString workbench_text;
+        bool workbench_failed = false;
+        if (c.equation != nullptr) {
+            Workbench wb;
+            QVERIFY2(wb.enter(QString::fromUtf8(c.equation)).done, c.name);
+            std::vector<double> values(static_cast<size_t>(wb.current_equation()->variable_count()), 0.0);
+            for (const auto& [n, value] : c.values) values[static_cast<size_t>(n - 1)] = value;
+            for (size_t i = 0; i < values.size(); ++i) wb.current_equation()->variable_at(static_cast<int>(i))->value = values[i];
+            const int before = wb.equation_count();
+            const CommandResult result = c.run(wb, values);
+            workbench_failed = !result.done;
+            workbench_text = result.done ? (wb.equation_count() > before
+                                                ? QString::fromStdString(wb.current_equation()->text)
+                                                : result.output.value_or(QString()))
+                                         : result.error;
+        }
+        // One line each; an engine message keeps its trailing blank ("ln ").
+        QString zymc_text = c.fails ? r.err : r.out;
+        if (zymc_text.endsWith(QLatin1Char('\n'))) zymc_text.chop(1);
+        QVERIFY2(r.status == (c.fails ? 1 : 0), qPrintable(QString(c.name) + ": status " + QString::number(r.status) +
+                                                             " " + r.err));
+        if (c.expected != nullptr) QCOMPARE(zymc_text, QString::fromUtf8(c.expected));
+        if (c.equation != nullptr) {
+            QVERIFY2(workbench_failed == c.fails, c.name);
+            QCOMPARE(zymc_text, workbench_text);
+        }
+        if (!c.fails) QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    }
+}
+
+void CliTest::usage_errors_exit_2_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList{} << "zymc: no command given";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << "zymc: unknown command: frobnicate";
+    QTest::newRow("unknown option") << QStringList{"--frob", "eval", "x"} << "zymc: unknown option: --frob";
+    QTest::newRow("option of another command")
+        << QStringList{"eval", "x", "--step", "1"} << "zymc: unknown option: --step";
+    QTest::newRow("option without its value")
+        << QStringList{"integrate", "x", "--from"} << "zymc: option --from needs a value";
+    QTest::newRow("no equation") << QStringList{"integrate"} << "zymc: integrate needs an equation";
+    QTest::newRow("a second equation") << QStringList{"eval", "x", "y"} << "zymc: unexpected argument: y";
+    QTest::newRow("a variable the equation lacks") << QStringList{"eval", "x", "y=2"} << "zymc: x has no variable y";
+    QTest::newRow("a value that is no number") << QStringList{"eval", "x", "x=z"} << "zymc: x: not a number: z";
+    QTest::newRow("a range end that is no number")
+        << QStringList{"integrate", "x", "--to", "1,5"} << "zymc: --to: not a number: 1,5";
+    QTest::newRow("sig figs out of range") << QStringList{"--sigfig", "16", "eval", "x"}
+                                           << "zymc: --sigfig: a whole number from 1 to 15, not 16";
+    QTest::newRow("list without a document") << QStringList{"list"} << "zymc: list needs a document (-f FILE)";
+    QTest::newRow("plot without a file") << QStringList{"plot", "x"} << "zymc: plot needs --out FILE";
+    QTest::newRow("plot to an unknown type")
+        << QStringList{"plot", "x", "--out", "a.gif"} << "zymc: --out: the file name ends in .pdf, .svg or .png, not a.gif";
+    QTest::newRow("six plots") << QStringList{"plot", "a", "b", "c", "d", "e", "f", "--out", "a.png"}
+                               << "zymc: plot draws at most 5 equations";
+    QTest::newRow("parametric with one equation")
+        << QStringList{"plot", "cos t", "--type", "parametric", "--out", "a.png"}
+        << "zymc: a parametric plot needs two equations: x and y";
+    QTest::newRow("bad graph type") << QStringList{"plot", "x", "--type", "pie", "--out", "a.png"}
+                                    << "zymc: --type: cartesian, polar, parametric or parametric-polar, not pie";
+    QTest::newRow("bad size") << QStringList{"plot", "x", "--size", "0x0", "--out", "a.png"}
+                              << "zymc: --size: a size is written WIDTHxHEIGHT (at most 10000x10000), not 0x0";
+    QTest::newRow("bad range") << QStringList{"plot", "x", "--xrange", "2:1", "--out", "a.png"}
+                               << "zymc: --xrange: a range is written A:B, not 2:1";
+}
+
+void CliTest::usage_errors_exit_2() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run r = zymc(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, message + "\nTry 'zymc --help' for more information.\n");
+}
+
+void CliTest::help_and_version() {
+    const Run help = zymc({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: zymc"));
+    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot"})
+        QVERIFY2(help.out.contains(QString("  ") + command + " "), command);
+    const Run version = zymc({"-v"});
+    QCOMPARE(version.status, 0);
+    QVERIFY2(version.out.startsWith("zymc version "), qPrintable(version.out));
+}
+
+void CliTest::json_lines_carry_result_equation_and_code() {
+    const Run ok = zymc({"--json", "eval", "2x", "x=4"});
+    QCOMPARE(ok.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(ok.out.toUtf8()).object();
+    QCOMPARE(line["command"].toString(), QStringLiteral("eval"));
+    QCOMPARE(line["equation"].toString(), QStringLiteral("2x"));
+    QCOMPARE(line["result"].toString(), QStringLiteral("8"));
+    QCOMPARE(line["code"].toInt(), 0);
+    QVERIFY(line["error"].isNull());
+
+    const Run failed = zymc({"--json", "eval", "1/x", "x=0"});
+    QCOMPARE(failed.status, 1);
+    const QJsonObject bad = QJsonDocument::fromJson(failed.out.toUtf8()).object();
+    QCOMPARE(bad["code"].toInt(), 8);
+    QCOMPARE(bad["error"].toString(), QStringLiteral("Divide by zero error"));
+    QVERIFY(bad["result"].isNull());
+}
+
+void CliTest::standard_input_runs_a_command_a_line() {
+    const Run r = zymc({"--sigfig", "4", "-"}, "eval 'x * 2' x=1.5\n"
+                                               "# a comment, then a blank line\n\n"
+                                               "eval x y=1\n"
+                                               "integrate \"x^3\" --from 0 --to 2\n"
+                                               "eval 'unclosed\n");
+    QCOMPARE(r.status, 2);  // the worst status of the lines
+    QCOMPARE(r.out, QStringLiteral("3\n4\n"));
+    QCOMPARE(r.err, QStringLiteral("zymc: x has no variable y\nTry 'zymc --help' for more information.\n"
+                                   "zymc: a quote is not closed\nTry 'zymc --help' for more information.\n"));
+}
+
+void CliTest::documents_are_listed_used_and_written() {
+    // A document made by zymc itself: two equations and a derivative.
+    const QString doc = path("two.zym");
+    const QString derived = path("three.zym");
+    Run made = zymc({"-o", doc, "-"}, "eval 'x^2 + 1' x=2\neval 'sin t'\n");
+    QCOMPARE(made.status, 0);
+    const Run listed = zymc({"-f", doc, "list"});
+    QCOMPARE(listed.status, 0);
+    QCOMPARE(listed.out, QStringLiteral("1: 1 + x^2\n2: sin t\n"));
+    // Equation 1 keeps its stored value of x.
+    QCOMPARE(zymc({"-f", doc, "eval", "1"}).out, QStringLiteral("5\n"));
+    const Run diff = zymc({"-f", doc, "-o", derived, "diff", "1"});
+    QCOMPARE(diff.status, 0);
+    QCOMPARE(diff.out, QStringLiteral("2x\n"));
+    const LoadResult loaded = load_document(derived);
+    QCOMPARE(loaded.status, int(DOCUMENT_LOADED));
+    QCOMPARE(int(loaded.document.equations.size()), 3);
+    QCOMPARE(QString::fromStdString(loaded.document.equations[2]->text), QStringLiteral("2x"));
+    // A number with a document names its equation; a missing one fails.
+    const Run missing = zymc({"-f", doc, "eval", "7"});
+    QCOMPARE(missing.status, 1);
+    QCOMPARE(missing.err, QStringLiteral("the document has no equation 7\n"));
+    // A file that is no document is reported in the window's words.
+    QFile text_file(path("notes.zym"));
+    QVERIFY(text_file.open(QIODevice::WriteOnly));
+    text_file.write("not a document\n");
+    text_file.close();
+    const Run bad = zymc({"-f", path("notes.zym"), "list"});
+    QCOMPARE(bad.status, 1);
+    QVERIFY2(!bad.err.isEmpty(), "no message for a file that is no document");
+}
+
+void CliTest::plots_are_written_by_type_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("png") << "sin.png" << QStringList{"plot", "sin x", "cos x", "--from", "-pi", "--to", "pi",
+                                                    "--size", "640x400"};
+    QTest::newRow("svg") << "rose.svg" << QStringList{"plot", "sin(2t)", "--type", "polar", "--from", "0",
+                                                     "--to", "2pi"};
+    QTest::newRow("pdf") << "circle.pdf" << QStringList{"plot", "cos t", "sin t", "--type", "parametric",
+                                                       "--from", "0", "--to", "2pi"};
+}
+
+void CliTest::plots_are_written_by_type() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, args);
+    const QString name = path(file);
+    const Run r = zymc(args << "--out" << name);
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QCOMPARE(r.out, name + "\n");
+    QFile written(name);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (file.endsWith(".png")) {
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        QCOMPARE(image.size(), QSize(640, 400));
+        // Not a blank page: some pixels are drawn in a curve's colour.
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.saturation() > 100) ++coloured;
+            }
+        QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+    } else if (file.endsWith(".svg")) {
+        QXmlStreamReader xml(bytes);
+        int paths = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline")))
+                ++paths;
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(paths > 0, "no path in the SVG");
+    } else {
+        QVERIFY(bytes.startsWith("%PDF"));
+        // pdftoppm renders the page; the curve is black on white.
+        QProcess render;
+        render.start("pdftoppm", {"-png", "-r", "30", "-singlefile", name, path("page")});
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitCode(), 0);
+        QImage page(path("page.png"));
+        QVERIFY(!page.isNull());
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    }
+}
+
+void CliTest::configuration_messages_go_to_standard_error() {
+    QFile config(path("bad.cfg"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("sigfig 3\nnonsense 1\n");
+    config.close();
+    const Run r = zymc({"-c", path("bad.cfg"), "eval", "1/3"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QStringLiteral("0.333\n"));  // the configured figures hold
+    QCOMPARE(r.err, QStringLiteral("Unknown option in line : nonsense 1\n"
+                                   "There are errors in the configuration file\n"));
+    const Run missing = zymc({"-c", path("none.cfg"), "eval", "1/4"});
+    QCOMPARE(missing.status, 0);
+    QCOMPARE(missing.out, QStringLiteral("0.25\n"));
+    QCOMPARE(missing.err, QStringLiteral("Configuration file does not exist\n"));
+}
+
+void CliTest::a_dash_is_standard_input_or_output() {
+    // -o - writes the document on standard output, -f - reads it back.
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("HOME", dir.path());
+    writer.setProcessEnvironment(env);
+    writer.start(QStringLiteral(ZYMC_BINARY), {"-o", "-", "diff", "x^2"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    const QByteArray out = writer.readAllStandardOutput();
+    // The result line comes first, then the document's bytes.
+    QVERIFY2(out.startsWith("2x\nzym"), out.left(16).toHex().constData());
+    const Run listed = zymc({"-f", "-", "list"}, out.mid(3));
+    QCOMPARE(listed.status, 0);
+    QCOMPARE(listed.out, QStringLiteral("1: x^2\n2: 2x\n"));
+
+    // --out - writes the picture as PNG on standard output, and nothing else.
+    QProcess plotter;
+    plotter.setProcessEnvironment(env);
+    plotter.start(QStringLiteral(ZYMC_BINARY), {"plot", "x^2", "--size", "100x80", "--out", "-"});
+    QVERIFY(plotter.waitForFinished(30000));
+    QCOMPARE(plotter.exitCode(), 0);
+    QImage image;
+    QVERIFY(image.loadFromData(plotter.readAllStandardOutput(), "PNG"));
+    QCOMPARE(image.size(), QSize(100, 80));
+}
+
+void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
+    const Run r = zymc({"root", "cos x - x", "--from", "2", "--to", "3", "--acc", "1E-9"});
+    QCOMPARE(r.status, 0);  // the root stands
+    QCOMPARE(r.out, QStringLiteral("0.73908513\n"));
+    QCOMPARE(r.err, QStringLiteral("The root found lies outside the interval 2 to 3\n"));
+    const Run refused = zymc({"ode", "2"});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QStringLiteral("Choose the y variable (or the x variable) of dy/dx = f(x, y)\n"));
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"

@@ -1,0 +1,219 @@
+// Work is not dropped without a question: New, Open, Exit and closing the
+// window ask "Save changes to the document?" when the document changed since
+// it was saved or loaded, and each answer does what it says; the title names
+// the document and marks unsaved changes; the recent documents come back;
+// Open refuses a file that is not a regular one at once.
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "app/mainwin.h"
+#include "document/document_reader.h"
+#include "widget_test.h"
+
+using widget_test::DialogScript;
+using widget_test::item;
+
+class UnsavedChangesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void leaving_asks_only_after_a_change_data();
+    void leaving_asks_only_after_a_change();
+    void the_title_names_the_document_and_marks_changes();
+    void recent_documents_are_offered_newest_first();
+    void a_recent_document_that_is_gone_is_said_and_forgotten();
+    void open_refuses_a_named_pipe_at_once();
+
+private:
+    std::unique_ptr<Math_Main> window;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const QString& name) const { return dir->filePath(name); }
+    void enter(const QString& text) {
+        DialogScript script;
+        script.type(text);
+        item(window->menu_bar(), "Equations", "Enter")->trigger();
+    }
+    /// Runs the route inside the program's own event loop, as a user meets
+    /// it; the status the loop ended with, or 99 when it went on.
+    int run_route(const QString& route);
+};
+
+void UnsavedChangesTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    window->set_file_name_question([](const FileNameQuestion& q) {
+        return DialogScript::answer_file_question({q.caption, q.filter, q.for_saving});
+    });
+    window->show();
+}
+
+void UnsavedChangesTest::cleanup() { window.reset(); }
+
+int UnsavedChangesTest::run_route(const QString& route) {
+    // Timers of this call only: none of them may fire in a later test.
+    QTimer start;
+    QTimer went_on;
+    QTimer guard;
+    start.setSingleShot(true);
+    went_on.setSingleShot(true);
+    start.callOnTimeout([&] {
+        if (route == "close") window->close();
+        else item(window->menu_bar(), "File", route)->trigger();
+        // A command that did not end the program leaves the loop here.
+        went_on.start(0);
+    });
+    went_on.callOnTimeout([] { QCoreApplication::exit(99); });
+    guard.callOnTimeout([] { QCoreApplication::exit(98); });  // a loop left running by mistake
+    start.start(0);
+    guard.start(20000);
+    return QApplication::exec();
+}
+
+void UnsavedChangesTest::leaving_asks_only_after_a_change_data() {
+    QTest::addColumn<QString>("route");   // Exit, close, Open, New
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");      // the button pressed on the question
+    QTest::addColumn<bool>("save_fails");
+    QTest::addColumn<bool>("goes_on");    // the command goes on past the question
+    for (const char* route : {"Exit", "close", "Open", "New"}) {
+        const QByteArray r(route);
+        QTest::newRow(r + ", nothing changed") << route << false << 0 << false << true;
+        QTest::newRow(r + ", Cancel") << route << true << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow(r + ", Discard") << route << true << int(QMessageBox::Discard) << false << true;
+        QTest::newRow(r + ", Save") << route << true << int(QMessageBox::Save) << false << true;
+        QTest::newRow(r + ", Save fails") << route << true << int(QMessageBox::Save) << true << false;
+    }
+}
+
+void UnsavedChangesTest::leaving_asks_only_after_a_change() {
+    QFETCH(QString, route);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, save_fails);
+    QFETCH(bool, goes_on);
+    enter("x^2");
+    const QString saved = save_fails ? path("no/such/folder/doc.zym") : path("doc.zym");
+    if (!changed) {
+        DialogScript script;
+        script.file(path("doc.zym"));
+        item(window->menu_bar(), "File", "Save As")->trigger();
+        QVERIFY(!window->isWindowModified());
+    }
+    DialogScript script;
+    if (changed) {
+        script.then([answer](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY2(box != nullptr, "the question is a message box");
+            QCOMPARE(box->text(), QStringLiteral("Save changes to the document?"));
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+            QCOMPARE(box->escapeButton(), static_cast<QAbstractButton*>(box->button(QMessageBox::Cancel)));
+            QTest::mouseClick(box->button(QMessageBox::StandardButton(answer)), Qt::LeftButton);
+        }, "answer the question");
+        if (answer == QMessageBox::Save) script.file(saved);
+        if (save_fails) script.answer_box();  // "Unable to open file"
+    }
+    // What comes after the question when the command goes on.
+    if (goes_on && route == "Open") script.file({});
+    if (goes_on && route == "New") script.answer_box(QMessageBox::No);  // Delete All's own question
+
+    const int status = run_route(route);
+    QCOMPARE(script.pending(), 0);
+    const bool ends = route == "Exit" || route == "close";
+    QCOMPARE(status, ends && goes_on ? 0 : 99);
+    QCOMPARE(window->equation_count(), 1);  // nothing lost on any path
+    if (answer == QMessageBox::Save && !save_fails) {
+        QCOMPARE(load_document(saved).status, int(DOCUMENT_LOADED));
+        // New then kept the equations (No to Delete All) in an untitled,
+        // changed document.
+        QCOMPARE(window->isWindowModified(), route == "New");
+    }
+    if (save_fails) QVERIFY(window->isWindowModified());
+}
+
+void UnsavedChangesTest::the_title_names_the_document_and_marks_changes() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Untitled[*] \u2014 Sumquill"));
+    QVERIFY(!window->isWindowModified());
+    enter("x+1");
+    QVERIFY(window->isWindowModified());
+    DialogScript script;
+    script.file(path("three.zym"));
+    item(window->menu_bar(), "File", "Save As")->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("three.zym[*] \u2014 Sumquill"));
+    QVERIFY(!window->isWindowModified());
+    item(window->menu_bar(), "Options", "Radians")->trigger();  // a document setting
+    QVERIFY(window->isWindowModified());
+    item(window->menu_bar(), "Options", "Radians")->trigger();
+    QVERIFY(!window->isWindowModified());  // back as saved
+    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    QVERIFY(window->isWindowModified());
+    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    QVERIFY(!window->isWindowModified());
+}
+
+void UnsavedChangesTest::recent_documents_are_offered_newest_first() {
+    enter("x");
+    for (const char* name : {"a.zym", "b.zym", "c.zym"}) {
+        DialogScript script;
+        script.file(path(name));
+        item(window->menu_bar(), "File", "Save As")->trigger();
+    }
+    QMenu* recent = widget_test::menu(window->menu_bar(), "File")->findChild<QMenu*>();
+    QVERIFY(recent != nullptr);
+    QMetaObject::invokeMethod(recent, "aboutToShow");
+    QStringList shown;
+    for (QAction* a : recent->actions()) shown << a->text();
+    QCOMPARE(shown.mid(0, 3), (QStringList{"&1 c.zym", "&2 b.zym", "&3 a.zym"}));
+    // Another document is taken, then a.zym comes back from the list.
+    enter("y");
+    {
+        DialogScript script;
+        script.answer_box(QMessageBox::Discard);
+        recent->actions()[2]->trigger();
+    }
+    QCOMPARE(window->document_file().value_or("none"), path("a.zym"));
+    QCOMPARE(window->equation_count(), 1);
+    QMetaObject::invokeMethod(recent, "aboutToShow");
+    QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 a.zym"));
+}
+
+void UnsavedChangesTest::a_recent_document_that_is_gone_is_said_and_forgotten() {
+    enter("x");
+    {
+        DialogScript script;
+        script.file(path("gone.zym"));
+        item(window->menu_bar(), "File", "Save As")->trigger();
+    }
+    QVERIFY(QFile::remove(path("gone.zym")));
+    QMenu* recent = widget_test::menu(window->menu_bar(), "File")->findChild<QMenu*>();
+    QMetaObject::invokeMethod(recent, "aboutToShow");
+    DialogScript script;
+    script.answer_box();
+    recent->actions()[0]->trigger();
+    QCOMPARE(script.seen.value(0).text, "The document no longer exists: " + path("gone.zym"));
+    QMetaObject::invokeMethod(recent, "aboutToShow");
+    for (QAction* a : recent->actions()) QVERIFY2(a->data().toString() != path("gone.zym"), qPrintable(a->text()));
+    QCOMPARE(window->equation_count(), 1);
+}
+
+void UnsavedChangesTest::open_refuses_a_named_pipe_at_once() {
+    const QString pipe = path("pipe.zym");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    enter("x");
+    DialogScript script;
+    script.answer_box(QMessageBox::Discard).file(pipe).answer_box();
+    QElapsedTimer clock;
+    clock.start();
+    item(window->menu_bar(), "File", "Open")->trigger();  // would block on the pipe's open
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.seen.value(2).text,
+             "Only a regular file can be opened: " + pipe + " is a pipe, a device or a folder");
+    QCOMPARE(window->equation_count(), 1);
+}
+
+ZYM_WIDGET_TEST_MAIN(UnsavedChangesTest)
+#include "unsaved_changes_test.moc"
