@@ -322,8 +322,8 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
     return std::min(limit, MAX_DERIVATIVE_NODES_EVER);
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit) {
-    DerivativeBuilder builder(source.diff_var, source.radians, node_limit);
+EqnNode* derivative(const Equation& source, const EqnNode* node, int var, std::size_t node_limit) {
+    DerivativeBuilder builder(var, source.radians, node_limit);
     return builder.build(node).release();
 }
 
@@ -338,20 +338,19 @@ const EqnNode* first_node_without_derivative(const EqnNode* root) {
     return nullptr;
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node) {
-    return derivative(source, node, derivative_node_limit(count_nodes(node, SIZE_MAX)));
+EqnNode* derivative(const Equation& source, const EqnNode* node, int var) {
+    return derivative(source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
 void Equation::differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor) {
     // The derivative cannot be counted beforehand; a cancel is seen before
     // it is built and before it is tidied.
     if (monitor != nullptr) monitor->begin(0);
-    diff_var = var;
     // The destination holds no tree while the derivative is built, so
     // discarding it after a failure releases nothing twice.
     EqnTree::delete_subtree(dest->root);
     dest->root = nullptr;
-    dest->root = derivative(*this, root);
+    dest->root = derivative(*this, root, var);
     dest->tree_changed();
     for (const auto& record : variables) dest->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);

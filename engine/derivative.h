@@ -36,15 +36,15 @@ inline constexpr const char* TOO_LARGE_TEXT = "expression too large";
 std::size_t derivative_node_limit(std::size_t source_nodes);
 
 /// A new parentless tree holding the derivative of the subtree below `node`
-/// with respect to variable number `source.diff_var`. `node` may belong to
+/// with respect to variable number `var` of `source`. `node` may belong to
 /// another equation whose variables are numbered as the source's. Throws
 /// error_struct with ErrorCode 10 naming the first node without a rule, or
 /// with TOO_LARGE_TEXT when the tree would exceed `node_limit` nodes; no
 /// node is left allocated after a throw.
-EqnNode* derivative(const Equation& source, const EqnNode* node, std::size_t node_limit);
+EqnNode* derivative(const Equation& source, const EqnNode* node, int var, std::size_t node_limit);
 
 /// The same within derivative_node_limit of the subtree's size.
-EqnNode* derivative(const Equation& source, const EqnNode* node);
+EqnNode* derivative(const Equation& source, const EqnNode* node, int var);
 
 /// The first node without a derivative rule, in the order the symbolic
 /// derivative visits the tree (a node before its operands, the right

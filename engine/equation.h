@@ -58,7 +58,6 @@ public:
     };
     TextVariables text_variables_form = TextVariables::unknown;
     std::vector<int32_t> text_variables;
-    int32_t diff_var = 0;
     bool radians = true;
 
     // Variable list access.

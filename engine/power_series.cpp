@@ -156,13 +156,12 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
         if (monitor != nullptr) monitor->report(k);
-        source.diff_var = var;
         auto working = std::make_unique<Equation>();
         const EqnNode* last = previous ? previous->root : source.root;
         EqnTree::delete_subtree(working->root);
         working->root = nullptr;
         const std::size_t limit = budget.derivative_limit(count_nodes(last, SIZE_MAX));
-        working->root = derivative(source, last, limit);
+        working->root = derivative(source, last, var, limit);
         budget.spend(count_nodes(working->root, budget.remaining()));
         working->tree_changed();
         copy_variables(source, *working);
@@ -196,9 +195,6 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     if (monitor != nullptr) monitor->begin(terms);
     SeriesText text;
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
-        // diff_var records the variable of the derivatives, as it does when
-        // they are taken symbolically.
-        if (terms > 1) source.diff_var = var;
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
         TermTidier tidy(*dest, parser);

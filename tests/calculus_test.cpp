@@ -93,7 +93,6 @@ TEST_F(Calculus, DerivativeTextsAndValues) {
         EquationPtr eq = parse(row.source);
         EquationPtr d = derive(*eq, row.var);
         EXPECT_EQ(d->text, row.text);
-        EXPECT_EQ(eq->diff_var, variable_number(*eq, row.var));
         ASSERT_EQ(d->variable_count(), eq->variable_count());
         for (double x : {0.5, 1.5, 3.0}) EXPECT_NEAR(value_at(*d, x), row.expected(x), 1e-9);
     }
@@ -295,12 +294,11 @@ TEST_F(Calculus, DerivativeMatchesCentralDifference) {
 TEST_F(Calculus, DerivativeSizeLimitIsExact) {
     // The raw derivative of x * x is ((x * 1) + (x * 1)): seven nodes.
     EquationPtr eq = parse("x*x");
-    eq->diff_var = 1;
-    EqnNode* exact = derivative(*eq, eq->root, 7);
+    EqnNode* exact = derivative(*eq, eq->root, 1, 7);
     EXPECT_EQ(count_nodes(exact, 100), 7u);
     EqnTree::delete_subtree(exact);
 
-    auto e = catch_error([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 6)); });
+    auto e = catch_error([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 1, 6)); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
     EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);

@@ -8,7 +8,6 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
     eq->text = source.text;
     eq->radians = source.radians;
-    eq->diff_var = source.diff_var;
     return eq;
 }
 

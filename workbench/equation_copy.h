@@ -7,8 +7,8 @@
 
 #include "engine/equation.h"
 
-/// A new equation with the same tree, variables (names and values), text,
-/// angle unit and derivative variable as `source`.
+/// A new equation with the same tree, variables (names and values), text
+/// and angle unit as `source`.
 std::unique_ptr<Equation> copy_equation(const Equation& source);
 
 /// The bytes an equation holds: its nodes, its variable records and its text.
