@@ -41,9 +41,6 @@ inline constexpr const char* BAD_INITIAL = "Not a valid initial value";
 inline constexpr const char* FROM_NOT_BELOW_TO = "from value must be less than to value";
 inline constexpr const char* STEP_NOT_POSITIVE = "step size must be positive";
 inline constexpr const char* BAD_VALUE = "Not a valid value";
-inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
-/// States the engine's MAX_SERIES_TERMS.
-inline constexpr const char* TOO_MANY_TERMS = "A power series has at most 171 terms";
 /// The message of a field named by its label: "Not a valid accuracy value".
 inline constexpr const char* BAD_NAMED_VALUE = "Not a valid %1 value";
 inline constexpr const char* NAMED_NOT_POSITIVE = "The %1 must be greater than 0.";

@@ -4,6 +4,7 @@
 
 #include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
+#include "workbench/workbench_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"

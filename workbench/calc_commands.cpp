@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/error.h"
+#include "engine/power_series.h"
 #include "engine/simplify.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
@@ -203,6 +204,10 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
 CommandResult Workbench::power_series(const SeriesRequest& request) {
     const QString refused = refusal(Calculation::power_series);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
+    // The dialog refuses these too; a request from elsewhere (zymc) gets the
+    // same words instead of the engine's factorial overflow.
+    if (request.terms < 1) return CommandResult::failed(text(msg::BAD_TERMS));
+    if (request.terms > MAX_SERIES_TERMS) return CommandResult::failed(text(msg::TOO_MANY_TERMS));
     Equation* eq = current_equation();
     const Snapshot before = snapshot(*eq);
     apply_values(*eq, request.values);

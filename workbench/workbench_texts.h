@@ -34,6 +34,11 @@ inline constexpr const char* CALC_POWER_SERIES = "Power Series";
 inline constexpr const char* CALC_ODE = "Ord Diff Eq";
 
 // Remarks and refusals of the calculation commands.
+inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
+/// States the engine's MAX_SERIES_TERMS; the Power Series dialog and the
+/// workbench's command refuse more.
+inline constexpr const char* TOO_MANY_TERMS = "A power series has at most 171 terms";
+
 /// The search widens beyond the interval when it finds no sign change in
 /// it; the value found stands, but the user is told.
 inline constexpr const char* ROOT_OUTSIDE_INTERVAL = "The root found lies outside the interval %1 to %2";

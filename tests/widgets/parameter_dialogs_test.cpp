@@ -19,6 +19,7 @@
 #include "app/mainwin.h"
 #include "engine/eqn_parser.h"
 #include "engine/power_series.h"
+#include "workbench/workbench_texts.h"
 #include "widget_test.h"
 
 using widget_test::button;
