@@ -7,6 +7,7 @@
 #include <memory>
 #include <muParser.h>
 
+#include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
 #include "engine/eqn_parser.h"
 
@@ -16,7 +17,7 @@ const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: eval_count zym|muparser|native INDEX COUNT\n");
+        std::fprintf(stderr, "usage: eval_count zym|muparser|exprtk|native INDEX COUNT\n");
         return 2;
     }
     const auto& e = bench::expressions()[static_cast<size_t>(std::atoi(argv[2]))];
@@ -40,6 +41,14 @@ int main(int argc, char** argv) {
         for (long i = 0; i < count; ++i) {
             x = SWEEP[i & 7];
             sum += p.Eval();
+        }
+    } else if (std::strcmp(argv[1], "exprtk") == 0) {
+        bench::ExprtkPeer peer(e.exprtk);
+        double& x = peer.x();
+        peer.value();
+        for (long i = 0; i < count; ++i) {
+            x = SWEEP[i & 7];
+            sum += peer.value();
         }
     } else {
         double (*volatile f)(double) = e.native;

@@ -1,6 +1,6 @@
 #pragma once
-// The five equations of the evaluation benchmark, as zym and muparser read
-// them, and as compiled C++.
+// The five equations of the evaluation benchmark, as zym, muparser and
+// ExprTk read them, and as compiled C++.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,6 +25,7 @@ struct Expression {
     const char* name;
     std::string zym;
     std::string muparser;
+    std::string exprtk;
     double (*native)(double);
 };
 
@@ -40,11 +41,13 @@ inline double e5(double x) { return std::sinh(x) + std::cosh(x) + std::tanh(x) +
 
 inline const std::vector<Expression>& expressions() {
     static const std::vector<Expression> list = {
-        {"E1", "x^2 + 3*x + 1", "x^2 + 3*x + 1", e1},
-        {"E2", "sin(x)*cos(x) + exp(-x^2)", "sin(x)*cos(x) + exp(-(x^2))", e2},
-        {"E3", "sqrt(abs(x)) / (1 + x^2) - ln(1 + x^2)", "sqrt(abs(x)) / (1 + x^2) - ln(1 + x^2)", e3},
-        {"E4", polynomial_text("^"), polynomial_text("^"), e4},
-        {"E5", "sinh(x) + cosh(x) + tanh(x) + arctan(x)", "sinh(x) + cosh(x) + tanh(x) + atan(x)", e5},
+        {"E1", "x^2 + 3*x + 1", "x^2 + 3*x + 1", "x^2 + 3*x + 1", e1},
+        {"E2", "sin(x)*cos(x) + exp(-x^2)", "sin(x)*cos(x) + exp(-(x^2))", "sin(x)*cos(x) + exp(-(x^2))", e2},
+        {"E3", "sqrt(abs(x)) / (1 + x^2) - ln(1 + x^2)", "sqrt(abs(x)) / (1 + x^2) - ln(1 + x^2)",
+         "sqrt(abs(x)) / (1 + x^2) - log(1 + x^2)", e3},
+        {"E4", polynomial_text("^"), polynomial_text("^"), polynomial_text("^"), e4},
+        {"E5", "sinh(x) + cosh(x) + tanh(x) + arctan(x)", "sinh(x) + cosh(x) + tanh(x) + atan(x)",
+         "sinh(x) + cosh(x) + tanh(x) + atan(x)", e5},
     };
     return list;
 }

@@ -1,4 +1,4 @@
-// Speed of the engine beside compiled C++ (the physical limit) and muparser:
+// Speed of the engine beside compiled C++ (the physical limit), ExprTk and muparser:
 // evaluation, long chains, the numerical methods and power series. Ratios
 // are printed after the Google Benchmark table.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/work_monitor.h"
+#include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
 
 namespace {
@@ -69,8 +70,23 @@ void BM_eval_muparser(benchmark::State& state) {
     state.SetLabel(e.name);
 }
 
+void BM_eval_exprtk(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    ExprtkPeer peer(e.exprtk);
+    double& x = peer.x();
+    peer.value();
+    int i = 0;
+    for (auto _ : state) {
+        x = SWEEP[i];
+        i = (i + 1) % SWEEP_SIZE;
+        benchmark::DoNotOptimize(peer.value());
+    }
+    state.SetLabel(e.name);
+}
+
 BENCHMARK(BM_eval_zym)->DenseRange(0, 4);
 BENCHMARK(BM_eval_native)->DenseRange(0, 4);
+BENCHMARK(BM_eval_exprtk)->DenseRange(0, 4);
 BENCHMARK(BM_eval_muparser)->DenseRange(0, 4);
 
 // ---- Long chains: x + 2 + x + 3 + ... ----
@@ -391,7 +407,7 @@ BENCHMARK_CAPTURE(BM_derivative_order, x_exp_x_sin_x, "x exp(x) sin x")->DenseRa
 
 // One-variable equations: coefficients by Taylor arithmetic.
 BENCHMARK_CAPTURE(BM_power_series, exp_sin_x_about_0, "exp(sin x)", 0.0)
-    ->Arg(10)->Arg(20)->Arg(50)->Arg(170)->Unit(benchmark::kMicrosecond);
+    ->Arg(10)->Arg(20)->Arg(50)->Arg(60)->Arg(170)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_power_series, x_exp_x_sin_x_about_1, "x exp(x) sin x", 1.0)
     ->Arg(20)->Unit(benchmark::kMicrosecond);
 
@@ -425,20 +441,25 @@ public:
 
     void print_ratios() const {
         std::printf("\nEvaluation, ns per evaluate() and ratios\n");
-        std::printf("%-4s %10s %10s %10s %12s %14s\n", "", "zym", "native", "muparser", "zym/native", "zym/muparser");
-        double log_sum = 0;
+        std::printf("%-4s %9s %9s %9s %9s %11s %11s %13s\n", "", "zym", "exprtk", "muparser", "native", "zym/exprtk",
+                    "zym/native", "zym/muparser");
+        double log_exprtk = 0, log_muparser = 0;
         int count = 0;
         for (int i = 0; i < 5; ++i) {
             std::string arg = "/";
             arg += std::to_string(i);
-            const double z = time("BM_eval_zym" + arg), n = time("BM_eval_native" + arg),
-                         m = time("BM_eval_muparser" + arg);
-            if (z <= 0 || n <= 0 || m <= 0) continue;
-            std::printf("E%-3d %10.1f %10.1f %10.1f %12.2f %14.2f\n", i + 1, z, n, m, z / n, z / m);
-            log_sum += std::log(z / m);
+            const double z = time("BM_eval_zym" + arg), t = time("BM_eval_exprtk" + arg),
+                         n = time("BM_eval_native" + arg), m = time("BM_eval_muparser" + arg);
+            if (z <= 0 || t <= 0 || n <= 0 || m <= 0) continue;
+            std::printf("E%-3d %9.1f %9.1f %9.1f %9.1f %11.2f %11.2f %13.2f\n", i + 1, z, t, m, n, z / t, z / n, z / m);
+            log_exprtk += std::log(z / t);
+            log_muparser += std::log(z / m);
             ++count;
         }
-        if (count > 0) std::printf("geometric mean zym/muparser: %.2f\n", std::exp(log_sum / count));
+        if (count > 0) {
+            std::printf("geometric mean zym/exprtk: %.2f\n", std::exp(log_exprtk / count));
+            std::printf("geometric mean zym/muparser: %.2f\n", std::exp(log_muparser / count));
+        }
         const double simpson = time("BM_simpson_e2"), plain = time("BM_plain_evaluations_e2");
         if (simpson > 0 && plain > 0) std::printf("Simpson overhead over plain evaluations: %+.1f%%\n", 100 * (simpson / plain - 1));
         const double rk4 = time("BM_rk4_e2"), plain4 = time("BM_plain_evaluations_rk4");

@@ -21,15 +21,17 @@ struct ReadError {
 };
 
 /// A data stream that knows how many bytes are left, so that no length or
-/// count read from the file makes it read or allocate past the end.
+/// count read from the file makes it read or allocate past the end. The
+/// count is taken from the device once and kept as the values are read:
+/// asking a file for it costs a system call.
 class Reader {
 public:
-    explicit Reader(QIODevice& device) : device_(device), in_(&device) {
+    explicit Reader(QIODevice& device) : in_(&device), remaining_(device.bytesAvailable()) {
         in_.setByteOrder(QDataStream::BigEndian);
         in_.setFloatingPointPrecision(QDataStream::DoublePrecision);
     }
 
-    qint64 remaining() const { return device_.bytesAvailable(); }
+    qint64 remaining() const { return remaining_; }
 
     void need(qint64 bytes) const {
         if (bytes < 0 || bytes > remaining()) throw ReadError{};
@@ -41,20 +43,22 @@ public:
         need(size);
         QByteArray bytes(static_cast<qsizetype>(size), '\0');
         if (in_.readRawData(bytes.data(), static_cast<int>(size)) != size) throw ReadError{};
+        remaining_ -= size;
         return bytes;
     }
 
 private:
-    QIODevice& device_;
     QDataStream in_;
+    qint64 remaining_;
 
-    /// One value in the stream's own form; a bool reads one byte, any
-    /// non-zero byte as true.
+    /// One value in the stream's own form (as many bytes as the type holds);
+    /// a bool reads one byte, any non-zero byte as true.
     template <typename T>
     T value() {
         T v{};
         in_ >> v;
         if (in_.status() != QDataStream::Ok) throw ReadError{};
+        remaining_ -= static_cast<qint64>(sizeof(T));
         return v;
     }
 };
@@ -114,17 +118,17 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
 
-    std::unique_ptr<Equation> eq;
-    try {
-        eq.reset(parser.parse(text.constData()));
-    } catch (const error_struct&) {
-        throw ReadError{};
-    }
     // The equation keeps the text it was saved with: printing the parsed
     // tree again can order the terms differently ("y * z * x" prints as
     // "z * x * y") or show its numbers with other significant figures than
-    // when it was entered, and the user should see what was saved.
-    eq->text.assign(text.constData(), static_cast<size_t>(length - 1));
+    // when it was entered, and the user should see what was saved. It is
+    // compiled when it is first evaluated.
+    std::unique_ptr<Equation> eq;
+    try {
+        eq.reset(parser.parse_stored(text.constData()));
+    } catch (const error_struct&) {
+        throw ReadError{};
+    }
     eq->radians = radians;
     in.need(qint64(eq->variable_count()) * 8);
     for (auto& v : eq->variables) v->value = in.real();

@@ -1,18 +1,25 @@
 // The compiled form of a tree for evaluate(): built once per tree shape, run
 // for every evaluation without allocating. Every instruction computes with
-// the same C library call as the tree walk and raises the same error at the
-// same node.
+// the same C library call and in the same order as the tree walk; where the
+// walk would raise an error, the program hands the evaluation to the walk,
+// which raises it at its node.
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
 
 #include "engine/compiled_program.h"
+#include "engine/integer_power.h"
 #include "engine/node_arithmetic.h"
 
 namespace {
 using Program = Equation::Program;
 using Instr = Program::Instr;
+
+/// True when r = a * a is a square that the tree walk reports (an overflow
+/// to infinity), or the square of an infinity, which the walk computes
+/// alike; a square below the smallest double is its nearest double.
+inline bool square_needs_walk(double r) { return __builtin_expect(r == HUGE_VAL, 0); }
 
 /// A number or variable leaf whose value can be folded into the instruction
 /// of its parent operator.
@@ -42,6 +49,20 @@ Program::Op direct_function(int32_t type) {
         case NT_ABS: return Program::ABS;
         case NT_SEC: case NT_COSEC: case NT_COT: return Program::TRIG_ROUTINE;
         default: return Program::ROUTINE;
+    }
+}
+
+bool is_direct_function(Program::Op op) { return op >= Program::SQRT && op < Program::OP_COUNT && (op - Program::SQRT) % 2 == 0; }
+
+/// Operations whose library call may leave a report in errno.
+bool may_report(Program::Op op) {
+    switch (op) {
+        case Program::POW: case Program::POW_CONST: case Program::POW_VAR: case Program::INT_POWER:
+        case Program::TRIG_ROUTINE: case Program::ROUTINE: case Program::COMB: case Program::PERM:
+        case Program::BESSJ:
+            return true;
+        default:
+            return op >= Program::SQRT && op != Program::ABS && op != Program::ABS_OF_VAR;
     }
 }
 
@@ -112,16 +133,128 @@ bool swaps_operands(const EqnNode* n, const Equation& eq) {
     return l->type != NT_VARIABLE || eq.variable_at(l->var_number() - 1) != nullptr;
 }
 
+/// A power of a defined variable to a constant exponent that a product
+/// chain computes: the variable's number (1-based) and the exponent, or 0s.
+struct ChainedPower {
+    int32_t var = 0;
+    int exponent = 0;
+};
+
+ChainedPower chained_power_of(const EqnNode* n, const Equation& eq) {
+    if (!is_power(n->type) || n->left == nullptr || n->right == nullptr) return {};
+    const EqnNode* base = n->left;
+    const EqnNode* e = n->right;
+    if (base->type != NT_VARIABLE || base->left != nullptr || e->type != NT_NUMBER || e->left != nullptr ||
+        !is_product_exponent(e->value) || eq.variable_at(base->var_number() - 1) == nullptr)
+        return {};
+    return {base->var_number(), static_cast<int>(e->value)};
+}
+
+/// The power chains of a tree: for each variable with a constant power
+/// above 2, every constant power of it from 2 on is taken from its chain (a
+/// square from the chain is the same product as x * x).
+class PowerChains {
+public:
+    PowerChains(EqnNode* root, const Equation& eq) : masks_(eq.variables.size() + 1, 0) {
+        for_each_postorder(root, [this, &eq](EqnNode* n) {
+            const ChainedPower c = chained_power_of(n, eq);
+            if (c.var != 0) masks_[static_cast<size_t>(c.var)] |= uint64_t(1) << c.exponent;
+        });
+        int32_t slot = 0;
+        first_slot_.assign(masks_.size(), -1);
+        for (size_t v = 1; v < masks_.size(); ++v) {
+            if ((masks_[v] & ~uint64_t(4)) == 0) {
+                masks_[v] = 0;  // squares alone stay single multiplications
+                continue;
+            }
+            first_slot_[v] = slot;
+            slot += static_cast<int32_t>(__builtin_popcountll(masks_[v]));
+        }
+        slots_ = static_cast<size_t>(slot);
+    }
+
+    /// The slot that holds the node's value, or -1 when no chain computes it.
+    int32_t slot_of(const EqnNode* n, const Equation& eq) const {
+        const ChainedPower c = chained_power_of(n, eq);
+        if (c.var == 0 || masks_[static_cast<size_t>(c.var)] == 0) return -1;
+        const uint64_t mask = masks_[static_cast<size_t>(c.var)];
+        const uint64_t below = mask & ((uint64_t(1) << c.exponent) - 1);
+        return first_slot_[static_cast<size_t>(c.var)] + static_cast<int32_t>(__builtin_popcountll(below));
+    }
+
+    size_t slot_count() const { return slots_; }
+
+    void describe(Program& p, const Equation& eq) const {
+        for (size_t v = 1; v < masks_.size(); ++v)
+            if (masks_[v] != 0) p.chains.push_back({&eq.variable_at(static_cast<int>(v) - 1)->value, masks_[v], first_slot_[v]});
+    }
+
+private:
+    std::vector<uint64_t> masks_;  ///< by variable number
+    std::vector<int32_t> first_slot_;
+    size_t slots_ = 0;
+};
+
 /// Emits the instructions of a tree in evaluation order. A subtree that
 /// occurs more than once is computed at its first occurrence, kept in a
 /// slot and loaded again at the others: the tree is pure, and an error of
 /// the repeated subtree would already have been raised at its first place.
+/// Each instruction is fused with the ones before it where the pair is one
+/// of the common shapes (a variable's square, a scaled term added, a
+/// function of a variable).
 class Compiler {
 public:
     Compiler(Equation& eq, Program& p, bool share_subtrees)
-        : eq_(eq), p_(p), numbers_(eq.root, share_subtrees), slot_of_(numbers_.size(), -1) {}
+        : eq_(eq), p_(p), numbers_(eq.root, share_subtrees), chains_(eq.root, eq),
+          slot_of_(numbers_.size(), -1), kept_(numbers_.size(), 1) {}
 
     void run() {
+        emit_tree();
+        // A slot stored and never loaded (a repeated subtree that only ever
+        // occurs inside another repeated one) costs a store and blocks a
+        // fusion: such subtrees are not kept, and the tree is emitted again.
+        std::vector<char> loaded(slot_of_.size(), 0);
+        bool unused = false;
+        for (const Instr& in : p_.code)
+            if (in.op == Program::PUSH_SLOT) loaded_slot(in.type, loaded);
+            else if (in.op == Program::ADD_SLOT_SCALED || in.op == Program::SUB_SLOT_SCALED) loaded_slot(in.operand_slot, loaded);
+        for (size_t id = 0; id < slot_of_.size(); ++id) {
+            if (slot_of_[id] >= 0 && !loaded[id]) {
+                kept_[id] = 0;
+                unused = true;
+            }
+        }
+        if (!unused) return;
+        p_.code.clear();
+        std::fill(slot_of_.begin(), slot_of_.end(), -1);
+        slot_ids_.clear();
+        emit_tree();
+    }
+
+    bool usable() const { return usable_; }
+    size_t max_depth() const { return max_depth_; }
+    size_t slot_count() const { return chains_.slot_count() + slot_ids_.size(); }
+    const PowerChains& chains() const { return chains_; }
+
+private:
+    Equation& eq_;
+    Program& p_;
+    SubtreeNumbers numbers_;
+    PowerChains chains_;
+    std::vector<int32_t> slot_of_;   ///< by subtree number: its slot, or -1
+    std::vector<char> kept_;         ///< by subtree number: kept in a slot when repeated
+    std::vector<size_t> slot_ids_;   ///< by kept slot: its subtree number
+    long depth_ = 0;
+    size_t max_depth_ = 1;
+    bool usable_ = true;
+
+    void loaded_slot(int32_t slot, std::vector<char>& loaded) const {
+        const auto kept = static_cast<size_t>(slot) - chains_.slot_count();
+        if (slot >= static_cast<int32_t>(chains_.slot_count())) loaded[slot_ids_[kept]] = 1;
+    }
+
+    void emit_tree() {
+        depth_ = 0;
         struct Frame {
             const EqnNode* node;
             int state;  // 0: operands not emitted yet, 1: emit the node itself
@@ -135,10 +268,11 @@ public:
                 emit_node(n);
                 continue;
             }
-            const int32_t slot = slot_of_.empty() ? -1 : slot_of_[static_cast<size_t>(n->mark)];
+            int32_t slot = slot_of_.empty() ? -1 : slot_of_[static_cast<size_t>(n->mark)];
+            if (slot < 0) slot = chains_.slot_of(n, eq_);
             if (slot >= 0) {
                 Instr in{};
-                in.op = Program::LOAD_SLOT;
+                in.op = Program::PUSH_SLOT;
                 in.type = slot;
                 push(in, +1);
                 stack.pop_back();
@@ -154,20 +288,6 @@ public:
             if (!folds_into_parent(first)) stack.push_back({first, 0});
         }
     }
-
-    bool usable() const { return usable_; }
-    size_t max_depth() const { return max_depth_; }
-    size_t slot_count() const { return slots_; }
-
-private:
-    Equation& eq_;
-    Program& p_;
-    SubtreeNumbers numbers_;
-    std::vector<int32_t> slot_of_;
-    size_t slots_ = 0;
-    long depth_ = 0;
-    size_t max_depth_ = 1;
-    bool usable_ = true;
 
     /// The leaf whose value goes into its parent's instruction.
     bool folds_into_parent(const EqnNode* n) const {
@@ -190,6 +310,8 @@ private:
                 const int form = folded->type == NT_VARIABLE ? 2 : 1;
                 leaf(folded, in, binary_op(n->type, form), binary_op(n->type, 2));
                 if (is_square(n)) in.op = Program::SQUARE;
+                else if (in.op == Program::POW_CONST && folded->type == NT_NUMBER && is_product_exponent(in.value))
+                    in.op = Program::INT_POWER;
                 push(in, 0);
             } else {
                 in.op = binary_op(n->type, 0);
@@ -203,7 +325,7 @@ private:
             in.routine = n->routine;
             push(in, 0);
         } else {
-            in.op = Program::BAD;
+            in.op = Program::SLOW_PATH;
             usable_ = false;
             push(in, 0);
         }
@@ -211,8 +333,9 @@ private:
     }
 
     void keep_if_repeated(const EqnNode* n) {
-        if (n->left == nullptr || numbers_.count(n) < 2) return;
-        const auto slot = static_cast<int32_t>(slots_++);
+        if (n->left == nullptr || numbers_.count(n) < 2 || !kept_[static_cast<size_t>(n->mark)]) return;
+        const auto slot = static_cast<int32_t>(chains_.slot_count() + slot_ids_.size());
+        slot_ids_.push_back(static_cast<size_t>(n->mark));
         slot_of_[static_cast<size_t>(n->mark)] = slot;
         Instr in{};
         in.op = Program::STORE_SLOT;
@@ -225,7 +348,7 @@ private:
         if (n->type == NT_VARIABLE) {
             const VarRecord* v = eq_.variable_at(n->var_number() - 1);
             if (v == nullptr) {
-                in.op = Program::UNDEFINED_VAR;
+                in.op = Program::SLOW_PATH;  // the walk raises ErrorCode 7 here
                 return;
             }
             in.op = variable_op;
@@ -237,9 +360,64 @@ private:
     }
 
     void push(const Instr& in, int stack_change) {
-        p_.code.push_back(in);
         depth_ += stack_change;
         if (depth_ > static_cast<long>(max_depth_)) max_depth_ = static_cast<size_t>(depth_);
+        if (may_report(in.op)) p_.calls_library = true;
+        p_.code.push_back(in);
+        fuse();
+    }
+
+    /// Joins the last instruction with the ones before it where they form one
+    /// of the fused shapes; the operations and their order stay the same.
+    void fuse() {
+        auto& code = p_.code;
+        const size_t size = code.size();
+        if (size < 2) return;
+        Instr& last = code[size - 1];
+        Instr& before = code[size - 2];
+        if (last.op == Program::SQUARE && before.op == Program::PUSH_VAR) {
+            before.op = Program::PUSH_VAR_SQUARE;
+            before.type = last.type;
+            code.pop_back();
+        } else if (last.op == Program::MUL_VAR && before.op == Program::PUSH_CONST) {
+            // c * v is v * c: the product is the same either way.
+            const double c = before.value;
+            before.op = Program::PUSH_VAR;
+            before.var = last.var;
+            last.op = Program::MUL_CONST;
+            last.value = c;
+        } else if ((last.op == Program::ADD || last.op == Program::SUB) && before.op == Program::MUL_CONST) {
+            before.op = last.op == Program::ADD ? Program::ADD_SCALED : Program::SUB_SCALED;
+            before.type = last.type;
+            code.pop_back();
+            fuse_scaled_operand();
+        } else if (is_direct_function(last.op) && before.op == Program::PUSH_VAR) {
+            before.op = static_cast<Program::Op>(last.op + 1);  // the form of a variable
+            before.type = last.type;
+            code.pop_back();
+        }
+    }
+
+    /// A scaled term whose value is a variable or a slot takes it directly.
+    void fuse_scaled_operand() {
+        auto& code = p_.code;
+        const size_t size = code.size();
+        if (size < 2) return;
+        Instr& scaled = code[size - 1];
+        Instr& operand = code[size - 2];
+        const bool add = scaled.op == Program::ADD_SCALED;
+        if (operand.op == Program::PUSH_VAR) {
+            operand.operand_var = operand.var;
+            operand.op = add ? Program::ADD_VAR_SCALED : Program::SUB_VAR_SCALED;
+        } else if (operand.op == Program::PUSH_SLOT) {
+            operand.operand_slot = operand.type;
+            operand.op = add ? Program::ADD_SLOT_SCALED : Program::SUB_SLOT_SCALED;
+        } else {
+            return;
+        }
+        operand.value = scaled.value;
+        operand.type = scaled.type;
+        code.pop_back();
     }
 
     /// The operand count the instruction of the node's kind expects.
@@ -253,6 +431,28 @@ private:
         return false;
     }
 };
+
+/// A run of two or more scaled slots added or subtracted one after the
+/// other (the terms of a polynomial) becomes one instruction that adds them
+/// in a loop: its count is in the first, and each of the run's entries
+/// keeps its slot and its factor, negated for a subtraction (a - s * c is
+/// a + s * (-c) exactly, signed zeros included).
+void join_scaled_slot_runs(std::vector<Instr>& code) {
+    auto is_scaled_slot = [](const Instr& in) {
+        return in.op == Program::ADD_SLOT_SCALED || in.op == Program::SUB_SLOT_SCALED;
+    };
+    for (size_t i = 0; i < code.size();) {
+        size_t end = i;
+        while (end < code.size() && is_scaled_slot(code[end])) ++end;
+        if (end - i >= 2) {
+            for (size_t k = i; k < end; ++k)
+                if (code[k].op == Program::SUB_SLOT_SCALED) code[k].value = -code[k].value;
+            code[i].op = Program::SUM_OF_SCALED_SLOTS;
+            code[i].type = static_cast<int32_t>(end - i);
+        }
+        i = end > i ? end : i + 1;
+    }
+}
 
 }  // namespace
 
@@ -270,89 +470,222 @@ void CompiledProgram::compile(Equation& eq) {
     {
         Compiler compiler(eq, *program, share);
         compiler.run();
+        join_scaled_slot_runs(program->code);
         program->usable = compiler.usable();
         program->stack.resize(compiler.max_depth() + 2);
         program->slots.resize(compiler.slot_count());
+        compiler.chains().describe(*program, eq);
     }
     if (share) eq.mark_subtree(0);  // the subtree numbers were kept in the marks
+    if (!program->usable) {
+        // A node of unusual shape: the tree walk serves every evaluation.
+        program->code.clear();
+        program->chains.clear();
+        Instr slow{};
+        slow.op = Program::SLOW_PATH;
+        program->code.push_back(slow);
+    }
     Instr end{};
     end.op = Program::END;
     program->code.push_back(end);
+    program->code.shrink_to_fit();
     program->edit_count = EqnTree::edit_count();
     program->root = eq.root;
     program->variable_count = eq.variables.size();
     eq.program_ = std::move(program);
 }
 
+double CompiledProgram::run_chains_first(Equation& eq) {
+    Program& p = *eq.program_;
+    for (const Program::PowerChain& c : p.chains)
+        if (!power_chain(*c.base, c.exponents, p.slots.data() + c.first_slot)) return eq.evaluate_node(eq.root);
+    return p.calls_library ? run(eq) : run_arithmetic(eq);
+}
+
+double CompiledProgram::compile_and_run(Equation& eq) {
+    compile(eq);
+    return eq.evaluate();
+}
+
+double CompiledProgram::run_arithmetic(Equation& eq) {
+    static const void* const labels[] = {
+#define ZYM_LABEL(name) &&op_##name,
+        ZYM_PROGRAM_OPS(ZYM_LABEL)
+#undef ZYM_LABEL
+#define ZYM_FUNCTION_LABELS(name) &&walk_tree, &&walk_tree,
+        ZYM_LIBRARY_FUNCTIONS(ZYM_FUNCTION_LABELS)
+#undef ZYM_FUNCTION_LABELS
+        &&op_ABS, &&op_ABS_OF_VAR,
+    };
+    static_assert(sizeof labels / sizeof *labels == Program::OP_COUNT, "one label an operation");
+    Program& p = *eq.program_;
+    const Instr* in = p.code.data();
+    double* sp = p.stack.data();
+    double* const slots = p.slots.data();
+    double acc = 0.0;
+#define NEXT goto* labels[(++in)->op]
+    goto* labels[in->op];
+op_PUSH_CONST: *sp++ = acc; acc = in->value; NEXT;
+op_PUSH_VAR: *sp++ = acc; acc = *in->var; NEXT;
+op_PUSH_SLOT: *sp++ = acc; acc = slots[in->type]; NEXT;
+op_PUSH_VAR_SQUARE: {
+    *sp++ = acc;
+    const double a = *in->var;
+    acc = a * a;
+    if (square_needs_walk(acc)) goto walk_tree;
+    NEXT;
+}
+op_ADD: acc = *--sp + acc; NEXT;
+op_SUB: acc = *--sp - acc; NEXT;
+op_MUL: acc = *--sp * acc; NEXT;
+op_DIV: --sp; if (__builtin_expect(acc == 0.0, 0)) goto walk_tree; acc = *sp / acc; NEXT;
+op_ADD_CONST: acc += in->value; NEXT;
+op_SUB_CONST: acc -= in->value; NEXT;
+op_MUL_CONST: acc *= in->value; NEXT;
+op_DIV_CONST: if (__builtin_expect(in->value == 0.0, 0)) goto walk_tree; acc /= in->value; NEXT;
+op_ADD_VAR: acc += *in->var; NEXT;
+op_SUB_VAR: acc -= *in->var; NEXT;
+op_MUL_VAR: acc *= *in->var; NEXT;
+op_DIV_VAR: if (__builtin_expect(*in->var == 0.0, 0)) goto walk_tree; acc /= *in->var; NEXT;
+op_SQUARE: {
+    const double a = acc;
+    acc = a * a;
+    if (square_needs_walk(acc)) goto walk_tree;
+    NEXT;
+}
+op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
+op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
+op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
+op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
+op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
+op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
+op_SUM_OF_SCALED_SLOTS: {
+    const Instr* const last = in + in->type - 1;
+    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
+    acc += slots[in->operand_slot] * in->value;
+    NEXT;
+}
+op_ABS: acc = std::fabs(acc); NEXT;
+op_ABS_OF_VAR: *sp++ = acc; acc = std::fabs(*in->var); NEXT;
+op_STORE_SLOT: slots[in->type] = acc; NEXT;
+op_END: return acc;
+#undef NEXT
+op_SLOW_PATH:
+op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_TRIG_ROUTINE: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
+walk_tree:
+    return eq.evaluate_node(eq.root);
+}
+
 // Direct-threaded: each instruction jumps straight to the next one's code,
-// and the top of the value stack lives in a register (acc).
+// and the top of the value stack lives in a register (acc). Nothing is
+// checked per instruction that can be left to the end: errno is looked at
+// once, after the last instruction, and any report, like a division by zero
+// or an overflowing square met on the way, hands the evaluation to the tree
+// walk, which computes the same values and raises the first error at its
+// node.
 double CompiledProgram::run(Equation& eq) {
     static const void* const labels[] = {
-        &&push_const, &&push_var, &&undefined_var, &&bad,
-        &&add, &&sub, &&mul, &&div, &&pow,
-        &&add_const, &&sub_const, &&mul_const, &&div_const, &&pow_const,
-        &&add_var, &&sub_var, &&mul_var, &&div_var, &&pow_var, &&square,
-        &&f_sqrt, &&f_ln, &&f_log10, &&f_exp, &&f_sin, &&f_cos, &&f_tan,
-        &&f_arcsin, &&f_arccos, &&f_arctan, &&f_sinh, &&f_cosh, &&f_tanh, &&f_abs,
-        &&trig_routine, &&routine, &&comb, &&perm, &&bessj, &&load_slot, &&store_slot, &&end,
+#define ZYM_LABEL(name) &&op_##name,
+        ZYM_PROGRAM_OPS(ZYM_LABEL)
+#undef ZYM_LABEL
+#define ZYM_FUNCTION_LABELS(name) &&op_##name, &&op_##name##_OF_VAR,
+        ZYM_DIRECT_FUNCTIONS(ZYM_FUNCTION_LABELS)
+#undef ZYM_FUNCTION_LABELS
     };
-    static_assert(sizeof labels / sizeof *labels == Program::END + 1, "one label an operation");
+    static_assert(sizeof labels / sizeof *labels == Program::OP_COUNT, "one label an operation");
     Program& p = *eq.program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();  // the values below the top
     double* const slots = p.slots.data();
     double acc = 0.0;
-    int* const err = &errno;
     const bool radians = eq.radians;
+    int* const error_indicator = &errno;
+    *error_indicator = 0;
 #define NEXT goto* labels[(++in)->op]
-#define CHECKED_NEXT                                                 \
-    if (__builtin_expect(*err != 0, 0)) checked_result(in->type, acc);   \
-    NEXT
     goto* labels[in->op];
-push_const: *sp++ = acc; acc = in->value; NEXT;
-push_var: *sp++ = acc; acc = *in->var; NEXT;
-undefined_var: throw error_struct(ERR_UNDEFINED_VAR);
-bad: throw error_struct(ERR_FUNCTION, "Unknown function");
-add: acc = *--sp + acc; NEXT;
-sub: acc = *--sp - acc; NEXT;
-mul: acc = *--sp * acc; NEXT;
-div: --sp; acc = checked_divide(*sp, acc); NEXT;
-pow: --sp; acc = std::pow(*sp, acc); CHECKED_NEXT;
-add_const: acc += in->value; NEXT;
-sub_const: acc -= in->value; NEXT;
-mul_const: acc *= in->value; NEXT;
-div_const: acc = checked_divide(acc, in->value); NEXT;
-pow_const: acc = std::pow(acc, in->value); CHECKED_NEXT;
-add_var: acc += *in->var; NEXT;
-sub_var: acc -= *in->var; NEXT;
-mul_var: acc *= *in->var; NEXT;
-div_var: acc = checked_divide(acc, *in->var); NEXT;
-pow_var: acc = std::pow(acc, *in->var); CHECKED_NEXT;
-square: acc = checked_square(in->type, acc); NEXT;
-f_sqrt: acc = std::sqrt(acc); CHECKED_NEXT;
-f_ln: acc = std::log(acc); CHECKED_NEXT;
-f_log10: acc = std::log10(acc); CHECKED_NEXT;
-f_exp: acc = std::exp(acc); CHECKED_NEXT;
+op_PUSH_CONST: *sp++ = acc; acc = in->value; NEXT;
+op_PUSH_VAR: *sp++ = acc; acc = *in->var; NEXT;
+op_PUSH_SLOT: *sp++ = acc; acc = slots[in->type]; NEXT;
+op_PUSH_VAR_SQUARE: {
+    *sp++ = acc;
+    const double a = *in->var;
+    acc = a * a;
+    if (square_needs_walk(acc)) goto slow_path;
+    NEXT;
+}
+op_SLOW_PATH: goto slow_path;
+op_ADD: acc = *--sp + acc; NEXT;
+op_SUB: acc = *--sp - acc; NEXT;
+op_MUL: acc = *--sp * acc; NEXT;
+op_DIV: --sp; if (__builtin_expect(acc == 0.0, 0)) goto slow_path; acc = *sp / acc; NEXT;
+op_POW: --sp; acc = std::pow(*sp, acc); NEXT;
+op_ADD_CONST: acc += in->value; NEXT;
+op_SUB_CONST: acc -= in->value; NEXT;
+op_MUL_CONST: acc *= in->value; NEXT;
+op_DIV_CONST: if (__builtin_expect(in->value == 0.0, 0)) goto slow_path; acc /= in->value; NEXT;
+op_POW_CONST: acc = std::pow(acc, in->value); NEXT;
+op_ADD_VAR: acc += *in->var; NEXT;
+op_SUB_VAR: acc -= *in->var; NEXT;
+op_MUL_VAR: acc *= *in->var; NEXT;
+op_DIV_VAR: if (__builtin_expect(*in->var == 0.0, 0)) goto slow_path; acc /= *in->var; NEXT;
+op_POW_VAR: acc = std::pow(acc, *in->var); NEXT;
+op_SQUARE: {
+    const double a = acc;
+    acc = a * a;
+    if (square_needs_walk(acc)) goto slow_path;
+    NEXT;
+}
+op_INT_POWER: acc = integer_power(acc, static_cast<int>(in->value)); NEXT;
+op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
+op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
+op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
+op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
+op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
+op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
+op_SUM_OF_SCALED_SLOTS: {
+    const Instr* const last = in + in->type - 1;
+    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
+    acc += slots[in->operand_slot] * in->value;
+    NEXT;
+}
 // In degree mode the angle functions take their degree forms.
-f_sin: acc = radians ? std::sin(acc) : sin_degrees(acc); CHECKED_NEXT;
-f_cos: acc = radians ? std::cos(acc) : cos_degrees(acc); CHECKED_NEXT;
-f_tan: acc = radians ? std::tan(acc) : tan_degrees(acc); CHECKED_NEXT;
-f_arcsin: acc = radians ? std::asin(acc) : arcsin_degrees(acc); CHECKED_NEXT;
-f_arccos: acc = radians ? std::acos(acc) : arccos_degrees(acc); CHECKED_NEXT;
-f_arctan: acc = radians ? std::atan(acc) : arctan_degrees(acc); CHECKED_NEXT;
-f_sinh: acc = std::sinh(acc); CHECKED_NEXT;
-f_cosh: acc = std::cosh(acc); CHECKED_NEXT;
-f_tanh: acc = std::tanh(acc); CHECKED_NEXT;
-f_abs: acc = std::fabs(acc); NEXT;
-trig_routine: acc = radians ? in->routine(acc) : degree_routine(in->type)(acc); CHECKED_NEXT;
-routine: acc = in->routine(acc); CHECKED_NEXT;
-comb: --sp; acc = sf_combinations(*sp, acc); CHECKED_NEXT;
-perm: --sp; acc = sf_factorial_ratio(*sp, acc); CHECKED_NEXT;
-bessj: --sp; acc = sf_bessj(bessel_order(*sp), acc); CHECKED_NEXT;
-load_slot: *sp++ = acc; acc = slots[in->type]; NEXT;
-store_slot: slots[in->type] = acc; NEXT;
-end:
+#define ZYM_FUNCTION(name, expression)                      \
+    op_##name : {                                           \
+        const double a = acc;                               \
+        acc = expression;                                   \
+        NEXT;                                               \
+    }                                                       \
+    op_##name##_OF_VAR : {                                  \
+        *sp++ = acc;                                        \
+        const double a = *in->var;                          \
+        acc = expression;                                   \
+        NEXT;                                               \
+    }
+    ZYM_FUNCTION(SQRT, std::sqrt(a))
+    ZYM_FUNCTION(LN, std::log(a))
+    ZYM_FUNCTION(LOG10, std::log10(a))
+    ZYM_FUNCTION(EXP, std::exp(a))
+    ZYM_FUNCTION(SIN, radians ? std::sin(a) : sin_degrees(a))
+    ZYM_FUNCTION(COS, radians ? std::cos(a) : cos_degrees(a))
+    ZYM_FUNCTION(TAN, radians ? std::tan(a) : tan_degrees(a))
+    ZYM_FUNCTION(ARCSIN, radians ? std::asin(a) : arcsin_degrees(a))
+    ZYM_FUNCTION(ARCCOS, radians ? std::acos(a) : arccos_degrees(a))
+    ZYM_FUNCTION(ARCTAN, radians ? std::atan(a) : arctan_degrees(a))
+    ZYM_FUNCTION(SINH, std::sinh(a))
+    ZYM_FUNCTION(COSH, std::cosh(a))
+    ZYM_FUNCTION(TANH, std::tanh(a))
+    ZYM_FUNCTION(ABS, std::fabs(a))
+#undef ZYM_FUNCTION
+op_TRIG_ROUTINE: acc = radians ? in->routine(acc) : degree_routine(in->type)(acc); NEXT;
+op_ROUTINE: acc = in->routine(acc); NEXT;
+op_COMB: --sp; acc = sf_combinations(*sp, acc); NEXT;
+op_PERM: --sp; acc = sf_factorial_ratio(*sp, acc); NEXT;
+op_BESSJ: --sp; acc = sf_bessj(bessel_order(*sp), acc); NEXT;
+op_STORE_SLOT: slots[in->type] = acc; NEXT;
+op_END:
 #undef NEXT
-#undef CHECKED_NEXT
+    if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
     return acc;
+slow_path:
+    return eq.evaluate_node(eq.root);
 }

@@ -9,40 +9,98 @@
 #include "engine/equation.h"
 #include "engine/function_table.h"
 
+/// The operations of a program. The one-argument functions that are called
+/// directly also come in a form that takes a variable's value as argument.
+#define ZYM_LIBRARY_FUNCTIONS(F) \
+    F(SQRT) F(LN) F(LOG10) F(EXP) F(SIN) F(COS) F(TAN) F(ARCSIN) F(ARCCOS) F(ARCTAN) F(SINH) F(COSH) F(TANH)
+#define ZYM_DIRECT_FUNCTIONS(F) ZYM_LIBRARY_FUNCTIONS(F) F(ABS)
+#define ZYM_PROGRAM_OPS(X)                                                                                       \
+    X(PUSH_CONST) X(PUSH_VAR) X(PUSH_SLOT) X(PUSH_VAR_SQUARE) X(SLOW_PATH)                                       \
+    X(ADD) X(SUB) X(MUL) X(DIV) X(POW)                                                                            \
+    X(ADD_CONST) X(SUB_CONST) X(MUL_CONST) X(DIV_CONST) X(POW_CONST)                                             \
+    X(ADD_VAR) X(SUB_VAR) X(MUL_VAR) X(DIV_VAR) X(POW_VAR)                                                        \
+    X(SQUARE) X(INT_POWER)                                                                                        \
+    X(ADD_SCALED) X(SUB_SCALED) X(ADD_VAR_SCALED) X(SUB_VAR_SCALED) X(ADD_SLOT_SCALED) X(SUB_SLOT_SCALED)        \
+    X(SUM_OF_SCALED_SLOTS)                                                                                        \
+    X(TRIG_ROUTINE) X(ROUTINE) X(COMB) X(PERM) X(BESSJ) X(STORE_SLOT) X(END)
+
 /// The flat form of a tree that evaluate() runs: post-order instructions on
-/// a value stack. A number or variable that is the right operand of an
-/// operator is folded into the operator's instruction, and the common
-/// library functions are called directly, so a typical equation runs in a
-/// handful of instructions; a subtree that occurs again is computed once.
+/// a value stack whose top is kept apart. A number or variable that is the
+/// right operand of an operator is folded into the operator's instruction,
+/// a multiplication by a number that is then added or subtracted is one
+/// instruction, and the common library functions are called directly, so a
+/// typical equation runs in a handful of instructions; a subtree that occurs
+/// again is computed once, and the constant integer powers of a variable
+/// come from one product chain.
+///
+/// The program checks nothing it can leave for later: a library report, a
+/// division by zero or an overflowing square sends the evaluation to the
+/// tree walk, which computes the same values and raises the first error at
+/// its node.
 struct Equation::Program {
     enum Op : uint8_t {
-        PUSH_CONST, PUSH_VAR, UNDEFINED_VAR, BAD,
-        ADD, SUB, MUL, DIV, POW,
-        ADD_CONST, SUB_CONST, MUL_CONST, DIV_CONST, POW_CONST,
-        ADD_VAR, SUB_VAR, MUL_VAR, DIV_VAR, POW_VAR, SQUARE,
-        SQRT, LN, LOG10, EXP, SIN, COS, TAN, ARCSIN, ARCCOS, ARCTAN, SINH, COSH, TANH, ABS,
-        TRIG_ROUTINE, ROUTINE, COMB, PERM, BESSJ, LOAD_SLOT, STORE_SLOT, END,
+#define ZYM_ENUM_OP(name) name,
+        ZYM_PROGRAM_OPS(ZYM_ENUM_OP)
+#undef ZYM_ENUM_OP
+#define ZYM_ENUM_FUNCTION(name) name, name##_OF_VAR,
+        ZYM_DIRECT_FUNCTIONS(ZYM_ENUM_FUNCTION)
+#undef ZYM_ENUM_FUNCTION
+        OP_COUNT
     };
     struct Instr {
         Op op;
-        int32_t type;
+        int32_t type;  ///< the node's type, or a slot number
         union {
             double value;
             const double* var;
             Routine routine;
         };
+        union {
+            const double* operand_var;  ///< the variable of the *_VAR_SCALED forms
+            int32_t operand_slot;       ///< the slot of the *_SLOT_SCALED forms
+        };
+    };
+    /// The wanted constant integer powers of one variable, computed before
+    /// the instructions run into consecutive slots from first_slot on.
+    struct PowerChain {
+        const double* base;
+        uint64_t exponents;  ///< bit k for the power k
+        int32_t first_slot;
     };
     std::vector<Instr> code;
     std::vector<double> stack;
-    std::vector<double> slots;  ///< values of subtrees that occur more than once
+    std::vector<double> slots;  ///< values of repeated subtrees and of powers
+    std::vector<PowerChain> chains;
     uint64_t edit_count = 0;  ///< EqnTree::edit_count() when compiled
     const EqnNode* root = nullptr;
     size_t variable_count = 0;
+    bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
 
 class CompiledProgram {
 public:
     static void compile(Equation& eq);
+    /// Runs the equation's program, which must be current.
+    static double run_program(Equation& eq) {
+        const Equation::Program& p = *eq.program_;
+        if (!p.chains.empty()) return run_chains_first(eq);
+        if (p.calls_library) return run(eq);
+        return run_arithmetic(eq);
+    }
+    /// Runs a program that calls library routines, its power chains already
+    /// computed; a program that cannot complete hands the evaluation to the
+    /// tree walk.
     static double run(Equation& eq);
+
+    /// Runs a program that calls no library routine, its power chains
+    /// already computed. It calls nothing but the tree walk, as its last
+    /// step, so it needs no saved registers: the short arithmetic equations
+    /// that are evaluated most pay only for their own instructions.
+    static double run_arithmetic(Equation& eq);
+    /// Computes the power chains of a program, then runs it; the tree walk
+    /// serves when a chain lies outside the safe range.
+    [[gnu::noinline]] static double run_chains_first(Equation& eq);
+    /// Compiles the tree and evaluates it (the first evaluation after a change).
+    [[gnu::noinline]] [[gnu::cold]] static double compile_and_run(Equation& eq);
 };

@@ -45,6 +45,10 @@ public:
 
     /// A new equation (owned by the caller) for the text; throws error_struct.
     Equation* parse(const char* source);
+    /// A new equation for a text stored by this program (a document's): the
+    /// same parse and tidy, but the equation keeps the text as given, and
+    /// neither prints it nor compiles it (the first evaluation does).
+    Equation* parse_stored(const char* source);
     /// Simplifies eq again, prints it and replaces its text.
     void retidy_and_print(Equation* eq, AngleConstants angles = AngleConstants::kept);
     /// Prints eq's tree as it stands, without tidying it, into its text.
@@ -83,6 +87,12 @@ private:
     int sig_figs_ = 10;
     bool sci_notation_ = false;
 
+    enum class Finish { print_and_compile, keep_text };
+    Equation* parse_into_equation(const char* source, Finish finish);
+    /// Records in eq the order in which its new text names its variables.
+    void record_text_variables();
+    /// Throws what print() would throw for the current tree, printing nothing.
+    void check_printable();
     void release_tokens();
     /// Tokenizes the text; the balance of "(" over ")".
     int tokenize();

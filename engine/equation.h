@@ -48,6 +48,16 @@ public:
     /// The variables in order of first appearance; number n is entry n-1.
     std::vector<std::unique_ptr<VarRecord>> variables;
     std::string text;  ///< canonical text; "" when constructed
+    /// Which variables `text` names, in the order it first names them: the
+    /// order a parse of the text would create them. Recorded by the parser
+    /// whenever it sets the text.
+    enum class TextVariables : uint8_t {
+        unknown,  ///< never recorded: the text must be parsed to know
+        all,      ///< every one of `variables`, in their order
+        listed,   ///< those in text_variables (0-based positions in `variables`)
+    };
+    TextVariables text_variables_form = TextVariables::unknown;
+    std::vector<int32_t> text_variables;
     bool radians = true;
 
     // Variable list access.
@@ -95,6 +105,7 @@ public:
 
 private:
     friend class CompiledProgram;
+    friend class PreparedEvaluation;
     bool program_is_current() const;
     std::unique_ptr<Program> program_;
 };

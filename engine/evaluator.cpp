@@ -27,9 +27,8 @@ std::size_t Equation::evaluation_size() {
 }
 
 double Equation::evaluate() {
-    // A report left by some other library call is never blamed on this equation.
-    errno = 0;
-    prepare_evaluation();
-    if (!program_->usable) return evaluate_node(root);
-    return CompiledProgram::run(*this);
+    // Every step is a tail call, so the usual evaluation, of a program that
+    // is current, sets up no frame of its own.
+    if (__builtin_expect(!program_is_current(), 0)) return CompiledProgram::compile_and_run(*this);
+    return CompiledProgram::run_program(*this);
 }

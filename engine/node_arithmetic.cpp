@@ -26,7 +26,10 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
         case NT_COMB: return checked(type, sf_combinations(a, b));
         case NT_PERM: return checked(type, sf_factorial_ratio(a, b));
         case NT_POWER:
-        case NT_STARSTAR: return is_square(node) ? checked_square(type, a) : checked(type, std::pow(a, b));
+        case NT_STARSTAR:
+            if (is_square(node)) return checked_square(type, a);
+            if (has_product_exponent(node)) return checked(type, integer_power(a, static_cast<int>(b)));
+            return checked(type, std::pow(a, b));
         case NT_BESSJ: return checked(type, sf_bessj(bessel_order(a), b));
         case NT_NUMBER: return node->value;
         case NT_VARIABLE: return evaluate_variable(eq, node);

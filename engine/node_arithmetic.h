@@ -11,6 +11,7 @@
 #include "engine/degree_functions.h"
 #include "engine/equation.h"
 #include "engine/error.h"
+#include "engine/integer_power.h"
 #include "engine/math_functions.h"
 
 /// Raises ErrorCode 5 or 6 for a domain or range report left by the node
@@ -55,6 +56,15 @@ inline double apply_routine(int32_t type, Routine routine, double a, bool radian
 inline bool is_square(const EqnNode* node) {
     const EqnNode* e = node->right;
     return is_power(node->type) && e != nullptr && e->type == NT_NUMBER && e->left == nullptr && e->value == 2.0;
+}
+
+/// True when a power node raises to a constant integer exponent from 3 to
+/// MAX_PRODUCT_EXPONENT, which both evaluators compute as a compensated
+/// product (integer_power) instead of the library's pow.
+inline bool has_product_exponent(const EqnNode* node) {
+    const EqnNode* e = node->right;
+    return is_power(node->type) && e != nullptr && e->type == NT_NUMBER && e->left == nullptr && e->value != 2.0 &&
+           is_product_exponent(e->value);
 }
 
 /// a * a for a power node of type `type`. The product is exactly rounded (the

@@ -6,6 +6,7 @@
 #include "engine/equation.h"
 #include "engine/error.h"
 #include "engine/evaluation_meter.h"
+#include "engine/prepared_evaluation.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ double Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* mon
     if (n == 0) n = 1;
     n = std::fabs(n);
     EvaluationMeter meter(*this, monitor, 4 * n);
+    const PreparedEvaluation evaluate_here(*this);
     auto f = [&] {
-        const double value = evaluate();
+        const double value = evaluate_here();
         meter.count();
         return value;
     };

@@ -159,6 +159,14 @@ void EqnParser::check_nesting() {
 }
 
 Equation* EqnParser::parse(const char* source) {
+    return parse_into_equation(source, Finish::print_and_compile);
+}
+
+Equation* EqnParser::parse_stored(const char* source) {
+    return parse_into_equation(source, Finish::keep_text);
+}
+
+Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
     eq = new Equation;
     text = source != nullptr ? source : "";
     error_position = -1;
@@ -174,11 +182,21 @@ Equation* EqnParser::parse(const char* source) {
         eq->dump();
         simplify();
         eq->dump();
-        print();
+        if (finish == Finish::print_and_compile) {
+            print();
+            record_text_variables();
+        } else {
+            // The text is kept as given: it names every variable, in the
+            // order the tokens created them. What would stop the print of
+            // the tree stops this parse too.
+            check_printable();
+            eq->text_variables.clear();
+            eq->text_variables_form = Equation::TextVariables::all;
+        }
         eq->text = std::move(text);
         text.clear();
         release_tokens();
-        eq->prepare_evaluation();
+        if (finish == Finish::print_and_compile) eq->prepare_evaluation();
         return eq;
     } catch (...) {
         delete eq;
@@ -189,11 +207,33 @@ Equation* EqnParser::parse(const char* source) {
     }
 }
 
+void EqnParser::record_text_variables() {
+    // The printer writes every operand after its left sibling, so the
+    // variables come in the text's order when the leaves are met from the
+    // left.
+    std::vector<int32_t> order;
+    std::vector<char> seen(eq->variables.size(), 0);
+    for_each_postorder(eq->root, [&](EqnNode* n) {
+        if (n->type != NT_VARIABLE || n->left != nullptr) return;
+        const int32_t index = n->var_number() - 1;
+        if (index < 0 || static_cast<size_t>(index) >= seen.size() || seen[static_cast<size_t>(index)]) return;
+        seen[static_cast<size_t>(index)] = 1;
+        order.push_back(index);
+    });
+    bool all = order.size() == eq->variables.size();
+    for (size_t i = 0; all && i < order.size(); ++i) all = order[i] == static_cast<int32_t>(i);
+    if (all) order.clear();
+    order.shrink_to_fit();
+    eq->text_variables = std::move(order);
+    eq->text_variables_form = all ? Equation::TextVariables::all : Equation::TextVariables::listed;
+}
+
 void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
     eq = target;
     try {
         simplify(angles);
         print();
+        record_text_variables();
         eq->text = std::move(text);
         text.clear();
         eq->prepare_evaluation();
@@ -207,6 +247,7 @@ void EqnParser::print_text(Equation* target) {
     eq = target;
     try {
         print();
+        record_text_variables();
         eq->text = std::move(text);
         text.clear();
     } catch (...) {

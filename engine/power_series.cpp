@@ -1,5 +1,8 @@
 // The Taylor expansion of an equation about the current value a of one of
-// its variables: the sum over k of c_k * (x - a) ^ k, tidied term by term.
+// its variables: the sum over k of c_k * (x - a) ^ k, each term tidied on its
+// own as it is made and the whole sum tidied and compiled once at the end
+// (tidying the growing sum after every term cost almost all of a long
+// series).
 // When the expansion variable is the equation's only variable, the
 // coefficients c_k are numbers computed by Taylor arithmetic on the tree;
 // otherwise they are expressions in the other variables, f_k(a) / k!, each
@@ -80,35 +83,67 @@ OwnedNode power_of_offset(int var, double a, int k) {
     return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
 }
 
-/// Appends the term to the series and tidies it; the text keeps it in order.
-void append_and_tidy(Equation& dest, OwnedNode term, EqnParser& parser, SeriesText& text) {
+/// Tidies each term on its own before it joins the sum, so a term's errors
+/// are raised in the order the terms are made, and the sum, tidied once at
+/// the end, meets terms that are already small.
+class TermTidier {
+public:
+    TermTidier(const Equation& dest, EqnParser& parser) : parser_(parser) {
+        copy_variables(dest, scratch_);
+        scratch_.radians = dest.radians;
+        EqnTree::delete_subtree(scratch_.root);
+        scratch_.root = nullptr;
+    }
+
+    OwnedNode operator()(OwnedNode term) {
+        scratch_.root = term.release();
+        scratch_.tree_changed();
+        Equation* const saved = parser_.eq;
+        parser_.eq = &scratch_;
+        try {
+            // The coefficients become numbers in the destination's unit,
+            // which it took from the source and keeps with them.
+            parser_.simplify(AngleConstants::folded);
+        } catch (...) {
+            parser_.eq = saved;
+            throw;
+        }
+        parser_.eq = saved;
+        OwnedNode tidied(scratch_.root);
+        scratch_.root = nullptr;
+        return tidied;
+    }
+
+private:
+    EqnParser& parser_;
+    Equation scratch_;
+};
+
+/// Appends the term to the series, tidied on its own; the text keeps it in order.
+void append_tidied(Equation& dest, OwnedNode term, TermTidier& tidy, SeriesText& text) {
     text.add(term.get());
-    append_term(dest, std::move(term));
-    dest.tree_changed();
-    // The coefficients become numbers in the destination's unit, which it
-    // took from the source and keeps with them.
-    parser.retidy(&dest, AngleConstants::folded);
+    append_term(dest, tidy(std::move(term)));
 }
 
-/// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series and tidies it.
-void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, EqnParser& parser,
+/// Appends (tree at x = a) / k! * ((x - a) ^ k) to the series.
+void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, TermTidier& tidy,
               SeriesBudget& budget, SeriesText& text) {
     budget.spend(count_nodes(tree, budget.remaining()) + TERM_FRAME_NODES);
     OwnedNode coefficient = copy_tree(tree);
     substitute(coefficient.get(), var, dest.variable_value(var));
     OwnedNode scaled = make_node(NT_DIVIDE, 0.0, std::move(coefficient),
                                  make_node(NT_NUMBER, sf_factorial(k)));
-    append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), parser, text);
+    append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), tidy, text);
 }
 
 /// Builds the series from its coefficients c_k: the terms c_k * ((x - a) ^ k)
-/// in increasing order, each tidied in as it is appended.
+/// in increasing order.
 void add_numeric_terms(Equation& dest, int var, double a, const std::vector<double>& coefficients,
-                       EqnParser& parser, SeriesText& text) {
+                       TermTidier& tidy, SeriesText& text) {
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
         OwnedNode c = make_node(NT_NUMBER, coefficients[k]);
-        append_and_tidy(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
-                        parser, text);
+        append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
+                      tidy, text);
     }
 }
 
@@ -116,7 +151,8 @@ void add_numeric_terms(Equation& dest, int var, double a, const std::vector<doub
 void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
                         WorkMonitor* monitor, SeriesText& text) {
     SeriesBudget budget;
-    add_term(dest, var, source.root, 0, a, parser, budget, text);
+    TermTidier tidy(dest, parser);
+    add_term(dest, var, source.root, 0, a, tidy, budget, text);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
         if (monitor != nullptr) monitor->report(k);
@@ -132,7 +168,7 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
         // A working derivative is tidied in no particular unit: its angle
         // functions of numbers stay nodes until the terms fold them.
         parser.retidy(working.get());
-        add_term(dest, var, working->root, k, a, parser, budget, text);
+        add_term(dest, var, working->root, k, a, tidy, budget, text);
         previous = std::move(working);  // the older derivative is released here
     }
 }
@@ -161,10 +197,12 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
-        add_numeric_terms(*dest, var, a, c, parser, text);
+        TermTidier tidy(*dest, parser);
+        add_numeric_terms(*dest, var, a, c, tidy, text);
     } else {
         add_symbolic_terms(source, *dest, var, terms, a, parser, monitor, text);
     }
+    dest->tree_changed();
     parser.retidy_and_print(dest, AngleConstants::folded);
     text.print_into(*dest, parser);
 }

@@ -204,6 +204,8 @@ void refuse_non_finite_numbers(EqnNode* root) {
 }
 }  // namespace
 
+void EqnParser::check_printable() { refuse_non_finite_numbers(eq->root); }
+
 void EqnParser::print() {
     refuse_non_finite_numbers(eq->root);
     eq->mark_subtree(0);

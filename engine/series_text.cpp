@@ -69,6 +69,9 @@ void SeriesText::print_into(Equation& dest, EqnParser& parser) {
         adopt(ordered, dest, std::move(sum));
         parser.print_text(&ordered);
         dest.text = std::move(ordered.text);
+        // The ordered tree has the series' variables in the same order.
+        dest.text_variables = std::move(ordered.text_variables);
+        dest.text_variables_form = ordered.text_variables_form;
     } catch (const error_struct&) {
         // A term that cannot be tidied alone leaves the series with the
         // canonical text of its whole tree, which reads back all the same.

@@ -5,26 +5,38 @@
 #include "engine/equation.h"
 #include "engine/error.h"
 #include "engine/evaluation_meter.h"
+#include "engine/prepared_evaluation.h"
 
-/// The equation as a function of one of its variables.
+/// The equation as a function of one of its variables, prepared once for
+/// the whole run.
 class Sweep {
 public:
     /// Every evaluation is counted on the meter.
     Sweep(Equation& eq, int var, EvaluationMeter* meter)
-        : eq_(eq), x_(var >= 1 ? eq.variable_at(var - 1) : nullptr), meter_(meter) {
-        if (x_ == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
-    }
+        : x_(variable(eq, var)), evaluate_(eq), meter_(meter) {}
     double operator()(double t) {
         x_->value = t;
-        const double value = eq_.evaluate();
+        const double value = evaluate_();
         meter_->count();
         return value;
+    }
+    /// The values at the points, evaluated in their order (the variable is
+    /// left at the last point, or at the one whose error ends it).
+    void at_points(const double* points, double* values, std::size_t count) {
+        evaluate_.at_points(*x_, points, values, count);
+        for (std::size_t i = 0; i < count; ++i) meter_->count();
     }
     /// The point evaluated last.
     double at() const { return x_->value; }
 
 private:
-    Equation& eq_;
     VarRecord* x_;
+    PreparedEvaluation evaluate_;
     EvaluationMeter* meter_;
+
+    static VarRecord* variable(Equation& eq, int var) {
+        VarRecord* x = var >= 1 ? eq.variable_at(var - 1) : nullptr;
+        if (x == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
+        return x;
+    }
 };

@@ -36,11 +36,15 @@ constexpr double SIMPLIFY_TOLERANCE = 0.1;
 /// The most points one straight stretch may replace.
 constexpr int SIMPLIFY_RUN = 64;
 
-double distance_to_line(QPointF p, QPointF a, QPointF b) {
+/// Whether p lies within the tolerance of the line through a and b, compared
+/// in squares (no root: this runs for every point of every curve).
+bool is_on_line(QPointF p, QPointF a, QPointF b) {
     const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    if (length == 0) return std::hypot(p.x() - a.x(), p.y() - a.y());
-    return std::fabs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / length;
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    const double tolerance2 = SIMPLIFY_TOLERANCE * SIMPLIFY_TOLERANCE;
+    if (length2 == 0) return (p.x() - a.x()) * (p.x() - a.x()) + (p.y() - a.y()) * (p.y() - a.y()) <= tolerance2;
+    const double cross = d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x());
+    return cross * cross <= tolerance2 * length2;
 }
 
 /// The polyline without the points that lie (within the tolerance) on the
@@ -55,7 +59,7 @@ QPolygonF simplified(const QPolygonF& line) {
     for (qsizetype i = 2; i < line.size(); ++i) {
         bool straight = i - anchor <= SIMPLIFY_RUN;
         for (qsizetype k = anchor + 1; straight && k < i; ++k)
-            straight = distance_to_line(line[k], line[anchor], line[i]) <= SIMPLIFY_TOLERANCE;
+            straight = is_on_line(line[k], line[anchor], line[i]);
         if (!straight) {
             anchor = i - 1;
             out << line[anchor];
@@ -78,7 +82,15 @@ std::vector<QPolygonF> clipped_pieces(const PixelCurve& curve, const PixelRect& 
             finish();
             continue;
         }
-        const auto piece = clip_segment(*curve[i - 1], *curve[i], area);
+        // Most segments lie wholly inside and need no cutting.
+        const PixelPoint& p = *curve[i - 1];
+        const PixelPoint& q = *curve[i];
+        const auto inside = [&area](const PixelPoint& v) {
+            return v.x >= area.left && v.x <= area.right && v.y >= area.top && v.y <= area.bottom;
+        };
+        std::optional<PixelSegment> piece;
+        if (inside(p) && inside(q)) piece = PixelSegment{p, q};
+        else piece = clip_segment(p, q, area);
         if (!piece) {
             finish();
             continue;
@@ -129,6 +141,7 @@ bool crosses_curves(const QRectF& box, const CurveIndex& index) {
                 if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
                     std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
                     continue;
+                if (box.contains(a) || box.contains(b)) return true;
                 if (clip_segment({a.x(), a.y()}, {b.x(), b.y()}, r)) return true;
             }
     }

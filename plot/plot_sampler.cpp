@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/equation.h"
+#include "engine/prepared_evaluation.h"
 #include "plot/curve_source.h"
 
 namespace {
@@ -28,43 +30,43 @@ struct Followers {
 };
 
 /// The (x, y) pair for one value t. Throws the engine's error_struct.
-PlotPoint point_at(GraphType type, double t, Equation& f, Equation* g) {
+template <class Evaluate>
+PlotPoint point_at(GraphType type, double t, const Evaluate& f, const Evaluate* g) {
     switch (type) {
-        case GraphType::Cartesian: return {t, f.evaluate()};
+        case GraphType::Cartesian: return {t, f()};
         case GraphType::Polar: {
             // The polar angle is in radians whatever unit f is evaluated in.
-            const double r = f.evaluate();
+            const double r = f();
             return {r * std::cos(t), r * std::sin(t)};
         }
         case GraphType::Parametric: {
-            const double x = f.evaluate();
-            return {x, g->evaluate()};
+            const double x = f();
+            return {x, (*g)()};
         }
         case GraphType::ParametricPolar: {
-            const double r = f.evaluate();
-            const double a = g->evaluate();
+            const double r = f();
+            const double a = (*g)();
             return {r * std::cos(a), r * std::sin(a)};
         }
     }
     return {NaN, NaN};
 }
 
-/// An undefined point: a Cartesian one keeps its x.
-PlotPoint undefined_point(GraphType type, double t) {
-    return type == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
-}
+/// An equation evaluated as it stands, for a single point.
+struct DirectEvaluation {
+    Equation* eq;
+    double operator()() const { return eq->evaluate(); }
+};
 
-}  // namespace
-
-bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
-
-PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
+/// The point for t, undefined where the equations raise a point error.
+template <class Evaluate>
+PlotPoint defined_point(GraphType type, double t, const Evaluate& f, const Evaluate* g) {
     PlotPoint p;
     try {
         p = point_at(type, t, f, g);
     } catch (const error_struct& e) {
         if (!is_point_error(e.code)) throw;
-        return undefined_point(type, t);
+        return type == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
     }
     // A value that is infinite or NaN without an error cannot be drawn
     // or scaled either: it is an undefined point like a domain error.
@@ -73,6 +75,15 @@ PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
         else p = {NaN, NaN};
     }
     return p;
+}
+
+}  // namespace
+
+bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
+
+PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
+    const DirectEvaluation direct_f{&f}, direct_g{g};
+    return defined_point(type, t, direct_f, g != nullptr ? &direct_g : nullptr);
 }
 
 double sample_value(const GraphSettings& settings, int i) {
@@ -118,12 +129,17 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
         settings.varmax);
     PlotTable& table = result.table;
     table.points.reserve(PLOT_POINTS);
+    // Each equation is prepared once for all the points.
+    const PreparedEvaluation prepared_f(f);
+    const std::optional<PreparedEvaluation> prepared_g =
+        g != nullptr && g != &f ? std::optional<PreparedEvaluation>(std::in_place, *g) : std::nullopt;
+    const PreparedEvaluation* evaluate_g = g == nullptr ? nullptr : g == &f ? &prepared_f : &*prepared_g;
     for (int i = 0; i < PLOT_POINTS; ++i) {
         const double t = sample_value(settings, i);
         followers.set(t);
         PlotPoint p;
         try {
-            p = plot_point(type, t, f, g);
+            p = defined_point(type, t, prepared_f, evaluate_g);
         } catch (const error_struct& e) {
             result.status = SampleStatus::Failed;
             result.error = e;

@@ -11,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libginac-dev valgrind bc)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev libginac-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the
 # icon renderer, dpkg-shlibdeps for cpack, lintian.
 [ "$mode" = test ] && packages+=(desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
@@ -60,6 +60,9 @@ case "$mode" in
     echo
     echo "zymc start-up (one process per iteration):"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./build-bench/bench/zymc_startup
+    echo
+    echo "Saving and opening documents:"
+    ./build-bench/bench/document_bench
     echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count

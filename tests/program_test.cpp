@@ -10,6 +10,7 @@
 #include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/prepared_evaluation.h"
 #include "tests/random_tree.h"
 
 namespace {
@@ -124,9 +125,76 @@ TEST(CompiledEvaluation, SquaresAreOneMultiplicationWithThePowerErrors) {
             }
         }
     }
-    // Every other exponent keeps the library's pow.
-    std::unique_ptr<Equation> cube(parser.parse("x^3"));
-    cube->variables[0]->value = 1.0187654319280082;
-    volatile double three = 3;
-    EXPECT_EQ(cube->evaluate(), std::pow(1.0187654319280082, three));
+    // A non-integer exponent keeps the library's pow (the integer ones are
+    // compensated products, tested with the powers).
+    std::unique_ptr<Equation> other(parser.parse("x^2.5"));
+    other->variables[0]->value = 1.0187654319280082;
+    volatile double exponent = 2.5;
+    EXPECT_EQ(other->evaluate(), std::pow(1.0187654319280082, exponent));
+}
+
+// The program checks library reports, zero divisors and overflowing squares
+// only where it must and leaves the error itself to the tree walk: the first
+// error in evaluation order is the one raised, with its node's text, and a
+// report left by some call outside the evaluation is never blamed on it.
+TEST(CompiledEvaluation, RaisesTheFirstErrorInOrderThoughChecksAreDeferred) {
+    const struct {
+        const char* text;
+        double x;
+        int code;
+        const char* name;
+    } cases[] = {
+        {"ln x + 1/(x - x)", -1.0, ERR_ARG_RANGE, "ln "},
+        {"1/(x - x) + ln x", -1.0, ERR_DIVIDE_BY_ZERO, ""},
+        {"x^2 + sqrt(-x)", 1e200, ERR_VALUE_RANGE, "^"},
+        {"sqrt(-x) + x^2", 1e200, ERR_ARG_RANGE, "sqrt "},
+        {"exp x + arcsin x", 1000.0, ERR_VALUE_RANGE, "exp "},
+        {"arcsin x + exp x", 1000.0, ERR_ARG_RANGE, "arcsin "},
+        {"3x + 2/x", 0.0, ERR_DIVIDE_BY_ZERO, ""},
+        {"abs x + 2x^2 - x/(x^2)", 1e-200, ERR_DIVIDE_BY_ZERO, ""},  // the square is 0, no error
+        {"sin x + 0.5x^2 + 7x", 2.0, 0, ""},
+        {"x^2", 0.0, 0, ""},
+    };
+    EqnParser parser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.x));
+        std::unique_ptr<Equation> eq(parser.parse(c.text));
+        eq->variables[0]->value = c.x;
+        for (int round = 0; round < 2; ++round) {  // the indicator is clean for the next one
+            errno = EDOM;  // left by some other call
+            const Result compiled = outcome([&] { return eq->evaluate(); });
+            const Result walked = outcome([&] { return eq->evaluate_node(eq->root); });
+            EXPECT_EQ(compiled.failed, c.code != 0);
+            EXPECT_EQ(compiled.code, c.code);
+            EXPECT_EQ(compiled.text, c.name);
+            EXPECT_EQ(compiled.bits, walked.bits);
+        }
+    }
+    errno = 0;
+}
+
+// The numerical methods and the plots prepare an equation once per run and
+// evaluate it at many points: the values are those of evaluate(), and the
+// first error ends the run with the variable left at its point.
+TEST(PreparedEvaluation, GivesTheValuesOfEvaluateAndStopsAtTheFirstError) {
+    EqnParser parser;
+    std::unique_ptr<Equation> eq(parser.parse("ln(x) + x^5 * sin(x)"));
+    VarRecord& x = *eq->variables[0];
+    const double points[] = {0.5, 1.5, 2.5, -1.0, 3.5};
+    double values[5] = {};
+    const PreparedEvaluation prepared(*eq);
+    prepared.at_points(x, points, values, 3);
+    for (int i = 0; i < 3; ++i) {
+        x.value = points[i];
+        EXPECT_EQ(values[i], eq->evaluate());
+        EXPECT_EQ(prepared(), values[i]);
+    }
+    try {
+        prepared.at_points(x, points, values, 5);
+        FAIL() << "ln of -1 raised nothing";
+    } catch (const error_struct& e) {
+        EXPECT_EQ(e.code, ERR_ARG_RANGE);
+        EXPECT_STREQ(e.text, "ln ");
+    }
+    EXPECT_EQ(x.value, -1.0);
 }

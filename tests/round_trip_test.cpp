@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
@@ -331,4 +332,79 @@ TEST(RoundTrip, VariableENextToNumbersKeepsItsMeaning) {
     EXPECT_GT(compared, 3000);
     EXPECT_LT(error_mismatches, compared / 10);
     EXPECT_LT(value_mismatches, compared / 100);
+}
+
+namespace {
+/// The names of the variables the parser recorded for the equation's text.
+std::vector<std::string> recorded_text_variables(const Equation& eq) {
+    std::vector<std::string> names;
+    if (eq.text_variables_form == Equation::TextVariables::all) {
+        for (const auto& v : eq.variables) names.emplace_back(v->name);
+    } else {
+        for (int32_t index : eq.text_variables) names.emplace_back(eq.variables[static_cast<size_t>(index)]->name);
+    }
+    return names;
+}
+
+std::vector<std::string> variable_names(const Equation& eq) {
+    std::vector<std::string> names;
+    for (const auto& v : eq.variables) names.emplace_back(v->name);
+    return names;
+}
+}  // namespace
+
+// A document stores one value per variable of the text, in the order a parse
+// of the text creates them; the parser records that order whenever it sets a
+// text, so the writer needs no second parse. The record must be that order
+// for every text: typed ones, tidied ones that lost or reordered variables,
+// derivatives and series.
+TEST(RoundTrip, RecordedVariableOrderIsTheOrderAParseOfTheTextCreates) {
+    static const char* const pieces[] = {"x", "y", "zeta", "b", "2", "0.5", "+", "-", "*", "/", "^", "(", ")",
+                                         "sin", "ln", "exp", "!", "C", "bessj(b, y)", "0", "1", "x*0", "y*x", ","};
+    std::mt19937 rng(11);
+    EqnParser parser;
+    int checked = 0;
+    auto check = [&](const Equation& eq) {
+        ASSERT_NE(eq.text_variables_form, Equation::TextVariables::unknown);
+        std::unique_ptr<Equation> reparsed;
+        try {
+            reparsed.reset(parser.parse(eq.text.c_str()));
+        } catch (const error_struct&) {
+            return;  // folding a constant part may fail; the round trip tests cover that
+        }
+        EXPECT_EQ(recorded_text_variables(eq), variable_names(*reparsed));
+        ++checked;
+    };
+    for (const char* text : {"x*y*zeta", "x*0 + y", "b + a", "zeta^2 * x + sin(b) / x", "2", "bessj(n, x) * y"}) {
+        SCOPED_TRACE(text);
+        std::unique_ptr<Equation> eq(parser.parse(text));
+        check(*eq);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int length = 1 + static_cast<int>(rng() % 12);
+        for (int k = 0; k < length; ++k) {
+            text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+            text += ' ';
+        }
+        std::unique_ptr<Equation> eq;
+        try {
+            eq.reset(parser.parse(text.c_str()));
+        } catch (const error_struct&) {
+            continue;
+        }
+        SCOPED_TRACE(text + " -> " + eq->text);
+        check(*eq);
+        if (i % 10 != 0) continue;
+        try {
+            Equation derivative;
+            eq->differentiate(&derivative, 1, parser);
+            check(derivative);
+            Equation series;
+            eq->power_series(&series, 1, 3, parser);
+            check(series);
+        } catch (const error_struct&) {
+        }
+    }
+    EXPECT_GT(checked, 2000);
 }
