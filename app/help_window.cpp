@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -48,12 +49,27 @@ QString HelpWindow::find_status() const { return status_->text(); }
 bool HelpWindow::find_next(const QString& text) {
     status_->clear();
     if (text.isEmpty()) return false;
-    if (browser_->find(text)) return true;
-    // Past the last place: from the top again.
-    QTextCursor top = browser_->textCursor();
-    top.movePosition(QTextCursor::Start);
-    browser_->setTextCursor(top);
-    if (browser_->find(text)) return true;
-    status_->setText(QString::fromUtf8(msg::HELP_NOT_FOUND));
-    return false;
+    bool found = browser_->find(text);
+    if (!found) {
+        // Past the last place: from the top again.
+        QTextCursor top = browser_->textCursor();
+        top.movePosition(QTextCursor::Start);
+        browser_->setTextCursor(top);
+        found = browser_->find(text);
+    }
+    if (!found) {
+        status_->setText(QString::fromUtf8(msg::HELP_NOT_FOUND));
+        return false;
+    }
+    show_found_in_the_middle();
+    return true;
+}
+
+void HelpWindow::show_found_in_the_middle() {
+    // find() scrolls only as far as needed, which leaves the place on the
+    // last line, cut by the edge; the whole line and what follows it show
+    // better in the middle of the page.
+    QScrollBar* bar = browser_->verticalScrollBar();
+    const int offset = browser_->cursorRect().center().y() - browser_->viewport()->height() / 2;
+    bar->setValue(bar->value() + offset);
 }

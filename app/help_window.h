@@ -25,6 +25,8 @@ public:
     bool find_next(const QString& text);
 
 private:
+    void show_found_in_the_middle();
+
     QTextBrowser* browser_;
     QLineEdit* find_;
     QLabel* status_;

@@ -382,6 +382,14 @@ void MainWindowTest::help_find_selects_the_next_place_and_says_not_found() {
         QTest::keyClick(field, Qt::Key_Return);
         if (help->browser()->textCursor().selectionStart() == first.selectionStart()) break;
         QCOMPARE(help->browser()->textCursor().selectedText(), QStringLiteral("bessj"));
+        // Each place shows whole, away from the edges of the page.
+        const QRect place = help->browser()->cursorRect();
+        const int page = help->browser()->viewport()->height();
+        QVERIFY2(place.top() > page / 4 || help->browser()->verticalScrollBar()->value() == 0,
+                 qPrintable(QString::number(place.top())));
+        QVERIFY2(place.bottom() < 3 * page / 4 ||
+                     help->browser()->verticalScrollBar()->value() == help->browser()->verticalScrollBar()->maximum(),
+                 qPrintable(QString::number(place.bottom())));
     }
     QVERIFY2(places > 1 && places < 50, qPrintable(QString::number(places)));
     QCOMPARE(help->find_status(), QString());
