@@ -574,13 +574,15 @@ FormId Collector::power(FormId base, FormId exponent) {
         if (n == 0) return b.total ? one_ : merge_product(1.0, {{base, exponent}});
         if (is_whole(n) && b.kind == Kind::product) {
             // (c * f^k)^n = c^n * f^(k n) for a whole n, where f^k is a whole
-            // power or f is positive; another factor stays a power of its own.
+            // power or f is positive, and for n = -1, since 1 / f^k is f^-k
+            // wherever f^k is defined: the power -1 is collected as the
+            // division it prints as. Another factor stays a power of its own.
             if (b.value == 0 && n < 0) throw LeaveUnchanged{};
             const double coefficient = checked(std::pow(b.value, n));
             std::vector<Factor> raw;
             for (uint32_t i = 0; i < b.count; ++i) {
                 const Factor g = factors_[b.first + i];
-                if (is_whole_number(g.exponent) || forms_[g.base].positive) {
+                if (n == -1 || is_whole_number(g.exponent) || forms_[g.base].positive) {
                     raw.push_back({g.base, scale(g.exponent, n)});
                 } else {
                     std::vector<Factor> alone{g};

@@ -203,6 +203,25 @@ TEST(SimplifyDomain, LeavesATreeItCannotCollectAsItIs) {
     }
 }
 
+TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
+    const std::vector<DomainCase> rows = {
+        // The power -1 of (-1)^tanr was kept as a factor of its own, while
+        // the division it prints as gave (-1)^-tanr: the factors of the
+        // denominator came back in another order.
+        {"aarctanr^--1**tanr^--13", "-13 / (-1^tanr * aarctanr)"},
+        {"1/(x*(-2)^y)", "1 / (-2^y * x)"},
+        {"(x*(-2)^y)^-1", "1 / (-2^y * x)"},
+    };
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto eq = simplified(parser, row.input);
+        EXPECT_EQ(eq->text, row.text);
+        simplify_and_print(parser, *eq);
+        EXPECT_EQ(eq->text, row.text) << "a second Simplify changed it";
+    }
+}
+
 // ---- The value and idempotence on random equations ----
 //
 // The bound: at a point where the equation is well conditioned (changing
