@@ -8,12 +8,22 @@ namespace {
 
 double automatic_spacing(double width) { return std::pow(10.0, std::floor(std::log10(width)) - 1.0); }
 
+/// x cut toward zero, but a quotient that misses a whole number only by the
+/// rounding of its division counts as that number: -0.3 / 0.1 is
+/// -2.9999999999999996 and 0.7 / 0.1 + 1 is 7.999999999999999, and the tics
+/// at -0.3 and 0.7 would otherwise go missing.
+double whole_part(double x) {
+    const double nearest = std::round(x);
+    if (std::fabs(x - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(x))) return nearest;
+    return std::trunc(x);
+}
+
 /// The tic line for a spacing, or count -1 when it would pass the bound.
 TicLine place(double from, double to, double spacing) {
     TicLine line;
     line.spacing = spacing;
-    line.first = std::trunc(from / spacing) * spacing;
-    const double count = std::trunc((to - line.first) / spacing + 1.0);
+    line.first = whole_part(from / spacing) * spacing;
+    const double count = whole_part((to - line.first) / spacing + 1.0);
     // Compared as a double, before any conversion to int can overflow.
     if (!(count <= MAX_TIC_COUNT)) {
         line.count = -1;

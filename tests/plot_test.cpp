@@ -313,6 +313,10 @@ TEST(TicSpacingTest, SpacingFirstAndCount) {
         {"manual 5 on a range of 2", -1, 1, 5, 2, 0, 1},
         {"negative becomes the range", 0, 2, -1, 2, 0, 2},
         {"first truncated toward zero", -1.05, 1, 0.1, 0.1, -1.0, 21},
+        // Quotients that miss a whole number by their rounding alone: the
+        // tics at both ends were lost.
+        {"first end kept: -0.3 / 0.1", -0.3, 0.3, 0.1, 0.1, -0.3, 7},
+        {"last end kept: 0.7 / 0.1", 0, 0.7, 0.1, 0.1, 0, 8},
         {"bound: 1E-12 on 1 uses automatic", 0, 1, 1e-12, 0.1, 0, 11},
         {"bound: 500 allowed", 0, 499, 1, 1, 0, 500},
         {"bound: 501 refused", 0, 500, 1, 10, 0, 51},
