@@ -10,7 +10,7 @@ namespace {
 
 QString text(const char* s) { return QString::fromUtf8(s); }
 
-struct CommandSpec {
+struct CommandSyntax {
     const char* name;
     CliCommand command;
     /// Options the command takes, each followed by a value.
@@ -19,8 +19,8 @@ struct CommandSpec {
     int max_equations;
 };
 
-const std::array<CommandSpec, 8>& command_specs() {
-    static const std::array<CommandSpec, 8> specs{{
+const std::array<CommandSyntax, 8>& command_syntaxes() {
+    static const std::array<CommandSyntax, 8> syntaxes{{
         {"eval", CliCommand::eval, {}, 1, 1},
         {"integrate", CliCommand::integrate, {"--var", "--from", "--to", "--step"}, 1, 1},
         {"root", CliCommand::root, {"--var", "--from", "--to", "--acc"}, 1, 1},
@@ -31,12 +31,12 @@ const std::array<CommandSpec, 8>& command_specs() {
         {"plot", CliCommand::plot,
          {"--out", "--type", "--var", "--from", "--to", "--xrange", "--yrange", "--size"}, 1, 5},
     }};
-    return specs;
+    return syntaxes;
 }
 
-const CommandSpec* find_command(const QString& name) {
-    for (const CommandSpec& spec : command_specs())
-        if (name == QLatin1String(spec.name)) return &spec;
+const CommandSyntax* find_command(const QString& name) {
+    for (const CommandSyntax& syntax : command_syntaxes())
+        if (name == QLatin1String(syntax.name)) return &syntax;
     return nullptr;
 }
 
@@ -48,21 +48,21 @@ bool is_assignment(const QString& word) {
 
 CliLine read_request(const QStringList& words, int first) {
     CliLine line;
-    const CommandSpec* spec = find_command(words.value(first));
-    if (spec == nullptr) {
+    const CommandSyntax* syntax = find_command(words.value(first));
+    if (syntax == nullptr) {
         line.error = text(cli_msg::UNKNOWN_COMMAND).arg(words.value(first));
         return line;
     }
     CliRequest request;
-    request.command = spec->command;
-    request.name = text(spec->name);
+    request.command = syntax->command;
+    request.name = text(syntax->name);
     for (int i = first + 1; i < words.size(); ++i) {
         const QString& word = words[i];
         if (word.startsWith(QLatin1String("--"))) {
             bool known = false;
-            for (const char* o : spec->options) known = known || word == QLatin1String(o);
+            for (const char* o : syntax->options) known = known || word == QLatin1String(o);
             if (!known) {
-                line.error = spec->options.empty()
+                line.error = syntax->options.empty()
                                  ? text(cli_msg::UNKNOWN_OPTION).arg(word)
                                  : text(cli_msg::OPTION_NOT_FOR_COMMAND).arg(word, request.name);
                 return line;
@@ -75,19 +75,19 @@ CliLine read_request(const QStringList& words, int first) {
         } else if (is_assignment(word)) {
             const qsizetype eq = word.indexOf(QLatin1Char('='));
             request.values.emplace_back(word.left(eq), word.mid(eq + 1));
-        } else if (request.equations.size() < spec->max_equations) {
+        } else if (request.equations.size() < syntax->max_equations) {
             request.equations << word;
         } else {
-            line.error = spec->max_equations > 1 ? text(cli_msg::TOO_MANY_PLOTS).arg(spec->max_equations)
+            line.error = syntax->max_equations > 1 ? text(cli_msg::TOO_MANY_PLOTS).arg(syntax->max_equations)
                                                  : text(cli_msg::EXTRA_ARGUMENT).arg(word);
             return line;
         }
     }
-    if (request.equations.size() < spec->min_equations) {
+    if (request.equations.size() < syntax->min_equations) {
         line.error = text(cli_msg::NO_EQUATION).arg(request.name);
         return line;
     }
-    if (spec->command == CliCommand::list && !request.values.empty()) {
+    if (syntax->command == CliCommand::list && !request.values.empty()) {
         line.error = text(cli_msg::EXTRA_ARGUMENT).arg(request.values.front().first + QLatin1Char('='));
         return line;
     }

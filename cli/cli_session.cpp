@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -135,17 +134,15 @@ std::optional<double> CliSession::number(const CliRequest& request, const char* 
 std::optional<int> CliSession::variable(const CliRequest& request, const char* option, int fallback) {
     const std::optional<QString> given = request.parameter(option);
     if (!given) return fallback;
-    const Equation* eq = wb_.current_equation();
-    for (int i = 0; i < eq->variable_count(); ++i)
-        if (*given == QString::fromUtf8(eq->variable_at(i)->name)) return i + 1;
-    usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), *given));
+    if (const int n = variable_named(*given); n > 0) return n;
+    usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(wb_.current_equation()->text), *given));
     return std::nullopt;
 }
 
-int CliSession::variable_named(const char* name) const {
+int CliSession::variable_named(const QString& name) const {
     const Equation* eq = wb_.current_equation();
     for (int i = 0; i < eq->variable_count(); ++i)
-        if (std::strcmp(eq->variable_at(i)->name, name) == 0) return i + 1;
+        if (name == QString::fromUtf8(eq->variable_at(i)->name)) return i + 1;
     return 0;
 }
 
@@ -170,9 +167,7 @@ std::optional<std::vector<double>> CliSession::values_with(const CliRequest& req
     std::vector<double> values;
     for (const auto& var : eq->variables) values.push_back(var->value);
     for (const auto& [name, value_text] : request.values) {
-        int index = -1;
-        for (int i = 0; i < eq->variable_count(); ++i)
-            if (name == QString::fromUtf8(eq->variable_at(i)->name)) index = i;
+        const int index = variable_named(name) - 1;
         if (index < 0) {
             usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(QString::fromStdString(eq->text), name));
             return std::nullopt;
@@ -288,8 +283,8 @@ CliStatus CliSession::run(const CliRequest& request) {
         }
         case CliCommand::ode: {
             // As the dialog preselects them: the variables named x and y.
-            const auto x = variable(request, "--x", variable_named("x"));
-            const auto y = variable(request, "--y", variable_named("y"));
+            const auto x = variable(request, "--x", variable_named(QStringLiteral("x")));
+            const auto y = variable(request, "--y", variable_named(QStringLiteral("y")));
             const auto from = number(request, "--from", range.from);
             const auto to = number(request, "--to", range.to);
             const auto step = number(request, "--step", range.step);

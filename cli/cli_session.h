@@ -54,7 +54,7 @@ private:
     /// The 1-based number of the variable the option names, or `fallback`.
     std::optional<int> variable(const CliRequest& request, const char* option, int fallback);
     /// The 1-based number of the current equation's variable of that name, or 0.
-    int variable_named(const char* name) const;
+    int variable_named(const QString& name) const;
     std::optional<double> constant(const QString& text);
 
     CliStatus report(const CliRequest& request, const CommandResult& result, const QString& equation_text,

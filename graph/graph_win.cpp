@@ -26,6 +26,7 @@
 #include "dialogs/error_box.h"
 #include "engine/number_format.h"
 #include "graph/graph_texts.h"
+#include "plot/shown_curve.h"
 #include "plot/curve_source.h"
 #include "plot/view_navigation.h"
 
@@ -47,9 +48,6 @@ constexpr double MIN_PNG_SCALE = 0.25;
 constexpr double MAX_PNG_SCALE = 8;
 constexpr int MIN_PDF_RESOLUTION = 72;
 constexpr int MAX_PDF_RESOLUTION = 2400;
-/// The most points a curve is sampled with when the view changes.
-constexpr int MAX_SHOWN_POINTS = 4001;
-
 }  // namespace
 
 PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms) {
@@ -184,29 +182,7 @@ void GraphWin::relayout() {
 }
 
 void GraphWin::resample() {
-    const double plot_width = 0.9 * width();
-    const double zoom = std::max((home_.xmax - home_.xmin) / (view_.xmax - view_.xmin),
-                                 (home_.ymax - home_.ymin) / (view_.ymax - view_.ymin));
-    for (Plot& p : plots_) {
-        CurveSource* source = p.table.source.get();
-        if (source == nullptr) {
-            p.shown = p.table;
-            continue;
-        }
-        if (source->type() == GraphType::Cartesian) {
-            // The visible part of the plot variable's range, with at least
-            // as many points as the whole range had.
-            const double from = std::max(source->tmin(), view_.xmin), to = std::min(source->tmax(), view_.xmax);
-            const int count = std::clamp(static_cast<int>(plot_width / 2), PLOT_POINTS, MAX_SHOWN_POINTS);
-            p.shown = from < to ? source->sample(from, to, count, view_.ymax - view_.ymin) : PlotTable();
-        } else {
-            // Zoomed in, the points go to the parts of the range that pass
-            // the view.
-            const int count = std::clamp(static_cast<int>(plot_width), PLOT_POINTS, MAX_SHOWN_POINTS);
-            p.shown = zoom > 1 ? source->sample_visible(view_, count)
-                               : source->sample(source->tmin(), source->tmax(), PLOT_POINTS, HUGE_VAL);
-        }
-    }
+    for (Plot& p : plots_) p.shown = ::shown_curve(p.table, home_, view_, 0.9 * width());
     relayout();
 }
 

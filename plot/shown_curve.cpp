@@ -16,11 +16,11 @@ PlotTable shown_curve(const PlotTable& table, const ViewRange& home, const ViewR
         const int count = std::clamp(static_cast<int>(plot_width / 2), PLOT_POINTS, MAX_SHOWN_POINTS);
         return from < to ? source->sample(from, to, count, view.ymax - view.ymin) : PlotTable();
     }
-    // Where a polar or parametric curve passes is not known before it is
-    // sampled: the whole range, more densely the narrower the view.
+    // Zoomed in, the points of a polar or parametric curve go to the parts
+    // of its range that pass the view.
     const double zoom =
         std::max((home.xmax - home.xmin) / (view.xmax - view.xmin), (home.ymax - home.ymin) / (view.ymax - view.ymin));
-    const int count =
-        static_cast<int>(std::clamp(PLOT_POINTS * zoom, double(PLOT_POINTS), double(MAX_SHOWN_POINTS)));
-    return source->sample(source->tmin(), source->tmax(), count, HUGE_VAL);
+    const int count = std::clamp(static_cast<int>(plot_width), PLOT_POINTS, MAX_SHOWN_POINTS);
+    return zoom > 1 ? source->sample_visible(view, count)
+                    : source->sample(source->tmin(), source->tmax(), PLOT_POINTS, HUGE_VAL);
 }

@@ -60,6 +60,14 @@ void Workbench::apply_values(Equation& eq, const std::vector<double>& values) {
         eq.variable_at(i)->value = values[static_cast<size_t>(i)];
 }
 
+Workbench::Snapshot Workbench::begin_calculation(Equation& eq, const std::vector<double>& values,
+                                                 const CalcRange& confirmed) {
+    const Snapshot before = snapshot(eq);
+    apply_values(eq, values);
+    settings_.calc = confirmed;
+    return before;
+}
+
 bool Workbench::record_values(int n, const std::vector<double>& before) {
     Equation* eq = equation(n);
     if (eq == nullptr || snapshot(*eq).values == before) return false;
@@ -140,12 +148,8 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     const QString refused = refusal(Calculation::integrate);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
-    const Snapshot before = snapshot(*eq);
-    apply_values(*eq, request.values);
-    settings_.calc.from = request.from;
-    settings_.calc.to = request.to;
-    settings_.calc.step = request.step;
-
+    const Snapshot before =
+        begin_calculation(*eq, request.values, {request.from, request.to, request.step, settings_.calc.acc});
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
@@ -159,12 +163,8 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     const QString refused = refusal(Calculation::find_root);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
-    const Snapshot before = snapshot(*eq);
-    apply_values(*eq, request.values);
-    settings_.calc.from = request.from;
-    settings_.calc.to = request.to;
-    settings_.calc.acc = request.accuracy;
-
+    const Snapshot before =
+        begin_calculation(*eq, request.values, {request.from, request.to, settings_.calc.step, request.accuracy});
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
@@ -209,8 +209,7 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
     if (request.terms < 1) return CommandResult::failed(text(msg::BAD_TERMS));
     if (request.terms > MAX_SERIES_TERMS) return CommandResult::failed(text(msg::TOO_MANY_TERMS));
     Equation* eq = current_equation();
-    const Snapshot before = snapshot(*eq);
-    apply_values(*eq, request.values);
+    const Snapshot before = begin_calculation(*eq, request.values, settings_.calc);
     auto series = std::make_unique<Equation>();
     CommandResult result;
     if (!run(msg::CALC_POWER_SERIES, *eq, before,
@@ -243,12 +242,8 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     if (const QString refused = ode_variables_refusal(request.x_variable, request.y_variable); !refused.isEmpty())
         return CommandResult::failed(refused);
     last_initial_y_ = {eq->text, request.initial_y};
-    const Snapshot before = snapshot(*eq);
-    apply_values(*eq, request.values);
-    settings_.calc.from = request.from;
-    settings_.calc.to = request.to;
-    settings_.calc.step = request.step;
-
+    const Snapshot before =
+        begin_calculation(*eq, request.values, {request.from, request.to, request.step, settings_.calc.acc});
     // The solver takes the initial y value in the range's accuracy field;
     // the settings keep their own accuracy.
     CalcRange range = settings_.calc;

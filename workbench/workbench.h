@@ -210,6 +210,10 @@ private:
     };
     Snapshot snapshot(const Equation& eq) const;
     void apply_values(Equation& eq, const std::vector<double>& values);
+    /// The first step of a calculation on a range: the state to put back on
+    /// a stop, then the confirmed values and range taken into the equation
+    /// and the settings.
+    Snapshot begin_calculation(Equation& eq, const std::vector<double>& values, const CalcRange& confirmed);
     /// Runs the job through the runner; false after an engine error (in the
     /// result) or a stop, which puts the range and values of `before` back.
     bool run(const char* name, Equation& eq, const Snapshot& before, const std::function<void(WorkMonitor&)>& job,
