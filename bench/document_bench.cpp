@@ -18,26 +18,13 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/eqn_parser.h"
+#include "bench/sample_equations.h"
 
 namespace {
 
-/// Equations of a few common shapes, each with its own numbers.
 EquationList make_equations(int64_t count) {
-    static const char* const forms[] = {
-        "x^2 + %d*y - sin(z)", "%d*a*b + c/7", "exp(-t^2) * %d + t", "sqrt(u + %d) - v*w", "%d.5*x^3 - 2x + 1",
-    };
     set_dump_stream(nullptr);
-    EqnParser parser;
-    EquationList equations;
-    equations.reserve(static_cast<size_t>(count));
-    char text[64];
-    for (int64_t i = 0; i < count; ++i) {
-        std::snprintf(text, sizeof text, forms[i % 5], static_cast<int>(i % 1000 + 2));
-        equations.emplace_back(parser.parse(text));
-        for (auto& v : equations.back()->variables) v->value = static_cast<double>(i % 97) / 8;
-    }
-    return equations;
+    return sample_equations(count);
 }
 
 QString document_path(int64_t count) {

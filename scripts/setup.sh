@@ -64,6 +64,9 @@ case "$mode" in
     echo "Saving and opening documents:"
     ./build-bench/bench/document_bench
     echo
+    echo "zym -f with a 10^6-equation document, to the list painted:"
+    ./build-bench/bench/window_open_bench
+    echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count
     ;;
