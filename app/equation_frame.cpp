@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/display_text.h"
 #include "engine/equation.h"
@@ -25,19 +28,68 @@ EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     update_scroll_ranges();
 }
 
+const std::string& EquationFrame::source_text(int index) const {
+    return (*list_)[static_cast<size_t>(index)]->text;
+}
+
 QString EquationFrame::shown_text(const std::string& source) const {
     return QString::fromStdString(display_text(source, sig_figs_, sci_notation_));
 }
 
-EquationFrame::MeasuredText EquationFrame::measure(const std::string& source) const {
-    const QFontMetrics metrics(font());
-    MeasuredText m;
-    m.source = source;
-    m.text = shown_text(source);
-    if (m.text.size() <= LONG_TEXT) {
-        m.width = metrics.boundingRect(m.text).width() + 10;
-        return m;
+namespace {
+/// The room a laid-out text's box may take past its advances: the overhang
+/// of a glyph on either side, from the bearings given.
+int overhang(double min_left_bearing, double min_right_bearing) {
+    return static_cast<int>(std::ceil(std::max(0.0, -min_left_bearing) + std::max(0.0, -min_right_bearing))) + 1;
+}
+}  // namespace
+
+void EquationFrame::take_font_metrics() {
+    const QFontMetricsF metrics(font());
+    ascii_advance_.assign(128, 0.0);
+    double min_left = 0;
+    double min_right = 0;
+    for (int c = ' '; c < 127; ++c) {
+        ascii_advance_[static_cast<size_t>(c)] = metrics.horizontalAdvance(QString(QChar(c)));
+        min_left = std::min(min_left, metrics.leftBearing(QChar(c)));
+        min_right = std::min(min_right, metrics.rightBearing(QChar(c)));
     }
+    ascii_overhang_ = overhang(min_left, min_right);
+    // Any other character may be any glyph of the font.
+    widest_glyph_ = metrics.maxWidth();
+    font_overhang_ = overhang(metrics.minLeftBearing(), metrics.minRightBearing());
+}
+
+int EquationFrame::width_bound(const std::string& source, std::string& shown) const {
+    shown.clear();
+    append_display_text(shown, source, sig_figs_, sci_notation_);
+    double advance = 0;
+    bool ascii = true;
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Each byte of a longer UTF-8 sequence counts as the widest glyph;
+        // the character they make is one glyph. A control character has no
+        // advance of its own to trust either.
+        if (byte >= ' ' && byte < 127) {
+            advance += ascii_advance_[byte];
+        } else {
+            advance += widest_glyph_;
+            ascii = false;
+        }
+    }
+    return static_cast<int>(std::ceil(advance)) + (ascii ? ascii_overhang_ : font_overhang_) + 10;
+}
+
+const EquationFrame::LongText& EquationFrame::long_text(int index) {
+    const uint64_t hash = widths_[static_cast<size_t>(index)].text_hash;
+    const auto found = long_texts_.find(index);
+    if (found != long_texts_.end() && found->second.text_hash == hash) return found->second;
+    if (long_texts_.size() >= LONG_TEXTS_KEPT) long_texts_.clear();
+    const QFontMetrics metrics(font());
+    LongText& m = long_texts_[index];
+    m.text_hash = hash;
+    m.text = shown_text(source_text(index));
+    m.piece_x.clear();
     int x = 0;
     for (qsizetype start = 0; start < m.text.size(); start += LONG_TEXT_PIECE) {
         m.piece_x.push_back(x);
@@ -47,20 +99,54 @@ EquationFrame::MeasuredText EquationFrame::measure(const std::string& source) co
     return m;
 }
 
-void EquationFrame::update_list() {
-    // Texts that did not change keep their measure.
-    std::vector<MeasuredText> previous = std::move(measured_);
-    measured_.clear();
-    measured_.reserve(list_->size());
-    text_width_ = 0;
-    for (size_t i = 0; i < list_->size(); ++i) {
-        const std::string& text = (*list_)[i]->text;
-        if (i < previous.size() && previous[i].source == text) measured_.push_back(std::move(previous[i]));
-        else measured_.push_back(measure(text));
-        text_width_ = std::max(text_width_, measured_.back().width);
+int EquationFrame::laid_out_width(int index) {
+    RowWidth& row = widths_[static_cast<size_t>(index)];
+    if (row.exact) return row.width;
+    const std::string& source = source_text(index);
+    const QString text = source.size() <= static_cast<size_t>(LONG_TEXT) ? shown_text(source) : QString();
+    row.width = source.size() <= static_cast<size_t>(LONG_TEXT) && text.size() <= LONG_TEXT
+                    ? QFontMetrics(font()).boundingRect(text).width() + 10
+                    : long_text(index).width;
+    row.exact = true;
+    return row.width;
+}
+
+int EquationFrame::widest_row() const {
+    int widest = -1;
+    for (size_t i = 0; i < widths_.size(); ++i)
+        if (widest < 0 || widths_[i].width > widths_[static_cast<size_t>(widest)].width) widest = static_cast<int>(i);
+    return widest;
+}
+
+void EquationFrame::fit_text_width() {
+    // The widest bounds are laid out, widest first, until a laid-out width
+    // is at least every bound left: then it is the width of the widest text.
+    // A bound that ties with many others may stay a bound, which only makes
+    // the column a little wider than its widest text.
+    int widest = widest_row();
+    for (int laid_out = 0; widest >= 0 && !widths_[static_cast<size_t>(widest)].exact && laid_out < WIDEST_LAID_OUT;
+         ++laid_out) {
+        laid_out_width(widest);
+        widest = widest_row();
     }
+    text_width_ = widest < 0 ? 0 : widths_[static_cast<size_t>(widest)].width;
+}
+
+void EquationFrame::update_list() {
+    if (ascii_advance_.empty()) take_font_metrics();
+    const size_t count = list_->size();
+    widths_.resize(count);
+    std::string shown;  // one buffer for every text
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& text = (*list_)[i]->text;
+        const uint64_t hash = std::hash<std::string>()(text);
+        RowWidth& row = widths_[i];
+        if (row.known && row.text_hash == hash) continue;
+        row = RowWidth{hash, width_bound(text, shown), false, true};
+    }
+    fit_text_width();
     const QFontMetrics metrics(font());
-    rows_ = static_cast<int>(list_->size());
+    rows_ = static_cast<int>(count);
     // The widest row number has the most digits; any number of that many
     // digits fits in the width of the widest digit repeated.
     const int digits = static_cast<int>(QString::number(std::max(rows_, 1)).size());
@@ -77,7 +163,8 @@ void EquationFrame::set_number_format(int sig_figs, bool sci_notation) {
     sig_figs_ = sig_figs;
     sci_notation_ = sci_notation;
     // Every text is shown anew.
-    measured_.clear();
+    widths_.clear();
+    long_texts_.clear();
 }
 
 void EquationFrame::show_current(int n) {
@@ -98,12 +185,7 @@ void EquationFrame::show_current(int n) {
 QString EquationFrame::cell_text(int row, int column) const {
     if (row < 1 || row > rows_ || row > static_cast<int>(list_->size())) return {};
     if (column == 0) return QString::number(row);
-    if (column == 1) {
-        const auto index = static_cast<size_t>(row - 1);
-        const std::string& text = (*list_)[index]->text;
-        if (index < measured_.size() && measured_[index].source == text) return measured_[index].text;
-        return shown_text(text);
-    }
+    if (column == 1) return shown_text(source_text(row - 1));
     return {};
 }
 
@@ -174,16 +256,28 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     painter.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::WindowText));
     if (column == 0)
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, cell_text(row + 1, 0));
-    else if (static_cast<size_t>(row) < measured_.size())
-        draw_text(painter, measured_[static_cast<size_t>(row)], QRect(5, 5, w - 10, h - 10),
-                  -cell.x(), -cell.x() + viewport()->width());
+    else if (static_cast<size_t>(row) < std::min(widths_.size(), list_->size()))
+        draw_text(painter, row, QRect(5, 5, w - 10, h - 10), -cell.x(), -cell.x() + viewport()->width());
     painter.restore();
 }
 
-void EquationFrame::draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
-                              int visible_right) const {
+void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, int visible_left, int visible_right) {
+    // A row in sight is laid out; should its text be wider than its bound
+    // said, the column grows to take it whole.
+    if (laid_out_width(index) > text_width_) {
+        text_width_ = widths_[static_cast<size_t>(index)].width;
+        QTimer::singleShot(0, this, [this] {
+            update_scroll_ranges();
+            viewport()->update();
+        });
+    }
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    if (m.piece_x.empty()) return painter.drawText(area, flags, m.text);
+    const std::string& source = source_text(index);
+    if (source.size() <= static_cast<size_t>(LONG_TEXT)) {
+        const QString text = shown_text(source);
+        if (text.size() <= LONG_TEXT) return painter.drawText(area, flags, text);
+    }
+    const LongText& m = long_text(index);
     // Only the pieces of a long text that reach into the visible part of the
     // cell are laid out; each is drawn where the measure put it.
     const auto& xs = m.piece_x;
@@ -223,6 +317,16 @@ int EquationFrame::row_for_key(int key) const {
         case Qt::Key_PageDown: return std::min(rows_, from + page);
         default: return 0;
     }
+}
+
+void EquationFrame::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    // Every width was taken in the old font.
+    ascii_advance_.clear();
+    widths_.clear();
+    long_texts_.clear();
+    update_list();
 }
 
 void EquationFrame::keyPressEvent(QKeyEvent* event) {

@@ -10,7 +10,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/equation_list.h"
@@ -63,6 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const EquationList* list_;
@@ -76,24 +80,53 @@ private:
     /// The row a moving key asks for, or 0 for a key that moves nothing.
     int row_for_key(int key) const;
 
-    /// An equation's text as the view measured it. Laying out a long text
-    /// costs time in proportion to its length, so each text is measured once
-    /// (again only when it changes) and a long one in pieces of
+    /// What the view knows of a row's width without laying its text out:
+    /// a bound, from the advances of the characters, that is never less than
+    /// the width of the text laid out; once the row has been laid out
+    /// (painted, or among the widest), that width itself. The text is known
+    /// by its hash, so a changed text is measured again.
+    struct RowWidth {
+        uint64_t text_hash = 0;
+        int width = 0;  ///< bound or width, plus 10
+        bool exact = false;
+        bool known = false;
+    };
+    std::vector<RowWidth> widths_;
+
+    /// A long text as drawn: laying out a long text costs time in
+    /// proportion to its length, so it is laid out once, in pieces of
     /// LONG_TEXT_PIECE characters, of which a paint draws only those in view.
-    struct MeasuredText {
-        std::string source;        ///< the canonical text, to see when it changes
+    struct LongText {
+        uint64_t text_hash = 0;
         QString text;              ///< its display form
-        int width = 0;             ///< bounding width plus 10
-        std::vector<int> piece_x;  ///< long texts: x where each piece starts
+        std::vector<int> piece_x;  ///< x where each piece starts
+        int width = 0;             ///< the pieces' advances plus 10
     };
     static constexpr int LONG_TEXT = 2000;
     static constexpr int LONG_TEXT_PIECE = 256;
-    std::vector<MeasuredText> measured_;
+    /// The long texts of the rows painted lately, by row.
+    std::unordered_map<int, LongText> long_texts_;
+    static constexpr size_t LONG_TEXTS_KEPT = 64;
+    /// The texts of the widest bounds laid out at each update_list, at most.
+    static constexpr int WIDEST_LAID_OUT = 8;
 
-    MeasuredText measure(const std::string& source) const;
+    /// Advances of the printable ASCII characters in the view's font and the
+    /// room their glyphs may reach past them; the same for any glyph of the
+    /// font. Taken again when the font changes.
+    std::vector<double> ascii_advance_;
+    int ascii_overhang_ = 0;
+    double widest_glyph_ = 0;
+    int font_overhang_ = 0;
+    void take_font_metrics();
+
+    const std::string& source_text(int index) const;
     QString shown_text(const std::string& source) const;
-    void draw_text(QPainter& painter, const MeasuredText& m, const QRect& area, int visible_left,
-                   int visible_right) const;
+    int width_bound(const std::string& source, std::string& shown) const;
+    int laid_out_width(int index);
+    const LongText& long_text(int index);
+    int widest_row() const;
+    void fit_text_width();
+    void draw_text(QPainter& painter, int index, const QRect& area, int visible_left, int visible_right);
 
     int table_width() const;
     void update_scroll_ranges();

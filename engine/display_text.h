@@ -11,3 +11,6 @@
 /// text writes in a way the canonical text never does (1.2.3, a value too
 /// large for a double) is shown as written.
 std::string display_text(const std::string& canonical, int sig_figs, bool sci_notation);
+/// The same display form appended to `out`, which a caller that shows many
+/// texts keeps for them all.
+void append_display_text(std::string& out, const std::string& canonical, int sig_figs, bool sci_notation);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,32 @@ TEST(DisplayText, NumbersInTheUsersFormatEverythingElseAsItIs) {
     for (const DisplayCase& row : rows) {
         SCOPED_TRACE(testing::Message() << row.canonical << " at " << row.sig_figs << (row.sci ? " sci" : ""));
         EXPECT_EQ(display_text(row.canonical, row.sig_figs, row.sci), row.shown);
+    }
+}
+
+// A plain number is shown without a conversion when %G would write it as it
+// is written; whatever way the view takes, it shows what format_number
+// writes for the value.
+TEST(DisplayText, PlainNumbersShowAsFormatNumberWritesThem) {
+    std::vector<std::string> written = {"0",     "7",      "10",     "100",    "1000",  "120",  "0.5",    "0.05",
+                                        "0.0001", "0.00012", "0.00001", "2.5",   "99.99", "1.5E+20", "999999999999999",
+                                        "1000000000000000", "123456789012345678", "0.1234567890123456"};
+    std::mt19937_64 random(25);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int exponent = -6; exponent <= 17; ++exponent) {
+        const double scale = std::pow(10.0, exponent);
+        written.push_back(format_exact(scale));
+        written.push_back(format_exact(std::round(mantissa(random) * 1000) / 1000 * scale));
+        written.push_back(format_exact(mantissa(random) * scale));
+    }
+    for (int i = 1; i <= 200; ++i) written.push_back(format_exact(i / 8.0));
+    for (const std::string& text : written) {
+        const double value = read_back(text);
+        for (int figures = MIN_SIG_FIGS; figures <= MAX_SIG_FIGS; ++figures) {
+            SCOPED_TRACE(testing::Message() << text << " at " << figures);
+            for (const bool sci : {false, true})
+                EXPECT_EQ(display_text(text + "x", figures, sci), format_number(value, figures, sci) + "x");
+        }
     }
 }
 

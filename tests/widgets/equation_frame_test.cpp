@@ -41,6 +41,10 @@ private slots:
     void keys_ask_for_a_row();
     void double_click_and_return_ask_for_edit();
     void long_text_is_drawn_wherever_it_is_scrolled();
+    void text_column_holds_every_text_whole();
+    void many_widest_texts_are_drawn_whole_at_the_far_right();
+    void changed_texts_draw_as_a_new_view_draws_them_data();
+    void changed_texts_draw_as_a_new_view_draws_them();
 
 private:
     EquationList list;
@@ -321,6 +325,111 @@ void EquationFrameTest::long_text_is_drawn_wherever_it_is_scrolled() {
         for (int y = 3; y < 27; ++y)
             if (inked_at(shot, x, y)) rightmost = x;
     QVERIFY2(rightmost > shot.width() - 30 && rightmost < shot.width() - 3, qPrintable(QString::number(rightmost)));
+}
+
+namespace {
+
+/// Text pixels: much darker than the window colour the cells sit on.
+bool inked_at(const QImage& shot, int x, int y) { return qGray(shot.pixel(x, y)) < 110; }
+
+/// The rightmost text pixel of the view's first row, -1 for none.
+int rightmost_ink(const QImage& shot) {
+    int rightmost = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 3; y < 27; ++y)
+            if (inked_at(shot, x, y)) rightmost = x;
+    return rightmost;
+}
+
+}  // namespace
+
+void EquationFrameTest::text_column_holds_every_text_whole() {
+    // The view does not lay out every text to find the widest: whatever it
+    // takes instead must never make the column narrower than a text. Every
+    // printable character, alone, repeated and beside every other, in the
+    // program's font.
+    view->setFont(QFont(QStringLiteral("default"), 12, QFont::Bold));
+    std::vector<std::string> texts;
+    for (char a = ' '; a <= '~'; ++a) {
+        texts.push_back(std::string(1, a));
+        texts.push_back(std::string(40, a));
+        std::string pairs;
+        for (char b = ' '; b <= '~'; ++b) pairs += {a, b, a};
+        texts.push_back(pairs);
+    }
+    texts.push_back("x^2 + 502 * y - sin(z)");
+    texts.push_back("0.3333333333333333x + 1E-20 * besselj(2, x)");
+    for (const std::string& text : texts) {
+        list.clear();
+        add(list, text);
+        view->update_list();
+        const int laid_out = view->fontMetrics().boundingRect(view->cell_text(1, 1)).width() + 10;
+        QVERIFY2(view->column_width(1) >= laid_out, text.c_str());
+    }
+}
+
+void EquationFrameTest::many_widest_texts_are_drawn_whole_at_the_far_right() {
+    // More rows share the widest text than the view lays out: the column is
+    // then held by a bound, which must leave the whole text in view when the
+    // table is scrolled to its right end, and only a little room after it.
+    const std::string wide = std::string(150, 'W') + " + END";
+    for (int i = 0; i < 40; ++i) add(list, i % 2 == 0 ? wide : "y");
+    view->update_list();
+    const int laid_out = view->fontMetrics().boundingRect(QString::fromStdString(wide)).width() + 10;
+    QVERIFY(view->column_width(1) >= laid_out);
+    QVERIFY2(view->column_width(1) <= laid_out + laid_out / 50 + 10,
+             qPrintable(QString::number(view->column_width(1) - laid_out)));
+    QScrollBar* bar = view->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    const QImage shot = view->viewport()->grab().toImage();
+    const int rightmost = rightmost_ink(shot);
+    QVERIFY2(rightmost > shot.width() - 30 && rightmost < shot.width() - 3, qPrintable(QString::number(rightmost)));
+}
+
+void EquationFrameTest::changed_texts_draw_as_a_new_view_draws_them_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    std::string long_text = "x";
+    while (long_text.size() < 6000) long_text += " + x";
+    QTest::newRow("short to short") << "x^2 + 1" << "sin(t) - 3";
+    QTest::newRow("short to wide") << "y" << QString(200, 'm');
+    QTest::newRow("wide to short") << QString(200, 'm') << "y";
+    QTest::newRow("long to other long") << QString::fromStdString(long_text + " + END")
+                                        << QString::fromStdString(long_text.substr(0, 4000) + " + 12345 * FIN");
+    QTest::newRow("long to short") << QString::fromStdString(long_text) << "z";
+}
+
+void EquationFrameTest::changed_texts_draw_as_a_new_view_draws_them() {
+    // Edit and Tidy change a text in place; the view then shows, measures
+    // and scrolls it as a view that never saw the old text.
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    add(list, "a + b");
+    add(list, before.toStdString());
+    view->update_list();
+    QScrollBar* bar = view->horizontalScrollBar();
+    for (const int value : {0, bar->maximum()}) {
+        bar->setValue(value);
+        view->viewport()->grab();
+    }
+    list[1]->text = after.toStdString();
+    view->update_list();
+
+    EquationFrame fresh(parent.get(), &list);
+    fresh.setGeometry(view->geometry());
+    fresh.show();
+    QTRY_COMPARE(fresh.viewport()->size(), view->viewport()->size());
+    fresh.update_list();
+    QCOMPARE(view->column_width(1), fresh.column_width(1));
+    QCOMPARE(view->cell_text(2, 1), after);
+    QCOMPARE(bar->maximum(), fresh.horizontalScrollBar()->maximum());
+    for (const int value : {0, bar->maximum() / 2, bar->maximum()}) {
+        bar->setValue(value);
+        fresh.horizontalScrollBar()->setValue(value);
+        QVERIFY2(view->viewport()->grab().toImage() == fresh.viewport()->grab().toImage(),
+                 qPrintable(QStringLiteral("drawn differently at %1").arg(value)));
+    }
 }
 
 ZYM_WIDGET_TEST_MAIN(EquationFrameTest)
