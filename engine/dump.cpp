@@ -4,24 +4,39 @@
 // terms lists as quickly as it parses: past DUMP_INDENT_LEVELS the indentation
 // stops growing and the line shows its level as a number, and past
 // DUMP_MAX_LINES nodes the rest are only counted.
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "engine/equation.h"
 
 namespace {
 std::FILE* g_dump_stream = stdout;
 
-void dump_line(std::FILE* out, const Equation& eq, const EqnNode* node, int depth) {
+/// Appends a number as %G writes it: six significant figures, the exponent
+/// form for exponents below -4 or from 6 on, no trailing zeros, upper case.
+void append_g(std::string& out, double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    for (const char* c = buffer; c != result.ptr; ++c) out += *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
+}
+
+void append_line(std::string& out, const Equation& eq, const EqnNode* node, int depth) {
     const int indent = depth < DUMP_INDENT_LEVELS ? depth : DUMP_INDENT_LEVELS;
-    for (int i = 1; i < indent; ++i) std::fputs("  ", out);
-    if (depth > DUMP_INDENT_LEVELS) std::fprintf(out, "[%d]", depth);
-    if (node->type != NT_PLUS && node->type != NT_MINUS && node->type != NT_TIMES) std::fputc(' ', out);
+    if (indent > 1) out.append(2 * static_cast<size_t>(indent - 1), ' ');
+    if (depth > DUMP_INDENT_LEVELS) {
+        out += '[';
+        out += std::to_string(depth);
+        out += ']';
+    }
+    if (node->type != NT_PLUS && node->type != NT_MINUS && node->type != NT_TIMES) out += ' ';
     if (node->type == NT_NUMBER)
-        std::fprintf(out, "%G\n", node->value);
+        append_g(out, node->value);
     else if (node->type == NT_VARIABLE)
-        std::fprintf(out, "%s\n", eq.variable_name(node->var_number()));
+        out += eq.variable_name(node->var_number());
     else
-        std::fprintf(out, "%s\n", type_name(node->type));
+        out += type_name(node->type);
+    out += '\n';
 }
 }  // namespace
 
@@ -31,7 +46,10 @@ std::FILE* dump_stream() { return g_dump_stream; }
 void Equation::dump() {
     std::FILE* out = g_dump_stream;
     if (out == nullptr) return;
-    std::fputs("Dumping equation...\n", out);
+    // The listing is made in memory and written at once: a document of a
+    // million equations writes two listings for each.
+    thread_local std::string listing;
+    listing = "Dumping equation...\n";
     long long listed = 0;
     long long left_out = 0;
     // In-order walk by parent links: left subtree, the node, right subtree.
@@ -50,7 +68,7 @@ void Equation::dump() {
         }
         if (came_from == cur->left) {
             if (listed < DUMP_MAX_LINES) {
-                dump_line(out, *this, cur, depth);
+                append_line(listing, *this, cur, depth);
                 ++listed;
             } else {
                 ++left_out;
@@ -66,6 +84,7 @@ void Equation::dump() {
         cur = cur->parent;
         --depth;
     }
-    if (left_out > 0) std::fprintf(out, "... %lld more nodes not listed\n", left_out);
-    std::fputs("\n\n", out);
+    if (left_out > 0) listing += "... " + std::to_string(left_out) + " more nodes not listed\n";
+    listing += "\n\n";
+    std::fwrite(listing.data(), 1, listing.size(), out);
 }

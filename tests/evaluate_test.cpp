@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -375,6 +377,22 @@ TEST(Listing, LongListingEndsWithTheCountLeftOut) {
     EXPECT_EQ(lines[DUMP_MAX_LINES + 1], "... 4001 more nodes not listed");
     EXPECT_EQ(lines[DUMP_MAX_LINES], std::string(2 * (DUMP_INDENT_LEVELS - 1), ' ') + "[2001] + ");
     for (const std::string& line : lines) EXPECT_LE(line.size(), size_t(2 * DUMP_INDENT_LEVELS + 40));
+}
+
+TEST(Listing, NumbersAreWrittenAsPercentG) {
+    const double values[] = {1, 0.5, -2.5, 1e-5, 0.0001, 0.00012345678, 100000, 999999.5, 1e6, 123456789, 1e300,
+                             -0.0, 5e-324, 1.0 / 3, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        Equation eq;
+        EqnTree::set_node(eq.root, NT_NUMBER, value, 0);
+        ListingCapture capture;
+        eq.dump();
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "Dumping equation...\n %G\n\n\n", value);
+        EXPECT_EQ(capture.text(), expected);
+    }
 }
 
 TEST(Listing, SilencedStreamWritesNothing) {
