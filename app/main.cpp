@@ -128,6 +128,7 @@ void release_held_messages() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    buffer_standard_output();
     const Options options = scan_options(own_arguments(argc, argv));
     if (options.quit) return options.status;
 

@@ -35,6 +35,10 @@ class QPrinter;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
+/// Gives standard output a large buffer when it is not a terminal: every
+/// parse writes its tree listings there, two for each equation of a
+/// document that is opened.
+void buffer_standard_output();
 
 class Math_Main : public QFrame {
     Q_OBJECT

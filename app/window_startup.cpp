@@ -1,12 +1,14 @@
 // What the main window does while it starts: it reads the configuration
 // file into the default settings and the printer, and holds the error boxes
-// of start-up until the window is on screen.
+// of start-up until the window is on screen; and it buffers standard output.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QWindow>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <utility>
@@ -15,6 +17,12 @@
 #include "app/messages.h"
 #include "dialogs/error_box.h"
 #include "workbench/configuration_file.h"
+
+void buffer_standard_output() {
+    if (isatty(STDOUT_FILENO)) return;
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
 
 void Math_Main::read_config(const std::optional<QString>& name) {
     // zymc reads the same file the same way; the window reports in boxes.

@@ -97,6 +97,7 @@ private:
 
 /// The window mode: zym's start with the document, reporting at the paint.
 int open_window(char* self, const char* document, int report_fd) {
+    buffer_standard_output();
     int argc = 1;
     char* argv[] = {self, nullptr};
     QApplication app(argc, argv);
