@@ -1,7 +1,8 @@
 #pragma once
 // An equation made ready for the many evaluations of one command run: its
 // compiled form is checked, and built if needed, once, and every evaluation
-// then runs it directly. Used by the numerical methods and the plots.
+// then calls the run loop that serves it directly. Used by the numerical
+// methods and the plots.
 
 #include <cstddef>
 
@@ -9,12 +10,12 @@
 
 class PreparedEvaluation {
 public:
-    /// While it is in use the equation's tree and variable list must not
-    /// change; the variables' values may.
+    /// While it is in use the equation's tree, its variable list and its
+    /// angle unit must not change; the variables' values may.
     explicit PreparedEvaluation(Equation& eq);
 
     /// The value for the current variable values, as evaluate() gives it.
-    double operator()() const;
+    double operator()() const { return run_(&eq_); }
 
     /// Sets x to each point in turn and writes the value there into
     /// values[i]. The first error ends it, with x left at that point, as
@@ -25,4 +26,5 @@ public:
 
 private:
     Equation& eq_;
+    double (*run_)(Equation*);  ///< the run loop of the equation's program
 };
