@@ -4,6 +4,7 @@
 // walk would raise an error, the program hands the evaluation to the walk,
 // which raises it at its node.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -503,6 +504,7 @@ namespace {
 struct OpCode {
     const void* next[Program::OP_COUNT];
     const void* first[Program::OP_COUNT];
+    const void* block_end;  ///< the END of a point of a block
 };
 
 /// A run loop called with null hands out its table in the bits of its result.
@@ -530,6 +532,7 @@ void CompiledProgram::finish(Program& p) {
     const Program::Runner loop = p.calls_library ? run : run_arithmetic;
     p.runner = p.chains.empty() ? loop : run_chains_first;
     const auto& ops = *static_cast<const OpCode*>(code_of_ops(loop));
+    if (p.chains.empty()) p.block_end = ops.block_end;
     double* const slots = p.slots.data();
     for (Instr& in : p.code) in.code = ops.next[in.op];
     p.code.front().code = ops.first[p.code.front().op];
@@ -551,6 +554,40 @@ void CompiledProgram::finish(Program& p) {
             default: break;
         }
     }
+}
+
+namespace {
+/// Runs a program's loop in block mode for the life of the object: its END
+/// goes on to the next point, and a point that needs the walk ends the run.
+class BlockMode {
+public:
+    BlockMode(Program& p, Program::PointBlock& block) : p_(p), end_(p.code.back()), single_end_(end_.code) {
+        end_.code = p.block_end;
+        p_.block = &block;
+    }
+    ~BlockMode() {
+        end_.code = single_end_;
+        p_.block = nullptr;
+    }
+    BlockMode(const BlockMode&) = delete;
+    BlockMode& operator=(const BlockMode&) = delete;
+
+private:
+    Program& p_;
+    Instr& end_;
+    const void* const single_end_;
+};
+}  // namespace
+
+size_t CompiledProgram::run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count) {
+    Program& p = *eq.program_;
+    if (count == 0) return 0;
+    x.value = points[0];
+    if (p.block_end == nullptr) return 0;
+    Program::PointBlock block{&x.value, points, values, count, 0};
+    const BlockMode mode(p, block);
+    p.runner(&eq);
+    return block.done;
 }
 
 double CompiledProgram::walk(Equation* eq) { return eq->evaluate_node(eq->root); }
@@ -590,6 +627,7 @@ double CompiledProgram::run_arithmetic(Equation* eq) {
             t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR;
             t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;
             t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;
+            t.block_end = &&block_END;
             true;
         });
         (void)filled;
@@ -643,9 +681,23 @@ op_ABS: acc = std::fabs(acc); NEXT;
 op_ABS_OF_VAR: *sp++ = acc; first_ABS_OF_VAR: acc = std::fabs(*in->var); NEXT;
 op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END: return acc;
+block_END: {
+    Program::PointBlock& b = *eq->program_->block;
+    b.values[b.done] = acc;
+    if (++b.done == b.count) return 0.0;
+    *b.x = b.points[b.done];
+    // The fence makes the compiler read the program's start here rather
+    // than keep it in registers through the whole run, which would cost
+    // every single evaluation saved registers.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    in = eq->program_->code.data();
+    sp = eq->program_->stack.data();
+    goto* in->code;
+}
 op_SLOW_PATH:
 op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
 walk_tree:
+    if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
     return walk(eq);
 }
 
@@ -678,6 +730,7 @@ double CompiledProgram::run(Equation* eq) {
 #define ZYM_FIRST_OF_VAR(name) t.first[Program::name##_OF_VAR] = &&first_##name##_OF_VAR;
             ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR)
 #undef ZYM_FIRST_OF_VAR
+            t.block_end = &&block_END;
             true;
         });
         (void)filled;
@@ -771,7 +824,23 @@ op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END:
     if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
     return acc;
+block_END: {
+    // errno is still 0 from the points before: it is looked at, not reset.
+    if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
+    Program::PointBlock& b = *eq->program_->block;
+    b.values[b.done] = acc;
+    if (++b.done == b.count) return 0.0;
+    *b.x = b.points[b.done];
+    // The fence makes the compiler read the program's start here rather
+    // than keep it in registers through the whole run, which would cost
+    // every single evaluation saved registers.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    in = eq->program_->code.data();
+    sp = eq->program_->stack.data();
+    goto* in->code;
+}
 slow_path:
+    if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
     return walk(eq);
 }
 #undef NEXT

@@ -78,11 +78,24 @@ struct Equation::Program {
     };
     /// The run loop that serves the program (chosen by what it calls).
     using Runner = double (*)(Equation*);
+    /// Points evaluated in one run of the loop (see run_points).
+    struct PointBlock {
+        double* x;
+        const double* points;
+        double* values;
+        size_t count;
+        size_t done;
+    };
     std::vector<Instr> code;
     std::vector<double> stack;
     std::vector<double> slots;  ///< values of repeated subtrees and of powers
     std::vector<PowerChain> chains;
     Runner runner = nullptr;
+    /// Where the loop goes on to the next point of a block (null: the
+    /// program is run point by point, as the tree walk or its power chains
+    /// need), and the block being run.
+    const void* block_end = nullptr;
+    PointBlock* block = nullptr;
     uint64_t edit_count = 0;  ///< EqnTree::edit_count() when compiled
     const EqnNode* root = nullptr;
     size_t variable_count = 0;
@@ -98,6 +111,12 @@ public:
     static double run_program(Equation& eq) { return eq.program_->runner(&eq); }
     /// The run loop of the equation's program, which must be current.
     static Equation::Program::Runner runner_of(const Equation& eq) { return eq.program_->runner; }
+    /// Sets x to each point in turn and writes the program's value there
+    /// into values[i], in one run of the loop, until a point needs the tree
+    /// walk (a report, a zero divisor, an overflowing square, or a program
+    /// that is always walked). Returns how many points were done; x is then
+    /// at the point that needs the walk, whose value is not written.
+    static size_t run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
 
 private:
     /// The run loops. Called with null, each gives the addresses of its

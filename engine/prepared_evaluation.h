@@ -22,6 +22,12 @@ public:
     /// evaluating the points one after the other would.
     void at_points(VarRecord& x, const double* points, double* values, std::size_t count) const;
 
+    /// As at_points, but it ends at the first point that the compiled form
+    /// cannot finish (a report, a zero divisor, an overflowing square) and
+    /// leaves that one to the caller: returns how many values were written,
+    /// with x at the next point when that is fewer than count.
+    std::size_t points_until_checked(VarRecord& x, const double* points, double* values, std::size_t count) const;
+
     Equation& equation() const { return eq_; }
 
 private:
