@@ -10,6 +10,7 @@
 #include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
 #include "engine/eqn_parser.h"
+#include "engine/prepared_evaluation.h"
 
 namespace {
 const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
@@ -17,19 +18,50 @@ const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: eval_count zym|muparser|exprtk|native INDEX COUNT\n");
+        std::fprintf(stderr, "usage: eval_count zym|zym-evaluate|zym-points|muparser|exprtk|native INDEX COUNT\n");
         return 2;
     }
     const auto& e = bench::expressions()[static_cast<size_t>(std::atoi(argv[2]))];
     const long count = std::atol(argv[3]);
     double sum = 0;
     if (std::strcmp(argv[1], "zym") == 0) {
+        // The prepared evaluator: what Simpson, root finding, the ODE and the
+        // plots run for every point, as ExprTk's compiled expression is run.
         set_dump_stream(nullptr);
         EqnParser parser;
         std::unique_ptr<Equation> eq(parser.parse(e.zym.c_str()));
+        double& x = eq->variables[0]->value;
+        const PreparedEvaluation evaluate(*eq);
+        for (long i = 0; i < count; ++i) {
+            x = SWEEP[i & 7];
+            sum += evaluate();
+        }
+    } else if (std::strcmp(argv[1], "zym-points") == 0) {
+        // The prepared evaluator over blocks of 256 points, as Simpson runs
+        // it: one run of the compiled form a block.
+        set_dump_stream(nullptr);
+        EqnParser parser;
+        std::unique_ptr<Equation> eq(parser.parse(e.zym.c_str()));
+        VarRecord& x = *eq->variables[0];
+        const PreparedEvaluation evaluate(*eq);
+        constexpr long BLOCK = 256;
+        double points[BLOCK], values[BLOCK];
+        for (long k = 0; k < BLOCK; ++k) points[k] = SWEEP[k & 7];
+        for (long done = 0; done < count; done += BLOCK) {
+            const long n = count - done < BLOCK ? count - done : BLOCK;
+            evaluate.at_points(x, points, values, static_cast<size_t>(n));
+            for (long k = 0; k < n; ++k) sum += values[k];
+        }
+    } else if (std::strcmp(argv[1], "zym-evaluate") == 0) {
+        // Equation::evaluate(), which first checks that the compiled form
+        // is still that of the tree.
+        set_dump_stream(nullptr);
+        EqnParser parser;
+        std::unique_ptr<Equation> eq(parser.parse(e.zym.c_str()));
+        double& x = eq->variables[0]->value;
         eq->evaluate();
         for (long i = 0; i < count; ++i) {
-            eq->variables[0]->value = SWEEP[i & 7];
+            x = SWEEP[i & 7];
             sum += eq->evaluate();
         }
     } else if (std::strcmp(argv[1], "muparser") == 0) {

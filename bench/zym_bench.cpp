@@ -13,6 +13,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/prepared_evaluation.h"
 #include "engine/work_monitor.h"
 #include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
@@ -28,7 +29,26 @@ std::unique_ptr<Equation> parse_quietly(EqnParser& parser, const std::string& te
     return std::unique_ptr<Equation>(parser.parse(text.c_str()));
 }
 
+// The prepared evaluator, which Simpson, root finding, the ODE and the plots
+// run at every point: the counterpart of a compiled ExprTk expression.
 void BM_eval_zym(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    EqnParser parser;
+    auto eq = parse_quietly(parser, e.zym);
+    VarRecord* x = eq->variables[0].get();
+    const PreparedEvaluation evaluate(*eq);
+    int i = 0;
+    for (auto _ : state) {
+        x->value = SWEEP[i];
+        i = (i + 1) % SWEEP_SIZE;
+        benchmark::DoNotOptimize(evaluate());
+    }
+    state.SetLabel(e.name);
+}
+
+// Equation::evaluate(), which first checks that the compiled form is still
+// that of the tree (a single evaluate command, a dialog's number field).
+void BM_eval_zym_evaluate(benchmark::State& state) {
     const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
     EqnParser parser;
     auto eq = parse_quietly(parser, e.zym);
@@ -85,6 +105,7 @@ void BM_eval_exprtk(benchmark::State& state) {
 }
 
 BENCHMARK(BM_eval_zym)->DenseRange(0, 4);
+BENCHMARK(BM_eval_zym_evaluate)->DenseRange(0, 4);
 BENCHMARK(BM_eval_native)->DenseRange(0, 4);
 BENCHMARK(BM_eval_exprtk)->DenseRange(0, 4);
 BENCHMARK(BM_eval_muparser)->DenseRange(0, 4);
@@ -440,24 +461,28 @@ public:
     }
 
     void print_ratios() const {
-        std::printf("\nEvaluation, ns per evaluate() and ratios\n");
-        std::printf("%-4s %9s %9s %9s %9s %11s %11s %13s\n", "", "zym", "exprtk", "muparser", "native", "zym/exprtk",
-                    "zym/native", "zym/muparser");
-        double log_exprtk = 0, log_muparser = 0;
+        std::printf("\nEvaluation, ns per evaluation (zym: prepared; evaluate(): with its check) and ratios\n");
+        std::printf("%-4s %9s %11s %9s %9s %9s %11s %11s %13s\n", "", "zym", "evaluate()", "exprtk", "muparser",
+                    "native", "zym/exprtk", "zym/native", "zym/muparser");
+        double log_exprtk = 0, log_muparser = 0, log_evaluate = 0;
         int count = 0;
         for (int i = 0; i < 5; ++i) {
             std::string arg = "/";
             arg += std::to_string(i);
-            const double z = time("BM_eval_zym" + arg), t = time("BM_eval_exprtk" + arg),
-                         n = time("BM_eval_native" + arg), m = time("BM_eval_muparser" + arg);
-            if (z <= 0 || t <= 0 || n <= 0 || m <= 0) continue;
-            std::printf("E%-3d %9.1f %9.1f %9.1f %9.1f %11.2f %11.2f %13.2f\n", i + 1, z, t, m, n, z / t, z / n, z / m);
+            const double z = time("BM_eval_zym" + arg), ze = time("BM_eval_zym_evaluate" + arg),
+                         t = time("BM_eval_exprtk" + arg), n = time("BM_eval_native" + arg),
+                         m = time("BM_eval_muparser" + arg);
+            if (z <= 0 || ze <= 0 || t <= 0 || n <= 0 || m <= 0) continue;
+            std::printf("E%-3d %9.1f %11.1f %9.1f %9.1f %9.1f %11.2f %11.2f %13.2f\n", i + 1, z, ze, t, m, n, z / t,
+                        z / n, z / m);
             log_exprtk += std::log(z / t);
+            log_evaluate += std::log(ze / t);
             log_muparser += std::log(z / m);
             ++count;
         }
         if (count > 0) {
-            std::printf("geometric mean zym/exprtk: %.2f\n", std::exp(log_exprtk / count));
+            std::printf("geometric mean zym/exprtk: %.2f (evaluate(): %.2f)\n", std::exp(log_exprtk / count),
+                        std::exp(log_evaluate / count));
             std::printf("geometric mean zym/muparser: %.2f\n", std::exp(log_muparser / count));
         }
         const double simpson = time("BM_simpson_e2"), plain = time("BM_plain_evaluations_e2");

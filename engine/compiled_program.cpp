@@ -3,9 +3,13 @@
 // the same C library call and in the same order as the tree walk; where the
 // walk would raise an error, the program hands the evaluation to the walk,
 // which raises it at its node.
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/compiled_program.h"
@@ -17,9 +21,14 @@ using Program = Equation::Program;
 using Instr = Program::Instr;
 
 /// True when r = a * a is a square that the tree walk reports (an overflow
-/// to infinity), or the square of an infinity, which the walk computes
-/// alike; a square below the smallest double is its nearest double.
-inline bool square_needs_walk(double r) { return __builtin_expect(r == HUGE_VAL, 0); }
+/// to infinity), or the square of an infinity or a NaN, which the walk
+/// computes alike; a square below the smallest double is its nearest double.
+/// One comparison tells all of them (equal or unordered).
+inline bool square_needs_walk(double r) { return __builtin_expect(!__builtin_islessgreater(r, HUGE_VAL), 0); }
+
+/// True for a divisor the tree walk reports (zero), or a NaN, which the walk
+/// computes alike: one comparison tells both.
+inline bool divisor_needs_walk(double d) { return __builtin_expect(!__builtin_islessgreater(d, 0.0), 0); }
 
 /// A number or variable leaf whose value can be folded into the instruction
 /// of its parent operator.
@@ -47,7 +56,6 @@ Program::Op direct_function(int32_t type) {
         case NT_COSH: return Program::COSH;
         case NT_TANH: return Program::TANH;
         case NT_ABS: return Program::ABS;
-        case NT_SEC: case NT_COSEC: case NT_COT: return Program::TRIG_ROUTINE;
         default: return Program::ROUTINE;
     }
 }
@@ -58,7 +66,7 @@ bool is_direct_function(Program::Op op) { return op >= Program::SQRT && op < Pro
 bool may_report(Program::Op op) {
     switch (op) {
         case Program::POW: case Program::POW_CONST: case Program::POW_VAR: case Program::INT_POWER:
-        case Program::TRIG_ROUTINE: case Program::ROUTINE: case Program::COMB: case Program::PERM:
+        case Program::ROUTINE: case Program::COMB: case Program::PERM:
         case Program::BESSJ:
             return true;
         default:
@@ -321,8 +329,11 @@ private:
             in.op = n->type == NT_COMB ? Program::COMB : n->type == NT_PERM ? Program::PERM : Program::BESSJ;
             push(in, -1);
         } else if (n->routine != nullptr) {
-            in.op = direct_function(n->type);
-            in.routine = n->routine;
+            // In degree mode the angle functions are their degree routines,
+            // as the tree walk calls them.
+            const Routine in_degrees = eq_.radians ? nullptr : degree_routine(n->type);
+            in.op = in_degrees != nullptr ? Program::ROUTINE : direct_function(n->type);
+            in.routine = in_degrees != nullptr ? in_degrees : n->routine;
             push(in, 0);
         } else {
             in.op = Program::SLOW_PATH;
@@ -477,38 +488,124 @@ void CompiledProgram::compile(Equation& eq) {
         compiler.chains().describe(*program, eq);
     }
     if (share) eq.mark_subtree(0);  // the subtree numbers were kept in the marks
-    if (!program->usable) {
-        // A node of unusual shape: the tree walk serves every evaluation.
-        program->code.clear();
-        program->chains.clear();
-        Instr slow{};
-        slow.op = Program::SLOW_PATH;
-        program->code.push_back(slow);
-    }
-    Instr end{};
-    end.op = Program::END;
-    program->code.push_back(end);
-    program->code.shrink_to_fit();
     program->edit_count = EqnTree::edit_count();
     program->root = eq.root;
     program->variable_count = eq.variables.size();
+    program->radians = eq.radians;
+    finish(*program);
     eq.program_ = std::move(program);
 }
 
-double CompiledProgram::run_chains_first(Equation& eq) {
+namespace {
+/// Where a run loop does each operation: `next` when the instruction
+/// follows another, `first` when it starts the program (a value pushed
+/// then would be the empty top, so the operations that push start after
+/// their push).
+struct OpCode {
+    const void* next[Program::OP_COUNT];
+    const void* first[Program::OP_COUNT];
+    const void* block_end;  ///< the END of a point of a block
+};
+
+/// A run loop called with null hands out its table in the bits of its result.
+double table_as_result(const OpCode& table) { return std::bit_cast<double>(&table); }
+}  // namespace
+
+const void* CompiledProgram::code_of_ops(Program::Runner runner) {
+    return std::bit_cast<const void*>(runner(nullptr));
+}
+
+/// Chooses the run loop, and points every instruction at its code and at
+/// the slots it reads and writes (the slots stay where they are from now on).
+void CompiledProgram::finish(Program& p) {
+    if (!p.usable) {
+        // A node of unusual shape: the tree walk serves every evaluation.
+        p.code.clear();
+        p.chains.clear();
+        p.runner = walk;
+        return;
+    }
+    Instr end{};
+    end.op = Program::END;
+    p.code.push_back(end);
+    p.code.shrink_to_fit();
+    const Program::Runner loop = p.calls_library ? run : run_arithmetic;
+    p.runner = p.chains.empty() ? loop : run_chains_first;
+    const auto& ops = *static_cast<const OpCode*>(code_of_ops(loop));
+    if (p.chains.empty()) p.block_end = ops.block_end;
+    double* const slots = p.slots.data();
+    for (Instr& in : p.code) in.code = ops.next[in.op];
+    p.code.front().code = ops.first[p.code.front().op];
+    for (size_t i = 0; i < p.code.size(); ++i) {
+        Instr& in = p.code[i];
+        switch (in.op) {
+            case Program::PUSH_SLOT: in.var = slots + in.type; break;
+            case Program::STORE_SLOT: in.slot = slots + in.type; break;
+            case Program::ADD_SLOT_SCALED:
+            case Program::SUB_SLOT_SCALED: in.operand_var = slots + in.operand_slot; break;
+            case Program::SUM_OF_SCALED_SLOTS: {
+                // Its run's entries are read by its own code, not run as
+                // instructions: each reads its slot through its operand.
+                const size_t end = i + static_cast<size_t>(in.type);
+                for (; i < end; ++i) p.code[i].operand_var = slots + p.code[i].operand_slot;
+                --i;
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+namespace {
+/// Runs a program's loop in block mode for the life of the object: its END
+/// goes on to the next point, and a point that needs the walk ends the run.
+class BlockMode {
+public:
+    BlockMode(Program& p, Program::PointBlock& block) : p_(p), end_(p.code.back()), single_end_(end_.code) {
+        end_.code = p.block_end;
+        p_.block = &block;
+    }
+    ~BlockMode() {
+        end_.code = single_end_;
+        p_.block = nullptr;
+    }
+    BlockMode(const BlockMode&) = delete;
+    BlockMode& operator=(const BlockMode&) = delete;
+
+private:
+    Program& p_;
+    Instr& end_;
+    const void* const single_end_;
+};
+}  // namespace
+
+size_t CompiledProgram::run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count) {
     Program& p = *eq.program_;
+    if (count == 0) return 0;
+    x.value = points[0];
+    if (p.block_end == nullptr) return 0;
+    Program::PointBlock block{&x.value, points, values, count, 0};
+    const BlockMode mode(p, block);
+    p.runner(&eq);
+    return block.done;
+}
+
+double CompiledProgram::walk(Equation* eq) { return eq->evaluate_node(eq->root); }
+
+double CompiledProgram::run_chains_first(Equation* eq) {
+    Program& p = *eq->program_;
     for (const Program::PowerChain& c : p.chains)
-        if (!power_chain(*c.base, c.exponents, p.slots.data() + c.first_slot)) return eq.evaluate_node(eq.root);
+        if (!power_chain(*c.base, c.exponents, p.slots.data() + c.first_slot)) return walk(eq);
     return p.calls_library ? run(eq) : run_arithmetic(eq);
 }
 
-double CompiledProgram::compile_and_run(Equation& eq) {
-    compile(eq);
-    return eq.evaluate();
-}
+// Direct-threaded: each instruction holds the address of its code, so each
+// one jumps straight to the next one's, and the top of the value stack lives
+// in a register (acc).
+#define NEXT goto*(++in)->code
 
-double CompiledProgram::run_arithmetic(Equation& eq) {
-    static const void* const labels[] = {
+double CompiledProgram::run_arithmetic(Equation* eq) {
+    static const void* const ops[] = {
 #define ZYM_LABEL(name) &&op_##name,
         ZYM_PROGRAM_OPS(ZYM_LABEL)
 #undef ZYM_LABEL
@@ -517,19 +614,34 @@ double CompiledProgram::run_arithmetic(Equation& eq) {
 #undef ZYM_FUNCTION_LABELS
         &&op_ABS, &&op_ABS_OF_VAR,
     };
-    static_assert(sizeof labels / sizeof *labels == Program::OP_COUNT, "one label an operation");
-    Program& p = *eq.program_;
+    static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
+    if (__builtin_expect(eq == nullptr, 0)) {
+        // Filled once, in place: a copy on the stack would give every
+        // evaluation a frame.
+        static OpCode table;
+        static const bool filled = ({
+            OpCode& t = table;
+            std::copy(std::begin(ops), std::end(ops), t.next);
+            std::copy(std::begin(ops), std::end(ops), t.first);
+            t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;
+            t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR;
+            t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;
+            t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;
+            t.block_end = &&block_END;
+            true;
+        });
+        (void)filled;
+        return table_as_result(table);
+    }
+    Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();
-    double* const slots = p.slots.data();
     double acc = 0.0;
-#define NEXT goto* labels[(++in)->op]
-    goto* labels[in->op];
-op_PUSH_CONST: *sp++ = acc; acc = in->value; NEXT;
-op_PUSH_VAR: *sp++ = acc; acc = *in->var; NEXT;
-op_PUSH_SLOT: *sp++ = acc; acc = slots[in->type]; NEXT;
-op_PUSH_VAR_SQUARE: {
-    *sp++ = acc;
+    goto* in->code;
+op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;
+op_PUSH_SLOT:
+op_PUSH_VAR: *sp++ = acc; first_PUSH_VAR: acc = *in->var; NEXT;
+op_PUSH_VAR_SQUARE: *sp++ = acc; first_PUSH_VAR_SQUARE: {
     const double a = *in->var;
     acc = a * a;
     if (square_needs_walk(acc)) goto walk_tree;
@@ -538,15 +650,15 @@ op_PUSH_VAR_SQUARE: {
 op_ADD: acc = *--sp + acc; NEXT;
 op_SUB: acc = *--sp - acc; NEXT;
 op_MUL: acc = *--sp * acc; NEXT;
-op_DIV: --sp; if (__builtin_expect(acc == 0.0, 0)) goto walk_tree; acc = *sp / acc; NEXT;
+op_DIV: --sp; if (divisor_needs_walk(acc)) goto walk_tree; acc = *sp / acc; NEXT;
 op_ADD_CONST: acc += in->value; NEXT;
 op_SUB_CONST: acc -= in->value; NEXT;
 op_MUL_CONST: acc *= in->value; NEXT;
-op_DIV_CONST: if (__builtin_expect(in->value == 0.0, 0)) goto walk_tree; acc /= in->value; NEXT;
+op_DIV_CONST: if (divisor_needs_walk(in->value)) goto walk_tree; acc /= in->value; NEXT;
 op_ADD_VAR: acc += *in->var; NEXT;
 op_SUB_VAR: acc -= *in->var; NEXT;
 op_MUL_VAR: acc *= *in->var; NEXT;
-op_DIV_VAR: if (__builtin_expect(*in->var == 0.0, 0)) goto walk_tree; acc /= *in->var; NEXT;
+op_DIV_VAR: if (divisor_needs_walk(*in->var)) goto walk_tree; acc /= *in->var; NEXT;
 op_SQUARE: {
     const double a = acc;
     acc = a * a;
@@ -555,36 +667,47 @@ op_SQUARE: {
 }
 op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
 op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
+op_ADD_SLOT_SCALED:
 op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
+op_SUB_SLOT_SCALED:
 op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
-op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
-op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
 op_SUM_OF_SCALED_SLOTS: {
     const Instr* const last = in + in->type - 1;
-    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
-    acc += slots[in->operand_slot] * in->value;
+    for (; in < last; ++in) acc += *in->operand_var * in->value;
+    acc += *in->operand_var * in->value;
     NEXT;
 }
 op_ABS: acc = std::fabs(acc); NEXT;
-op_ABS_OF_VAR: *sp++ = acc; acc = std::fabs(*in->var); NEXT;
-op_STORE_SLOT: slots[in->type] = acc; NEXT;
+op_ABS_OF_VAR: *sp++ = acc; first_ABS_OF_VAR: acc = std::fabs(*in->var); NEXT;
+op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END: return acc;
-#undef NEXT
+block_END: {
+    Program::PointBlock& b = *eq->program_->block;
+    b.values[b.done] = acc;
+    if (++b.done == b.count) return 0.0;
+    *b.x = b.points[b.done];
+    // The fence makes the compiler read the program's start here rather
+    // than keep it in registers through the whole run, which would cost
+    // every single evaluation saved registers.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    in = eq->program_->code.data();
+    sp = eq->program_->stack.data();
+    goto* in->code;
+}
 op_SLOW_PATH:
-op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_TRIG_ROUTINE: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
+op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
 walk_tree:
-    return eq.evaluate_node(eq.root);
+    if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
+    return walk(eq);
 }
 
-// Direct-threaded: each instruction jumps straight to the next one's code,
-// and the top of the value stack lives in a register (acc). Nothing is
-// checked per instruction that can be left to the end: errno is looked at
-// once, after the last instruction, and any report, like a division by zero
-// or an overflowing square met on the way, hands the evaluation to the tree
-// walk, which computes the same values and raises the first error at its
-// node.
-double CompiledProgram::run(Equation& eq) {
-    static const void* const labels[] = {
+// Nothing is checked per instruction that can be left to the end: errno is
+// looked at once, after the last instruction, and any report, like a
+// division by zero or an overflowing square met on the way, hands the
+// evaluation to the tree walk, which computes the same values and raises the
+// first error at its node.
+double CompiledProgram::run(Equation* eq) {
+    static const void* const ops[] = {
 #define ZYM_LABEL(name) &&op_##name,
         ZYM_PROGRAM_OPS(ZYM_LABEL)
 #undef ZYM_LABEL
@@ -592,22 +715,38 @@ double CompiledProgram::run(Equation& eq) {
         ZYM_DIRECT_FUNCTIONS(ZYM_FUNCTION_LABELS)
 #undef ZYM_FUNCTION_LABELS
     };
-    static_assert(sizeof labels / sizeof *labels == Program::OP_COUNT, "one label an operation");
-    Program& p = *eq.program_;
+    static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
+    if (__builtin_expect(eq == nullptr, 0)) {
+        // Filled once, in place: a copy on the stack would give every
+        // evaluation a frame.
+        static OpCode table;
+        static const bool filled = ({
+            OpCode& t = table;
+            std::copy(std::begin(ops), std::end(ops), t.next);
+            std::copy(std::begin(ops), std::end(ops), t.first);
+            t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;
+            t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR;
+            t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;
+#define ZYM_FIRST_OF_VAR(name) t.first[Program::name##_OF_VAR] = &&first_##name##_OF_VAR;
+            ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR)
+#undef ZYM_FIRST_OF_VAR
+            t.block_end = &&block_END;
+            true;
+        });
+        (void)filled;
+        return table_as_result(table);
+    }
+    Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();  // the values below the top
-    double* const slots = p.slots.data();
     double acc = 0.0;
-    const bool radians = eq.radians;
     int* const error_indicator = &errno;
     *error_indicator = 0;
-#define NEXT goto* labels[(++in)->op]
-    goto* labels[in->op];
-op_PUSH_CONST: *sp++ = acc; acc = in->value; NEXT;
-op_PUSH_VAR: *sp++ = acc; acc = *in->var; NEXT;
-op_PUSH_SLOT: *sp++ = acc; acc = slots[in->type]; NEXT;
-op_PUSH_VAR_SQUARE: {
-    *sp++ = acc;
+    goto* in->code;
+op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;
+op_PUSH_SLOT:
+op_PUSH_VAR: *sp++ = acc; first_PUSH_VAR: acc = *in->var; NEXT;
+op_PUSH_VAR_SQUARE: *sp++ = acc; first_PUSH_VAR_SQUARE: {
     const double a = *in->var;
     acc = a * a;
     if (square_needs_walk(acc)) goto slow_path;
@@ -617,17 +756,17 @@ op_SLOW_PATH: goto slow_path;
 op_ADD: acc = *--sp + acc; NEXT;
 op_SUB: acc = *--sp - acc; NEXT;
 op_MUL: acc = *--sp * acc; NEXT;
-op_DIV: --sp; if (__builtin_expect(acc == 0.0, 0)) goto slow_path; acc = *sp / acc; NEXT;
+op_DIV: --sp; if (divisor_needs_walk(acc)) goto slow_path; acc = *sp / acc; NEXT;
 op_POW: --sp; acc = std::pow(*sp, acc); NEXT;
 op_ADD_CONST: acc += in->value; NEXT;
 op_SUB_CONST: acc -= in->value; NEXT;
 op_MUL_CONST: acc *= in->value; NEXT;
-op_DIV_CONST: if (__builtin_expect(in->value == 0.0, 0)) goto slow_path; acc /= in->value; NEXT;
+op_DIV_CONST: if (divisor_needs_walk(in->value)) goto slow_path; acc /= in->value; NEXT;
 op_POW_CONST: acc = std::pow(acc, in->value); NEXT;
 op_ADD_VAR: acc += *in->var; NEXT;
 op_SUB_VAR: acc -= *in->var; NEXT;
 op_MUL_VAR: acc *= *in->var; NEXT;
-op_DIV_VAR: if (__builtin_expect(*in->var == 0.0, 0)) goto slow_path; acc /= *in->var; NEXT;
+op_DIV_VAR: if (divisor_needs_walk(*in->var)) goto slow_path; acc /= *in->var; NEXT;
 op_POW_VAR: acc = std::pow(acc, *in->var); NEXT;
 op_SQUARE: {
     const double a = acc;
@@ -638,25 +777,26 @@ op_SQUARE: {
 op_INT_POWER: acc = integer_power(acc, static_cast<int>(in->value)); NEXT;
 op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
 op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
+op_ADD_SLOT_SCALED:
 op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
+op_SUB_SLOT_SCALED:
 op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
-op_ADD_SLOT_SCALED: acc += slots[in->operand_slot] * in->value; NEXT;
-op_SUB_SLOT_SCALED: acc -= slots[in->operand_slot] * in->value; NEXT;
 op_SUM_OF_SCALED_SLOTS: {
     const Instr* const last = in + in->type - 1;
-    for (; in < last; ++in) acc += slots[in->operand_slot] * in->value;
-    acc += slots[in->operand_slot] * in->value;
+    for (; in < last; ++in) acc += *in->operand_var * in->value;
+    acc += *in->operand_var * in->value;
     NEXT;
 }
-// In degree mode the angle functions take their degree forms.
+// The angle functions here are those of radian mode: a program built for
+// degrees calls the degree routines through ROUTINE.
 #define ZYM_FUNCTION(name, expression)                      \
     op_##name : {                                           \
         const double a = acc;                               \
         acc = expression;                                   \
         NEXT;                                               \
     }                                                       \
-    op_##name##_OF_VAR : {                                  \
-        *sp++ = acc;                                        \
+    op_##name##_OF_VAR : *sp++ = acc;                       \
+    first_##name##_OF_VAR : {                               \
         const double a = *in->var;                          \
         acc = expression;                                   \
         NEXT;                                               \
@@ -665,27 +805,42 @@ op_SUM_OF_SCALED_SLOTS: {
     ZYM_FUNCTION(LN, std::log(a))
     ZYM_FUNCTION(LOG10, std::log10(a))
     ZYM_FUNCTION(EXP, std::exp(a))
-    ZYM_FUNCTION(SIN, radians ? std::sin(a) : sin_degrees(a))
-    ZYM_FUNCTION(COS, radians ? std::cos(a) : cos_degrees(a))
-    ZYM_FUNCTION(TAN, radians ? std::tan(a) : tan_degrees(a))
-    ZYM_FUNCTION(ARCSIN, radians ? std::asin(a) : arcsin_degrees(a))
-    ZYM_FUNCTION(ARCCOS, radians ? std::acos(a) : arccos_degrees(a))
-    ZYM_FUNCTION(ARCTAN, radians ? std::atan(a) : arctan_degrees(a))
+    ZYM_FUNCTION(SIN, std::sin(a))
+    ZYM_FUNCTION(COS, std::cos(a))
+    ZYM_FUNCTION(TAN, std::tan(a))
+    ZYM_FUNCTION(ARCSIN, std::asin(a))
+    ZYM_FUNCTION(ARCCOS, std::acos(a))
+    ZYM_FUNCTION(ARCTAN, std::atan(a))
     ZYM_FUNCTION(SINH, std::sinh(a))
     ZYM_FUNCTION(COSH, std::cosh(a))
     ZYM_FUNCTION(TANH, std::tanh(a))
     ZYM_FUNCTION(ABS, std::fabs(a))
 #undef ZYM_FUNCTION
-op_TRIG_ROUTINE: acc = radians ? in->routine(acc) : degree_routine(in->type)(acc); NEXT;
 op_ROUTINE: acc = in->routine(acc); NEXT;
 op_COMB: --sp; acc = sf_combinations(*sp, acc); NEXT;
 op_PERM: --sp; acc = sf_factorial_ratio(*sp, acc); NEXT;
 op_BESSJ: --sp; acc = sf_bessj(bessel_order(*sp), acc); NEXT;
-op_STORE_SLOT: slots[in->type] = acc; NEXT;
+op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END:
-#undef NEXT
     if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
     return acc;
-slow_path:
-    return eq.evaluate_node(eq.root);
+block_END: {
+    // errno is still 0 from the points before: it is looked at, not reset.
+    if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
+    Program::PointBlock& b = *eq->program_->block;
+    b.values[b.done] = acc;
+    if (++b.done == b.count) return 0.0;
+    *b.x = b.points[b.done];
+    // The fence makes the compiler read the program's start here rather
+    // than keep it in registers through the whole run, which would cost
+    // every single evaluation saved registers.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    in = eq->program_->code.data();
+    sp = eq->program_->stack.data();
+    goto* in->code;
 }
+slow_path:
+    if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
+    return walk(eq);
+}
+#undef NEXT

@@ -22,7 +22,7 @@
     X(SQUARE) X(INT_POWER)                                                                                        \
     X(ADD_SCALED) X(SUB_SCALED) X(ADD_VAR_SCALED) X(SUB_VAR_SCALED) X(ADD_SLOT_SCALED) X(SUB_SLOT_SCALED)        \
     X(SUM_OF_SCALED_SLOTS)                                                                                        \
-    X(TRIG_ROUTINE) X(ROUTINE) X(COMB) X(PERM) X(BESSJ) X(STORE_SLOT) X(END)
+    X(ROUTINE) X(COMB) X(PERM) X(BESSJ) X(STORE_SLOT) X(END)
 
 /// The flat form of a tree that evaluate() runs: post-order instructions on
 /// a value stack whose top is kept apart. A number or variable that is the
@@ -32,6 +32,13 @@
 /// typical equation runs in a handful of instructions; a subtree that occurs
 /// again is computed once, and the constant integer powers of a variable
 /// come from one product chain.
+///
+/// Each instruction holds the address of its own code in the run loop that
+/// serves the program, so going on to the next one is one indirect jump, and
+/// every operand is an address or a number, so the loop keeps nothing in
+/// registers but the instruction, the stack and the top value. The angle
+/// unit is fixed when the program is built: in degree mode the angle
+/// functions are called through their degree routines.
 ///
 /// The program checks nothing it can leave for later: a library report, a
 /// division by zero or an overflowing square sends the evaluation to the
@@ -48,16 +55,18 @@ struct Equation::Program {
         OP_COUNT
     };
     struct Instr {
+        const void* code;  ///< where the run loop does this operation
         Op op;
-        int32_t type;  ///< the node's type, or a slot number
+        int32_t type;  ///< the node's type, a slot number, or a run's length
         union {
             double value;
-            const double* var;
+            const double* var;  ///< a variable's value, or a slot read
+            double* slot;       ///< the slot STORE_SLOT writes
             Routine routine;
         };
         union {
-            const double* operand_var;  ///< the variable of the *_VAR_SCALED forms
-            int32_t operand_slot;       ///< the slot of the *_SLOT_SCALED forms
+            const double* operand_var;  ///< the value of the *_SCALED forms
+            int32_t operand_slot;       ///< their slot, until the program is finished
         };
     };
     /// The wanted constant integer powers of one variable, computed before
@@ -67,13 +76,30 @@ struct Equation::Program {
         uint64_t exponents;  ///< bit k for the power k
         int32_t first_slot;
     };
+    /// The run loop that serves the program (chosen by what it calls).
+    using Runner = double (*)(Equation*);
+    /// Points evaluated in one run of the loop (see run_points).
+    struct PointBlock {
+        double* x;
+        const double* points;
+        double* values;
+        size_t count;
+        size_t done;
+    };
     std::vector<Instr> code;
     std::vector<double> stack;
     std::vector<double> slots;  ///< values of repeated subtrees and of powers
     std::vector<PowerChain> chains;
+    Runner runner = nullptr;
+    /// Where the loop goes on to the next point of a block (null: the
+    /// program is run point by point, as the tree walk or its power chains
+    /// need), and the block being run.
+    const void* block_end = nullptr;
+    PointBlock* block = nullptr;
     uint64_t edit_count = 0;  ///< EqnTree::edit_count() when compiled
     const EqnNode* root = nullptr;
     size_t variable_count = 0;
+    bool radians = true;          ///< the angle unit it was built for
     bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
@@ -82,25 +108,32 @@ class CompiledProgram {
 public:
     static void compile(Equation& eq);
     /// Runs the equation's program, which must be current.
-    static double run_program(Equation& eq) {
-        const Equation::Program& p = *eq.program_;
-        if (!p.chains.empty()) return run_chains_first(eq);
-        if (p.calls_library) return run(eq);
-        return run_arithmetic(eq);
-    }
-    /// Runs a program that calls library routines, its power chains already
-    /// computed; a program that cannot complete hands the evaluation to the
-    /// tree walk.
-    static double run(Equation& eq);
+    static double run_program(Equation& eq) { return eq.program_->runner(&eq); }
+    /// The run loop of the equation's program, which must be current.
+    static Equation::Program::Runner runner_of(const Equation& eq) { return eq.program_->runner; }
+    /// Sets x to each point in turn and writes the program's value there
+    /// into values[i], in one run of the loop, until a point needs the tree
+    /// walk (a report, a zero divisor, an overflowing square, or a program
+    /// that is always walked). Returns how many points were done; x is then
+    /// at the point that needs the walk, whose value is not written.
+    static size_t run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
 
-    /// Runs a program that calls no library routine, its power chains
-    /// already computed. It calls nothing but the tree walk, as its last
-    /// step, so it needs no saved registers: the short arithmetic equations
-    /// that are evaluated most pay only for their own instructions.
-    static double run_arithmetic(Equation& eq);
+private:
+    /// The run loops. Called with null, each gives the addresses of its
+    /// operations' code (code_of_ops), and the program's instructions are
+    /// pointed at them.
+    /// A program that calls library routines runs in run(), one that calls
+    /// none in run_arithmetic(), which calls nothing but the tree walk, as
+    /// its last step, so it needs no saved registers: the short arithmetic
+    /// equations that are evaluated most pay only for their own instructions.
+    static double run(Equation* eq);
+    static double run_arithmetic(Equation* eq);
     /// Computes the power chains of a program, then runs it; the tree walk
     /// serves when a chain lies outside the safe range.
-    [[gnu::noinline]] static double run_chains_first(Equation& eq);
-    /// Compiles the tree and evaluates it (the first evaluation after a change).
-    [[gnu::noinline]] [[gnu::cold]] static double compile_and_run(Equation& eq);
+    static double run_chains_first(Equation* eq);
+    /// The tree walk, for programs that cannot serve.
+    static double walk(Equation* eq);
+    static const void* code_of_ops(Equation::Program::Runner runner);
+    static void finish(Equation::Program& p);
+    friend class Equation;
 };

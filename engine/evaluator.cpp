@@ -11,7 +11,7 @@ double Equation::evaluate_node(const EqnNode* start) {
 
 bool Equation::program_is_current() const {
     return program_ && program_->edit_count == EqnTree::edit_count() && program_->root == root &&
-           program_->variable_count == variables.size();
+           program_->variable_count == variables.size() && program_->radians == radians;
 }
 
 void Equation::prepare_evaluation() {
@@ -26,9 +26,17 @@ std::size_t Equation::evaluation_size() {
     return nodes;
 }
 
+namespace {
+/// The first evaluation after a change: builds the compiled form, then runs it.
+[[gnu::noinline]] [[gnu::cold]] double compile_and_evaluate(Equation& eq) {
+    eq.prepare_evaluation();
+    return eq.evaluate();
+}
+}  // namespace
+
 double Equation::evaluate() {
     // Every step is a tail call, so the usual evaluation, of a program that
     // is current, sets up no frame of its own.
-    if (__builtin_expect(!program_is_current(), 0)) return CompiledProgram::compile_and_run(*this);
+    if (__builtin_expect(!program_is_current(), 0)) return compile_and_evaluate(*this);
     return CompiledProgram::run_program(*this);
 }

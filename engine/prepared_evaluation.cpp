@@ -1,20 +1,25 @@
 #include "engine/prepared_evaluation.h"
 
-#include <cassert>
-
 #include "engine/compiled_program.h"
 
-PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) { eq_.prepare_evaluation(); }
-
-double PreparedEvaluation::operator()() const {
-    assert(eq_.program_is_current());
-    return CompiledProgram::run_program(eq_);
+PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) {
+    eq_.prepare_evaluation();
+    run_ = CompiledProgram::runner_of(eq_);
 }
 
 void PreparedEvaluation::at_points(VarRecord& x, const double* points, double* values, std::size_t count) const {
-    assert(eq_.program_is_current());
-    for (std::size_t i = 0; i < count; ++i) {
-        x.value = points[i];
-        values[i] = CompiledProgram::run_program(eq_);
+    std::size_t done = 0;
+    while (done < count) {
+        done += points_until_checked(x, points + done, values + done, count - done);
+        if (done == count) break;
+        // x is at the point the loop could not finish: the checked
+        // evaluation gives its value or raises its error.
+        values[done] = run_(&eq_);
+        ++done;
     }
+}
+
+std::size_t PreparedEvaluation::points_until_checked(VarRecord& x, const double* points, double* values,
+                                                     std::size_t count) const {
+    return CompiledProgram::run_points(eq_, x, points, values, count);
 }

@@ -1,9 +1,11 @@
 #include "plot/plot_sampler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/equation.h"
 #include "engine/prepared_evaluation.h"
@@ -58,6 +60,16 @@ struct DirectEvaluation {
     double operator()() const { return eq->evaluate(); }
 };
 
+/// A value that is infinite or NaN without an error cannot be drawn or
+/// scaled either: it is an undefined point like a domain error.
+PlotPoint drawable(GraphType type, PlotPoint p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
+        else p = {NaN, NaN};
+    }
+    return p;
+}
+
 /// The point for t, undefined where the equations raise a point error.
 template <class Evaluate>
 PlotPoint defined_point(GraphType type, double t, const Evaluate& f, const Evaluate* g) {
@@ -68,13 +80,32 @@ PlotPoint defined_point(GraphType type, double t, const Evaluate& f, const Evalu
         if (!is_point_error(e.code)) throw;
         return type == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
     }
-    // A value that is infinite or NaN without an error cannot be drawn
-    // or scaled either: it is an undefined point like a domain error.
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-        if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
-        else p = {NaN, NaN};
+    return drawable(type, p);
+}
+
+/// The point of a cartesian or polar graph for t from f's value there.
+PlotPoint point_of_value(GraphType type, double t, double r) {
+    if (type == GraphType::Cartesian) return drawable(type, {t, r});
+    return drawable(type, {r * std::cos(t), r * std::sin(t)});
+}
+
+/// A cartesian or polar graph whose one equation follows the sampled value:
+/// its values are computed in blocks, in one run of its compiled form each,
+/// and a point the compiled form cannot finish is evaluated on its own.
+void sample_in_blocks(GraphType type, const GraphSettings& settings, const PreparedEvaluation& f, VarRecord& x,
+                      std::vector<PlotPoint>& points) {
+    std::vector<double> t(PLOT_POINTS), r(PLOT_POINTS);
+    for (int i = 0; i < PLOT_POINTS; ++i) t[static_cast<size_t>(i)] = sample_value(settings, i);
+    const size_t count = t.size();
+    size_t done = 0;
+    while (done < count) {
+        const size_t fast = f.points_until_checked(x, t.data() + done, r.data() + done, count - done);
+        for (size_t i = done; i < done + fast; ++i) points.push_back(point_of_value(type, t[i], r[i]));
+        done += fast;
+        if (done == count) break;
+        points.push_back(defined_point(type, t[done], f, static_cast<const PreparedEvaluation*>(nullptr)));
+        ++done;
     }
-    return p;
 }
 
 }  // namespace
@@ -134,6 +165,19 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
     const std::optional<PreparedEvaluation> prepared_g =
         g != nullptr && g != &f ? std::optional<PreparedEvaluation>(std::in_place, *g) : std::nullopt;
     const PreparedEvaluation* evaluate_g = g == nullptr ? nullptr : g == &f ? &prepared_f : &*prepared_g;
+    if (!is_parametric(type) && followers.in_f != nullptr) {
+        try {
+            sample_in_blocks(type, settings, prepared_f, *followers.in_f, table.points);
+        } catch (const error_struct& e) {
+            result.status = SampleStatus::Failed;
+            result.error = e;
+            result.table = PlotTable();
+            return result;
+        }
+        table.undefined = std::any_of(table.points.begin(), table.points.end(), is_undefined);
+        table.source = std::move(source);
+        return result;
+    }
     for (int i = 0; i < PLOT_POINTS; ++i) {
         const double t = sample_value(settings, i);
         followers.set(t);

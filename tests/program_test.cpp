@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/degree_functions.h"
 #include "engine/eqn_parser.h"
@@ -174,27 +176,59 @@ TEST(CompiledEvaluation, RaisesTheFirstErrorInOrderThoughChecksAreDeferred) {
 }
 
 // The numerical methods and the plots prepare an equation once per run and
-// evaluate it at many points: the values are those of evaluate(), and the
-// first error ends the run with the variable left at its point.
-TEST(PreparedEvaluation, GivesTheValuesOfEvaluateAndStopsAtTheFirstError) {
+// evaluate it at many points, which the compiled form runs in one pass. A
+// point it cannot finish is walked and the run goes on (an underflow the
+// library reports is no error), so the values are those of evaluate() at
+// each point; the first error ends the run with the variable at its point.
+TEST(PreparedEvaluation, PointsGiveTheValuesOfEvaluateAndStopAtTheFirstError) {
+    const struct {
+        const char* text;
+        bool radians;
+        std::vector<double> points;
+        bool ends_in_error;
+    } cases[] = {
+        {"x^2 + 3*x + 1", true, {0.5, -2.0, 3.0, 7.0}, false},
+        {"x^2 + 3*x + 1", true, {0.5, -2.0, 1e300, 4.0}, true},  // the square overflows
+        {"1/(x - 2) + x", true, {1.0, 3.0, 2.0, 4.0}, true},     // division by zero
+        {"exp(x) + 1", true, {1.0, -800.0, 2.0, -900.0, 0.5}, false},  // underflows: walked, no error
+        {"exp(x) + 1", true, {1.0, -800.0, 800.0, 0.5}, true},
+        {"sqrt(abs(x)) / (1 + x^2) - ln(1 + x^2)", true, {0.1, -3.0, 5.0, 0.0}, false},
+        {"ln(x) + x^5 * sin(x)", true, {0.5, 1.5, 2.5, -1.0, 3.5}, true},  // power chains: point by point
+        {"sin(x) + cos(x)^2 + sec x", false, {30.0, 45.0, 60.0}, false},
+        {"sin(x) + ln x", false, {30.0, -1.0, 60.0}, true},
+        {"5", true, {1.0, 2.0}, false},
+    };
     EqnParser parser;
-    std::unique_ptr<Equation> eq(parser.parse("ln(x) + x^5 * sin(x)"));
-    VarRecord& x = *eq->variables[0];
-    const double points[] = {0.5, 1.5, 2.5, -1.0, 3.5};
-    double values[5] = {};
-    const PreparedEvaluation prepared(*eq);
-    prepared.at_points(x, points, values, 3);
-    for (int i = 0; i < 3; ++i) {
-        x.value = points[i];
-        EXPECT_EQ(values[i], eq->evaluate());
-        EXPECT_EQ(prepared(), values[i]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::unique_ptr<Equation> eq(parser.parse(c.text));
+        eq->radians = c.radians;
+        VarRecord probe("x");
+        VarRecord& x = eq->variable_count() > 0 ? *eq->variables[0] : probe;
+        // What evaluate() gives point by point, up to the first error.
+        std::vector<double> expected;
+        std::optional<error_struct> error;
+        for (const double t : c.points) {
+            x.value = t;
+            try {
+                expected.push_back(eq->evaluate());
+            } catch (const error_struct& e) {
+                error = e;
+                break;
+            }
+        }
+        ASSERT_EQ(error.has_value(), c.ends_in_error);
+        std::vector<double> values(c.points.size(), -123.0);
+        const PreparedEvaluation prepared(*eq);
+        try {
+            prepared.at_points(x, c.points.data(), values.data(), c.points.size());
+            EXPECT_FALSE(error.has_value()) << "no error raised";
+        } catch (const error_struct& e) {
+            ASSERT_TRUE(error.has_value()) << "unexpected error " << e.code;
+            EXPECT_EQ(e.code, error->code);
+            EXPECT_STREQ(e.text, error->text);
+        }
+        EXPECT_EQ(x.value, c.points[expected.size() < c.points.size() ? expected.size() : c.points.size() - 1]);
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(values[i], expected[i]) << "point " << i;
     }
-    try {
-        prepared.at_points(x, points, values, 5);
-        FAIL() << "ln of -1 raised nothing";
-    } catch (const error_struct& e) {
-        EXPECT_EQ(e.code, ERR_ARG_RANGE);
-        EXPECT_STREQ(e.text, "ln ");
-    }
-    EXPECT_EQ(x.value, -1.0);
 }
