@@ -131,8 +131,11 @@ double convert_number(const std::string& digits) {
 /// or NT_NONE.
 int function_named(const std::string& word) {
     const size_t n = word.size();
+    if (n == 0) return NT_NONE;
     for (int t = NT_SQRT; is_prefix_function(t); ++t) {
         const char* name = FunctionTable[t].name;
+        // Most words are variables: the first letter rules out nearly every name.
+        if (name[0] != word[0]) continue;
         if (std::strncmp(name, word.data(), n) == 0 && name[n] == ' ' && name[n + 1] == '\0') return t;
     }
     return NT_NONE;
