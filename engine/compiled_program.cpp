@@ -601,8 +601,87 @@ double CompiledProgram::run_chains_first(Equation* eq) {
 
 // Direct-threaded: each instruction holds the address of its code, so each
 // one jumps straight to the next one's, and the top of the value stack lives
-// in a register (acc).
+// in a register (acc). The two loops share the arithmetic operations below;
+// `walk` names the loop's label that hands the evaluation to the tree walk.
 #define NEXT goto*(++in)->code
+
+#define ZYM_ARITHMETIC_OPERATIONS(walk)                                                  \
+    op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;                 \
+    op_PUSH_SLOT:                                                                        \
+    op_PUSH_VAR: *sp++ = acc; first_PUSH_VAR: acc = *in->var; NEXT;                      \
+    op_PUSH_VAR_SQUARE: *sp++ = acc; first_PUSH_VAR_SQUARE: {                            \
+        const double a = *in->var;                                                       \
+        acc = a * a;                                                                     \
+        if (square_needs_walk(acc)) goto walk;                                           \
+        NEXT;                                                                            \
+    }                                                                                    \
+    op_ADD: acc = *--sp + acc; NEXT;                                                     \
+    op_SUB: acc = *--sp - acc; NEXT;                                                     \
+    op_MUL: acc = *--sp * acc; NEXT;                                                     \
+    op_DIV: --sp; if (divisor_needs_walk(acc)) goto walk; acc = *sp / acc; NEXT;         \
+    op_ADD_CONST: acc += in->value; NEXT;                                                \
+    op_SUB_CONST: acc -= in->value; NEXT;                                                \
+    op_MUL_CONST: acc *= in->value; NEXT;                                                \
+    op_DIV_CONST: if (divisor_needs_walk(in->value)) goto walk; acc /= in->value; NEXT;  \
+    op_ADD_VAR: acc += *in->var; NEXT;                                                   \
+    op_SUB_VAR: acc -= *in->var; NEXT;                                                   \
+    op_MUL_VAR: acc *= *in->var; NEXT;                                                   \
+    op_DIV_VAR: if (divisor_needs_walk(*in->var)) goto walk; acc /= *in->var; NEXT;      \
+    op_SQUARE: {                                                                         \
+        const double a = acc;                                                            \
+        acc = a * a;                                                                     \
+        if (square_needs_walk(acc)) goto walk;                                           \
+        NEXT;                                                                            \
+    }                                                                                    \
+    op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;                                  \
+    op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;                                  \
+    op_ADD_SLOT_SCALED:                                                                  \
+    op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;                        \
+    op_SUB_SLOT_SCALED:                                                                  \
+    op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;                        \
+    op_SUM_OF_SCALED_SLOTS: {                                                            \
+        const Instr* const last = in + in->type - 1;                                     \
+        for (; in < last; ++in) acc += *in->operand_var * in->value;                     \
+        acc += *in->operand_var * in->value;                                             \
+        NEXT;                                                                            \
+    }                                                                                    \
+    op_STORE_SLOT: *in->slot = acc; NEXT;
+
+// The END of a point of a block: the value is written, and the program
+// starts again for the next point. The fence makes the compiler read the
+// program's start here rather than keep it in registers through the whole
+// run, which would cost every single evaluation saved registers.
+#define ZYM_NEXT_POINT_OF_BLOCK()                                \
+    {                                                            \
+        Program::PointBlock& b = *eq->program_->block;           \
+        b.values[b.done] = acc;                                  \
+        if (++b.done == b.count) return 0.0;                     \
+        *b.x = b.points[b.done];                                 \
+        std::atomic_signal_fence(std::memory_order_seq_cst);     \
+        in = eq->program_->code.data();                          \
+        sp = eq->program_->stack.data();                         \
+        goto* in->code;                                          \
+    }
+
+// A loop's table, filled once, in place (a copy on the stack would give
+// every evaluation a frame), and handed out.
+#define ZYM_HAND_OUT_TABLE(more_first_entries)                                          \
+    {                                                                                   \
+        static OpCode table;                                                            \
+        static const bool filled = ({                                                   \
+            OpCode& t = table;                                                          \
+            std::copy(std::begin(ops), std::end(ops), t.next);                          \
+            std::copy(std::begin(ops), std::end(ops), t.first);                         \
+            t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;                          \
+            t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR; \
+            t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;                \
+            more_first_entries                                                          \
+            t.block_end = &&block_END;                                                  \
+            true;                                                                       \
+        });                                                                             \
+        (void)filled;                                                                   \
+        return table_as_result(table);                                                  \
+    }
 
 double CompiledProgram::run_arithmetic(Equation* eq) {
     static const void* const ops[] = {
@@ -615,85 +694,17 @@ double CompiledProgram::run_arithmetic(Equation* eq) {
         &&op_ABS, &&op_ABS_OF_VAR,
     };
     static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
-    if (__builtin_expect(eq == nullptr, 0)) {
-        // Filled once, in place: a copy on the stack would give every
-        // evaluation a frame.
-        static OpCode table;
-        static const bool filled = ({
-            OpCode& t = table;
-            std::copy(std::begin(ops), std::end(ops), t.next);
-            std::copy(std::begin(ops), std::end(ops), t.first);
-            t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;
-            t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR;
-            t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;
-            t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;
-            t.block_end = &&block_END;
-            true;
-        });
-        (void)filled;
-        return table_as_result(table);
-    }
+    if (__builtin_expect(eq == nullptr, 0)) ZYM_HAND_OUT_TABLE(t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;)
     Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();
     double acc = 0.0;
     goto* in->code;
-op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;
-op_PUSH_SLOT:
-op_PUSH_VAR: *sp++ = acc; first_PUSH_VAR: acc = *in->var; NEXT;
-op_PUSH_VAR_SQUARE: *sp++ = acc; first_PUSH_VAR_SQUARE: {
-    const double a = *in->var;
-    acc = a * a;
-    if (square_needs_walk(acc)) goto walk_tree;
-    NEXT;
-}
-op_ADD: acc = *--sp + acc; NEXT;
-op_SUB: acc = *--sp - acc; NEXT;
-op_MUL: acc = *--sp * acc; NEXT;
-op_DIV: --sp; if (divisor_needs_walk(acc)) goto walk_tree; acc = *sp / acc; NEXT;
-op_ADD_CONST: acc += in->value; NEXT;
-op_SUB_CONST: acc -= in->value; NEXT;
-op_MUL_CONST: acc *= in->value; NEXT;
-op_DIV_CONST: if (divisor_needs_walk(in->value)) goto walk_tree; acc /= in->value; NEXT;
-op_ADD_VAR: acc += *in->var; NEXT;
-op_SUB_VAR: acc -= *in->var; NEXT;
-op_MUL_VAR: acc *= *in->var; NEXT;
-op_DIV_VAR: if (divisor_needs_walk(*in->var)) goto walk_tree; acc /= *in->var; NEXT;
-op_SQUARE: {
-    const double a = acc;
-    acc = a * a;
-    if (square_needs_walk(acc)) goto walk_tree;
-    NEXT;
-}
-op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
-op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
-op_ADD_SLOT_SCALED:
-op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
-op_SUB_SLOT_SCALED:
-op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
-op_SUM_OF_SCALED_SLOTS: {
-    const Instr* const last = in + in->type - 1;
-    for (; in < last; ++in) acc += *in->operand_var * in->value;
-    acc += *in->operand_var * in->value;
-    NEXT;
-}
+    ZYM_ARITHMETIC_OPERATIONS(walk_tree)
 op_ABS: acc = std::fabs(acc); NEXT;
 op_ABS_OF_VAR: *sp++ = acc; first_ABS_OF_VAR: acc = std::fabs(*in->var); NEXT;
-op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END: return acc;
-block_END: {
-    Program::PointBlock& b = *eq->program_->block;
-    b.values[b.done] = acc;
-    if (++b.done == b.count) return 0.0;
-    *b.x = b.points[b.done];
-    // The fence makes the compiler read the program's start here rather
-    // than keep it in registers through the whole run, which would cost
-    // every single evaluation saved registers.
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    in = eq->program_->code.data();
-    sp = eq->program_->stack.data();
-    goto* in->code;
-}
+block_END: ZYM_NEXT_POINT_OF_BLOCK()
 op_SLOW_PATH:
 op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
 walk_tree:
@@ -716,26 +727,9 @@ double CompiledProgram::run(Equation* eq) {
 #undef ZYM_FUNCTION_LABELS
     };
     static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
-    if (__builtin_expect(eq == nullptr, 0)) {
-        // Filled once, in place: a copy on the stack would give every
-        // evaluation a frame.
-        static OpCode table;
-        static const bool filled = ({
-            OpCode& t = table;
-            std::copy(std::begin(ops), std::end(ops), t.next);
-            std::copy(std::begin(ops), std::end(ops), t.first);
-            t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;
-            t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR;
-            t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;
 #define ZYM_FIRST_OF_VAR(name) t.first[Program::name##_OF_VAR] = &&first_##name##_OF_VAR;
-            ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR)
+    if (__builtin_expect(eq == nullptr, 0)) ZYM_HAND_OUT_TABLE(ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR))
 #undef ZYM_FIRST_OF_VAR
-            t.block_end = &&block_END;
-            true;
-        });
-        (void)filled;
-        return table_as_result(table);
-    }
     Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();  // the values below the top
@@ -743,50 +737,12 @@ double CompiledProgram::run(Equation* eq) {
     int* const error_indicator = &errno;
     *error_indicator = 0;
     goto* in->code;
-op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;
-op_PUSH_SLOT:
-op_PUSH_VAR: *sp++ = acc; first_PUSH_VAR: acc = *in->var; NEXT;
-op_PUSH_VAR_SQUARE: *sp++ = acc; first_PUSH_VAR_SQUARE: {
-    const double a = *in->var;
-    acc = a * a;
-    if (square_needs_walk(acc)) goto slow_path;
-    NEXT;
-}
+    ZYM_ARITHMETIC_OPERATIONS(slow_path)
 op_SLOW_PATH: goto slow_path;
-op_ADD: acc = *--sp + acc; NEXT;
-op_SUB: acc = *--sp - acc; NEXT;
-op_MUL: acc = *--sp * acc; NEXT;
-op_DIV: --sp; if (divisor_needs_walk(acc)) goto slow_path; acc = *sp / acc; NEXT;
 op_POW: --sp; acc = std::pow(*sp, acc); NEXT;
-op_ADD_CONST: acc += in->value; NEXT;
-op_SUB_CONST: acc -= in->value; NEXT;
-op_MUL_CONST: acc *= in->value; NEXT;
-op_DIV_CONST: if (divisor_needs_walk(in->value)) goto slow_path; acc /= in->value; NEXT;
 op_POW_CONST: acc = std::pow(acc, in->value); NEXT;
-op_ADD_VAR: acc += *in->var; NEXT;
-op_SUB_VAR: acc -= *in->var; NEXT;
-op_MUL_VAR: acc *= *in->var; NEXT;
-op_DIV_VAR: if (divisor_needs_walk(*in->var)) goto slow_path; acc /= *in->var; NEXT;
 op_POW_VAR: acc = std::pow(acc, *in->var); NEXT;
-op_SQUARE: {
-    const double a = acc;
-    acc = a * a;
-    if (square_needs_walk(acc)) goto slow_path;
-    NEXT;
-}
 op_INT_POWER: acc = integer_power(acc, static_cast<int>(in->value)); NEXT;
-op_ADD_SCALED: acc = *--sp + acc * in->value; NEXT;
-op_SUB_SCALED: acc = *--sp - acc * in->value; NEXT;
-op_ADD_SLOT_SCALED:
-op_ADD_VAR_SCALED: acc += *in->operand_var * in->value; NEXT;
-op_SUB_SLOT_SCALED:
-op_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; NEXT;
-op_SUM_OF_SCALED_SLOTS: {
-    const Instr* const last = in + in->type - 1;
-    for (; in < last; ++in) acc += *in->operand_var * in->value;
-    acc += *in->operand_var * in->value;
-    NEXT;
-}
 // The angle functions here are those of radian mode: a program built for
 // degrees calls the degree routines through ROUTINE.
 #define ZYM_FUNCTION(name, expression)                      \
@@ -820,27 +776,18 @@ op_ROUTINE: acc = in->routine(acc); NEXT;
 op_COMB: --sp; acc = sf_combinations(*sp, acc); NEXT;
 op_PERM: --sp; acc = sf_factorial_ratio(*sp, acc); NEXT;
 op_BESSJ: --sp; acc = sf_bessj(bessel_order(*sp), acc); NEXT;
-op_STORE_SLOT: *in->slot = acc; NEXT;
 op_END:
     if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
     return acc;
-block_END: {
+block_END:
     // errno is still 0 from the points before: it is looked at, not reset.
     if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
-    Program::PointBlock& b = *eq->program_->block;
-    b.values[b.done] = acc;
-    if (++b.done == b.count) return 0.0;
-    *b.x = b.points[b.done];
-    // The fence makes the compiler read the program's start here rather
-    // than keep it in registers through the whole run, which would cost
-    // every single evaluation saved registers.
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    in = eq->program_->code.data();
-    sp = eq->program_->stack.data();
-    goto* in->code;
-}
+    ZYM_NEXT_POINT_OF_BLOCK()
 slow_path:
     if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
     return walk(eq);
 }
+#undef ZYM_HAND_OUT_TABLE
+#undef ZYM_NEXT_POINT_OF_BLOCK
+#undef ZYM_ARITHMETIC_OPERATIONS
 #undef NEXT
