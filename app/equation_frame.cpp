@@ -138,6 +138,10 @@ void EquationFrame::update_list() {
     widths_.resize(count);
     std::string shown;  // one buffer for every text
     for (size_t i = 0; i < count; ++i) {
+        // The equations lie apart in memory: the next ones are fetched while
+        // this one is measured, first the equation, then its text.
+        if (i + 2 * PREFETCHED_ROWS < count) __builtin_prefetch((*list_)[i + 2 * PREFETCHED_ROWS].get());
+        if (i + PREFETCHED_ROWS < count) __builtin_prefetch((*list_)[i + PREFETCHED_ROWS]->text.data());
         const std::string& text = (*list_)[i]->text;
         const uint64_t hash = std::hash<std::string>()(text);
         RowWidth& row = widths_[i];

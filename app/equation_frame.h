@@ -109,6 +109,7 @@ private:
     static constexpr size_t LONG_TEXTS_KEPT = 64;
     /// The texts of the widest bounds laid out at each update_list, at most.
     static constexpr int WIDEST_LAID_OUT = 8;
+    static constexpr size_t PREFETCHED_ROWS = 8;
 
     /// Advances of the printable ASCII characters in the view's font and the
     /// room their glyphs may reach past them; the same for any glyph of the

@@ -39,12 +39,12 @@ public:
     qint32 int32() { return value<qint32>(); }
     double real() { return value<double>(); }
     bool flag() { return value<bool>(); }
-    QByteArray raw(qint64 size) {
+    /// Reads size bytes into `bytes`, which keeps its memory for the next.
+    void raw(QByteArray& bytes, qint64 size) {
         need(size);
-        QByteArray bytes(static_cast<qsizetype>(size), '\0');
+        bytes.resize(static_cast<qsizetype>(size));
         if (in_.readRawData(bytes.data(), static_cast<int>(size)) != size) throw ReadError{};
         remaining_ -= size;
-        return bytes;
     }
 
 private:
@@ -109,12 +109,12 @@ Settings read_settings(Reader& in, int32_t version) {
 
 /// One record: the text with its zero byte, parsed, then one value per
 /// variable of the parsed equation.
-std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians) {
+std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians, QByteArray& text) {
     const qint32 length = in.int32();
     if (length < 1) throw ReadError{};
     in.need(length);
     if (length - 1 > MAX_EQUATION_TEXT_BYTES) throw ReadError{DOCUMENT_EQUATION_TOO_LONG};
-    const QByteArray text = in.raw(length);
+    in.raw(text, length);
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
 
@@ -147,7 +147,10 @@ LoadedDocument read_document(Reader& in, int32_t version) {
     EqnParser parser;
     parser.set_sig_figs(doc.settings.sigfig);
     parser.set_sci_notation(doc.settings.scinot);
-    for (qint32 i = 0; i < count; ++i) doc.equations.push_back(read_equation(in, parser, doc.settings.radians));
+    // The count is bounded by the bytes left, so the list may be made to size.
+    doc.equations.reserve(static_cast<size_t>(count));
+    QByteArray text;
+    for (qint32 i = 0; i < count; ++i) doc.equations.push_back(read_equation(in, parser, doc.settings.radians, text));
 
     // A second graph equation that names no equation of the file is none.
     if (doc.second_equation < 0 || doc.second_equation > count) doc.second_equation = 0;

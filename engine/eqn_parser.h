@@ -43,6 +43,11 @@ public:
     EqnParser(const EqnParser&) = delete;
     EqnParser& operator=(const EqnParser&) = delete;
 
+    /// A token for the working list, cleared; its memory is the parser's.
+    EqnToken* new_token();
+    /// Gives back a token taken off the working list.
+    void free_token(EqnToken* token);
+
     /// A new equation (owned by the caller) for the text; throws error_struct.
     Equation* parse(const char* source);
     /// A new equation for a text stored by this program (a document's): the
@@ -84,6 +89,13 @@ public:
     std::string comma_owner;
 
 private:
+    /// Tokens given back, linked by `next`, for the next parse: opening a
+    /// document parses a million short texts. At most SPARE_TOKENS are kept,
+    /// so a parse of a million-term text leaves no memory held.
+    EqnToken* spare_tokens_ = nullptr;
+    int spare_count_ = 0;
+    static constexpr int SPARE_TOKENS = 4096;
+
     int sig_figs_ = 10;
     bool sci_notation_ = false;
 

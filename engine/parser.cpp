@@ -2,6 +2,7 @@
 // bracket and comma nodes resolved, then the tidy and the canonical text.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/eqn_parser.h"
@@ -51,7 +52,27 @@ int deepest_brackets(const std::string& text) {
 }
 }  // namespace
 
-EqnParser::~EqnParser() { release_tokens(); }
+EqnParser::~EqnParser() {
+    release_tokens();
+    while (spare_tokens_ != nullptr) delete std::exchange(spare_tokens_, spare_tokens_->next);
+}
+
+EqnToken* EqnParser::new_token() {
+    if (spare_tokens_ == nullptr) return new EqnToken;
+    EqnToken* t = std::exchange(spare_tokens_, spare_tokens_->next);
+    --spare_count_;
+    *t = EqnToken{};
+    return t;
+}
+
+void EqnParser::free_token(EqnToken* token) {
+    if (spare_count_ >= SPARE_TOKENS) {
+        delete token;
+        return;
+    }
+    token->next = std::exchange(spare_tokens_, token);
+    ++spare_count_;
+}
 
 void EqnParser::set_sig_figs(int n) { sig_figs_ = std::clamp(n, MIN_SIG_FIGS, MAX_SIG_FIGS); }
 void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
@@ -60,7 +81,7 @@ void EqnParser::release_tokens() {
     EqnToken* t = first_token;
     while (t != nullptr) {
         EqnToken* next = t->next;
-        delete t;
+        free_token(t);
         t = next;
     }
     first_token = last_token = nullptr;

@@ -148,7 +148,7 @@ private:
     }
 
     EqnToken* insert_after(EqnToken* t, int32_t type) {
-        auto* n = new EqnToken;
+        EqnToken* n = p_.new_token();
         n->type = type;
         n->prev = t;
         n->next = t->next;
@@ -165,7 +165,7 @@ private:
     void remove(EqnToken* t) {
         if (t->prev != nullptr) t->prev->next = t->next; else p_.first_token = t->next;
         if (t->next != nullptr) t->next->prev = t->prev; else p_.last_token = t->prev;
-        delete t;
+        p_.free_token(t);
     }
 };
 }  // namespace

@@ -19,6 +19,8 @@ bool is_punctuation(unsigned char c) { return c > ' ' && c < 0x7F && !is_digit(c
 constexpr size_t MAX_WORD = 10;
 /// Longest variable name: a longer word is cut.
 constexpr size_t MAX_VARIABLE_NAME = 9;
+/// Variables from which on the tokenizer finds them in a table.
+constexpr int TABLED_VARIABLES = 16;
 
 /// The length of the multi-byte character that starts with lead byte c,
 /// so an error names the whole character and never half of one.
@@ -129,8 +131,11 @@ double convert_number(const std::string& digits) {
 /// or NT_NONE.
 int function_named(const std::string& word) {
     const size_t n = word.size();
+    if (n == 0) return NT_NONE;
     for (int t = NT_SQRT; is_prefix_function(t); ++t) {
         const char* name = FunctionTable[t].name;
+        // Most words are variables: the first letter rules out nearly every name.
+        if (name[0] != word[0]) continue;
         if (std::strncmp(name, word.data(), n) == 0 && name[n] == ' ' && name[n + 1] == '\0') return t;
     }
     return NT_NONE;
@@ -323,6 +328,14 @@ private:
     }
 
     int variable_number(const std::string& name) {
+        // Most texts name a few variables: they are looked up in order, and
+        // a table is made only for a text of many.
+        if (variable_numbers_.empty() && eq_.variable_count() < TABLED_VARIABLES) {
+            for (int i = 0; i < eq_.variable_count(); ++i)
+                if (name == eq_.variable_at(i)->name) return i + 1;
+            eq_.append_variable(name.c_str());
+            return eq_.variable_count();
+        }
         if (variable_numbers_.empty())
             for (int i = 0; i < eq_.variable_count(); ++i) variable_numbers_.emplace(eq_.variable_at(i)->name, i + 1);
         const auto found = variable_numbers_.find(name);
@@ -380,7 +393,7 @@ private:
     }
 
     void append(int32_t type, double value) {
-        auto* t = new EqnToken;
+        EqnToken* t = parser_.new_token();
         t->type = type;
         t->value = value;
         t->prev = parser_.last_token;
