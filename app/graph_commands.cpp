@@ -2,11 +2,13 @@
 // dialogs, the graph windows that show the workbench's curves, Delete
 // graphs, and the deletion of one graph window when it asks for it.
 #include <QDialog>
+#include <QScreen>
 
 #include <algorithm>
 
 #include "app/mainwin.h"
 #include "app/messages.h"
+#include "app/window_placement.h"
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_win.h"
@@ -49,6 +51,10 @@ void Math_Main::make_plot(int variable) {
                                 print_command, "graph", CoordinateFormat{model.settings().sigfig, model.settings().scinot});
     graph_windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &Math_Main::delete_graph);
+    const WindowPlace place =
+        place_within(screen()->availableGeometry(), window->size(), USUAL_FRAME, frameGeometry().center());
+    window->resize(place.size);
+    window->move(place.frame_at);
     window->show();
     update_graph_items();
 }

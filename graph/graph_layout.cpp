@@ -157,7 +157,7 @@ QRectF text_box(QPointF at, double width, double h) { return QRectF(at.x(), at.y
 class LabelPlacer {
 public:
     LabelPlacer(const GraphLayout& out, const LayoutInput& in, const TextWidth& width_of)
-        : index_(out), in_(in), width_of_(width_of) {}
+        : index_(out), in_(in), width_of_(width_of), axes_{out.x_axis, out.y_axis} {}
 
     /// The baseline chosen for the text, or none when it was dropped.
     /// Candidates from `preferred` on are fallbacks, taken only when none
@@ -174,7 +174,7 @@ public:
             // A fallback place only serves a text that has no clear place
             // before it.
             if (&c - candidates.begin() >= preferred && best >= 3) break;
-            const int score = fits(box) ? (crosses_curves(box, index_) ? 2 : 3) : required ? 1 : 0;
+            const int score = fits(box, required) ? (crosses_curves(box, index_) ? 2 : 3) : required ? 1 : 0;
             if (score > best) {
                 best = score;
                 chosen = c;
@@ -190,11 +190,26 @@ private:
     const LayoutInput& in_;
     const TextWidth& width_of_;
     std::vector<QRectF> taken_;
+    QLineF axes_[2];
 
-    bool fits(const QRectF& box) const {
+    /// Within the canvas and clear of the texts placed before. A range
+    /// label, which sits at an axis' end, is also kept clear of the other
+    /// axis; a tic label has its place beside its own axis already, and the
+    /// 0 at the origin stays centred under the vertical one.
+    bool fits(const QRectF& box, bool range_label) const {
         if (box.left() < 0 || box.right() > in_.width || box.top() < in_.menu_height || box.bottom() > in_.height)
             return false;
+        if (range_label &&
+            std::any_of(std::begin(axes_), std::end(axes_), [&](const QLineF& a) { return crosses(a, box); }))
+            return false;
         return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(box); });
+    }
+
+    /// Whether an axis (a horizontal or vertical line) runs through the text.
+    static bool crosses(const QLineF& axis, const QRectF& box) {
+        const double x_lo = std::min(axis.x1(), axis.x2()), x_hi = std::max(axis.x1(), axis.x2());
+        const double y_lo = std::min(axis.y1(), axis.y2()), y_hi = std::max(axis.y1(), axis.y2());
+        return x_hi > box.left() && x_lo < box.right() && y_hi > box.top() && y_lo < box.bottom();
     }
 };
 
@@ -215,9 +230,14 @@ void place_range_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& pl
         const QPointF first = i < LABEL_YMIN ? ends[i] + QPointF(-half_w, h) : ends[i] + QPointF(-w - 2, half_h);
         const QPointF second =
             i < LABEL_YMIN ? ends[i] + QPointF(-half_w, -0.4 * h) : ends[i] + QPointF(2, half_h);
-        // Where the axes meet at a corner, the vertical label moves along
-        // its axis, away from the corner, to clear the horizontal one.
-        const QPointF shift(0, i == LABEL_YMIN ? -h : i == LABEL_YMAX ? h : 0);
+        // Where the axes meet at a corner, a label moves along its axis,
+        // away from the corner, to clear the other one: a vertical label by
+        // a text height, a horizontal one to start (or end) beside it.
+        const double beside = half_w + 3;
+        const QPointF shift = i == LABEL_XMIN   ? QPointF(beside, 0)
+                              : i == LABEL_XMAX ? QPointF(-beside, 0)
+                              : i == LABEL_YMIN ? QPointF(0, -h)
+                                                : QPointF(0, h);
         const QPointF along = first + shift, along_other = second + shift;
         out.labels[i] = {*placer.place(text, {QPointF(snap(first.x()), snap(first.y())),
                                                QPointF(snap(second.x()), snap(second.y())),

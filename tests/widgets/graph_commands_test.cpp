@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "app/mainwin.h"
+#include "app/window_placement.h"
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_win.h"
@@ -84,6 +86,8 @@ private slots:
     void delete_graphs_closes_every_window();
     void graph_pref_changes_the_next_graph();
     void configured_printer_keys_reach_the_graph_window();
+    void a_new_window_lies_within_the_screen();
+    void the_new_window_comes_up_within_the_screen();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -344,5 +348,56 @@ void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
     QDir(folder).removeRecursively();
 }
 
-ZYM_WIDGET_TEST_MAIN(GraphCommandsTest)
 #include "graph_commands_test.moc"
+
+// A graph window is centred on the main window where the screen has room,
+// else moved, frame and all, to lie within the available area: on a
+// 768-pixel screen its status line is not lost past the bottom edge.
+void GraphCommandsTest::a_new_window_lies_within_the_screen() {
+    const QMargins frame(8, 32, 8, 8);
+    const struct {
+        const char* name;
+        QRect available;
+        QPoint centre;
+        QSize size;
+        QPoint frame_at;
+    } cases[] = {
+        {"room around it: centred", QRect(0, 0, 1920, 1080), QPoint(960, 540), QSize(800, 524), QPoint(552, 258)},
+        {"low on a short screen: moved up", QRect(0, 0, 1366, 768), QPoint(683, 600), QSize(800, 524), QPoint(275, 204)},
+        {"near the left: moved right", QRect(0, 0, 1366, 768), QPoint(100, 300), QSize(800, 524), QPoint(0, 18)},
+        {"a panel at the top", QRect(0, 40, 1366, 728), QPoint(683, 60), QSize(800, 524), QPoint(275, 40)},
+        {"a second screen", QRect(1920, 0, 1280, 1024), QPoint(3100, 1000), QSize(800, 524), QPoint(2384, 460)},
+        {"a screen smaller than the window", QRect(0, 0, 640, 480), QPoint(320, 240), QSize(640, 480), QPoint(0, 0)},
+    };
+    for (const auto& c : cases) {
+        const WindowPlace place = place_within(c.available, QSize(800, 524), frame, c.centre);
+        QVERIFY2(place.size == c.size, c.name);
+        QVERIFY2(place.frame_at == c.frame_at,
+                 qPrintable(QString("%1: %2,%3").arg(c.name).arg(place.frame_at.x()).arg(place.frame_at.y())));
+        if (c.size == QSize(800, 524))
+            QVERIFY2(c.available.contains(QRect(place.frame_at, place.size.grownBy(frame))), c.name);
+    }
+}
+
+// A graph window comes up over the main window, and with the main window
+// low at the right of the screen it still comes up with its foot (the
+// status line) and its left side on the screen. (The test screen is as wide
+// as the window itself, so its side borders cannot both fit.)
+void GraphCommandsTest::the_new_window_comes_up_within_the_screen() {
+    const QRect available = window->screen()->availableGeometry();
+    enter("sin(x)");
+    for (const QPoint main_centre : {available.center(), available.bottomRight() - QPoint(50, 50)}) {
+        window->move(main_centre - window->frameGeometry().center() + window->frameGeometry().topLeft());
+        plot({});
+        const QRect frame = window->graph_window(window->graph_count() - 1)->frameGeometry();
+        const QString where = QString("graph window at %1,%2, %3 x %4, on %5 x %6, main window centred at %7,%8")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(available.width()).arg(available.height())
+                                  .arg(main_centre.x()).arg(main_centre.y());
+        QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(), qPrintable(where));
+        QVERIFY2(frame.left() >= available.left(), qPrintable(where));
+        if (main_centre == available.center()) QVERIFY2(std::abs(frame.center().y() - main_centre.y()) < 30, qPrintable(where));
+    }
+}
+
+ZYM_WIDGET_TEST_MAIN(GraphCommandsTest)

@@ -287,8 +287,12 @@ void GraphViewTest::equal_scales_make_a_circle_round() {
 
 void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
     auto w = window_of("x");
+    // The last three put an axis at an end of the other: the range label
+    // there moves beside the axis instead of being crossed by it.
     for (const ViewRange& v : {ViewRange{-1, 1, -1, 1}, ViewRange{0, 1e-3, 5, 5.5}, ViewRange{-3e7, 1e8, -2, 9},
-                               ViewRange{1.000001, 1.000002, 0, 1}, ViewRange{0.306, 2.22, 0.248, 0.773}}) {
+                               ViewRange{1.000001, 1.000002, 0, 1}, ViewRange{0.306, 2.22, 0.248, 0.773},
+                               ViewRange{0.0152, 0.9, -1, 1}, ViewRange{-0.9, -0.0152, 0.2, 1},
+                               ViewRange{-1, 1, 0.5, 2}}) {
         w->set_view(v);
         const GraphLayout& l = w->layout();
         const QFontMetrics fm(w->font());
@@ -304,6 +308,16 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
         for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
         // Every label lies within the picture.
         for (const QRect& box : boxes) QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(box), qPrintable(text_of(v)));
+        // No axis runs through a range label.
+        for (const QLineF& axis : {l.x_axis, l.y_axis}) {
+            const QRectF line = QRectF(axis.p1(), axis.p2()).normalized();
+            for (const PlacedText& t : l.labels) {
+                const QRectF box(fm.boundingRect(t.text).translated(t.at.toPoint()));
+                const bool crossed = line.right() > box.left() && line.left() < box.right() &&
+                                     line.bottom() > box.top() && line.top() < box.bottom();
+                QVERIFY2(!crossed, qPrintable(text_of(v) + ": an axis crosses the range label " + t.text));
+            }
+        }
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]),
