@@ -5,6 +5,8 @@
 // stops growing and the line shows its level as a number, and past
 // DUMP_MAX_LINES nodes the rest are only counted.
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,14 @@ std::FILE* g_dump_stream = stdout;
 /// form for exponents below -4 or from 6 on, no trailing zeros, upper case.
 void append_g(std::string& out, double value) {
     char buffer[32];
+    // Whole numbers of up to six digits, most numbers of most trees, are
+    // their digits; only a zero's sign needs a look of its own.
+    if (value == std::trunc(value) && std::fabs(value) < 1e6) {
+        if (value == 0 && std::signbit(value)) out += '-';
+        const auto digits = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(value));
+        out.append(buffer, digits.ptr);
+        return;
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     for (const char* c = buffer; c != result.ptr; ++c) out += *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
 }

@@ -381,7 +381,7 @@ TEST(Listing, LongListingEndsWithTheCountLeftOut) {
 
 TEST(Listing, NumbersAreWrittenAsPercentG) {
     const double values[] = {1, 0.5, -2.5, 1e-5, 0.0001, 0.00012345678, 100000, 999999.5, 1e6, 123456789, 1e300,
-                             -0.0, 5e-324, 1.0 / 3, std::numeric_limits<double>::infinity(),
+                             0, -0.0, 5e-324, -7, 502, 999999, -999999, -1e6, 4294967296.0, 1.0 / 3, std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                              -std::numeric_limits<double>::quiet_NaN()};
     for (const double value : values) {
