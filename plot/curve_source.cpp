@@ -47,13 +47,35 @@ PlotPoint CurveSource::point(double t) {
     }
 }
 
-bool CurveSource::is_pole_between(const PlotPoint& a, const PlotPoint& b, double join_limit) {
-    if (type_ != GraphType::Cartesian || !(std::fabs(b.y - a.y) > join_limit)) return false;
-    const PlotPoint middle = point(a.x + (b.x - a.x) / 2);
-    if (is_undefined(middle)) return true;
-    // A continuous steep rise passes through the middle values; a pole
-    // puts the middle beyond both ends.
-    return middle.y < std::min(a.y, b.y) || middle.y > std::max(a.y, b.y);
+namespace {
+/// Whether p lies beside the step from a to b: its foot on the line through
+/// them falls between them, and it is no further from that line than the
+/// step is long.
+bool lies_beside_step(const PlotPoint& p, const PlotPoint& a, const PlotPoint& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
+    const double across = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length2;
+    return along >= 0 && along <= 1 && across <= 1;
+}
+}  // namespace
+
+bool CurveSource::is_pole_between(double ta, const PlotPoint& a, double tb, const PlotPoint& b, double join_limit) {
+    if (type_ == GraphType::Cartesian) {
+        if (!(std::fabs(b.y - a.y) > join_limit)) return false;
+        const PlotPoint middle = point(ta + (tb - ta) / 2);
+        if (is_undefined(middle)) return true;
+        // A continuous steep rise passes through the middle values; a pole
+        // puts the middle beyond both ends.
+        return middle.y < std::min(a.y, b.y) || middle.y > std::max(a.y, b.y);
+    }
+    // A polar or parametric curve: between two neighbours far apart, a
+    // continuous curve passes beside the step that joins them; at a pole
+    // the middle lies out beyond one end (both ends run off to infinity
+    // along the same asymptote, from opposite sides) or far off the step.
+    if (!(std::hypot(b.x - a.x, b.y - a.y) > join_limit)) return false;
+    const PlotPoint middle = point(ta + (tb - ta) / 2);
+    return is_undefined(middle) || !lies_beside_step(middle, a, b);
 }
 
 PlotTable CurveSource::sample(double from, double to, int count, double join_limit) {
@@ -61,15 +83,18 @@ PlotTable CurveSource::sample(double from, double to, int count, double join_lim
     PlotTable table;
     table.points.reserve(static_cast<std::size_t>(count) + 8);
     const double step = (to - from) / (count - 1);
+    double last_t = from;
     for (int i = 0; i < count; ++i) {
-        const PlotPoint p = point(i == count - 1 ? to : from + i * step);
+        const double t = i == count - 1 ? to : from + i * step;
+        const PlotPoint p = point(t);
         if (!table.points.empty() && !is_undefined(p) && !is_undefined(table.points.back()) &&
-            is_pole_between(table.points.back(), p, join_limit)) {
+            is_pole_between(last_t, table.points.back(), t, p, join_limit)) {
             table.points.push_back({NaN, NaN});
             table.undefined = true;
         }
         if (is_undefined(p)) table.undefined = true;
         table.points.push_back(p);
+        last_t = t;
     }
     return table;
 }
@@ -90,6 +115,7 @@ bool near_view(const PlotPoint& p, const ViewRange& v) {
 
 PlotTable CurveSource::sample_visible(const ViewRange& view, int count) {
     const PlotTable survey = sample(tmin_, tmax_, SURVEY_POINTS, HUGE_VAL);
+    const double join_limit = std::max(view.xmax - view.xmin, view.ymax - view.ymin);
     const double step = (tmax_ - tmin_) / (SURVEY_POINTS - 1);
     // The runs of survey steps with an end near the view, as ranges of t.
     std::vector<std::pair<double, double>> parts;
@@ -105,7 +131,7 @@ PlotTable CurveSource::sample_visible(const ViewRange& view, int count) {
     if (!(total > 0)) return table;
     for (const auto& [from, to] : parts) {
         const int n = std::max(2, static_cast<int>(count * (to - from) / total));
-        const PlotTable piece = sample(from, to, n, HUGE_VAL);
+        const PlotTable piece = sample(from, to, n, join_limit);
         if (!table.points.empty()) table.points.push_back({NaN, NaN});
         table.points.insert(table.points.end(), piece.points.begin(), piece.points.end());
         table.undefined = table.undefined || piece.undefined || parts.size() > 1;

@@ -32,11 +32,13 @@ public:
     /// The point for the value t; undefined for any engine error.
     PlotPoint point(double t);
 
-    /// `count` points (at least 2) spread evenly over [from, to]. For a
-    /// Cartesian curve a pole between two neighbours (a jump of more than
-    /// join_limit whose middle value does not lie between its ends, as for
-    /// tan x at pi/2) gets an undefined point between them, so the curve is
-    /// not joined across it.
+    /// `count` points (at least 2) spread evenly over [from, to]. A pole
+    /// between two neighbours gets an undefined point between them, so the
+    /// curve is not joined across it: for a Cartesian curve a jump of more
+    /// than join_limit whose middle value does not lie between its ends (as
+    /// for tan x at pi/2), for a polar or parametric one a step longer than
+    /// join_limit whose middle point lies further from the step than the
+    /// step is long (as for r = 1/(1 - 2 cos t) where 1 - 2 cos t is 0).
     PlotTable sample(double from, double to, int count, double join_limit);
 
     /// About `count` points over the parts of the variable's range where
@@ -56,5 +58,6 @@ private:
     double tmin_;
     double tmax_;
 
-    bool is_pole_between(const PlotPoint& a, const PlotPoint& b, double join_limit);
+    /// Whether the curve has a pole between the points for ta and tb.
+    bool is_pole_between(double ta, const PlotPoint& a, double tb, const PlotPoint& b, double join_limit);
 };

@@ -22,5 +22,6 @@ PlotTable shown_curve(const PlotTable& table, const ViewRange& home, const ViewR
         std::max((home.xmax - home.xmin) / (view.xmax - view.xmin), (home.ymax - home.ymin) / (view.ymax - view.ymin));
     const int count = std::clamp(static_cast<int>(plot_width), PLOT_POINTS, MAX_SHOWN_POINTS);
     return zoom > 1 ? source->sample_visible(view, count)
-                    : source->sample(source->tmin(), source->tmax(), PLOT_POINTS, HUGE_VAL);
+                    : source->sample(source->tmin(), source->tmax(), PLOT_POINTS,
+                                     std::max(view.xmax - view.xmin, view.ymax - view.ymin));
 }

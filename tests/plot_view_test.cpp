@@ -163,6 +163,54 @@ TEST(CurveSourceTest, SamplesCopiesAndLeavesPolesUnjoined) {
     for (const PlotPoint& p : circle.sample(0, 2 * PI, 50, HUGE_VAL).points) EXPECT_NEAR(std::hypot(p.x, p.y), 2, 1e-12);
 }
 
+// A polar or parametric curve is not joined across a pole either: both ends
+// of the step run off to infinity, along one asymptote from opposite sides
+// (r = 1/(1 - 2 cos t), a hyperbola, where 1 - 2 cos t is 0) or to opposite
+// edges (x = tan t). Continuous curves, even fast ones, keep every step.
+TEST(CurveSourceTest, PolarAndParametricPolesAreLeftUnjoined) {
+    const struct {
+        const char* name;
+        GraphType type;
+        const char* f;
+        const char* g;
+        double from, to;
+        std::vector<double> poles;  ///< the values of t where the curve runs off
+    } cases[] = {
+        {"hyperbola", GraphType::Polar, "1/(1 - 2*cos(t))", nullptr, 0, 2 * PI, {PI / 3, 5 * PI / 3}},
+        {"tan against t", GraphType::Parametric, "tan(t)", "t", -3, 3, {-PI / 2, PI / 2}},
+        {"three-leaved rose", GraphType::Polar, "sin(3*t)", nullptr, 0, 2 * PI, {}},
+        {"fast spiral", GraphType::Parametric, "t*cos(40*t)", "t*sin(40*t)", 0, 3, {}},
+    };
+    const double join_limit = 6;  // the width of a view from -3 to 3
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = parse(c.f);
+        auto g = c.g != nullptr ? parse(c.g) : nullptr;
+        CurveSource source(c.type, *f, g.get(), 0, g ? 0 : -1, c.from, c.to);
+        const int count = 201;
+        const PlotTable t = source.sample(c.from, c.to, count, join_limit);
+        // The sampled values of t, with the breaks where they were put.
+        std::vector<double> breaks_after;
+        double last_t = c.from;
+        int defined = 0;
+        for (const PlotPoint& p : t.points) {
+            if (is_undefined(p)) {
+                breaks_after.push_back(last_t);
+                continue;
+            }
+            last_t = c.from + defined * (c.to - c.from) / (count - 1);
+            ++defined;
+        }
+        EXPECT_EQ(defined, count);
+        ASSERT_EQ(breaks_after.size(), c.poles.size());
+        const double step = (c.to - c.from) / (count - 1);
+        for (std::size_t i = 0; i < c.poles.size(); ++i) {
+            EXPECT_LE(breaks_after[i], c.poles[i]);
+            EXPECT_GT(breaks_after[i] + step, c.poles[i]);
+        }
+    }
+}
+
 TEST(CurveSourceTest, SamplePlotKeepsTheValuesBeforeSampling) {
     auto f = parse("a*x");
     f->variable_at(0)->value = 3;  // a
