@@ -1,10 +1,13 @@
 #include "document/document_reader.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QFile>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "document/document_layout.h"
 #include "document/document_texts.h"
@@ -20,45 +23,72 @@ struct ReadError {
     int status = DOCUMENT_READ_ERROR;
 };
 
-/// A data stream that knows how many bytes are left, so that no length or
-/// count read from the file makes it read or allocate past the end. The
-/// count is taken from the device once and kept as the values are read:
-/// asking a file for it costs a system call.
+/// Reads the layout's values (big-endian 32-bit integers, 8-byte IEEE
+/// doubles, one-byte flags) and knows how many bytes are left, so that no
+/// length or count read from the file makes it read or allocate past the
+/// end. The count is taken from the device once and kept as the values are
+/// read: asking a file for it costs a system call. The bytes come from the
+/// device in large pieces: a document holds millions of small values.
 class Reader {
 public:
-    explicit Reader(QIODevice& device) : in_(&device), remaining_(device.bytesAvailable()) {
-        in_.setByteOrder(QDataStream::BigEndian);
-        in_.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    }
+    explicit Reader(QIODevice& device) : device_(device), remaining_(device.bytesAvailable()) {}
 
     qint64 remaining() const { return remaining_; }
 
     void need(qint64 bytes) const {
         if (bytes < 0 || bytes > remaining()) throw ReadError{};
     }
-    qint32 int32() { return value<qint32>(); }
-    double real() { return value<double>(); }
-    bool flag() { return value<bool>(); }
+    qint32 int32() { return static_cast<qint32>(static_cast<uint32_t>(big_endian(4))); }
+    double real() { return std::bit_cast<double>(big_endian(8)); }
+    /// One byte, any non-zero byte as true.
+    bool flag() { return *take(1) != 0; }
     /// Reads size bytes into `bytes`, which keeps its memory for the next.
     void raw(QByteArray& bytes, qint64 size) {
         need(size);
         bytes.resize(static_cast<qsizetype>(size));
-        if (in_.readRawData(bytes.data(), static_cast<int>(size)) != size) throw ReadError{};
+        const auto buffered = std::min(static_cast<size_t>(size), end_ - at_);
+        std::memcpy(bytes.data(), buffer_.data() + at_, buffered);
+        at_ += buffered;
+        // The rest of a long text goes straight from the device.
+        for (qint64 done = static_cast<qint64>(buffered); done < size;) {
+            const qint64 n = device_.read(bytes.data() + done, size - done);
+            if (n <= 0) throw ReadError{};
+            done += n;
+        }
         remaining_ -= size;
     }
 
 private:
-    QDataStream in_;
+    static constexpr size_t BUFFER_SIZE = 64 * 1024;
+    QIODevice& device_;
     qint64 remaining_;
+    std::vector<char> buffer_ = std::vector<char>(BUFFER_SIZE);
+    size_t at_ = 0;   ///< the next byte to take
+    size_t end_ = 0;  ///< the end of the bytes read into the buffer
 
-    /// One value in the stream's own form (as many bytes as the type holds);
-    /// a bool reads one byte, any non-zero byte as true.
-    template <typename T>
-    T value() {
-        T v{};
-        in_ >> v;
-        if (in_.status() != QDataStream::Ok) throw ReadError{};
-        remaining_ -= static_cast<qint64>(sizeof(T));
+    /// The next `bytes` bytes (at most a few), read from the device as needed.
+    const char* take(size_t bytes) {
+        need(static_cast<qint64>(bytes));
+        if (end_ - at_ < bytes) refill(bytes);
+        const char* p = buffer_.data() + at_;
+        at_ += bytes;
+        remaining_ -= static_cast<qint64>(bytes);
+        return p;
+    }
+    void refill(size_t bytes) {
+        std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+        end_ -= at_;
+        at_ = 0;
+        while (end_ < bytes) {
+            const qint64 n = device_.read(buffer_.data() + end_, static_cast<qint64>(buffer_.size() - end_));
+            if (n <= 0) throw ReadError{};
+            end_ += static_cast<size_t>(n);
+        }
+    }
+    uint64_t big_endian(size_t bytes) {
+        const auto* p = reinterpret_cast<const unsigned char*>(take(bytes));
+        uint64_t v = 0;
+        for (size_t i = 0; i < bytes; ++i) v = v << 8 | p[i];
         return v;
     }
 };
