@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
+#include "engine/prepared_evaluation.h"
 #include "engine/simplify.h"
 
 namespace {
@@ -216,6 +218,82 @@ void check_simplify(EqnParser& parser, const Equation& eq) {
     }
 }
 
+/// One evaluation's outcome: its bits (all NaNs alike), or its error.
+struct Outcome {
+    bool failed = false;
+    int code = 0;
+    std::string text;
+    uint64_t bits = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <class Evaluate>
+Outcome outcome_of(Evaluate evaluate) {
+    Outcome o;
+    try {
+        double v = evaluate();
+        if (std::isnan(v)) v = std::numeric_limits<double>::quiet_NaN();
+        std::memcpy(&o.bits, &v, sizeof o.bits);
+    } catch (const error_struct& e) {
+        o.failed = true;
+        o.code = e.code;
+        o.text = e.text != nullptr ? e.text : "";
+    }
+    return o;
+}
+
+/// The compiled form, alone and over a block of points, gives the tree
+/// walk's value bit for bit, or raises its error with its text, in both
+/// angle units.
+void check_compiled_against_walk(Equation& eq) {
+    const bool radians = eq.radians;
+    for (const bool unit : {true, false}) {
+        eq.radians = unit;
+        std::vector<Outcome> walked;
+        for (int k = 0; k < 3; ++k) {
+            load_point(eq, k, 1.0);
+            const Outcome compiled = outcome_of([&] { return eq.evaluate(); });
+            const Outcome walk = outcome_of([&] { return eq.evaluate_node(eq.root); });
+            if (!(compiled == walk)) {
+                std::fprintf(stderr, "[%s] at point %d (%s): compiled %s %d, walked %s %d\n", eq.text.c_str(), k,
+                             unit ? "radians" : "degrees", compiled.failed ? "error" : "value", compiled.code,
+                             walk.failed ? "error" : "value", walk.code);
+                std::abort();
+            }
+            walked.push_back(walk);
+        }
+        if (eq.variable_count() == 0) continue;
+        // The first variable runs through the points of a block; the others
+        // stay at the last point's values.
+        load_point(eq, 2, 1.0);
+        VarRecord& x = *eq.variable_at(0);
+        double points[3], values[3];
+        for (int k = 0; k < 3; ++k) points[k] = POINTS[k][0];
+        std::vector<Outcome> expected;
+        for (int k = 0; k < 3; ++k) {
+            x.value = points[k];
+            expected.push_back(outcome_of([&] { return eq.evaluate_node(eq.root); }));
+            if (expected.back().failed) break;
+        }
+        const PreparedEvaluation prepared(eq);
+        const Outcome block = outcome_of([&] {
+            prepared.at_points(x, points, values, 3);
+            return 0.0;
+        });
+        // The same error, or the same values point by point.
+        bool same = block.failed == expected.back().failed;
+        if (same && block.failed) same = block == expected.back();
+        for (size_t k = 0; same && !block.failed && k < expected.size(); ++k)
+            same = outcome_of([&] { return values[k]; }) == expected[k];
+        if (!same) {
+            std::fprintf(stderr, "[%s] (%s): a block of points disagrees with the walk\n", eq.text.c_str(),
+                         unit ? "radians" : "degrees");
+            std::abort();
+        }
+    }
+    eq.radians = radians;
+}
+
 void exercise(EqnParser& parser, Equation& eq) {
     double value;
     try_evaluate(eq, value);
@@ -274,6 +352,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     check_same_function(*eq, *again);
+    check_compiled_against_walk(*eq);
     exercise(parser, *eq);
     return 0;
 }
