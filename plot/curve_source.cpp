@@ -31,6 +31,9 @@ CurveSource::CurveSource(GraphType type, const Equation& f, const Equation* g, i
     }
     if (f_var >= 0) f_var_ = f_->variable_at(f_var);
     if (g_ != nullptr && g_var >= 0) g_var_ = g_->variable_at(g_var);
+    evaluate_f_.emplace(*f_);
+    if (own_g_ != nullptr) evaluate_own_g_.emplace(*own_g_);
+    evaluate_g_ = own_g_ != nullptr ? &*evaluate_own_g_ : &*evaluate_f_;
 }
 
 CurveSource::~CurveSource() = default;
@@ -39,7 +42,7 @@ PlotPoint CurveSource::point(double t) {
     if (f_var_ != nullptr) f_var_->value = t;
     if (g_var_ != nullptr) g_var_->value = t;
     try {
-        return plot_point(type_, t, *f_, g_ != nullptr ? g_ : f_.get());
+        return plot_point(type_, t, *evaluate_f_, evaluate_g_);
     } catch (const error_struct&) {
         // The whole range was sampled once without a stopping error; a
         // value met only now (deep in a zoom) just leaves a gap.

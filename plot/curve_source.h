@@ -5,13 +5,14 @@
 // touching the user's equations.
 
 #include <memory>
+#include <optional>
+
+#include "engine/prepared_evaluation.h"
 
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 #include "plot/view_range.h"
 
-class Equation;
-struct VarRecord;
 
 class CurveSource {
 public:
@@ -55,6 +56,11 @@ private:
     Equation* g_ = nullptr;  ///< f_, own_g_ or null
     VarRecord* f_var_ = nullptr;
     VarRecord* g_var_ = nullptr;
+    // The copies never change, so each is prepared once for every point
+    // the window samples again.
+    std::optional<PreparedEvaluation> evaluate_f_;
+    std::optional<PreparedEvaluation> evaluate_own_g_;
+    const PreparedEvaluation* evaluate_g_ = nullptr;
     double tmin_;
     double tmax_;
 

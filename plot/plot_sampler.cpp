@@ -117,6 +117,10 @@ PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
     return defined_point(type, t, direct_f, g != nullptr ? &direct_g : nullptr);
 }
 
+PlotPoint plot_point(GraphType type, double t, const PreparedEvaluation& f, const PreparedEvaluation* g) {
+    return defined_point(type, t, f, g);
+}
+
 double sample_value(const GraphSettings& settings, int i) {
     const double step = (settings.varmax - settings.varmin) / (PLOT_POINTS - 1);
     if (std::isfinite(step)) return settings.varmin + i * step;

@@ -12,6 +12,7 @@
 
 class CurveSource;
 class Equation;
+class PreparedEvaluation;
 
 /// Every plot has this many points.
 inline constexpr int PLOT_POINTS = 201;
@@ -62,6 +63,8 @@ int matching_variable(const Equation& g, const char* plot_variable_name);
 /// undefined point (a Cartesian one keeps its x); any other error_struct
 /// is thrown on.
 PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g);
+/// The same through evaluators prepared once for many points.
+PlotPoint plot_point(GraphType type, double t, const PreparedEvaluation& f, const PreparedEvaluation* g);
 
 /// Samples f (and, for the parametric types, g) over the settings' variable
 /// range. `variable` is the 1-based plot variable of f, 0 for none. The
