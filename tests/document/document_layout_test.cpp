@@ -3,6 +3,8 @@
 // of which is refused with its status and never read past its end.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstring>
@@ -284,6 +286,48 @@ TEST(DocumentLayout, AMillionEquationsFitTheBounds) {
     const qint64 record = one.size() - document_layout::HEADER_SIZE_V2;
     EXPECT_LE(document_layout::HEADER_SIZE_V2 + qint64(1'000'000) * record, MAX_DOCUMENT_BYTES);
     EXPECT_GE(MAX_DOCUMENT_EQUATIONS, 1'000'000);
+}
+
+// The reader takes the file in large pieces: records that cross the edge of
+// a piece, and a text longer than a piece, read back whole, from memory and
+// from a file, and a file cut anywhere in them is still a read error.
+TEST(DocumentLayout, RecordsAcrossTheReadersPiecesReadBackWhole) {
+    EqnParser parser;
+    EquationList eqs;
+    std::string long_text = "z";
+    for (int i = 0; long_text.size() < 150'000; ++i) long_text += " + " + std::to_string(i % 7 + 1) + "z";
+    for (int i = 0; i < 6000; ++i) {
+        eqs.emplace_back(parser.parse(i == 3000 ? long_text.c_str() : ("x + " + std::to_string(i + 1) + "*y").c_str()));
+        for (auto& v : eqs.back()->variables) v->value = i + 0.25;
+    }
+    const Settings s;
+    const QByteArray whole = encode_document({s, 1, 0, eqs});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("pieces.zym");
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(whole), whole.size());
+    }
+    const auto expect_every_record = [&](const LoadResult& loaded) {
+        ASSERT_EQ(loaded.status, DOCUMENT_LOADED);
+        const EquationList& read = loaded.document.equations;
+        ASSERT_EQ(read.size(), eqs.size());
+        for (size_t i = 0; i < eqs.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(read[i]->text, eqs[i]->text);
+            ASSERT_EQ(read[i]->variable_count(), eqs[i]->variable_count());
+            for (int v = 1; v <= eqs[i]->variable_count(); ++v)
+                EXPECT_EQ(read[i]->variable_value(v), eqs[i]->variable_value(v));
+        }
+    };
+    expect_every_record(decode_document(whole));
+    expect_every_record(load_document(name));
+    for (const qsizetype cut : {qsizetype(64 * 1024), qsizetype(64 * 1024 + 3), whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(decode_document(whole.left(cut)).status, DOCUMENT_READ_ERROR);
+    }
 }
 
 // Every prefix of a valid file is refused: none reads as a shorter document.
