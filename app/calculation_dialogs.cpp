@@ -35,8 +35,8 @@ std::optional<IntegrateRequest> ask_integration(QWidget* parent, Equation& eq, c
     const std::vector<double> before = values_of(eq);
     CalcRange working = range;
     int variable = 0;
-    NumInt dialog(&variable, &eq, &working, text(msg::INTEGRATE_TITLE), text(msg::RANGE_LABEL),
-                  text(msg::STEP_SIZE_LABEL), &parser, nullptr, parent);
+    NumInt dialog(&variable, &eq, &working, text(app_msg::INTEGRATE_TITLE), text(dialog_msg::RANGE_LABEL),
+                  text(dialog_msg::STEP_SIZE_LABEL), &parser, nullptr, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return IntegrateRequest{variable, working.from, working.to, working.step, take_values(eq, before)};
 }
@@ -46,7 +46,7 @@ std::optional<RootRequest> ask_root(QWidget* parent, Equation& eq, const CalcRan
     CalcRange working = range;
     working.step = range.acc;
     int variable = 0;
-    NumInt dialog(&variable, &eq, &working, text(msg::ROOT_TITLE), text(msg::ROOT_RANGE), text(msg::ROOT_STEP),
+    NumInt dialog(&variable, &eq, &working, text(app_msg::ROOT_TITLE), text(app_msg::ROOT_RANGE), text(app_msg::ROOT_STEP),
                   &parser, nullptr, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return RootRequest{variable, working.from, working.to, working.step, take_values(eq, before)};

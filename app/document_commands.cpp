@@ -34,7 +34,7 @@ int Math_Main::load_file(const QString& name) {
 
 std::optional<QString> Math_Main::ask_file_name(const char* caption, const char* filter, bool for_saving) {
     FileNameQuestion question{QString::fromUtf8(caption), QString::fromUtf8(filter), for_saving, {}};
-    if (for_saving && std::strcmp(filter, msg::DOCUMENT_FILTER) == 0) question.default_suffix = QString::fromUtf8(msg::DOCUMENT_SUFFIX);
+    if (for_saving && std::strcmp(filter, app_msg::DOCUMENT_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::DOCUMENT_SUFFIX);
     if (ask_file_name_instead) return ask_file_name_instead(question);
     return ask_file_name_by_dialog(question);
 }
@@ -62,8 +62,8 @@ std::optional<QString> Math_Main::ask_file_name_by_dialog(const FileNameQuestion
 
 bool Math_Main::may_drop_document() {
     if (!model.is_modified()) return true;
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(msg::SAVE_CHANGES_CAPTION),
-                    QString::fromUtf8(msg::SAVE_CHANGES_QUESTION),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION),
+                    QString::fromUtf8(app_msg::SAVE_CHANGES_QUESTION),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -81,7 +81,7 @@ bool Math_Main::save_document() {
 }
 
 bool Math_Main::save_document_as() {
-    const std::optional<QString> name = ask_file_name(msg::SAVE_DIALOG_CAPTION, msg::DOCUMENT_FILTER, true);
+    const std::optional<QString> name = ask_file_name(app_msg::SAVE_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, true);
     return name && save_file(*name);
 }
 
@@ -106,7 +106,7 @@ void Math_Main::new_() {
 
 void Math_Main::open_() {
     if (!may_drop_document()) return;
-    const std::optional<QString> name = ask_file_name(msg::OPEN_DIALOG_CAPTION, msg::DOCUMENT_FILTER, false);
+    const std::optional<QString> name = ask_file_name(app_msg::OPEN_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, false);
     if (name) open_document(*name);
 }
 
@@ -114,7 +114,7 @@ void Math_Main::open_recent(const QString& name) {
     if (!QFileInfo::exists(name)) {
         // A document moved or deleted since: said, and forgotten.
         RecentDocuments::remove(name);
-        report_error(QString::fromUtf8(msg::RECENT_MISSING).arg(name));
+        report_error(QString::fromUtf8(app_msg::RECENT_MISSING).arg(name));
         return;
     }
     if (may_drop_document()) open_document(name);
@@ -139,15 +139,15 @@ void Math_Main::save_as() { save_document_as(); }
 
 void Math_Main::log_to_file() {
     if (!model.log().is_on()) {
-        const std::optional<QString> name = ask_file_name(msg::LOG_DIALOG_CAPTION, msg::LOG_FILTER, true);
+        const std::optional<QString> name = ask_file_name(app_msg::LOG_DIALOG_CAPTION, app_msg::LOG_FILTER, true);
         if (!name) return;
         if (!show_result(model.start_logging(*name))) return;
-        log_item->setText(QString::fromUtf8(msg::STOP_LOGGING_ITEM));
+        log_item->setText(QString::fromUtf8(app_msg::STOP_LOGGING_ITEM));
         give_mnemonics(file_menu);
         return;
     }
-    if (!ask_yes_no(msg::STOP_LOGGING_CAPTION, msg::STOP_LOGGING_QUESTION)) return;
+    if (!ask_yes_no(app_msg::STOP_LOGGING_CAPTION, app_msg::STOP_LOGGING_QUESTION)) return;
     model.stop_logging();
-    log_item->setText(QString::fromUtf8(msg::LOG_TO_FILE_ITEM));
+    log_item->setText(QString::fromUtf8(app_msg::LOG_TO_FILE_ITEM));
     give_mnemonics(file_menu);
 }

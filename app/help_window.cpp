@@ -14,20 +14,20 @@
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)), status_(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8(msg::HELP_WINDOW_CAPTION));
+    setWindowTitle(QString::fromUtf8(app_msg::HELP_WINDOW_CAPTION));
     setModal(false);
     browser_->setOpenLinks(true);
-    browser_->setSource(QUrl(QString::fromUtf8(msg::HELP_PAGE)));
+    browser_->setSource(QUrl(QString::fromUtf8(app_msg::HELP_PAGE)));
 
-    auto* find_label = new QLabel(QString::fromUtf8(msg::HELP_FIND_LABEL), this);
+    auto* find_label = new QLabel(QString::fromUtf8(app_msg::HELP_FIND_LABEL), this);
     find_label->setBuddy(find_);
-    find_->setToolTip(QString::fromUtf8(msg::HELP_FIND_TIP));
+    find_->setToolTip(QString::fromUtf8(app_msg::HELP_FIND_TIP));
     find_->setClearButtonEnabled(true);
     connect(find_, &QLineEdit::returnPressed, this, [this] { find_next(find_->text()); });
     connect(find_, &QLineEdit::textEdited, status_, &QLabel::clear);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QString::fromUtf8(msg::HELP_CLOSE), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString::fromUtf8(app_msg::HELP_CLOSE), QDialogButtonBox::RejectRole);
     // Return belongs to the find field: no button of the window is pressed by it.
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -58,7 +58,7 @@ bool HelpWindow::find_next(const QString& text) {
         found = browser_->find(text);
     }
     if (!found) {
-        status_->setText(QString::fromUtf8(msg::HELP_NOT_FOUND));
+        status_->setText(QString::fromUtf8(app_msg::HELP_NOT_FOUND));
         return false;
     }
     show_found_in_the_middle();

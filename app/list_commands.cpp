@@ -36,7 +36,7 @@ bool Math_Main::ask_yes_no(const char* caption, const char* question) {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void Math_Main::enter() { ask_until_parsed(msg::PROMPT_ENTER, QString(), &Workbench::enter); }
+void Math_Main::enter() { ask_until_parsed(app_msg::PROMPT_ENTER, QString(), &Workbench::enter); }
 
 void Math_Main::edit_() {
     const Equation* eq = model.current_equation();
@@ -44,12 +44,12 @@ void Math_Main::edit_() {
         show_result(model.edit(QString()));
         return;
     }
-    ask_until_parsed(msg::PROMPT_EDIT, QString::fromStdString(eq->text), &Workbench::edit);
+    ask_until_parsed(app_msg::PROMPT_EDIT, QString::fromStdString(eq->text), &Workbench::edit);
 }
 
 void Math_Main::select() {
     const int n = model.current();
-    const std::optional<QString> typed = ask_text(msg::PROMPT_SELECT, n != 0 ? QString::number(n) : QString());
+    const std::optional<QString> typed = ask_text(app_msg::PROMPT_SELECT, n != 0 ? QString::number(n) : QString());
     if (typed) show_result(model.select(*typed));
 }
 
@@ -61,7 +61,7 @@ void Math_Main::redo() { show_result(model.redo()); }
 
 void Math_Main::delete_all() {
     if (model.equation_count() == 0) return;
-    if (!ask_yes_no(msg::DELETE_ALL_CAPTION, msg::DELETE_ALL_QUESTION)) return;
+    if (!ask_yes_no(app_msg::DELETE_ALL_CAPTION, app_msg::DELETE_ALL_QUESTION)) return;
     show_result(model.delete_all());
 }
 

@@ -30,7 +30,7 @@ struct Options {
 };
 
 void print_usage() {
-    for (const char* line : msg::USAGE) std::fputs(line, stdout);
+    for (const char* line : app_msg::USAGE) std::fputs(line, stdout);
 }
 
 // The toolkit's options that take the next argument as their value, and
@@ -89,11 +89,11 @@ Options scan_options(const std::vector<const char*>& args) {
             options.quit = true;
             return options;
         } else if (letter == 'v') {
-            std::fputs(msg::VERSION_LINE, stdout);
+            std::fputs(app_msg::VERSION_LINE, stdout);
             options.quit = true;
             return options;
         } else {
-            std::fprintf(stderr, "%s%s\n", msg::UNKNOWN_OPTION, arg);
+            std::fprintf(stderr, "%s%s\n", app_msg::UNKNOWN_OPTION, arg);
             options.quit = true;
             options.status = -1;
             return options;
@@ -112,7 +112,7 @@ std::vector<std::string> g_held_messages;
 
 void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(msg::NO_DISPLAY, stderr);
+        std::fputs(app_msg::NO_DISPLAY, stderr);
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(1);
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(app_id);
     QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
-    Math_Main window(nullptr, options.config_name, options.doc_name, msg::WINDOW_NAME);
+    Math_Main window(nullptr, options.config_name, options.doc_name, app_msg::WINDOW_NAME);
     window.show();
     return QApplication::exec();
 }

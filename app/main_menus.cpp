@@ -37,10 +37,10 @@ void Math_Main::build_menus() {
     add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
     add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
     add_item(file, "Save As", &Math_Main::save_as, Qt::ALT | Qt::Key_A);
-    recent_menu = file->addMenu(QString::fromUtf8(msg::RECENT_MENU));
+    recent_menu = file->addMenu(QString::fromUtf8(app_msg::RECENT_MENU));
     connect(recent_menu, &QMenu::aboutToShow, this, &Math_Main::fill_recent_menu);
     fill_recent_menu();
-    log_item = add_item(file, msg::LOG_TO_FILE_ITEM, &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
+    log_item = add_item(file, app_msg::LOG_TO_FILE_ITEM, &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
     file->addSeparator();
     add_item(file, "Exit", &Math_Main::quit_app, Qt::ALT | Qt::Key_X);
 
@@ -58,8 +58,8 @@ void Math_Main::build_menus() {
     list_items << add_item(eqns, "Delete", &Math_Main::delete_current, Qt::Key_Delete);
     // Ctrl+Z, which once brought back the last deleted equation, undoes any
     // change of the list, many steps deep; Redo makes it again.
-    undo_item = add_item(eqns, msg::UNDO_ITEM, &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
-    redo_item = add_item(eqns, msg::REDO_ITEM, &Math_Main::redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    undo_item = add_item(eqns, app_msg::UNDO_ITEM, &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
+    redo_item = add_item(eqns, app_msg::REDO_ITEM, &Math_Main::redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     redo_item->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     list_items << add_item(eqns, "Delete All", &Math_Main::delete_all, Qt::CTRL | Qt::Key_Delete);
     selection_items << add_item(eqns, "Tidy equation", &Math_Main::tidy);

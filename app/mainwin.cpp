@@ -39,7 +39,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
 
     if (doc_name) {
         if (load_file(*doc_name) != 0) {
-            report_error(msg::UNABLE_TO_OPEN);
+            report_error(document_msg::UNABLE_TO_OPEN);
             reset_settings();
         }
     }
@@ -68,11 +68,11 @@ void Math_Main::build_layout() {
     icon_bar->move(30, 35);
     connect(icon_bar, &IconBar::clicked, this, &Math_Main::icon_pressed);
 
-    equations_caption = new QLabel(msg::EQUATIONS_CAPTION, this);
+    equations_caption = new QLabel(app_msg::EQUATIONS_CAPTION, this);
     equations_caption->setObjectName(QStringLiteral("equations_caption"));
     equations_caption->setGeometry(30, 80, width() - 60, 20);
 
-    output_caption = new QLabel(msg::OUTPUT_CAPTION, this);
+    output_caption = new QLabel(app_msg::OUTPUT_CAPTION, this);
     output_caption->setObjectName(QStringLiteral("output_caption"));
 
     output_pane = new QLabel(this);
@@ -83,7 +83,7 @@ void Math_Main::build_layout() {
     pane_palette.setColor(QPalette::Window, QColor(210, 182, 182));
     output_pane->setPalette(pane_palette);
     output_pane->setAutoFillBackground(true);
-    output_pane->setToolTip(msg::OUTPUT_TIP);
+    output_pane->setToolTip(app_msg::OUTPUT_TIP);
 
     view = new EquationFrame(this, &model.equations());
     view->setObjectName(QStringLiteral("equation_view"));
@@ -127,8 +127,8 @@ void Math_Main::closeEvent(QCloseEvent* event) {
 
 void Math_Main::update_title() {
     const std::optional<QString>& name = model.document_name();
-    const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(msg::UNTITLED);
-    setWindowTitle(QString::fromUtf8(msg::TITLE).arg(shown));
+    const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(app_msg::UNTITLED);
+    setWindowTitle(QString::fromUtf8(app_msg::TITLE).arg(shown));
     setWindowModified(model.is_modified());
 }
 
@@ -201,7 +201,7 @@ void Math_Main::contents() {
 }
 
 void Math_Main::about() {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ABOUT_CAPTION), QString::fromUtf8(msg::ABOUT_TEXT),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(app_msg::ABOUT_CAPTION), QString::fromUtf8(app_msg::ABOUT_TEXT),
                     QMessageBox::Ok, this);
     box.exec();
 }

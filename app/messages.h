@@ -10,7 +10,7 @@
 #include "document/document_texts.h"
 #include "workbench/workbench_texts.h"
 
-namespace msg {
+namespace app_msg {
 
 // Command line.
 inline constexpr const char* USAGE[] = {
@@ -84,4 +84,4 @@ inline constexpr const char* ROOT_TITLE = "Find root";
 inline constexpr const char* ROOT_RANGE = "Interval";
 inline constexpr const char* ROOT_STEP = "Accuracy";
 
-}  // namespace msg
+}  // namespace app_msg

@@ -5,7 +5,7 @@
 
 void Math_Main::sig_fig() {
     const std::optional<QString> typed =
-        ask_text(msg::PROMPT_SIG_FIGS, QString::number(model.settings().sigfig));
+        ask_text(app_msg::PROMPT_SIG_FIGS, QString::number(model.settings().sigfig));
     if (typed) show_result(model.set_sig_figs(*typed));
 }
 

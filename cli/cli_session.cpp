@@ -54,11 +54,11 @@ CliStatus CliSession::usage_error(const QString& message) {
 
 CliStatus CliSession::start() {
     const ConfigurationFile config = read_configuration_file(options_.config_file);
-    if (config.named_file_missing) write_line(err_, text(msg::CONFIG_MISSING));
+    if (config.named_file_missing) write_line(err_, text(workbench_msg::CONFIG_MISSING));
     // The reader's lines end with their own line feed.
     const std::string& lines = config.result.messages;
     std::fwrite(lines.data(), 1, lines.size(), err_);
-    if (config.result.has_errors) write_line(err_, text(msg::CONFIG_HAS_ERRORS));
+    if (config.result.has_errors) write_line(err_, text(workbench_msg::CONFIG_HAS_ERRORS));
     wb_.set_defaults(config.result.settings);
     wb_.set_run_options(config.result.run);  // "simplify 1": derivatives simplified, as in zym
     wb_.reset_settings();
@@ -101,7 +101,7 @@ CliStatus CliSession::finish() {
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_) == static_cast<size_t>(bytes.size()) &&
             std::fflush(out_) == 0)
             return CLI_OK;
-        write_line(err_, text(msg::WRITE_ERROR));
+        write_line(err_, text(document_msg::WRITE_ERROR));
         return CLI_FAILED;
     }
     const CommandResult saved = wb_.save(*options_.output_document);

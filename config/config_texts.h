@@ -1,7 +1,7 @@
 #pragma once
 // The messages of the configuration reader, one line each on standard output.
 
-namespace msg {
+namespace config_msg {
 
 inline constexpr const char* CONFIG_UNKNOWN_KEY = "Unknown option in line : ";
 inline constexpr const char* CONFIG_NO_VALUE = "No value in line : ";
@@ -11,4 +11,4 @@ inline constexpr const char* CONFIG_XMIN_XMAX = "xmin value greater than xmax to
 inline constexpr const char* CONFIG_YMIN_YMAX = "ymin value greater than ymax to value\n";
 inline constexpr const char* CONFIG_TOO_LONG = "Configuration file too long, the rest is ignored\n";
 
-}  // namespace msg
+}  // namespace config_msg

@@ -183,7 +183,7 @@ void read_line(ConfigResult& result, std::string_view line) {
 
     const Key* key = matching_key(copy);
     if (key == nullptr) {
-        report(result, msg::CONFIG_UNKNOWN_KEY, line);
+        report(result, config_msg::CONFIG_UNKNOWN_KEY, line);
         return;
     }
     // The key and one separator character of any kind ("=", ":", a blank).
@@ -191,10 +191,10 @@ void read_line(ConfigResult& result, std::string_view line) {
     const std::string_view value =
         copy.size() > skip ? std::string_view(copy).substr(skip) : std::string_view();
     if (value.empty()) {
-        report(result, msg::CONFIG_NO_VALUE, line);
+        report(result, config_msg::CONFIG_NO_VALUE, line);
         return;
     }
-    if (!key->apply(result, value)) report(result, msg::CONFIG_BAD_VALUE, line);
+    if (!key->apply(result, value)) report(result, config_msg::CONFIG_BAD_VALUE, line);
 }
 
 /// Resets both ends of an inverted range; equal ends are a valid range.
@@ -238,12 +238,12 @@ ConfigResult read_config_text(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     if (too_long) {
-        result.messages += msg::CONFIG_TOO_LONG;
+        result.messages += config_msg::CONFIG_TOO_LONG;
         result.has_errors = true;
     }
     Settings& s = result.settings;
-    check_range(result, s.calc.from, s.calc.to, msg::CONFIG_FROM_TO);
-    check_range(result, s.graph.xmin, s.graph.xmax, msg::CONFIG_XMIN_XMAX);
-    check_range(result, s.graph.ymin, s.graph.ymax, msg::CONFIG_YMIN_YMAX);
+    check_range(result, s.calc.from, s.calc.to, config_msg::CONFIG_FROM_TO);
+    check_range(result, s.graph.xmin, s.graph.xmax, config_msg::CONFIG_XMIN_XMAX);
+    check_range(result, s.graph.ymin, s.graph.ymax, config_msg::CONFIG_YMIN_YMAX);
     return result;
 }

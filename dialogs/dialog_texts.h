@@ -2,18 +2,18 @@
 // The texts the dialogs show: titles, captions and button labels. Each is
 // written once, here.
 
-namespace msg {
+namespace dialog_msg {
 
 inline constexpr const char* DIFF_TITLE = "Differentiate variable";
 inline constexpr const char* VARIABLE_LABEL = "Variable";
 inline constexpr const char* OK_BUTTON = "OK";
 inline constexpr const char* CANCEL_BUTTON = "Cancel";
 
-}  // namespace msg
+}  // namespace dialog_msg
 
 // Parameter dialogs: Set Variables, Integrate and Find Root, the ODE, the
 // power series; and the progress dialog of long calculations.
-namespace msg {
+namespace dialog_msg {
 
 inline constexpr const char* ERROR_CAPTION = "Error!";
 inline constexpr const char* SET_VAR_TITLE = "Set variable values";
@@ -58,4 +58,4 @@ inline constexpr const char* FIELD_FORM =
 // Progress of a long calculation.
 inline constexpr const char* PROGRESS_STOPPING = "Stopping...";
 
-}  // namespace msg
+}  // namespace dialog_msg

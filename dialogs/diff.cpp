@@ -11,10 +11,10 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     setModal(true);
     setFixedSize(260, 200);
 
-    auto* title = new QLabel(msg::DIFF_TITLE, this);
+    auto* title = new QLabel(dialog_msg::DIFF_TITLE, this);
     title->setGeometry(30, 10, 200, 15);
     title->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(msg::VARIABLE_LABEL, this);
+    auto* caption = new QLabel(dialog_msg::VARIABLE_LABEL, this);
     caption->setGeometry(30, 30, 100, 15);
     caption->setAlignment(Qt::AlignCenter);
     // The captions were drawn for a smaller font; they grow to their texts.
@@ -27,9 +27,9 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     list_->setCurrentRow(0);
     list_->setFocus();
 
-    auto* ok = new QPushButton(msg::OK_BUTTON, this);
+    auto* ok = new QPushButton(dialog_msg::OK_BUTTON, this);
     ok->setGeometry(160, 50, 70, 30);
-    auto* cancel = new QPushButton(msg::CANCEL_BUTTON, this);
+    auto* cancel = new QPushButton(dialog_msg::CANCEL_BUTTON, this);
     cancel->setGeometry(160, 120, 70, 30);
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

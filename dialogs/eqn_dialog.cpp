@@ -34,18 +34,18 @@ bool digit_before_e(const QString& text) {
 QString variable_cause(const QString& text, const char* variable) {
     const QString name = QString::fromUtf8(variable);
     if ((name == QLatin1String("E") || name == QLatin1String("e")) && digit_before_e(text))
-        return text_of(msg::CAUSE_EXPONENT).arg(name);
-    return text_of(msg::CAUSE_VARIABLE).arg(name);
+        return text_of(dialog_msg::CAUSE_EXPONENT).arg(name);
+    return text_of(dialog_msg::CAUSE_VARIABLE).arg(name);
 }
 
 /// Why the engine refused the text: a decimal comma, an empty field, or
 /// the engine's own message.
 QString engine_cause(const QString& text, const error_struct& e) {
-    if (text.trimmed().isEmpty()) return text_of(msg::CAUSE_EMPTY);
+    if (text.trimmed().isEmpty()) return text_of(dialog_msg::CAUSE_EMPTY);
     // The one place for a comma is between the arguments of bessj.
     if (text.contains(QLatin1Char(',')) && e.code == ERR_FUNCTION && e.text != nullptr &&
         std::strcmp(e.text, FunctionTable[NT_BESSJ].name) == 0)
-        return text_of(msg::CAUSE_DECIMAL_COMMA);
+        return text_of(dialog_msg::CAUSE_DECIMAL_COMMA);
     QString cause = text_of(error_message(e.code));
     if (e.text != nullptr) cause += QStringLiteral(" : ") + QString::fromUtf8(e.text);
     return cause;
@@ -70,7 +70,7 @@ double EqnDialog::get_value(const QString& text) {
         cause = engine_cause(text, e);
     }
     value_error = true;
-    value_error_cause = cause + QLatin1Char('\n') + text_of(msg::FIELD_FORM);
+    value_error_cause = cause + QLatin1Char('\n') + text_of(dialog_msg::FIELD_FORM);
     return 0.0;
 }
 

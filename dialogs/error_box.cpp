@@ -6,7 +6,7 @@
 #include "dialogs/dialog_texts.h"
 
 void show_error_box(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(msg::ERROR_CAPTION), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(dialog_msg::ERROR_CAPTION), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -18,21 +18,21 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
       step_label_(step_label) {
     setFixedSize(360, 280);
     new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
 
     list_ = new_variable_list(this, *equation_, {30, 50, 100, 130});
 
     new_label(this, range_label, {180, 30, 150, 20});
-    new_label(this, msg::FROM_LABEL, {180, 50, 150, 20});
+    new_label(this, dialog_msg::FROM_LABEL, {180, 50, 150, 20});
     from_ = new_number_field(this, range_->from, {180, 70, 150, 30});
-    new_label(this, msg::TO_LABEL, {180, 110, 150, 20});
+    new_label(this, dialog_msg::TO_LABEL, {180, 110, 150, 20});
     to_ = new_number_field(this, range_->to, {180, 130, 150, 30});
     new_label(this, step_label, {180, 170, 150, 20});
     step_ = new_number_field(this, range_->step, {180, 190, 150, 30});
 
-    QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 240, 70, 30});
-    QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
-    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {250, 240, 70, 30});
+    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {40, 240, 70, 30});
+    QPushButton* set_variables = new_button(this, dialog_msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
+    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {250, 240, 70, 30});
     fit_texts(this);
     list_->setFocus();
     ok_on_return(list_, [this] { button_ok(); });
@@ -45,18 +45,18 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
 
 void NumInt::button_ok() {
     const double from = get_field_value(from_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_FROM));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_FROM));
     const double to = get_field_value(to_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_TO));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_TO));
     // The third field is named as its label names it: the step size of an
     // integration, the accuracy of a root.
     const QString step_name = step_label_.toLower();
-    const QString bad_step = QString::fromUtf8(msg::BAD_NAMED_VALUE).arg(step_name);
+    const QString bad_step = QString::fromUtf8(dialog_msg::BAD_NAMED_VALUE).arg(step_name);
     const double step = get_field_value(step_);
     if (value_error) return show_value_error(bad_step);
     if (!(step > 0))
-        return show_error_box(this, bad_step + QLatin1Char('\n') + QString::fromUtf8(msg::NAMED_NOT_POSITIVE).arg(step_name));
-    if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
+        return show_error_box(this, bad_step + QLatin1Char('\n') + QString::fromUtf8(dialog_msg::NAMED_NOT_POSITIVE).arg(step_name));
+    if (!(from < to)) return show_field_error(this, dialog_msg::FROM_NOT_BELOW_TO);
 
     *variable_ = list_->currentRow() + 1;
     range_->from = from;

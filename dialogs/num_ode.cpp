@@ -28,28 +28,28 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
       initial_y_(initial_y),
       equation_(equation) {
     setFixedSize(490, 320);
-    new_label(this, msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, msg::X_VARIABLE_LABEL, {30, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    x_list_ = new_variable_list(this, *equation_, {30, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
-    new_label(this, msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    y_list_ = new_variable_list(this, *equation_, {160, 70, 100, 110}, msg::NO_VARIABLE_ENTRY);
+    new_label(this, dialog_msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::X_VARIABLE_LABEL, {30, 40, 100, 15})->setAlignment(Qt::AlignCenter);
+    x_list_ = new_variable_list(this, *equation_, {30, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
+    new_label(this, dialog_msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
+    y_list_ = new_variable_list(this, *equation_, {160, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
     preselect(x_list_, "x");
     preselect(y_list_, "y");
 
-    new_label(this, msg::RANGE_LABEL, {310, 30, 150, 15});
-    new_label(this, msg::FROM_LABEL, {310, 50, 150, 15});
+    new_label(this, dialog_msg::RANGE_LABEL, {310, 30, 150, 15});
+    new_label(this, dialog_msg::FROM_LABEL, {310, 50, 150, 15});
     from_ = new_number_field(this, range_->from, {310, 70, 150, 30});
-    new_label(this, msg::TO_LABEL, {310, 110, 150, 15});
+    new_label(this, dialog_msg::TO_LABEL, {310, 110, 150, 15});
     to_ = new_number_field(this, range_->to, {310, 130, 150, 30});
-    new_label(this, msg::STEP_SIZE_LABEL, {310, 170, 150, 15});
+    new_label(this, dialog_msg::STEP_SIZE_LABEL, {310, 170, 150, 15});
     step_ = new_number_field(this, range_->step, {310, 190, 150, 30});
-    new_label(this, msg::INITIAL_Y_LABEL, {310, 230, 150, 15});
-    initial_ = new QLineEdit(msg::INITIAL_Y_TEXT, this);
+    new_label(this, dialog_msg::INITIAL_Y_LABEL, {310, 230, 150, 15});
+    initial_ = new QLineEdit(dialog_msg::INITIAL_Y_TEXT, this);
     initial_->setGeometry(310, 250, 150, 30);
 
-    QPushButton* set_variables = new_button(this, msg::SET_VARIABLES_BUTTON, {40, 205, 70, 30});
-    QPushButton* ok = new_button(this, msg::OK_BUTTON, {40, 260, 70, 30});
-    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {170, 260, 70, 30});
+    QPushButton* set_variables = new_button(this, dialog_msg::SET_VARIABLES_BUTTON, {40, 205, 70, 30});
+    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {40, 260, 70, 30});
+    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {170, 260, 70, 30});
     fit_texts(this);
     x_list_->setFocus();
 
@@ -65,15 +65,15 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
 
 void NumODE::button_ok() {
     const double from = get_field_value(from_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_FROM));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_FROM));
     const double to = get_field_value(to_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_TO));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_TO));
     const double step = get_field_value(step_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_STEP));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_STEP));
     const double initial = get_field_value(initial_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_INITIAL));
-    if (!(from < to)) return show_field_error(this, msg::FROM_NOT_BELOW_TO);
-    if (!(step > 0)) return show_field_error(this, msg::STEP_NOT_POSITIVE);
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_INITIAL));
+    if (!(from < to)) return show_field_error(this, dialog_msg::FROM_NOT_BELOW_TO);
+    if (!(step > 0)) return show_field_error(this, dialog_msg::STEP_NOT_POSITIVE);
     const QString refused = ode_variables_refusal(x_list_->currentRow(), y_list_->currentRow());
     if (!refused.isEmpty()) return show_error_box(this, refused);
 

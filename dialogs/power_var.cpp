@@ -21,18 +21,18 @@ PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* par
     *variable_ = 1;
     *terms_ = DEFAULT_TERMS;
     setFixedSize(350, 230);
-    new_label(this, msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
     list_ = new_variable_list(this, *equation_, {30, 50, 100, 110});
 
-    new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
     value_ = new_number_field(this, equation_->variable_value(1), {180, 50, 150, 30});
-    new_label(this, msg::TERMS_LABEL, {180, 90, 100, 20})->setAlignment(Qt::AlignCenter);
-    terms_field_ = new QLineEdit(msg::DEFAULT_TERMS_TEXT, this);
+    new_label(this, dialog_msg::TERMS_LABEL, {180, 90, 100, 20})->setAlignment(Qt::AlignCenter);
+    terms_field_ = new QLineEdit(dialog_msg::DEFAULT_TERMS_TEXT, this);
     terms_field_->setGeometry(180, 110, 150, 30);
 
-    QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
-    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
+    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});
     fit_texts(this);
     list_->setFocus();
     ok_on_return(list_, [this] { button_ok(); });
@@ -55,16 +55,16 @@ void PowerVar::listbox_selected(int row) {
 
 void PowerVar::button_ok() {
     const double point = get_field_value(value_);
-    if (value_error) return show_value_error(QString::fromUtf8(msg::BAD_VALUE));
+    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_VALUE));
     // The point is the variable's value from now on, even when the number
     // of terms is refused below.
     equation_->variable_at(current_ - 1)->value = point;
 
     bool whole = false;
     const uint terms = terms_field_->text().trimmed().toUInt(&whole);
-    if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, msg::BAD_TERMS);
+    if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, workbench_msg::BAD_TERMS);
     // More terms would need factorials beyond the doubles.
-    if (terms > static_cast<uint>(MAX_SERIES_TERMS)) return show_field_error(this, msg::TOO_MANY_TERMS);
+    if (terms > static_cast<uint>(MAX_SERIES_TERMS)) return show_field_error(this, workbench_msg::TOO_MANY_TERMS);
     *terms_ = static_cast<int>(terms);
     accept();
 }

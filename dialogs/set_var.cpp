@@ -11,16 +11,16 @@
 SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
     : EqnDialog(parser, parent, name, true), equation_(equation), log_(log) {
     setFixedSize(350, 230);
-    new_label(this, msg::SET_VAR_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::SET_VAR_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
 
     list_ = new_variable_list(this, *equation_, {30, 50, 100, 110});
     field_ = new QLineEdit(this);
     field_->setGeometry(180, 50, 150, 30);
 
-    QPushButton* ok = new_button(this, msg::OK_BUTTON, {50, 180, 70, 30});
-    QPushButton* cancel = new_button(this, msg::CANCEL_BUTTON, {230, 180, 70, 30});
+    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});
     fit_texts(this);
 
     count_ = equation_->variable_count();
@@ -50,7 +50,7 @@ void SetVar::value_changed() {
     if (current_row_ < 0) return;
     const double value = get_field_value(field_);
     if (value_error) {
-        show_value_error(QString::fromUtf8(msg::BAD_VALUE));
+        show_value_error(QString::fromUtf8(dialog_msg::BAD_VALUE));
         return;
     }
     working_[static_cast<size_t>(current_row_)] = value;

@@ -248,13 +248,13 @@ LoadResult load_document(const QString& name) {
 
 const char* document_status_message(int status) {
     switch (status) {
-        case DOCUMENT_CANNOT_OPEN: return msg::UNABLE_TO_OPEN;
-        case DOCUMENT_READ_ERROR: return msg::READ_ERROR;
-        case DOCUMENT_NOT_A_DOCUMENT: return msg::NOT_A_DOCUMENT;
-        case DOCUMENT_UNSUPPORTED_VERSION: return msg::UNSUPPORTED_VERSION;
-        case DOCUMENT_TOO_LARGE: return msg::DOCUMENT_TOO_LARGE;
-        case DOCUMENT_TOO_MANY_EQUATIONS: return msg::TOO_MANY_EQUATIONS;
-        case DOCUMENT_EQUATION_TOO_LONG: return msg::EQUATION_TOO_LONG;
-        default: return msg::OPEN_ERROR;
+        case DOCUMENT_CANNOT_OPEN: return document_msg::UNABLE_TO_OPEN;
+        case DOCUMENT_READ_ERROR: return document_msg::READ_ERROR;
+        case DOCUMENT_NOT_A_DOCUMENT: return document_msg::NOT_A_DOCUMENT;
+        case DOCUMENT_UNSUPPORTED_VERSION: return document_msg::UNSUPPORTED_VERSION;
+        case DOCUMENT_TOO_LARGE: return document_msg::DOCUMENT_TOO_LARGE;
+        case DOCUMENT_TOO_MANY_EQUATIONS: return document_msg::TOO_MANY_EQUATIONS;
+        case DOCUMENT_EQUATION_TOO_LONG: return document_msg::EQUATION_TOO_LONG;
+        default: return document_msg::OPEN_ERROR;
     }
 }

@@ -2,7 +2,7 @@
 // The texts that report how reading or writing a document file went. Each
 // is written once, here; the main window shows them.
 
-namespace msg {
+namespace document_msg {
 
 inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
 /// A file that starts as a document but whose version number or body cannot
@@ -27,4 +27,4 @@ inline constexpr const char* SAVE_EQUATION_TOO_LONG =
 inline constexpr const char* EQUATION_TOO_LONG =
     "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 
-}  // namespace msg
+}  // namespace document_msg

@@ -28,8 +28,8 @@ GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const c
     // As in every dialog of the program, the buttons are not default
     // buttons: Return presses the focused button, and elsewhere OK (see
     // keyPressEvent).
-    ok_ = new_button(this, text_of(msg::OK_BUTTON), QRect(210, 458, 80, 32));
-    cancel_ = new_button(this, text_of(msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
+    ok_ = new_button(this, text_of(dialog_msg::OK_BUTTON), QRect(210, 458, 80, 32));
+    cancel_ = new_button(this, text_of(dialog_msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
     connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -213,7 +213,7 @@ bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* 
 
 bool GraphBaseDlg::read_variable_range() {
     double from = 0, to = 0;
-    if (!read_field(var_from_, msg::BAD_FROM, from) || !read_field(var_to_, msg::BAD_TO, to))
+    if (!read_field(var_from_, dialog_msg::BAD_FROM, from) || !read_field(var_to_, dialog_msg::BAD_TO, to))
         return false;
     if (!(from < to)) {
         fail(graph_msg::VARIABLE_RANGE_NOT_POSITIVE);
@@ -227,13 +227,13 @@ bool GraphBaseDlg::read_variable_range() {
 bool GraphBaseDlg::apply_base() {
     GraphSettings s = work;
     // The range fields are checked even while "Auto" leaves them disabled.
-    if (!read_field(x_from_, msg::BAD_FROM, s.xmin) || !read_field(x_to_, msg::BAD_TO, s.xmax))
+    if (!read_field(x_from_, dialog_msg::BAD_FROM, s.xmin) || !read_field(x_to_, dialog_msg::BAD_TO, s.xmax))
         return false;
     if (!(s.xmin < s.xmax)) {
         fail(graph_msg::RANGE_NOT_POSITIVE);
         return false;
     }
-    if (!read_field(y_from_, msg::BAD_FROM, s.ymin) || !read_field(y_to_, msg::BAD_TO, s.ymax))
+    if (!read_field(y_from_, dialog_msg::BAD_FROM, s.ymin) || !read_field(y_to_, dialog_msg::BAD_TO, s.ymax))
         return false;
     if (!(s.ymin < s.ymax)) {
         fail(graph_msg::RANGE_NOT_POSITIVE);

@@ -85,7 +85,7 @@ void GraphTabDlg::build_equations_page(int second) {
     var_list_ = new QListWidget(equations_page_);
     var_list_->setObjectName(QStringLiteral("plot_variable"));
     var_list_->setGeometry(20, 280, 100, 100);
-    var_list_->addItem(text_of(msg::NO_VARIABLE_ENTRY));
+    var_list_->addItem(text_of(dialog_msg::NO_VARIABLE_ENTRY));
     for (const auto& v : equation_->variables) var_list_->addItem(QString::fromUtf8(v->name));
     var_row_ = equation_->variable_count() > 0 ? 1 : 0;
     var_list_->setCurrentRow(var_row_);
@@ -112,7 +112,7 @@ void GraphTabDlg::build_parameters_page() {
     param_list_->setObjectName(QStringLiteral("parameters"));
     param_list_->setGeometry(30, 50, 100, 110);
     for (const auto& v : equation_->variables) param_list_->addItem(QString::fromUtf8(v->name));
-    make_label(parameters_page_, msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
+    make_label(parameters_page_, dialog_msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
     value_field_ = new QLineEdit(parameters_page_);
     value_field_->setObjectName(QStringLiteral("value"));
     value_field_->setGeometry(180, 50, 150, 30);
@@ -171,7 +171,7 @@ bool GraphTabDlg::take_value(bool always) {
     if (!always && untouched_number(value_field_)) return true;
     const double v = get_value(value_field_->text());
     if (value_error) {
-        show_value_error(text_of(msg::BAD_VALUE));
+        show_value_error(text_of(dialog_msg::BAD_VALUE));
         return false;
     }
     slot = v;

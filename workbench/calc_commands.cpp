@@ -24,11 +24,11 @@ QString real(double value) { return QString::number(value, 'g', 6); }
 
 const char* no_variable_message(Calculation calculation) {
     switch (calculation) {
-        case Calculation::set_variables: return msg::NO_VARIABLES;
-        case Calculation::integrate: return msg::NO_VARIABLE_TO_INTEGRATE;
-        case Calculation::find_root: return msg::NO_VARIABLE_FOR_ROOT;
-        case Calculation::differentiate: return msg::NO_VARIABLE_TO_DIFFERENTIATE;
-        case Calculation::power_series: return msg::NO_VARIABLE_FOR_SERIES;
+        case Calculation::set_variables: return workbench_msg::NO_VARIABLES;
+        case Calculation::integrate: return workbench_msg::NO_VARIABLE_TO_INTEGRATE;
+        case Calculation::find_root: return workbench_msg::NO_VARIABLE_FOR_ROOT;
+        case Calculation::differentiate: return workbench_msg::NO_VARIABLE_TO_DIFFERENTIATE;
+        case Calculation::power_series: return workbench_msg::NO_VARIABLE_FOR_SERIES;
         case Calculation::evaluate:
         case Calculation::ode:
         case Calculation::plot: break;
@@ -43,7 +43,7 @@ const char* no_variable_message(Calculation calculation) {
 
 QString Workbench::refusal(Calculation calculation) const {
     const Equation* eq = current_equation();
-    if (eq == nullptr) return text(msg::NO_EQUATION_SELECTED);
+    if (eq == nullptr) return text(workbench_msg::NO_EQUATION_SELECTED);
     const char* message = no_variable_message(calculation);
     if (message != nullptr && eq->variable_count() == 0) return text(message);
     return {};
@@ -116,7 +116,7 @@ CommandResult Workbench::append_derived(std::unique_ptr<Equation> eq, const QStr
     added.push_back(std::move(eq));
     append(std::move(added), selection(), values_recorded_);
     CommandResult result;
-    write_log(result, first_log_line + text(msg::LOG_NEW_EQUATION) + QString::number(current_) + text(msg::LOG_IS) +
+    write_log(result, first_log_line + text(workbench_msg::LOG_NEW_EQUATION) + QString::number(current_) + text(workbench_msg::LOG_IS) +
                           QString::fromStdString(current_equation()->text) + QLatin1Char('\n'));
     return result;
 }
@@ -129,16 +129,16 @@ CommandResult Workbench::begin_set_variables() {
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     CommandResult result;
     // Written before the dialog runs, whether or not it is then confirmed.
-    write_log(result, text(msg::LOG_SET_VARIABLES) + QString::number(current_) + QLatin1Char('\n'));
+    write_log(result, text(workbench_msg::LOG_SET_VARIABLES) + QString::number(current_) + QLatin1Char('\n'));
     return result;
 }
 
 CommandResult Workbench::evaluate() {
     Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     try {
         const double value = eq->evaluate();
-        return output(value, text(msg::LOG_EVALUATE) + QString::number(current_));
+        return output(value, text(workbench_msg::LOG_EVALUATE) + QString::number(current_));
     } catch (const error_struct& e) {
         return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
     }
@@ -153,10 +153,10 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
-    if (!run(msg::CALC_INTEGRATE, *eq, before,
+    if (!run(workbench_msg::CALC_INTEGRATE, *eq, before,
              [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m); }, result))
         return result;
-    return output(value, text(msg::LOG_INTEGRATE) + QString::number(current_));
+    return output(value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
 
 CommandResult Workbench::find_root(const RootRequest& request) {
@@ -168,16 +168,16 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
-    if (!run(msg::CALC_FIND_ROOT, *eq, before,
+    if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before,
              [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
         return result;
-    result = output(value, text(msg::LOG_ROOT) + QString::number(current_) + text(msg::LOG_ROOT_RANGE) +
-                               real(range.from) + text(msg::LOG_LESS_THAN) +
-                               QString::fromUtf8(eq->variable_name(request.variable)) + text(msg::LOG_LESS_THAN) +
+    result = output(value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
+                               real(range.from) + text(workbench_msg::LOG_LESS_THAN) +
+                               QString::fromUtf8(eq->variable_name(request.variable)) + text(workbench_msg::LOG_LESS_THAN) +
                                real(range.to));
     if (value < std::min(range.from, range.to) || value > std::max(range.from, range.to)) {
-        result.notice = text(msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to));
-        result.notice_caption = msg::CALC_FIND_ROOT;
+        result.notice = text(workbench_msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to));
+        result.notice_caption = workbench_msg::CALC_FIND_ROOT;
     }
     return result;
 }
@@ -188,15 +188,15 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     Equation* eq = current_equation();
     auto derivative = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
+    if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
              [&](WorkMonitor& m) {
                  eq->differentiate(derivative.get(), request.variable, parser_, &m);
                  if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
              },
              result))
         return result;
-    return append_derived(std::move(derivative), text(msg::LOG_DIFFERENTIATE) + QString::number(current_) +
-                                                     text(msg::LOG_WITH_RESPECT_TO) +
+    return append_derived(std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
+                                                     text(workbench_msg::LOG_WITH_RESPECT_TO) +
                                                      QString::fromUtf8(eq->variable_name(request.variable)) +
                                                      QLatin1Char('\n'));
 }
@@ -206,26 +206,26 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     // The dialog refuses these too; a request from elsewhere (zymc) gets the
     // same words instead of the engine's factorial overflow.
-    if (request.terms < 1) return CommandResult::failed(text(msg::BAD_TERMS));
-    if (request.terms > MAX_SERIES_TERMS) return CommandResult::failed(text(msg::TOO_MANY_TERMS));
+    if (request.terms < 1) return CommandResult::failed(text(workbench_msg::BAD_TERMS));
+    if (request.terms > MAX_SERIES_TERMS) return CommandResult::failed(text(workbench_msg::TOO_MANY_TERMS));
     Equation* eq = current_equation();
     const Snapshot before = begin_calculation(*eq, request.values, settings_.calc);
     auto series = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(msg::CALC_POWER_SERIES, *eq, before,
+    if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before,
              [&](WorkMonitor& m) { eq->power_series(series.get(), request.variable, request.terms, parser_, &m); },
              result))
         return result;
-    return append_derived(std::move(series), text(msg::LOG_SERIES) + QString::number(current_) +
-                                                 text(msg::LOG_SERIES_ABOUT) +
+    return append_derived(std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
+                                                 text(workbench_msg::LOG_SERIES_ABOUT) +
                                                  QString::fromUtf8(eq->variable_name(request.variable)) +
-                                                 text(msg::LOG_IS) + real(eq->variable_value(request.variable)) +
+                                                 text(workbench_msg::LOG_IS) + real(eq->variable_value(request.variable)) +
                                                  QLatin1Char('\n'));
 }
 
 QString ode_variables_refusal(int x_variable, int y_variable) {
-    if (x_variable == 0 && y_variable == 0) return text(msg::ODE_NO_VARIABLES);
-    if (x_variable == y_variable) return text(msg::ODE_SAME_VARIABLES);
+    if (x_variable == 0 && y_variable == 0) return text(workbench_msg::ODE_NO_VARIABLES);
+    if (x_variable == y_variable) return text(workbench_msg::ODE_SAME_VARIABLES);
     return {};
 }
 
@@ -236,7 +236,7 @@ std::optional<double> Workbench::last_initial_y(const Equation& eq) const {
 
 CommandResult Workbench::solve_ode(const OdeRequest& request) {
     Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     // Without a y variable and an x variable that differ, the solution
     // would be a number that means nothing.
     if (const QString refused = ode_variables_refusal(request.x_variable, request.y_variable); !refused.isEmpty())
@@ -250,12 +250,12 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     range.acc = request.initial_y;
     double value = 0;
     CommandResult result;
-    if (!run(msg::CALC_ODE, *eq, before,
+    if (!run(workbench_msg::CALC_ODE, *eq, before,
              [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m); },
              result))
         return result;
-    auto name = [&](int n) { return n == 0 ? text(msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
-    return output(value, text(msg::LOG_ODE) + QString::number(current_) + text(msg::LOG_ODE_Y) +
-                             name(request.y_variable) + text(msg::LOG_ODE_X) + name(request.x_variable) +
-                             text(msg::LOG_ODE_FROM) + real(range.from) + text(msg::LOG_ODE_TO) + real(range.to));
+    auto name = [&](int n) { return n == 0 ? text(workbench_msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
+    return output(value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
+                             name(request.y_variable) + text(workbench_msg::LOG_ODE_X) + name(request.x_variable) +
+                             text(workbench_msg::LOG_ODE_FROM) + real(range.from) + text(workbench_msg::LOG_ODE_TO) + real(range.to));
 }

@@ -14,15 +14,15 @@ CommandResult Workbench::save(const QString& name) {
             document_name_ = name;
             mark_saved();
             return {};
-        case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
-        case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
+        case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(document_msg::UNABLE_TO_OPEN));
+        case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(document_msg::WRITE_ERROR));
         case SaveResult::too_many_equations:
-            return CommandResult::failed(QString::fromUtf8(msg::SAVE_TOO_MANY_EQUATIONS));
+            return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_TOO_MANY_EQUATIONS));
         case SaveResult::equation_too_long:
-            return CommandResult::failed(QString::fromUtf8(msg::SAVE_EQUATION_TOO_LONG));
-        case SaveResult::too_large: return CommandResult::failed(QString::fromUtf8(msg::SAVE_TOO_LARGE));
+            return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_EQUATION_TOO_LONG));
+        case SaveResult::too_large: return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_TOO_LARGE));
     }
-    return CommandResult::failed(QString::fromUtf8(msg::WRITE_ERROR));
+    return CommandResult::failed(QString::fromUtf8(document_msg::WRITE_ERROR));
 }
 
 int Workbench::load(const QString& name) {
@@ -44,18 +44,18 @@ CommandResult Workbench::open(const QString& name) {
     const int status = load(name);
     if (status != DOCUMENT_LOADED) return CommandResult::failed(QString::fromUtf8(document_status_message(status)));
     CommandResult result;
-    write_log(result, QString::fromUtf8(msg::LOG_OPENED) + name + QLatin1Char('\n'));
+    write_log(result, QString::fromUtf8(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;
 }
 
 CommandResult Workbench::open_document(const QString& name) {
     const QFileInfo file(name);
     if (file.exists() && !file.isFile())
-        return CommandResult::failed(QString::fromUtf8(msg::NOT_A_REGULAR_FILE).arg(name));
+        return CommandResult::failed(QString::fromUtf8(workbench_msg::NOT_A_REGULAR_FILE).arg(name));
     return open(name);
 }
 
 CommandResult Workbench::start_logging(const QString& name) {
-    if (!log_.open(name)) return CommandResult::failed(QString::fromUtf8(msg::UNABLE_TO_OPEN));
+    if (!log_.open(name)) return CommandResult::failed(QString::fromUtf8(document_msg::UNABLE_TO_OPEN));
     return {};
 }

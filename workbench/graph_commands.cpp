@@ -11,14 +11,14 @@ PlotResult Workbench::plot(int variable) {
     PlotResult plot;
     Equation* f = current_equation();
     if (f == nullptr) {
-        plot.result = CommandResult::failed(QString::fromUtf8(msg::NO_EQUATION_SELECTED));
+        plot.result = CommandResult::failed(QString::fromUtf8(workbench_msg::NO_EQUATION_SELECTED));
         return plot;
     }
     const GraphSettings& settings = settings_.graph;
     Equation* g = is_parametric(graph_type(settings)) ? equation(second_or_current()) : nullptr;
     SampleResult sampled = sample_plot(settings, *f, g, variable);
     if (sampled.status == SampleStatus::NoVariable) {
-        plot.result = CommandResult::failed(QString::fromUtf8(msg::NO_PLOT_VARIABLE));
+        plot.result = CommandResult::failed(QString::fromUtf8(workbench_msg::NO_PLOT_VARIABLE));
         return plot;
     }
     if (sampled.status == SampleStatus::Failed) {

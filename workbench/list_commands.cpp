@@ -28,37 +28,37 @@ CommandResult Workbench::enter(const QString& typed) {
     std::unique_ptr<Equation> eq = parse(typed, result);
     if (!eq) return result;
     append(one(std::move(eq)), selection());
-    write_log(result, equation_line(msg::LOG_ENTER, current_));
+    write_log(result, equation_line(workbench_msg::LOG_ENTER, current_));
     return result;
 }
 
 CommandResult Workbench::edit(const QString& typed) {
-    if (current_ == 0) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (current_ == 0) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
     std::unique_ptr<Equation> eq = parse(typed, result);
     if (!eq) return result;
     // An accepted dialog always replaces the equation, even with the same text.
     replace(current_, std::move(eq));
-    write_log(result, equation_line(msg::LOG_ALTER, current_));
+    write_log(result, equation_line(workbench_msg::LOG_ALTER, current_));
     return result;
 }
 
 CommandResult Workbench::select(const QString& typed) {
     bool is_number = false;
     const int n = typed.toInt(&is_number);
-    if (!is_number || equation(n) == nullptr) return CommandResult::failed(text(msg::NOT_AN_EQUATION_NUMBER));
+    if (!is_number || equation(n) == nullptr) return CommandResult::failed(text(workbench_msg::NOT_AN_EQUATION_NUMBER));
     set_current(n);
     return {};
 }
 
 CommandResult Workbench::delete_current() {
-    if (current_ == 0) return CommandResult::failed(text(msg::NOTHING_TO_DELETE));
+    if (current_ == 0) return CommandResult::failed(text(workbench_msg::NOTHING_TO_DELETE));
     const ListSelection before = selection();
     const int n = current_;
     std::unique_ptr<Equation> eq = take(n);
     deleted_ = copy_equation(*eq);
     CommandResult result;
-    write_log(result, text(msg::LOG_DELETE) + QString::number(n) + QLatin1Char('\n'));
+    write_log(result, text(workbench_msg::LOG_DELETE) + QString::number(n) + QLatin1Char('\n'));
     // The equation that followed moves into number n; after the last one
     // the one before it becomes current.
     set_current(n <= equation_count() ? n : n - 1);
@@ -79,13 +79,13 @@ CommandResult Workbench::delete_all() {
     current_ = 0;
     history_.record(0, std::exchange(equations_, {}), 0, before, selection());
     CommandResult result;
-    write_log(result, text(msg::LOG_DELETE_ALL));
+    write_log(result, text(workbench_msg::LOG_DELETE_ALL));
     return result;
 }
 
 CommandResult Workbench::tidy() {
     Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> tidied = copy_equation(*eq);
     try {
         parser_.retidy(tidied.get());
@@ -101,7 +101,7 @@ CommandResult Workbench::tidy() {
 
 CommandResult Workbench::simplify() {
     Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
     try {
         simplify_and_print(parser_, *simplified);
@@ -115,7 +115,7 @@ CommandResult Workbench::simplify() {
 
 CommandResult Workbench::cut() {
     Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
     result.clipboard = QString::fromStdString(eq->text);
     const ListSelection before = selection();
@@ -128,7 +128,7 @@ CommandResult Workbench::cut() {
 
 CommandResult Workbench::copy() const {
     const Equation* eq = current_equation();
-    if (eq == nullptr) return CommandResult::failed(text(msg::NO_EQUATION_SELECTED));
+    if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
     result.clipboard = QString::fromStdString(eq->text);
     return result;
@@ -142,7 +142,7 @@ CommandResult Workbench::paste(const QString& clipboard_text) {
     QList<int> numbers;
     for (int i = 0; i < lines.size(); ++i)
         if (!lines[i].trimmed().isEmpty()) numbers << i;
-    if (numbers.isEmpty()) return CommandResult::failed(text(msg::NO_CLIPBOARD_TEXT));
+    if (numbers.isEmpty()) return CommandResult::failed(text(workbench_msg::NO_CLIPBOARD_TEXT));
 
     CommandResult result;
     EquationList added;
@@ -155,7 +155,7 @@ CommandResult Workbench::paste(const QString& clipboard_text) {
             if (numbers.size() == 1)
                 result.error = parsed.error;
             else if (!parsed.error.isEmpty())
-                result.error = text(msg::PASTE_LINE_ERROR).arg(i + 1).arg(parsed.error);
+                result.error = text(workbench_msg::PASTE_LINE_ERROR).arg(i + 1).arg(parsed.error);
             break;
         }
         added.push_back(std::move(eq));

@@ -7,12 +7,12 @@
 
 CommandResult Workbench::set_sig_figs(const QString& typed) {
     const int n = typed.toInt();  // text that is not a number reads as 0
-    if (!is_valid_sig_figs(n)) return CommandResult::failed(QString::fromUtf8(msg::SIG_FIG_RANGE));
+    if (!is_valid_sig_figs(n)) return CommandResult::failed(QString::fromUtf8(workbench_msg::SIG_FIG_RANGE));
     Settings changed = settings_;
     changed.sigfig = n;
     set_document_settings(changed);
     CommandResult result;
-    write_log(result, QString::number(n) + QString::fromUtf8(msg::LOG_SIG_FIGS));
+    write_log(result, QString::number(n) + QString::fromUtf8(workbench_msg::LOG_SIG_FIGS));
     return result;
 }
 
@@ -21,14 +21,14 @@ CommandResult Workbench::toggle_sci_notation() {
     changed.scinot = !changed.scinot;
     set_document_settings(changed);
     CommandResult result;
-    write_log(result, QString::fromUtf8(settings_.scinot ? msg::LOG_SCI_ON : msg::LOG_SCI_OFF));
+    write_log(result, QString::fromUtf8(settings_.scinot ? workbench_msg::LOG_SCI_ON : workbench_msg::LOG_SCI_OFF));
     return result;
 }
 
 CommandResult Workbench::toggle_angle() {
     settings_.radians = !settings_.radians;
     CommandResult result;
-    write_log(result, QString::fromUtf8(settings_.radians ? msg::LOG_RADIANS : msg::LOG_DEGREES));
+    write_log(result, QString::fromUtf8(settings_.radians ? workbench_msg::LOG_RADIANS : workbench_msg::LOG_DEGREES));
     for (auto& eq : equations_) eq->radians = settings_.radians;
     return result;
 }

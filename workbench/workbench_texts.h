@@ -2,7 +2,7 @@
 // The texts of the workbench's commands: the messages they report and the
 // lines they write into the user's log file. Each text is written once, here.
 
-namespace msg {
+namespace workbench_msg {
 
 // The configuration file, as zym and zymc report it.
 inline constexpr const char* CONFIG_MISSING = "Configuration file does not exist";
@@ -83,4 +83,4 @@ inline constexpr const char* LOG_OPENED = "Opened file";
 /// the window until something is written to it.
 inline constexpr const char* NOT_A_REGULAR_FILE = "Only a regular file can be opened: %1 is a pipe, a device or a folder";
 
-}  // namespace msg
+}  // namespace workbench_msg

@@ -267,7 +267,7 @@ void ConfigTest::long_text_is_read_in_whole_lines() {
     const ConfigResult result = read_config_text(text);
     QCOMPARE(result.settings.sigfig, 4);
     QCOMPARE(result.settings.calc.from, -1.0);
-    QCOMPARE(QString::fromStdString(result.messages), QString::fromUtf8(msg::CONFIG_TOO_LONG));
+    QCOMPARE(QString::fromStdString(result.messages), QString::fromUtf8(config_msg::CONFIG_TOO_LONG));
     QVERIFY(result.has_errors);
 }
 
@@ -297,7 +297,7 @@ void ConfigTest::control_bytes_in_text_values_are_refused() {
     };
     for (const Row& row : rows) {
         const ConfigResult result = read_config_text("printer keep\nprintcmd keep\nprintfile keep\n" + row.line);
-        QVERIFY2(result.messages == std::string(msg::CONFIG_BAD_VALUE) + row.line + "\n", row.field);
+        QVERIFY2(result.messages == std::string(config_msg::CONFIG_BAD_VALUE) + row.line + "\n", row.field);
         QVERIFY(result.has_errors);
         // The refused line leaves the earlier value in force.
         QCOMPARE(printer_field(result.printer, QString::fromLatin1(row.field)), QStringLiteral("keep"));
