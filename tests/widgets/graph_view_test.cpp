@@ -18,9 +18,11 @@
 #include "engine/equation.h"
 #include "graph/graph_win.h"
 #include "plot/curve_source.h"
+#include "graph_pixels.h"
 #include "widget_test.h"
 
 namespace {
+using namespace graph_pixels;
 
 constexpr double PI = 3.141592653589793;
 
@@ -58,38 +60,6 @@ void wheel(QWidget* w, QPoint at, int angle) {
     QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
-}
-
-bool is_like(QColor pixel, QColor colour) {
-    return std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40 &&
-           std::abs(pixel.blue() - colour.blue()) <= 40;
-}
-
-bool near_colour(const QImage& image, QPoint at, QColor colour, int radius = 2) {
-    for (int dx = -radius; dx <= radius; ++dx)
-        for (int dy = -radius; dy <= radius; ++dy) {
-            const QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && is_like(image.pixelColor(p), colour)) return true;
-        }
-    return false;
-}
-
-int count_colour(const QImage& image, const QRect& region, QColor colour) {
-    int n = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (image.rect().contains(x, y) && is_like(image.pixelColor(x, y), colour)) ++n;
-    return n;
-}
-
-/// The window drawn with colours into a white image of its canvas size.
-QImage picture(const GraphWin& w, double ratio = 1) {
-    QImage image(w.canvas_size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    w.render(painter, w.canvas_size(), true);
-    return image;
 }
 
 }  // namespace
@@ -163,8 +133,8 @@ void GraphViewTest::dragging_pans_by_the_distance_moved() {
     // The curve moved with the view: y = x now passes the pixel of (0, 0)
     // shifted by the drag.
     const QImage image = picture(*w);
-    QVERIFY(near_colour(image, w->pixel_at(0, 0).toPoint(), Qt::red));
-    QVERIFY(near_colour(image, from + QPoint(72, -45), Qt::red));
+    QVERIFY(near_colour(image, w->pixel_at(0, 0).toPoint(), Qt::red, 2));
+    QVERIFY(near_colour(image, from + QPoint(72, -45), Qt::red, 2));
 }
 
 void GraphViewTest::rubber_band_zooms_to_the_rectangle_data() {
@@ -246,7 +216,7 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     COMPARE_VIEW(w->view(), (ViewRange{-1, 1, std::sin(-1.0), 1}));
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
-    QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1)));
+    QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1), 2));
     // The range label "1" at the top of the vertical axis keeps clear of the
     // peak of cos x, which passes its defined place.
     const PlacedText& top = w->layout().labels[LABEL_YMAX];
@@ -278,7 +248,7 @@ void GraphViewTest::equal_scales_make_a_circle_round() {
     const QPointF top = w->pixel_at(0, 1), bottom = w->pixel_at(0, -1);
     QVERIFY(std::abs((right.x() - left.x()) - (bottom.y() - top.y())) < 1);
     const QImage image = picture(*w);
-    for (const QPointF& p : {left, right, top, bottom}) QVERIFY(near_colour(image, p.toPoint(), Qt::red));
+    for (const QPointF& p : {left, right, top, bottom}) QVERIFY(near_colour(image, p.toPoint(), Qt::red, 2));
     // A zoom keeps the scales equal.
     wheel(w.get(), area.center().toPoint() + QPoint(50, 0), 240);
     const ViewRange& z = w->view();
@@ -451,7 +421,7 @@ void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
     const int column = int(w->pixel_at(PI / 2, 0).x());
     const int red_in_column = count_colour(image, QRect(column - 1, int(a.top()) + 40, 3, int(a.height()) - 80), Qt::red);
     QVERIFY2(red_in_column == 0, qPrintable(QString::number(red_in_column)));
-    QVERIFY(near_colour(image, w->pixel_at(PI / 4, 1).toPoint(), Qt::red));
+    QVERIFY(near_colour(image, w->pixel_at(PI / 4, 1).toPoint(), Qt::red, 2));
 }
 
 void GraphViewTest::long_legend_loses_its_middle() {

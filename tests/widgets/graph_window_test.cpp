@@ -21,11 +21,13 @@
 #include <memory>
 
 #include "graph/graph_win.h"
+#include "graph_pixels.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;
 
 namespace {
+using namespace graph_pixels;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -53,43 +55,10 @@ std::unique_ptr<GraphWin> window_of(PlotTable t, const GraphSettings& s = GraphS
     return std::make_unique<GraphWin>(std::move(t), s, QStringLiteral("f"), QString(), nullptr, QString(), "graph");
 }
 
-/// The window drawn with colours into a white image of its size.
-QImage picture(const GraphWin& w) {
-    QImage image(w.canvas_size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    w.render(painter, w.canvas_size(), true);
-    return image;
-}
-
 /// The pixel of a data point of plot 0, from the window's own layout.
 QPoint pixel_of(const GraphWin& w, int index) {
     const auto& p = *w.layout().curves[0][static_cast<std::size_t>(index)];
     return QPoint(truncate_pixel(p.x), truncate_pixel(p.y));
-}
-
-/// Smoothed edges blend a colour with the background: a pixel counts as the
-/// colour when no channel is far from it.
-bool is_like(QColor pixel, QColor colour) {
-    return std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40 &&
-           std::abs(pixel.blue() - colour.blue()) <= 40;
-}
-
-bool near_colour(const QImage& image, QPoint at, QColor colour, int radius = 1) {
-    for (int dx = -radius; dx <= radius; ++dx)
-        for (int dy = -radius; dy <= radius; ++dy) {
-            const QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && is_like(image.pixelColor(p), colour)) return true;
-        }
-    return false;
-}
-
-int count_colour(const QImage& image, const QRect& region, QColor colour) {
-    int n = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (image.rect().contains(x, y) && is_like(image.pixelColor(x, y), colour)) ++n;
-    return n;
 }
 
 /// The contrast of two colours as the web's accessibility rules define it.
@@ -247,8 +216,8 @@ void GraphWindowTest::drawing_shows_axes_curve_and_gap() {
     QCOMPARE(image.pixelColor(l.x_axis.x1() + 100, l.x_axis.y1()), QColor(Qt::black));
     QCOMPARE(image.pixelColor(l.y_axis.x1(), l.y_axis.y1() - 50), QColor(Qt::black));
     // On the curve, left and right of the gap, in the first plot's red.
-    QVERIFY(near_colour(image, pixel_of(*w, 50), Qt::red));
-    QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red));
+    QVERIFY(near_colour(image, pixel_of(*w, 50), Qt::red, 1));
+    QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red, 1));
     // In the gap: at x = 0 (point 100, undefined) nothing red around the row of 0.5.
     const int row = pixel_of(*w, 50).y();
     const int column = l.y_axis.x1();
@@ -320,7 +289,7 @@ void GraphWindowTest::colours_of_the_five_plots() {
         QCOMPARE(GraphWin::plot_colour(p), expected[p]);
         QVERIFY2(contrast(expected[p], Qt::white) >= 3.0, qPrintable(QString::number(p)));
         const auto& pt = *w->layout().curves[static_cast<std::size_t>(p)][60];
-        QVERIFY2(near_colour(image, QPoint(truncate_pixel(pt.x), truncate_pixel(pt.y)), expected[p]),
+        QVERIFY2(near_colour(image, QPoint(truncate_pixel(pt.x), truncate_pixel(pt.y)), expected[p], 1),
                  qPrintable(QString::number(p)));
     }
 }
@@ -495,7 +464,7 @@ void GraphWindowTest::export_by_file_type() {
         QImage twice(file);
         QCOMPARE(twice.size(), w->canvas_size() * 2);
         QVERIFY(near_colour(twice, pixel_of(*w, 150) * 2, Qt::red, 2));
-        QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red));
+        QVERIFY(near_colour(image, pixel_of(*w, 150), Qt::red, 1));
         QCOMPARE(image.pixelColor(w->layout().x_axis.x1() + 10, w->layout().x_axis.y1()), QColor(Qt::black));
     }
 }
