@@ -71,6 +71,18 @@ std::string tree_text(EqnParser& parser, Equation& eq) {
     return parser.text;
 }
 
+/// A text of 1 to 12 of the pieces, picked at random, as a person might type them.
+template <std::size_t N>
+std::string random_text(std::mt19937& rng, const char* const (&pieces)[N]) {
+    std::string text;
+    const int length = 1 + static_cast<int>(rng() % 12);
+    for (int k = 0; k < length; ++k) {
+        text += pieces[rng() % N];
+        text += ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(RoundTrip, PrintedTextOfRandomTidiedTreesReadsBackAsTheSameFunction) {
@@ -122,12 +134,7 @@ TEST(RoundTrip, CanonicalTextOfParsedTextReadsBackAsTheSameFunction) {
     parser.set_sig_figs(15);
     int accepted = 0, error_mismatches = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::string text;
-        const int length = 1 + static_cast<int>(rng() % 12);
-        for (int k = 0; k < length; ++k) {
-            text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
-            text += ' ';
-        }
+        const std::string text = random_text(rng, pieces);
         std::unique_ptr<Equation> first;
         try {
             first.reset(parser.parse(text.c_str()));
@@ -381,12 +388,7 @@ TEST(RoundTrip, RecordedVariableOrderIsTheOrderAParseOfTheTextCreates) {
         check(*eq);
     }
     for (int i = 0; i < 20000; ++i) {
-        std::string text;
-        const int length = 1 + static_cast<int>(rng() % 12);
-        for (int k = 0; k < length; ++k) {
-            text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
-            text += ' ';
-        }
+        const std::string text = random_text(rng, pieces);
         std::unique_ptr<Equation> eq;
         try {
             eq.reset(parser.parse(text.c_str()));
