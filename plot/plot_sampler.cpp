@@ -108,6 +108,17 @@ void sample_in_blocks(GraphType type, const GraphSettings& settings, const Prepa
     }
 }
 
+/// Any graph, one point after the other: the followers take each sampled
+/// value, and f (and g) are evaluated there.
+void sample_point_by_point(GraphType type, const GraphSettings& settings, const Followers& followers,
+                           const PreparedEvaluation& f, const PreparedEvaluation* g, std::vector<PlotPoint>& points) {
+    for (int i = 0; i < PLOT_POINTS; ++i) {
+        const double t = sample_value(settings, i);
+        followers.set(t);
+        points.push_back(defined_point(type, t, f, g));
+    }
+}
+
 }  // namespace
 
 bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
@@ -169,34 +180,18 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
     const std::optional<PreparedEvaluation> prepared_g =
         g != nullptr && g != &f ? std::optional<PreparedEvaluation>(std::in_place, *g) : std::nullopt;
     const PreparedEvaluation* evaluate_g = g == nullptr ? nullptr : g == &f ? &prepared_f : &*prepared_g;
-    if (!is_parametric(type) && followers.in_f != nullptr) {
-        try {
+    try {
+        if (!is_parametric(type) && followers.in_f != nullptr)
             sample_in_blocks(type, settings, prepared_f, *followers.in_f, table.points);
-        } catch (const error_struct& e) {
-            result.status = SampleStatus::Failed;
-            result.error = e;
-            result.table = PlotTable();
-            return result;
-        }
-        table.undefined = std::any_of(table.points.begin(), table.points.end(), is_undefined);
-        table.source = std::move(source);
+        else
+            sample_point_by_point(type, settings, followers, prepared_f, evaluate_g, table.points);
+    } catch (const error_struct& e) {
+        result.status = SampleStatus::Failed;
+        result.error = e;
+        result.table = PlotTable();
         return result;
     }
-    for (int i = 0; i < PLOT_POINTS; ++i) {
-        const double t = sample_value(settings, i);
-        followers.set(t);
-        PlotPoint p;
-        try {
-            p = defined_point(type, t, prepared_f, evaluate_g);
-        } catch (const error_struct& e) {
-            result.status = SampleStatus::Failed;
-            result.error = e;
-            result.table = PlotTable();
-            return result;
-        }
-        if (is_undefined(p)) table.undefined = true;
-        table.points.push_back(p);
-    }
+    table.undefined = std::any_of(table.points.begin(), table.points.end(), is_undefined);
     table.source = std::move(source);
     return result;
 }
