@@ -534,26 +534,21 @@ void CompiledProgram::finish(Program& p) {
     const auto& ops = *static_cast<const OpCode*>(code_of_ops(loop));
     if (p.chains.empty()) p.block_end = ops.block_end;
     double* const slots = p.slots.data();
-    for (Instr& in : p.code) in.code = ops.next[in.op];
-    p.code.front().code = ops.first[p.code.front().op];
-    for (size_t i = 0; i < p.code.size(); ++i) {
-        Instr& in = p.code[i];
+    for (Instr& in : p.code) {
+        in.code = ops.next[in.op];
         switch (in.op) {
             case Program::PUSH_SLOT: in.var = slots + in.type; break;
             case Program::STORE_SLOT: in.slot = slots + in.type; break;
+            // A run of scaled slots keeps its entries' ops after the first
+            // (which became SUM_OF_SCALED_SLOTS): each entry reads its slot
+            // through its operand.
+            case Program::SUM_OF_SCALED_SLOTS:
             case Program::ADD_SLOT_SCALED:
             case Program::SUB_SLOT_SCALED: in.operand_var = slots + in.operand_slot; break;
-            case Program::SUM_OF_SCALED_SLOTS: {
-                // Its run's entries are read by its own code, not run as
-                // instructions: each reads its slot through its operand.
-                const size_t end = i + static_cast<size_t>(in.type);
-                for (; i < end; ++i) p.code[i].operand_var = slots + p.code[i].operand_slot;
-                --i;
-                break;
-            }
             default: break;
         }
     }
+    p.code.front().code = ops.first[p.code.front().op];
 }
 
 namespace {
