@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "graph/graph_picture.h"
+#include "picture/graph_picture.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 
@@ -37,16 +37,6 @@ struct ExportOptions {
     /// Dots per inch of a PDF file (its page is the printer's).
     int pdf_resolution = 300;
 };
-
-/// How the print program is run on the page.
-struct PrintProgramResult {
-    bool ok = true;
-    QString message;  ///< what went wrong, for an "Error!" box
-};
-
-/// Runs the program on the file, with the file as its one argument and no
-/// shell, waiting at most timeout_ms for it to end.
-PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms);
 
 class GraphWin : public QWidget {
     Q_OBJECT
