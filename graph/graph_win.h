@@ -65,7 +65,6 @@ public:
 
     // The view.
     const ViewRange& view() const { return view_; }
-    const ViewRange& first_view() const { return home_; }
     /// Shows the view (made equal in scale when "Equal scales" is on);
     /// a view the navigation refuses leaves the window as it is.
     void set_view(const ViewRange& view);
@@ -77,7 +76,6 @@ public:
     void fit_all();
     void set_equal_scales(bool on);
     void set_tic_labels(bool on);
-    bool equal_scales_on() const { return equal_scales_; }
 
     /// The data point under a window position, and back.
     QPointF data_at(QPointF pixel) const;
