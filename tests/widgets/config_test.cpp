@@ -358,9 +358,10 @@ void ConfigTest::start_up_boxes_open_over_the_shown_window_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("missing configuration") << "/nonexistent/zymrc" << QString() << QStringList{"Configuration file does not exist"};
     QTest::newRow("bad configuration") << "bad" << QString() << QStringList{"There are errors in the configuration file"};
-    QTest::newRow("missing document") << QString() << "/nonexistent/a.zym" << QStringList{"Unable to open file"};
+    QTest::newRow("missing document") << QString() << "/nonexistent/a.zym" << QStringList{"Unable to open file: /nonexistent/a.zym (no such file)"};
     QTest::newRow("both") << "/nonexistent/zymrc" << "/nonexistent/a.zym"
-                          << QStringList{"Configuration file does not exist", "Unable to open file"};
+                          << QStringList{"Configuration file does not exist",
+                                         "Unable to open file: /nonexistent/a.zym (no such file)"};
 }
 
 void ConfigTest::start_up_boxes_open_over_the_shown_window() {
