@@ -1,6 +1,7 @@
 #include "cli/cli_session.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -191,12 +192,13 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
         line[QStringLiteral("result")] = result.done ? QJsonValue(shown) : QJsonValue();
         line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
         line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
+        line[QStringLiteral("notices")] = QJsonArray::fromStringList(result.notices);
         write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
     } else if (result.done) {
         write_line(out_, shown);
     }
-    // A remark on a result that stands goes beside it, on standard error.
-    if (!result.notice.isEmpty()) write_line(err_, result.notice);
+    // Remarks on the result go beside it, on standard error, one a line.
+    for (const QString& notice : result.notices) write_line(err_, notice);
     if (result.done) return CLI_OK;
     // A stopped calculation has no text; every other failure says why.
     if (!result.error.isEmpty()) write_line(err_, result.error);
@@ -397,6 +399,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     wb_.set_graph_settings(*settings);
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
+    QStringList notices;  // of every curve, for the one result line
     for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
         wb_.set_current(numbers[i]);
         if (per_curve == 2) wb_.set_second_equation(numbers[i + 1]);
@@ -404,7 +407,9 @@ CliStatus CliSession::plot(const CliRequest& request) {
         const auto var = variable(request, "--var", f->variable_count() > 0 ? 1 : 0);
         if (!var) return CLI_USAGE;
         PlotResult plotted = wb_.plot(*var);
+        plotted.result.notices = notices + plotted.result.notices;
         if (!plotted.result.done) return report(request, plotted.result, plotted.first_text, {});
+        notices = plotted.result.notices;
         legends.push_back(QString::fromStdString(legend_text(type, plotted.first_text.toStdString(),
                                                              plotted.second_text.toStdString())));
         tables.push_back(std::move(plotted.table));
@@ -436,8 +441,12 @@ CliStatus CliSession::plot(const CliRequest& request) {
     }
     CommandResult result;
     if (!written) result = CommandResult::failed(text(cli_msg::CANNOT_WRITE).arg(*out));
+    result.notices = notices;
     // The picture went to standard output: no result line may follow it.
-    if (to_stdout && written && !options_.json) return CLI_OK;
+    if (to_stdout && written && !options_.json) {
+        for (const QString& notice : notices) write_line(err_, notice);
+        return CLI_OK;
+    }
     return report(request, result, QString::fromStdString(wb_.equation(numbers.front())->text),
                   to_stdout ? QStringLiteral("-") : *out);
 }

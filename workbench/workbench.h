@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -217,10 +218,15 @@ private:
     Snapshot begin_calculation(Equation& eq, const std::vector<double>& values, const CalcRange& confirmed);
     /// Runs the job through the runner; false after an engine error (in the
     /// result) or a stop, which puts the range and values of `before` back.
-    bool run(const char* name, Equation& eq, const Snapshot& before, const std::function<void(WorkMonitor&)>& job,
-             CommandResult& result);
-    CommandResult output(double value, const QString& log_start);
-    CommandResult append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line);
+    /// Variables in `swept` take the values the method gives them.
+    bool run(const char* name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
+             const std::function<void(WorkMonitor&)>& job, CommandResult& result);
+    /// A variable named e whose value is 0 is most likely meant as Euler's
+    /// number: the result says how it was read, unless the command sweeps it.
+    void note_euler_variable(const Equation& eq, std::initializer_list<int> swept, CommandResult& result);
+    /// The value into the result's output pane text and the log.
+    CommandResult output(CommandResult result, double value, const QString& log_start);
+    CommandResult append_derived(CommandResult result, std::unique_ptr<Equation> eq, const QString& first_log_line);
 };
 
 /// The text of an engine error as its box shows it: the code's message and,

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -225,6 +226,16 @@ void CliTest::json_lines_carry_result_equation_and_code() {
     QCOMPARE(line["result"].toString(), QStringLiteral("8"));
     QCOMPARE(line["code"].toInt(), 0);
     QVERIFY(line["error"].isNull());
+    QCOMPARE(line["notices"].toArray(), QJsonArray());
+
+    // Remarks on a result: each on standard error, and all in the line.
+    const Run noted = zymc({"--json", "root", "x - e", "--from", "2", "--to", "3", "--acc", "1E-9"});
+    QCOMPARE(noted.status, 0);
+    const QStringList said = {"e is a variable here (its value is 0); Euler's number is exp(1)",
+                              "The root found lies outside the interval 2 to 3"};
+    QCOMPARE(QJsonDocument::fromJson(noted.out.toUtf8()).object()["notices"].toArray(),
+             QJsonArray::fromStringList(said));
+    QCOMPARE(noted.err, said.join('\n') + '\n');
 
     const Run failed = zymc({"--json", "eval", "1/x", "x=0"});
     QCOMPARE(failed.status, 1);
