@@ -13,7 +13,7 @@
 #include "cli/cli_texts.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
-#include "graph/picture_file.h"
+#include "picture/picture_file.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 #include "plot/shown_curve.h"

@@ -2,7 +2,7 @@
 // The program's state and its commands, without a window: the equation
 // list with the current and the second equation, the default and the
 // document settings (the one owner of the number format), the parser, the
-// edit history with the "Undo delete" slot, the document name and the log.
+// edit history (undo and redo), the document name and the log.
 // Every command takes what its dialog returned and gives back what the
 // window must show (CommandResult); the window runs the dialogs and draws.
 
@@ -96,8 +96,6 @@ public:
     CommandResult edit(const QString& text);
     CommandResult select(const QString& text);
     CommandResult delete_current();
-    bool can_undo_delete() const { return deleted_ != nullptr; }
-    CommandResult undo_delete();
     CommandResult delete_all();
     CommandResult tidy();
     /// Rewrites the current equation with like terms and equal factors
@@ -170,8 +168,6 @@ private:
     std::optional<QString> document_name_;
     EventLog log_;
     EditHistory history_;
-    /// The equation the last Delete removed, for "Undo delete".
-    std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
     /// The list's state and the settings when the document was last saved
     /// or loaded; see is_modified().
