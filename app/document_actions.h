@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/file_name_question.h"
+#include "document/document_reader.h"
 
 class Math_Main;
 class QMenu;
@@ -24,7 +25,7 @@ public:
     /// Discard, or Save and the file was written).
     bool may_drop_document();
     /// Loads a document as the start-up does; the reader's status.
-    int load_file(const QString& name);
+    LoadStatus load_file(const QString& name);
     /// Fills the File menu's "Recent documents" now and each time it opens.
     void watch_recent_menu(QMenu* menu);
     /// Replaces the file dialog that asks for a file name; an empty function
