@@ -39,8 +39,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     build_layout();
 
     if (doc_name) {
-        if (load_file(*doc_name) != 0) {
-            report_error(document_msg::UNABLE_TO_OPEN);
+        if (const LoadStatus loaded = load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
+            report_error(start_up_failure_message(*doc_name, loaded));
             reset_settings();
         }
     }

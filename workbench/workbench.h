@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "document/document_reader.h"
 #include "engine/eqn_parser.h"
 #include "engine/equation_list.h"
 #include "workbench/command_result.h"
@@ -147,8 +148,8 @@ public:
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
     /// Reads the file and takes the document over only when it was read
-    /// whole; the status of the reader (0 when loaded).
-    int load(const QString& name);
+    /// whole; the status of the reader (DOCUMENT_LOADED when loaded).
+    LoadStatus load(const QString& name);
     CommandResult open(const QString& name);
     /// Open as the window's File menu runs it: a regular file only, refused
     /// at once otherwise (a start-up document may still come from a pipe).

@@ -82,7 +82,7 @@ TEST_F(WorkbenchTest, OpeningADocumentClearsTheHistory) {
     enter_all({"x"});
     QTemporaryDir dir;
     ASSERT_TRUE(bench.save(dir.filePath(QStringLiteral("a.zym"))).done);
-    ASSERT_EQ(bench.load(dir.filePath(QStringLiteral("a.zym"))), 0);
+    ASSERT_EQ(bench.load(dir.filePath(QStringLiteral("a.zym"))).status, DOCUMENT_LOADED);
     EXPECT_FALSE(bench.history().can_undo());
     EXPECT_FALSE(bench.undo().done);
 }
