@@ -154,7 +154,7 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     double value = 0;
     CommandResult result;
     if (!run(workbench_msg::CALC_INTEGRATE, *eq, before,
-             [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m); }, result))
+             [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m).value; }, result))
         return result;
     return output(value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
@@ -251,7 +251,7 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     double value = 0;
     CommandResult result;
     if (!run(workbench_msg::CALC_ODE, *eq, before,
-             [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m); },
+             [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m).value; },
              result))
         return result;
     auto name = [&](int n) { return n == 0 ? text(workbench_msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };

@@ -626,7 +626,7 @@ void CalcCommandsTest::ode() {
     QCOMPARE(range().to, used.to);
     QCOMPARE(range().step, used.step);
     std::unique_ptr<Equation> eq = parse(equation);
-    const double y = eq->solve_ode(used, rows[0], rows[1]);
+    const double y = eq->solve_ode(used, rows[0], rows[1]).value;
     QCOMPARE(pane->text(), shown(y));
     QCOMPARE(log_text(), first_line + "\n from " + typed[0] + " to " + typed[1] + " =" + shown(y) + "\n");
 }
