@@ -21,11 +21,11 @@ bool Math_Main::save_file(const QString& name) {
     return saved;
 }
 
-int Math_Main::load_file(const QString& name) {
+LoadStatus Math_Main::load_file(const QString& name) {
     // The graph windows go first: none of them outlives the equations it
     // was drawn from. A file that is not read whole changes nothing.
-    const int status = model.load(name);
-    if (status == DOCUMENT_LOADED) {
+    const LoadStatus status = model.load(name);
+    if (status.status == DOCUMENT_LOADED) {
         delete_graphs();
         show_state();
     }

@@ -15,6 +15,7 @@
 #include "app/messages.h"
 #include "dialogs/calculation_progress.h"
 #include "engine/error.h"
+#include "workbench/workbench_texts.h"
 
 QFont application_font() {
     QFont font(QStringLiteral("default"), 12, QFont::Bold);
@@ -38,8 +39,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     build_layout();
 
     if (doc_name) {
-        if (load_file(*doc_name) != 0) {
-            report_error(document_msg::UNABLE_TO_OPEN);
+        if (const LoadStatus loaded = load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
+            report_error(start_up_failure_message(*doc_name, loaded));
             reset_settings();
         }
     }
@@ -169,11 +170,12 @@ bool Math_Main::show_result(const CommandResult& result) {
     }
     if (result.clipboard) clipboard->setText(*result.clipboard);
     show_state();
-    if (!result.notice.isEmpty()) {
-        // A remark on a result that stands: a box of the command's own, not
-        // an "Error!" one.
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8(result.notice_caption), result.notice,
-                        QMessageBox::Ok, this);
+    if (!result.notices.isEmpty()) {
+        // Remarks on the result or the error: one box of the command's own,
+        // not an "Error!" one, whatever their number.
+        const char* caption = result.notice_caption != nullptr ? result.notice_caption : workbench_msg::NOTICE_CAPTION;
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(caption),
+                        result.notices.join(QLatin1Char('\n')), QMessageBox::Ok, this);
         box.exec();
     }
     return result.done;

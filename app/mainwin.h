@@ -228,7 +228,7 @@ private:
     void update_title();
     /// Ends the program: the log is closed and the event loop ends.
     void end_program();
-    int load_file(const QString& name);
+    LoadStatus load_file(const QString& name);
     /// Asks for a file name with one name filter, through the file dialog
     /// unless set_file_name_question replaced it; none when cancelled.
     std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);

@@ -7,7 +7,7 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/variable_log.h"
 #include "engine/equation.h"
-#include "graph/graph_texts.h"
+#include "picture/graph_texts.h"
 
 namespace {
 

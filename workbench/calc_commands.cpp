@@ -4,6 +4,7 @@
 // gives a result for the output pane or adds a new equation; its log line
 // is written only after the engine has succeeded.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/error.h"
 #include "engine/power_series.h"
@@ -79,9 +80,18 @@ bool Workbench::record_values(int n, const std::vector<double>& before) {
     return true;
 }
 
-bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
+void Workbench::note_euler_variable(const Equation& eq, std::initializer_list<int> swept, CommandResult& result) {
+    for (int n = 1; n <= eq.variable_count(); ++n) {
+        if (std::find(swept.begin(), swept.end(), n) != swept.end()) continue;
+        if (std::strcmp(eq.variable_name(n), "e") == 0 && eq.variable_value(n) == 0.0)
+            result.add_notice(text(workbench_msg::E_IS_A_VARIABLE));
+    }
+}
+
+bool Workbench::run(const char* name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
                     const std::function<void(WorkMonitor&)>& job, CommandResult& result) {
     values_recorded_ = false;
+    note_euler_variable(eq, swept, result);
     try {
         runner_(name, job);
         values_recorded_ = record_values(current_, before.values);
@@ -90,7 +100,8 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
         result.done = false;
         if (e.code == ERR_NONE) {
             // A stopped calculation leaves the program as it was before the
-            // command.
+            // command, and has nothing to remark on.
+            result.notices.clear();
             settings_.calc = before.range;
             apply_values(eq, before.values);
         } else {
@@ -102,20 +113,19 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
     }
 }
 
-CommandResult Workbench::output(double value, const QString& log_start) {
-    CommandResult result;
+CommandResult Workbench::output(CommandResult result, double value, const QString& log_start) {
     result.output = format_result(value);
     write_log(result, log_start + QStringLiteral(" =") + *result.output + QLatin1Char('\n'));
     return result;
 }
 
-CommandResult Workbench::append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line) {
+CommandResult Workbench::append_derived(CommandResult result, std::unique_ptr<Equation> eq,
+                                        const QString& first_log_line) {
     // A derived equation takes the document's angle unit, as every new one.
     eq->radians = settings_.radians;
     EquationList added;
     added.push_back(std::move(eq));
     append(std::move(added), selection(), values_recorded_);
-    CommandResult result;
     write_log(result, first_log_line + text(workbench_msg::LOG_NEW_EQUATION) + QString::number(current_) + text(workbench_msg::LOG_IS) +
                           QString::fromStdString(current_equation()->text) + QLatin1Char('\n'));
     return result;
@@ -136,11 +146,16 @@ CommandResult Workbench::begin_set_variables() {
 CommandResult Workbench::evaluate() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    CommandResult result;
+    note_euler_variable(*eq, {}, result);
     try {
         const double value = eq->evaluate();
-        return output(value, text(workbench_msg::LOG_EVALUATE) + QString::number(current_));
+        return output(std::move(result), value, text(workbench_msg::LOG_EVALUATE) + QString::number(current_));
     } catch (const error_struct& e) {
-        return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+        result.done = false;
+        if (e.code == ERR_NONE) result.notices.clear();
+        else result.error = error_text(e.code, e.text);
+        return result;
     }
 }
 
@@ -153,10 +168,10 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
-    if (!run(workbench_msg::CALC_INTEGRATE, *eq, before,
+    if (!run(workbench_msg::CALC_INTEGRATE, *eq, before, {request.variable},
              [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m).value; }, result))
         return result;
-    return output(value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
+    return output(std::move(result), value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
 
 CommandResult Workbench::find_root(const RootRequest& request) {
@@ -168,16 +183,16 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
-    if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before,
+    if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before, {request.variable},
              [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
         return result;
-    result = output(value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
+    result = output(std::move(result), value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
                                real(range.from) + text(workbench_msg::LOG_LESS_THAN) +
                                QString::fromUtf8(eq->variable_name(request.variable)) + text(workbench_msg::LOG_LESS_THAN) +
                                real(range.to));
     if (value < std::min(range.from, range.to) || value > std::max(range.from, range.to)) {
-        result.notice = text(workbench_msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to));
-        result.notice_caption = workbench_msg::CALC_FIND_ROOT;
+        result.add_notice(text(workbench_msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to)),
+                          workbench_msg::CALC_FIND_ROOT);
     }
     return result;
 }
@@ -188,14 +203,14 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     Equation* eq = current_equation();
     auto derivative = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
+    if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
                  eq->differentiate(derivative.get(), request.variable, parser_, &m);
                  if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
              },
              result))
         return result;
-    return append_derived(std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
+    return append_derived(std::move(result), std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(workbench_msg::LOG_WITH_RESPECT_TO) +
                                                      QString::fromUtf8(eq->variable_name(request.variable)) +
                                                      QLatin1Char('\n'));
@@ -212,11 +227,11 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
     const Snapshot before = begin_calculation(*eq, request.values, settings_.calc);
     auto series = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before,
+    if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before, {},
              [&](WorkMonitor& m) { eq->power_series(series.get(), request.variable, request.terms, parser_, &m); },
              result))
         return result;
-    return append_derived(std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
+    return append_derived(std::move(result), std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
                                                  text(workbench_msg::LOG_SERIES_ABOUT) +
                                                  QString::fromUtf8(eq->variable_name(request.variable)) +
                                                  text(workbench_msg::LOG_IS) + real(eq->variable_value(request.variable)) +
@@ -250,12 +265,12 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     range.acc = request.initial_y;
     double value = 0;
     CommandResult result;
-    if (!run(workbench_msg::CALC_ODE, *eq, before,
+    if (!run(workbench_msg::CALC_ODE, *eq, before, {request.x_variable, request.y_variable},
              [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m).value; },
              result))
         return result;
     auto name = [&](int n) { return n == 0 ? text(workbench_msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
-    return output(value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
+    return output(std::move(result), value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
                              name(request.y_variable) + text(workbench_msg::LOG_ODE_X) + name(request.x_variable) +
                              text(workbench_msg::LOG_ODE_FROM) + real(range.from) + text(workbench_msg::LOG_ODE_TO) + real(range.to));
 }

@@ -34,6 +34,8 @@ inline constexpr const char* CALC_POWER_SERIES = "Power Series";
 inline constexpr const char* CALC_ODE = "Ord Diff Eq";
 
 // Remarks and refusals of the calculation commands.
+/// The caption of the box of remarks when the command names none.
+inline constexpr const char* NOTICE_CAPTION = "Note";
 inline constexpr const char* BAD_TERMS = "Must specify a positive number of terms";
 /// States the engine's MAX_SERIES_TERMS; the Power Series dialog and the
 /// workbench's command refuse more.
@@ -42,6 +44,8 @@ inline constexpr const char* TOO_MANY_TERMS = "A power series has at most 171 te
 /// The search widens beyond the interval when it finds no sign change in
 /// it; the value found stands, but the user is told.
 inline constexpr const char* ROOT_OUTSIDE_INTERVAL = "The root found lies outside the interval %1 to %2";
+/// The language has no constant e: a variable of that name is 0 until set.
+inline constexpr const char* E_IS_A_VARIABLE = "e is a variable here (its value is 0); Euler's number is exp(1)";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 

@@ -439,6 +439,10 @@ void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval_da
     QTest::newRow("x^2 - 100 on [0, 1]") << "x^2 - 100" << QStringList({"0", "1", "1E-9"}) << 10.0
                                          << "The root found lies outside the interval 0 to 1";
     QTest::newRow("inside") << "x^2 - 4" << QStringList({"0", "5", "1E-9"}) << 2.0 << "";
+    // Two remarks on one result come in one box, in the order they were made.
+    QTest::newRow("x - e on [2, 3]") << "x - e" << QStringList({"2", "3", "1E-9"}) << 0.0
+                                     << "e is a variable here (its value is 0); Euler's number is exp(1)\n"
+                                        "The root found lies outside the interval 2 to 3";
 }
 
 void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval() {

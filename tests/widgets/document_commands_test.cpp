@@ -628,13 +628,21 @@ void DocumentCommandsTest::start_up_loads_the_document() {
 
 void DocumentCommandsTest::start_up_with_a_bad_document_uses_the_defaults() {
     write_file(path("bad.zym"), QByteArray("zym\0\0\0\0\2", 8));  // cut short after the version
-    for (const QString& name : {path("bad.zym"), path("missing.zym"), QStringLiteral("-h")}) {
+    // The box names the file as it was given, and why it was not read.
+    const std::pair<QString, QString> rows[] = {
+        {path("bad.zym"),
+         "Unable to open file: " + path("bad.zym") + "\nError in reading file:\nthe file is damaged"},
+        {path("missing.zym"), "Unable to open file: " + path("missing.zym") + " (no such file)"},
+        {QStringLiteral("-h"), QStringLiteral("Unable to open file: -h (no such file)")},
+        {dir->path(), "Unable to open file: " + dir->path() + " (is a folder)"},
+    };
+    for (const auto& [name, message] : rows) {
         DialogScript script;
         script.answer_box();
         window = std::make_unique<Math_Main>(nullptr, std::nullopt, name, "Sumquill");
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
-        QCOMPARE(script.seen[0].text, QStringLiteral("Unable to open file"));
+        QCOMPARE(script.seen[0].text, message);
         QCOMPARE(window->equation_count(), 0);
         QVERIFY(!window->document_file());
         QCOMPARE(window->document_settings().sigfig, window->default_settings().sigfig);

@@ -203,3 +203,42 @@ TEST_F(WorkbenchTest, PlotSamplesTheCurrentAndTheSecondEquation) {
     EXPECT_EQ(plot.result.error, QStringLiteral("Variable not found for parametric equation"));
     EXPECT_TRUE(plot.table.points.empty());
 }
+
+// The language has no constant e: a variable of that name is 0 until set, so
+// e^2 is 0. Every calculation on such an equation says how e was read, with
+// its result or its error, unless the command gives e its values itself.
+TEST_F(WorkbenchTest, AVariableNamedEWithTheValueZeroIsSaid) {
+    const QString said = QStringLiteral("e is a variable here (its value is 0); Euler's number is exp(1)");
+    struct Row {
+        const char* name;
+        const char* equation;
+        std::function<CommandResult()> command;
+        bool done;
+        bool noted;
+    };
+    const std::vector<Row> rows = {
+        {"evaluate e^2", "e^2", [&] { return bench.evaluate(); }, true, true},
+        {"evaluate an error", "ln e", [&] { return bench.evaluate(); }, false, true},
+        {"evaluate e set to 2", "e^2", [&] {
+             bench.current_equation()->variable_at(0)->value = 2;
+             return bench.evaluate();
+         }, true, false},
+        {"integrate over x", "e^x", [&] { return bench.integrate({2, 0, 1, 0.1, {0, 0}}); }, true, true},
+        {"integrate over e", "e^2", [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); }, true, false},
+        {"root in x", "x - e", [&] { return bench.find_root({1, -1, 1, 1e-9, {0, 0}}); }, true, true},
+        {"derivative in e", "e^2", [&] { return bench.differentiate({1}); }, true, false},
+        {"series in x", "e^x", [&] { return bench.power_series({2, 3, {0, 0}}); }, true, true},
+        {"ode in y", "e*y", [&] { return bench.solve_ode({0, 2, 0, 1, 0.1, 1, {0, 0}}); }, true, true},
+        {"ode in e", "e*y", [&] { return bench.solve_ode({1, 2, 0, 1, 0.1, 1, {0, 0}}); }, true, false},
+        {"plot over x", "e^x", [&] { return bench.plot(2).result; }, true, true},
+        {"plot over e", "e^2", [&] { return bench.plot(1).result; }, true, false},
+        {"another name", "ee^2", [&] { return bench.evaluate(); }, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        enter_all({row.equation});
+        const CommandResult r = row.command();
+        EXPECT_EQ(r.done, row.done) << r.error.toStdString();
+        EXPECT_EQ(r.notices, row.noted ? QStringList{said} : QStringList{});
+    }
+}
