@@ -598,7 +598,7 @@ void CalcCommandsTest::ode_data() {
                              << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' = x)";
     QTest::newRow("cancelled") << "y" << QList<int>() << QStringList() << "" << "";
     QTest::newRow("divide by zero") << "1/x" << QList<int>({1, 0}) << QStringList({"0", "1", "0.1", "0"})
-                                    << "Divide by zero error" << "";
+                                    << "Divide by zero error : at x = 0, an end of the interval" << "";
 }
 
 void CalcCommandsTest::ode() {
