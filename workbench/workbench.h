@@ -73,6 +73,7 @@ public:
     void set_graph_settings(const GraphSettings& graph) { settings_.graph = graph; }
     EqnParser& parser() { return parser_; }
     EventLog& log() { return log_; }
+    const EventLog& log() const { return log_; }
     const std::optional<QString>& document_name() const { return document_name_; }
     const EditHistory& history() const { return history_; }
 

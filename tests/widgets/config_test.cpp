@@ -327,7 +327,7 @@ void ConfigTest::missing_named_file_is_reported() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Configuration file does not exist"));
-    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+    QCOMPARE(fields(window.workbench().settings()), fields(Settings()));
 }
 
 void ConfigTest::errors_are_printed_then_boxed_once() {
@@ -344,10 +344,10 @@ void ConfigTest::errors_are_printed_then_boxed_once() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("There are errors in the configuration file"));
     // The valid lines still take effect, in both settings and on the menu.
-    QCOMPARE(fields(window.document_settings()), defaults_with({"scinot=1", "radians=0"}));
-    QCOMPARE(fields(window.default_settings()), defaults_with({"scinot=1", "radians=0"}));
-    QVERIFY(widget_test::item(window.menu_bar(), "Options", "Sci Notation")->isChecked());
-    QVERIFY(!widget_test::item(window.menu_bar(), "Options", "Radians")->isChecked());
+    QCOMPARE(fields(window.workbench().settings()), defaults_with({"scinot=1", "radians=0"}));
+    QCOMPARE(fields(window.workbench().defaults()), defaults_with({"scinot=1", "radians=0"}));
+    QVERIFY(widget_test::item(widget_test::menu_bar(&window), "Options", "Sci Notation")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&window), "Options", "Radians")->isChecked());
 }
 
 // A box raised while the window is being built used to open before the
@@ -404,14 +404,14 @@ void ConfigTest::default_file_comes_from_home() {
     Math_Main window(nullptr, std::nullopt, std::nullopt, "Sumquill");
     QFile::remove(path);
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(window.document_settings()), defaults_with({"sigfig=3", "step=0.5"}));
+    QCOMPARE(fields(window.workbench().settings()), defaults_with({"sigfig=3", "step=0.5"}));
 
     // Without the file the built-in defaults hold, silently.
     Math_Main plain(nullptr, std::nullopt, std::nullopt, "Sumquill");
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(plain.document_settings()), fields(Settings()));
-    QVERIFY(widget_test::item(plain.menu_bar(), "Options", "Radians")->isChecked());
-    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Sci Notation")->isChecked());
+    QCOMPARE(fields(plain.workbench().settings()), fields(Settings()));
+    QVERIFY(widget_test::item(widget_test::menu_bar(&plain), "Options", "Radians")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&plain), "Options", "Sci Notation")->isChecked());
 }
 
 void ConfigTest::unreadable_named_file_is_silent() {
@@ -422,7 +422,7 @@ void ConfigTest::unreadable_named_file_is_silent() {
     Math_Main window(nullptr, dir.path(), std::nullopt, "Sumquill");
     QCOMPARE(out.text(), QByteArray());
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+    QCOMPARE(fields(window.workbench().settings()), fields(Settings()));
 }
 
 // A print file folder or print program missing as typed but present in lower
@@ -501,28 +501,28 @@ void ConfigTest::printer_object_takes_the_keys() {
                                     "paper Legal\norientation landscape\nprintfile /Tmp/Out.ps\n"
                                     "printcmd Zym-No-Such-Print -P x\n");
     Math_Main window(nullptr, path, std::nullopt, "Sumquill");
-    QPrinter* printer = window.printer_object();
+    QPrinter* printer = window.graphs().printer();
     // There is no folder /Tmp but there is /tmp: the name is taken in lower
     // case, as a file written for the lower-case reading meant it.
     QCOMPARE(printer->outputFileName(), QStringLiteral("/tmp/out.ps"));
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Legal);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
     // A program found in no case stays as typed.
-    QCOMPARE(window.print_program(), QStringLiteral("Zym-No-Such-Print -P x"));
+    QCOMPARE(window.graphs().print_program(), QStringLiteral("Zym-No-Such-Print -P x"));
 }
 
 void ConfigTest::simplify_key_checks_the_option_for_the_run() {
     QTemporaryDir dir;
     DialogScript script;
     Math_Main window(nullptr, write_file(dir, "zymrc", "simplify 1\n"), std::nullopt, "Sumquill");
-    QAction* option = widget_test::item(window.menu_bar(), "Options", "Simplify results");
+    QAction* option = widget_test::item(widget_test::menu_bar(&window), "Options", "Simplify results");
     QVERIFY(option->isCheckable());
     QVERIFY(option->isChecked());
     QVERIFY(window.workbench().simplify_results());
     // Toggled, it holds for the run: New resets the document settings only.
     option->trigger();
     QVERIFY(!option->isChecked());
-    widget_test::item(window.menu_bar(), "File", "New")->trigger();
+    widget_test::item(widget_test::menu_bar(&window), "File", "New")->trigger();
     QVERIFY(!option->isChecked());
     // Documents do not store it: a document saved with it off opens without
     // turning it off again once it is on.
@@ -536,7 +536,7 @@ void ConfigTest::simplify_key_checks_the_option_for_the_run() {
 
     // Without the key it starts off.
     Math_Main plain(nullptr, write_file(dir, "empty", "sigfig 5\n"), std::nullopt, "Sumquill");
-    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Simplify results")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&plain), "Options", "Simplify results")->isChecked());
 }
 
 ZYM_WIDGET_TEST_MAIN(ConfigTest)
