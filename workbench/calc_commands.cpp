@@ -4,8 +4,12 @@
 // gives a result for the output pane or adds a new equation; its log line
 // is written only after the engine has succeeded.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "engine/error.h"
+#include "engine/number_format.h"
 #include "engine/power_series.h"
 #include "engine/simplify.h"
 #include "engine/work_monitor.h"
@@ -34,6 +38,26 @@ const char* no_variable_message(Calculation calculation) {
         case Calculation::plot: break;
     }
     return nullptr;
+}
+
+/// A method's job that keeps a copy of the error it raised, so the command
+/// can say more about it than the engine knew.
+std::function<void(WorkMonitor&)> keeping_error(std::optional<error_struct>& kept,
+                                                std::function<void(WorkMonitor&)> method) {
+    return [&kept, method = std::move(method)](WorkMonitor& m) {
+        try {
+            method(m);
+        } catch (const error_struct& e) {
+            kept = e;
+            throw;
+        }
+    };
+}
+
+/// True when the step used differs from the step asked by more than the
+/// rounding of the step rule's division.
+bool step_changed(double used, double asked) {
+    return std::fabs(std::fabs(used) - std::fabs(asked)) > 1e-9 * std::fabs(asked);
 }
 
 }  // namespace
@@ -79,9 +103,18 @@ bool Workbench::record_values(int n, const std::vector<double>& before) {
     return true;
 }
 
-bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
+void Workbench::note_euler_variable(const Equation& eq, std::initializer_list<int> swept, CommandResult& result) {
+    for (int n = 1; n <= eq.variable_count(); ++n) {
+        if (std::find(swept.begin(), swept.end(), n) != swept.end()) continue;
+        if (std::strcmp(eq.variable_name(n), "e") == 0 && eq.variable_value(n) == 0.0)
+            result.add_notice(text(workbench_msg::E_IS_A_VARIABLE));
+    }
+}
+
+bool Workbench::run(const char* name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
                     const std::function<void(WorkMonitor&)>& job, CommandResult& result) {
     values_recorded_ = false;
+    note_euler_variable(eq, swept, result);
     try {
         runner_(name, job);
         values_recorded_ = record_values(current_, before.values);
@@ -90,7 +123,8 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
         result.done = false;
         if (e.code == ERR_NONE) {
             // A stopped calculation leaves the program as it was before the
-            // command.
+            // command, and has nothing to remark on.
+            result.notices.clear();
             settings_.calc = before.range;
             apply_values(eq, before.values);
         } else {
@@ -102,20 +136,72 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before,
     }
 }
 
-CommandResult Workbench::output(double value, const QString& log_start) {
-    CommandResult result;
+CommandResult Workbench::output(CommandResult result, double value, const QString& log_start) {
     result.output = format_result(value);
+    if (!std::isfinite(value)) result.add_notice(text(workbench_msg::NOT_A_FINITE_NUMBER));
     write_log(result, log_start + QStringLiteral(" =") + *result.output + QLatin1Char('\n'));
     return result;
 }
 
-CommandResult Workbench::append_derived(std::unique_ptr<Equation> eq, const QString& first_log_line) {
+void Workbench::note_doubtful_value(CommandResult& result, double estimate, const QString& variable,
+                                    double largest_at, const char* caption) const {
+    // An estimate says its size, not its digits: two significant figures.
+    const QString size = QString::fromStdString(format_number(estimate, 2, settings_.scinot));
+    result.add_notice(text(workbench_msg::VALUE_MAY_BE_WRONG).arg(size, variable, format_result(largest_at)), caption);
+}
+
+void Workbench::note_integral(CommandResult& result, const IntegralResult& found, const QString& variable,
+                              const CalcRange& range) const {
+    if (step_changed(found.step_used, range.step))
+        result.add_notice(text(workbench_msg::SIMPSON_STEP_USED)
+                              .arg(format_result(std::fabs(found.step_used)), QString::number(found.intervals),
+                                   format_result(range.from), format_result(range.to)),
+                          workbench_msg::CALC_INTEGRATE);
+    if (found.may_be_wrong())
+        note_doubtful_value(result, found.error_estimate, variable, found.largest_at, workbench_msg::CALC_INTEGRATE);
+}
+
+void Workbench::note_solution(CommandResult& result, const OdeResult& found, const QString& x_name,
+                              const CalcRange& range) const {
+    if (step_changed(found.step_used, range.step)) {
+        const QString step = format_result(std::fabs(found.step_used));
+        const QString from = format_result(range.from);
+        const QString to = format_result(range.to);
+        result.add_notice(found.steps == 1
+                              ? text(workbench_msg::RUNGE_KUTTA_ONE_STEP_USED).arg(step, from, to)
+                              : text(workbench_msg::RUNGE_KUTTA_STEP_USED).arg(step, QString::number(found.steps), from, to),
+                          workbench_msg::CALC_ODE);
+    }
+    if (found.may_be_wrong())
+        note_doubtful_value(result, found.error_estimate, x_name, found.largest_at, workbench_msg::CALC_ODE);
+}
+
+void Workbench::say_where_it_failed(CommandResult& result, const std::optional<error_struct>& error, const Equation& eq,
+                                    int var, const CalcRange& range) const {
+    if (!error || error->code == ERR_NONE || var < 1 || var > eq.variable_count()) return;
+    // The points of the methods reach the ends exactly or, stepping by
+    // additions, within rounding of them.
+    const double x = eq.variable_value(var);
+    const double tolerance = 1e-9 * std::fabs(range.to - range.from);
+    std::optional<double> end;
+    if (std::fabs(x - range.from) <= tolerance) end = range.from;
+    else if (std::fabs(x - range.to) <= tolerance) end = range.to;
+    if (!end) return;
+    QString detail = text(workbench_msg::AT_AN_END_OF_THE_INTERVAL).arg(QString::fromUtf8(eq.variable_name(var)),
+                                                                        format_result(*end));
+    // The engine's detail (a function's name, with its trailing blank)
+    // comes first: "ln, at x = 0, an end of the interval".
+    if (error->text != nullptr) detail = QString::fromUtf8(error->text).trimmed() + QStringLiteral(", ") + detail;
+    result.error = error_text(error->code, detail.toUtf8().constData());
+}
+
+CommandResult Workbench::append_derived(CommandResult result, std::unique_ptr<Equation> eq,
+                                        const QString& first_log_line) {
     // A derived equation takes the document's angle unit, as every new one.
     eq->radians = settings_.radians;
     EquationList added;
     added.push_back(std::move(eq));
     append(std::move(added), selection(), values_recorded_);
-    CommandResult result;
     write_log(result, first_log_line + text(workbench_msg::LOG_NEW_EQUATION) + QString::number(current_) + text(workbench_msg::LOG_IS) +
                           QString::fromStdString(current_equation()->text) + QLatin1Char('\n'));
     return result;
@@ -136,11 +222,16 @@ CommandResult Workbench::begin_set_variables() {
 CommandResult Workbench::evaluate() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    CommandResult result;
+    note_euler_variable(*eq, {}, result);
     try {
         const double value = eq->evaluate();
-        return output(value, text(workbench_msg::LOG_EVALUATE) + QString::number(current_));
+        return output(std::move(result), value, text(workbench_msg::LOG_EVALUATE) + QString::number(current_));
     } catch (const error_struct& e) {
-        return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+        result.done = false;
+        if (e.code == ERR_NONE) result.notices.clear();
+        else result.error = error_text(e.code, e.text);
+        return result;
     }
 }
 
@@ -151,12 +242,17 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     const Snapshot before =
         begin_calculation(*eq, request.values, {request.from, request.to, request.step, settings_.calc.acc});
     const CalcRange range = settings_.calc;
-    double value = 0;
+    IntegralResult found;
     CommandResult result;
-    if (!run(workbench_msg::CALC_INTEGRATE, *eq, before,
-             [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m); }, result))
+    std::optional<error_struct> failure;
+    if (!run(workbench_msg::CALC_INTEGRATE, *eq, before, {request.variable},
+             keeping_error(failure, [&](WorkMonitor& m) { found = eq->integrate(range, request.variable, &m); }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
-    return output(value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
+    }
+    note_integral(result, found, QString::fromUtf8(eq->variable_name(request.variable)), range);
+    return output(std::move(result), found.value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
 
 CommandResult Workbench::find_root(const RootRequest& request) {
@@ -168,16 +264,20 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
-    if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before,
-             [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
+    std::optional<error_struct> failure;
+    if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before, {request.variable},
+             keeping_error(failure, [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
-    result = output(value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
+    }
+    result = output(std::move(result), value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
                                real(range.from) + text(workbench_msg::LOG_LESS_THAN) +
                                QString::fromUtf8(eq->variable_name(request.variable)) + text(workbench_msg::LOG_LESS_THAN) +
                                real(range.to));
     if (value < std::min(range.from, range.to) || value > std::max(range.from, range.to)) {
-        result.notice = text(workbench_msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to));
-        result.notice_caption = workbench_msg::CALC_FIND_ROOT;
+        result.add_notice(text(workbench_msg::ROOT_OUTSIDE_INTERVAL).arg(real(range.from), real(range.to)),
+                          workbench_msg::CALC_FIND_ROOT);
     }
     return result;
 }
@@ -188,14 +288,14 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     Equation* eq = current_equation();
     auto derivative = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq),
+    if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
                  eq->differentiate(derivative.get(), request.variable, parser_, &m);
                  if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
              },
              result))
         return result;
-    return append_derived(std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
+    return append_derived(std::move(result), std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(workbench_msg::LOG_WITH_RESPECT_TO) +
                                                      QString::fromUtf8(eq->variable_name(request.variable)) +
                                                      QLatin1Char('\n'));
@@ -212,11 +312,11 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
     const Snapshot before = begin_calculation(*eq, request.values, settings_.calc);
     auto series = std::make_unique<Equation>();
     CommandResult result;
-    if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before,
+    if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before, {},
              [&](WorkMonitor& m) { eq->power_series(series.get(), request.variable, request.terms, parser_, &m); },
              result))
         return result;
-    return append_derived(std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
+    return append_derived(std::move(result), std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
                                                  text(workbench_msg::LOG_SERIES_ABOUT) +
                                                  QString::fromUtf8(eq->variable_name(request.variable)) +
                                                  text(workbench_msg::LOG_IS) + real(eq->variable_value(request.variable)) +
@@ -248,14 +348,24 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     // the settings keep their own accuracy.
     CalcRange range = settings_.calc;
     range.acc = request.initial_y;
-    double value = 0;
+    OdeResult found;
     CommandResult result;
-    if (!run(workbench_msg::CALC_ODE, *eq, before,
-             [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m); },
-             result))
+    std::optional<error_struct> failure;
+    if (!run(workbench_msg::CALC_ODE, *eq, before, {request.x_variable, request.y_variable},
+             keeping_error(failure,
+                           [&](WorkMonitor& m) {
+                               found = eq->solve_ode(range, request.x_variable, request.y_variable, &m);
+                           }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.x_variable, range);
         return result;
+    }
+    note_solution(result, found,
+                  request.x_variable == 0 ? text(workbench_msg::ODE_X_NAME)
+                                          : QString::fromUtf8(eq->variable_name(request.x_variable)),
+                  range);
     auto name = [&](int n) { return n == 0 ? text(workbench_msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
-    return output(value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
+    return output(std::move(result), found.value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
                              name(request.y_variable) + text(workbench_msg::LOG_ODE_X) + name(request.x_variable) +
                              text(workbench_msg::LOG_ODE_FROM) + real(range.from) + text(workbench_msg::LOG_ODE_TO) + real(range.to));
 }

@@ -5,6 +5,7 @@
 // current equation and the settings are read from the workbench itself.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,10 +23,19 @@ struct CommandResult {
     std::optional<QString> clipboard;
     /// What the command wrote into the log (empty while logging is off).
     QString log;
-    /// A remark on a result that stands (the root lies outside the
-    /// interval), shown in a box captioned `notice_caption` after it.
-    QString notice;
-    const char* notice_caption = nullptr;  ///< one of the workbench's texts
+    /// Remarks on a result that stands or on an error (the root lies
+    /// outside the interval, a step was changed, a value is doubtful), in
+    /// the order they were made. The window shows them together in one box
+    /// captioned `notice_caption` after the result; zymc writes each on
+    /// standard error and in its JSON line.
+    QStringList notices;
+    /// One of the workbench's texts; null: the general notice caption.
+    const char* notice_caption = nullptr;
+
+    void add_notice(const QString& notice, const char* caption = nullptr) {
+        notices.append(notice);
+        if (notice_caption == nullptr) notice_caption = caption;
+    }
 
     static CommandResult failed(const QString& error) {
         CommandResult r;

@@ -16,6 +16,11 @@ PlotResult Workbench::plot(int variable) {
     }
     const GraphSettings& settings = settings_.graph;
     Equation* g = is_parametric(graph_type(settings)) ? equation(second_or_current()) : nullptr;
+    note_euler_variable(*f, {variable}, plot.result);
+    if (g != nullptr && g != f) {
+        const int g_variable = variable > 0 ? matching_variable(*g, f->variable_name(variable)) + 1 : 0;
+        note_euler_variable(*g, {g_variable}, plot.result);
+    }
     SampleResult sampled = sample_plot(settings, *f, g, variable);
     if (sampled.status == SampleStatus::NoVariable) {
         plot.result = CommandResult::failed(QString::fromUtf8(workbench_msg::NO_PLOT_VARIABLE));
@@ -23,7 +28,9 @@ PlotResult Workbench::plot(int variable) {
     }
     if (sampled.status == SampleStatus::Failed) {
         const error_struct& e = sampled.error;
-        plot.result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+        plot.result.done = false;
+        if (e.code == ERR_NONE) plot.result.notices.clear();
+        else plot.result.error = error_text(e.code, e.text);
         return plot;
     }
     plot.table = std::move(sampled.table);
