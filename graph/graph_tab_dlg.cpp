@@ -121,6 +121,7 @@ void GraphTabDlg::build_parameters_page() {
     if (!values_.empty()) param_list_->setCurrentRow(0);
     show_param();
     connect(param_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_param);
+    type_values_into(param_list_, value_field_);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include "config/settings.h"
 #include "document/document_reader.h"
 #include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "engine/error.h"
 #include "engine/equation_list.h"
 #include "workbench/command_result.h"
 #include "workbench/edit_history.h"
@@ -221,8 +223,24 @@ private:
     /// A variable named e whose value is 0 is most likely meant as Euler's
     /// number: the result says how it was read, unless the command sweeps it.
     void note_euler_variable(const Equation& eq, std::initializer_list<int> swept, CommandResult& result);
-    /// The value into the result's output pane text and the log.
+    /// The value into the result's output pane text and the log; a value
+    /// that is not a finite number is remarked on.
     CommandResult output(CommandResult result, double value, const QString& log_start);
+    /// The remark that a method's estimated error is a large part of its
+    /// scale, naming the point where the values were largest in size.
+    void note_doubtful_value(CommandResult& result, double estimate, const QString& variable, double largest_at,
+                             const char* caption) const;
+    /// The remarks on an integral: the step used when the rule changed it,
+    /// and a doubtful value.
+    void note_integral(CommandResult& result, const IntegralResult& found, const QString& variable,
+                       const CalcRange& range) const;
+    /// The same remarks on the solution of an ODE.
+    void note_solution(CommandResult& result, const OdeResult& found, const QString& x_name,
+                       const CalcRange& range) const;
+    /// When the method failed with variable `var` at an end of the range,
+    /// the error's text says so.
+    void say_where_it_failed(CommandResult& result, const std::optional<error_struct>& error, const Equation& eq,
+                             int var, const CalcRange& range) const;
     CommandResult append_derived(CommandResult result, std::unique_ptr<Equation> eq, const QString& first_log_line);
 };
 

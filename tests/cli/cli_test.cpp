@@ -95,6 +95,8 @@ private slots:
     void values_nobody_gave_are_said_data();
     void values_nobody_gave_are_said();
     void values_nobody_gave_are_in_the_json_line();
+    void changed_steps_and_doubtful_values_are_said_data();
+    void changed_steps_and_doubtful_values_are_said();
 
 private:
     QTemporaryDir dir;
@@ -503,6 +505,46 @@ void CliTest::values_nobody_gave_are_in_the_json_line() {
     QCOMPARE(bad["error"].toString(), QStringLiteral("Divide by zero error"));
     QCOMPARE(bad["notices"].toArray(), QJsonArray{QStringLiteral("x has no value given; 0 is used")});
     QCOMPARE(failed.err, QStringLiteral("x has no value given; 0 is used\nzymc: Divide by zero error\n"));
+}
+
+// A step that the rule changed, a value whose estimated error is large and
+// a value that is not a finite number are said on standard error and in the
+// JSON line's notices; the result stands and the status is 0.
+void CliTest::changed_steps_and_doubtful_values_are_said_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("integrate, step kept") << QStringList{"integrate", "exp(-x^2)", "--from", "0", "--to", "1", "--step", "0.1"}
+                                          << "0.74682495" << QStringList{};
+    QTest::newRow("integrate, step widened")
+        << QStringList{"integrate", "exp(-x^2)", "--from", "0", "--to", "1", "--step", "0.3"} << "0.74718043"
+        << QStringList{"Simpson's rule used the step 0.5 (2 intervals over 0 to 1)"};
+    QTest::newRow("integrate across a pole")
+        << QStringList{"integrate", "tan x", "--from", "0", "--to", "3", "--step", "0.01"} << "16.534506"
+        << QStringList{"The value may be wrong: the estimated error is 1.2 (a singularity near x = 1.57?)"};
+    QTest::newRow("ode, step narrowed")
+        << QStringList{"ode", "x", "--from", "0", "--to", "1", "--step", "0.3"} << "0.5"
+        << QStringList{"Runge–Kutta used the step 0.33333333 (3 steps over 0 to 1)"};
+    QTest::newRow("ode, stiff")
+        << QStringList{"ode", "-1000*y", "--from", "0", "--to", "1", "--step", "0.01", "--y0", "1"} << "2.4507494E+246"
+        << QStringList{"The value may be wrong: the estimated error is 1.6E+245 (a singularity near x = 1?)"};
+    QTest::newRow("eval, infinite") << QStringList{"eval", "1E308*10"} << "INF"
+                                    << QStringList{"The result is not a finite number"};
+}
+
+void CliTest::changed_steps_and_doubtful_values_are_said() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, result);
+    QFETCH(QStringList, notices);
+    const Run plain = zymc(args);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, result + '\n');
+    QCOMPARE(plain.err, notices.isEmpty() ? QString() : notices.join('\n') + '\n');
+    const Run json = zymc(QStringList{"--json"} + args);
+    QCOMPARE(json.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(line["result"].toString(), result);
+    QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList(notices));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -572,7 +572,7 @@ void CalcCommandsTest::ode_data() {
                                << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' =  NULL)";
     QTest::newRow("cancelled") << "y" << QList<int>() << QStringList() << "" << "";
     QTest::newRow("divide by zero") << "1/x" << QList<int>({1, 0}) << QStringList({"0", "1", "0.1", "0"})
-                                    << "Divide by zero error" << "";
+                                    << "Divide by zero error : at x = 0, an end of the interval" << "";
 }
 
 void CalcCommandsTest::ode() {
@@ -604,7 +604,7 @@ void CalcCommandsTest::ode() {
     QCOMPARE(range().to, used.to);
     QCOMPARE(range().step, used.step);
     std::unique_ptr<Equation> eq = parse(equation);
-    const double y = eq->solve_ode(used, rows[0], rows[1]);
+    const double y = eq->solve_ode(used, rows[0], rows[1]).value;
     QCOMPARE(pane->text(), shown(y));
     QCOMPARE(log_text(), first_line + "\n from " + typed[0] + " to " + typed[1] + " =" + shown(y) + "\n");
 }
