@@ -77,7 +77,9 @@ TEST_F(WorkbenchTest, IntegrateTable) {
         // An engine error: the confirmed range stays, nothing is shown or logged.
         {"divide by zero", "1/x", {1, -1, 1, 0.5, {}}, nullptr, "Divide by zero error", ""},
         {"refused as too long", "x^2", {1, 0, 1, 1e-12, {}}, nullptr,
-         "Loss of precision : step too small for the range: the calculation would take minutes", ""},
+         "Loss of precision : step too small for the range: the calculation would take minutes, at x = 0, an end of "
+         "the interval",
+         ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -269,7 +271,7 @@ TEST_F(WorkbenchTest, OdeTable) {
     const Row rows[] = {
         {"y", {0, 1, 0, 1, 0.1, 1, {}}, nullptr, "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' =  NULL)"},
         {"x+y", {1, 2, 0, 2, 0.01, -1, {}}, nullptr, "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' = x)"},
-        {"1/x", {1, 0, 0, 1, 0.1, 0, {}}, "Divide by zero error", nullptr},
+        {"1/x", {1, 0, 0, 1, 0.1, 0, {}}, "Divide by zero error : at x = 0, an end of the interval", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.equation);
@@ -288,7 +290,7 @@ TEST_F(WorkbenchTest, OdeTable) {
         }
         ASSERT_TRUE(r.done) << r.error.toStdString();
         const CalcRange used{row.request.from, row.request.to, row.request.step, row.request.initial_y};
-        const double y = parsed(row.equation)->solve_ode(used, row.request.x_variable, row.request.y_variable);
+        const double y = parsed(row.equation)->solve_ode(used, row.request.x_variable, row.request.y_variable).value;
         EXPECT_EQ(r.output, shown(y));
         EXPECT_EQ(r.log, QString::fromUtf8(row.first_line) + QStringLiteral("\n from %1 to %2 =")
                                                                    .arg(row.request.from)
