@@ -39,8 +39,7 @@ public:
         for (int k = 1; k <= STEPS; ++k) steps_.push_back(next(*steps_.back()));
     }
     std::unique_ptr<Equation> next(Equation& eq) {
-        auto d = std::make_unique<Equation>();
-        eq.differentiate(d.get(), 1, parser_);
+        std::unique_ptr<Equation> d = differentiate(eq, 1);
         simplify_and_print(parser_, *d);
         return d;
     }

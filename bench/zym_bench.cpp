@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/integrate.h"
+#include "engine/ode.h"
+#include "engine/power_series.h"
 #include "engine/prepared_evaluation.h"
 #include "engine/work_monitor.h"
 #include "bench/exprtk_peer.h"
@@ -298,7 +302,7 @@ void BM_simpson_e2(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, expressions()[1].zym);
     CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
-    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1).value);
+    for (auto _ : state) benchmark::DoNotOptimize(integrate(*eq, 1, range).value);
     state.SetLabel("Simpson, E2");
 }
 
@@ -309,7 +313,7 @@ void BM_simpson_e2_monitored(benchmark::State& state) {
     auto eq = parse_quietly(parser, expressions()[1].zym);
     CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
     WorkMonitor monitor;
-    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1, &monitor).value);
+    for (auto _ : state) benchmark::DoNotOptimize(integrate(*eq, 1, range, &monitor).value);
     state.SetLabel("Simpson, E2, monitored");
 }
 
@@ -332,17 +336,17 @@ void BM_plain_evaluations_e2(benchmark::State& state) {
 void BM_rk4_e2(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
-    CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
-    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2).value);
+    const CalcRange range{0.0, 3.0, 3.0 / 250000, 0.0};
+    for (auto _ : state) benchmark::DoNotOptimize(solve_ode(*eq, 1, 2, range, 1.0).value);
     state.SetLabel("RK4, 250000 steps");
 }
 
 void BM_rk4_e2_monitored(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
-    CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
+    const CalcRange range{0.0, 3.0, 3.0 / 250000, 0.0};
     WorkMonitor monitor;
-    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2, &monitor).value);
+    for (auto _ : state) benchmark::DoNotOptimize(solve_ode(*eq, 1, 2, range, 1.0, &monitor).value);
     state.SetLabel("RK4, 250000 steps, monitored");
 }
 
@@ -386,10 +390,8 @@ void BM_power_series(benchmark::State& state, const char* text, double point) {
     int nodes = 0;
     bool too_large = false;
     for (auto _ : state) {
-        Equation series;
         try {
-            eq->power_series(&series, 1, terms, parser);
-            nodes = count_nodes(series);
+            nodes = count_nodes(*power_series(*eq, 1, terms));
         } catch (const error_struct& e) {
             too_large = e.code == ERR_DIFFERENTIATE;
             state.SkipWithError(too_large ? "expression too large" : error_message(e.code));
@@ -410,9 +412,7 @@ void BM_derivative_order(benchmark::State& state, const char* text) {
         std::unique_ptr<Equation> current;
         try {
             for (int k = 1; k <= order; ++k) {
-                auto next = std::make_unique<Equation>();
-                (current ? current : source)->differentiate(next.get(), 1, parser);
-                current = std::move(next);
+                current = differentiate(current ? *current : *source, 1);
             }
         } catch (const error_struct& e) {
             state.SkipWithError(e.code == ERR_DIFFERENTIATE ? "expression too large" : error_message(e.code));
@@ -438,9 +438,8 @@ void BM_parse_and_power_series(benchmark::State& state, const char* text) {
     EqnParser parser;
     for (auto _ : state) {
         auto eq = parse_quietly(parser, text);
-        Equation series;
-        eq->power_series(&series, 1, terms, parser);
-        benchmark::DoNotOptimize(series.text.data());
+        const std::unique_ptr<Equation> series = power_series(*eq, 1, terms);
+        benchmark::DoNotOptimize(series->text.data());
     }
 }
 BENCHMARK_CAPTURE(BM_parse_and_power_series, exp_sin_x, "exp(sin x)")->Arg(20)->Unit(benchmark::kMicrosecond);

@@ -342,17 +342,19 @@ EqnNode* derivative(const Equation& source, const EqnNode* node, int var) {
     return derivative(source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
-void Equation::differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor) {
+std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor) {
     // The derivative cannot be counted beforehand; a cancel is seen before
     // it is built and before it is tidied.
     if (monitor != nullptr) monitor->begin(0);
-    // The destination holds no tree while the derivative is built, so
+    auto result = std::make_unique<Equation>();
+    // The new equation holds no tree while the derivative is built, so
     // discarding it after a failure releases nothing twice.
-    EqnTree::delete_subtree(dest->root);
-    dest->root = nullptr;
-    dest->root = derivative(*this, root, var);
-    dest->tree_changed();
-    for (const auto& record : variables) dest->append_variable(record->name, record->value);
+    EqnTree::delete_subtree(result->root);
+    result->root = nullptr;
+    result->root = derivative(source, source.root, var);
+    result->tree_changed();
+    for (const auto& record : source.variables) result->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);
-    parser.retidy_and_print(dest);
+    EqnParser().retidy_and_print(result.get());
+    return result;
 }

@@ -3,8 +3,11 @@
 // and the power series.
 
 #include <cstddef>
+#include <memory>
 
 #include "engine/equation.h"
+
+class WorkMonitor;
 
 /// Most nodes a raw derivative tree may have before it is tidied, unless the
 /// source is large enough for DERIVATIVE_GROWTH to allow more. Repeated
@@ -55,3 +58,11 @@ const EqnNode* first_node_without_derivative(const EqnNode* root);
 /// Number of nodes below `node` (itself included), counted up to `limit`:
 /// the result is `limit` + 1 once the subtree is known to be larger.
 std::size_t count_nodes(const EqnNode* node, std::size_t limit);
+
+/// A new equation holding the derivative of `source` with respect to its
+/// variable number `var`: tidied and printed, with the source's variables
+/// and their values. Throws error_struct with ErrorCode 10 for a node
+/// without a rule or a derivative too large, and the tidy's errors. An
+/// optional monitor is told before the derivative is built and before it is
+/// tidied, and can stop it then (ErrorCode 0 is thrown).
+std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor = nullptr);

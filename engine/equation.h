@@ -1,6 +1,8 @@
 #pragma once
 // One equation: its expression tree, its own variable table and its
-// canonical text, with the operations that evaluate it and derive from it.
+// canonical text, with the operations that evaluate it. The calculus that
+// derives from it takes it as an argument (derivative.h, power_series.h,
+// integrate.h, find_root.h, ode.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -9,13 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc_range.h"
 #include "engine/eqn_tree.h"
-#include "engine/integral_result.h"
-#include "engine/ode_result.h"
-
-class EqnParser;
-class WorkMonitor;
 
 /// Capacity of a variable's name field, terminating zero included.
 inline constexpr int VAR_NAME_SIZE = 12;
@@ -87,22 +83,6 @@ public:
     /// Writes the indented tree listing to the dump stream. Its size is
     /// bounded: see DUMP_INDENT_LEVELS and DUMP_MAX_LINES.
     void dump();
-
-    // Calculus. Each takes an optional monitor that receives its progress
-    // and can stop it (ErrorCode 0 is thrown then). Simpson and RK4 refuse
-    // a request whose work is beyond MAX_METHOD_WORK before they start.
-    /// Builds the derivative with respect to variable `var` into dest.
-    void differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor = nullptr);
-    /// Composite Simpson integral over the range in variable `var`, with
-    /// the step it used and an estimate of its error.
-    IntegralResult integrate(CalcRange range, int var, WorkMonitor* monitor = nullptr);
-    /// A value of variable `var` where |f| <= range.acc.
-    double find_root(CalcRange range, int var, WorkMonitor* monitor = nullptr);
-    /// y at x = range.to for dy/dx = f(x, y), y(range.from) = range.acc,
-    /// with the step it used and an estimate of its error.
-    OdeResult solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor = nullptr);
-    /// The power series in variable `var` about its value, `terms` terms.
-    void power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor = nullptr);
 
     /// The compiled form of the tree that evaluate() runs (engine-internal).
     struct Program;

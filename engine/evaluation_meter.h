@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/calc_range.h"
 #include "engine/equation.h"
 #include "engine/error.h"
 #include "engine/work_monitor.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/equation.h"
+#include "engine/find_root.h"
 #include "engine/error.h"
 #include "engine/sweep.h"
 
@@ -29,9 +29,9 @@ struct Bracket {
 
 /// Looks for the first sub-interval, from the lower end up, whose ends have
 /// strictly opposite signs; the bracket ends on it, or past the interval.
-Bracket scan(Sweep& f, const CalcRange& r) {
-    const double dx = (r.to - r.from) / SCAN_INTERVALS;
-    Bracket b{r.from, r.from + dx, 0.0, 0.0};
+Bracket scan(Sweep& f, double from, double to) {
+    const double dx = (to - from) / SCAN_INTERVALS;
+    Bracket b{from, from + dx, 0.0, 0.0};
     for (int i = 0; i < SCAN_INTERVALS; ++i) {
         b.f1 = f(b.x1);
         b.f2 = f(b.x2);
@@ -44,8 +44,8 @@ Bracket scan(Sweep& f, const CalcRange& r) {
 
 /// Widens the interval on the side whose value is smaller in size until
 /// the ends differ in sign.
-Bracket expand(Sweep& f, const CalcRange& r) {
-    Bracket b{r.from, r.to, 0.0, 0.0};
+Bracket expand(Sweep& f, double from, double to) {
+    Bracket b{from, to, 0.0, 0.0};
     b.f1 = f(b.x1);
     b.f2 = f(b.x2);
     for (int i = 0; i < EXPANSION_STEPS; ++i) {
@@ -111,21 +111,21 @@ double bisect(Sweep& f, Bracket b, double acc) {
 
 }  // namespace
 
-double Equation::find_root(CalcRange range, int var, WorkMonitor* monitor) {
+double find_root(Equation& eq, int var, double from, double to, double accuracy, WorkMonitor* monitor) {
     // At most a few thousand evaluations: not counted beforehand, but the
     // monitor is told of them and can stop the search.
-    EvaluationMeter meter(*this, monitor, 0);
-    Sweep f(*this, var, &meter);
+    EvaluationMeter meter(eq, monitor, 0);
+    Sweep f(eq, var, &meter);
     // The ends are accepted when strictly within the accuracy, midpoints
     // when at most at it.
-    Bracket b{range.from, range.to, f(range.from), 0.0};
-    if (std::fabs(b.f1) < range.acc) return range.from;
-    b.f2 = f(range.to);
-    if (std::fabs(b.f2) < range.acc) return range.to;
+    Bracket b{from, to, f(from), 0.0};
+    if (std::fabs(b.f1) < accuracy) return from;
+    b.f2 = f(to);
+    if (std::fabs(b.f2) < accuracy) return to;
 
-    if (same_sign(b.f1, b.f2)) b = scan(f, range);
-    if (same_sign(b.f1, b.f2)) b = expand(f, range);
+    if (same_sign(b.f1, b.f2)) b = scan(f, from, to);
+    if (same_sign(b.f1, b.f2)) b = expand(f, from, to);
     // A product of exactly 0 is no sign change, yet it goes on to the
     // bisection from wherever the scan left the bracket.
-    return bisect(f, b, range.acc);
+    return bisect(f, b, accuracy);
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/equation.h"
+#include "engine/integrate.h"
 #include "engine/error.h"
 #include "engine/evaluation_meter.h"
 #include "engine/sweep.h"
@@ -198,11 +198,11 @@ private:
 // value and a pole there is reported. The points are known in advance, so
 // they are evaluated in blocks by one prepared evaluation; the work bound
 // keeps their count far below 2^53, so a point's number is exact as a double.
-IntegralResult Equation::integrate(CalcRange range, int var, WorkMonitor* monitor) {
+IntegralResult integrate(Equation& eq, int var, const CalcRange& range, WorkMonitor* monitor) {
     double n = std::floor(std::fabs(range_width(range)) / (2 * std::fabs(range.step)));
     if (n == 0) n = 1;
-    EvaluationMeter meter(*this, monitor, 2 * n + 1);
-    Sweep f(*this, var, &meter);
+    EvaluationMeter meter(eq, monitor, 2 * n + 1);
+    Sweep f(eq, var, &meter);
     const double h = (range.to - range.from) / (2 * n);
 
     // Weights 1, 4, 2, 4, ..., 2, 4, 1, summed in the order of the points.

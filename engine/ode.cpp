@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/equation.h"
+#include "engine/ode.h"
 #include "engine/error.h"
 #include "engine/evaluation_meter.h"
 #include "engine/prepared_evaluation.h"
@@ -54,16 +54,16 @@ double comparison_steps(double n) {
 // first, whose end state the variables then get back. An evaluation that
 // fails in the second run only (its larger steps go further astray) leaves
 // the estimate infinite instead of failing a solution that was found.
-OdeResult Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor) {
-    OptionalVariable xv(*this, xvar);
-    OptionalVariable yv(*this, yvar);
+OdeResult solve_ode(Equation& eq, int xvar, int yvar, const CalcRange& range, double y0, WorkMonitor* monitor) {
+    OptionalVariable xv(eq, xvar);
+    OptionalVariable yv(eq, yvar);
 
     double n = std::floor(range_width(range) / range.step);
     if (n == 0) n = 1;
     n = std::fabs(n);
     const double m = comparison_steps(n);
-    EvaluationMeter meter(*this, monitor, 4 * (n + m));
-    const PreparedEvaluation evaluate_here(*this);
+    EvaluationMeter meter(eq, monitor, 4 * (n + m));
+    const PreparedEvaluation evaluate_here(eq);
     auto f = [&] {
         const double value = evaluate_here();
         meter.count();
@@ -79,7 +79,7 @@ OdeResult Equation::solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* 
         const double h = (range.to - range.from) / steps;
         const double half = h / 2;
         double x = range.from;
-        RungeKuttaRun r{range.acc, std::fabs(range.acc), range.from};
+        RungeKuttaRun r{y0, std::fabs(y0), range.from};
         for (double i = 0; i < steps; ++i) {
             const double k1 = h * slope(x, r.y);
             const double k2 = h * slope(x + half, r.y + k1 / 2);

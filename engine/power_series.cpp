@@ -148,7 +148,7 @@ void add_numeric_terms(Equation& dest, int var, double a, const std::vector<doub
 }
 
 /// Each coefficient as the symbolic derivative of the one before, put at the point.
-void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
+void add_symbolic_terms(const Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
                         WorkMonitor* monitor, SeriesText& text) {
     SeriesBudget budget;
     TermTidier tidy(dest, parser);
@@ -175,8 +175,8 @@ void add_symbolic_terms(Equation& source, Equation& dest, int var, int terms, do
 
 }  // namespace
 
-void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
-                         SeriesRoute route, WorkMonitor* monitor) {
+std::unique_ptr<Equation> power_series(const Equation& source, int var, int terms, WorkMonitor* monitor,
+                                       SeriesRoute route) {
     const VarRecord* point = var >= 1 ? source.variable_at(var - 1) : nullptr;
     if (point == nullptr) throw error_struct(ERR_UNDEFINED_VAR);
     // Dividing by an infinite factorial would silently give zero terms.
@@ -186,27 +186,26 @@ void expand_power_series(Equation& source, Equation* dest, int var, int terms, E
     // written in the canonical text either.
     if (!std::isfinite(a)) throw error_struct(ERR_ARG_RANGE, SERIES_POINT_TEXT);
 
-    copy_variables(source, *dest);
-    dest->radians = source.radians;
-    EqnTree::delete_subtree(dest->root);
-    dest->root = nullptr;
+    auto series = std::make_unique<Equation>();
+    copy_variables(source, *series);
+    series->radians = source.radians;
+    EqnTree::delete_subtree(series->root);
+    series->root = nullptr;
 
     // Progress is counted in orders done.
     if (monitor != nullptr) monitor->begin(terms);
+    EqnParser parser;
     SeriesText text;
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
-        TermTidier tidy(*dest, parser);
-        add_numeric_terms(*dest, var, a, c, tidy, text);
+        TermTidier tidy(*series, parser);
+        add_numeric_terms(*series, var, a, c, tidy, text);
     } else {
-        add_symbolic_terms(source, *dest, var, terms, a, parser, monitor, text);
+        add_symbolic_terms(source, *series, var, terms, a, parser, monitor, text);
     }
-    dest->tree_changed();
-    parser.retidy_and_print(dest, AngleConstants::folded);
-    text.print_into(*dest, parser);
-}
-
-void Equation::power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor) {
-    expand_power_series(*this, dest, var, terms, parser, SeriesRoute::automatic, monitor);
+    series->tree_changed();
+    parser.retidy_and_print(series.get(), AngleConstants::folded);
+    text.print_into(*series, parser);
+    return series;
 }

@@ -2,7 +2,11 @@
 // The power series of an equation, with the choice of how its coefficients
 // are found.
 
+#include <memory>
+
 #include "engine/equation.h"
+
+class WorkMonitor;
 
 /// The most terms a series can have: the coefficient of order k is divided
 /// by k!, and 171! is beyond the doubles.
@@ -18,10 +22,12 @@ enum class SeriesRoute {
     symbolic,
 };
 
-/// Builds in dest the expansion of source in variable `var` about the
-/// variable's value with `terms` terms (at most MAX_SERIES_TERMS), tidied,
-/// with its text in ascending powers of (x - a) (what
-/// Equation::power_series does, with the route chosen). The monitor, when
-/// given, counts the orders done and can stop the expansion between them.
-void expand_power_series(Equation& source, Equation* dest, int var, int terms, EqnParser& parser,
-                         SeriesRoute route, WorkMonitor* monitor = nullptr);
+/// A new equation holding the expansion of `source` in its variable number
+/// `var` about that variable's value with `terms` terms (at most
+/// MAX_SERIES_TERMS): tidied, with the source's variables and unit, and its
+/// text in ascending powers of (x - a). The monitor, when given, counts the
+/// orders done and can stop the expansion between them (ErrorCode 0 is
+/// thrown then). The route is a test's choice; the program takes the
+/// automatic one.
+std::unique_ptr<Equation> power_series(const Equation& source, int var, int terms, WorkMonitor* monitor = nullptr,
+                                       SeriesRoute route = SeriesRoute::automatic);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/derivative.h"
 #include "engine/display_text.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
@@ -305,10 +306,8 @@ void exercise(EqnParser& parser, Equation& eq) {
     try_evaluate(eq, value);
     check_simplify(parser, eq);
     for (int v = 1; v <= eq.variable_count() && v <= 3; ++v) {
-        Equation derivative;
         try {
-            eq.differentiate(&derivative, v, parser);
-            try_evaluate(derivative, value);
+            try_evaluate(*differentiate(eq, v), value);
         } catch (const error_struct&) {
         }
     }

@@ -15,6 +15,8 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
+#include "engine/integrate.h"
+#include "engine/ode.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::variable_number;
@@ -92,7 +94,7 @@ TEST_F(CalculusEstimate, IntegralsSayWhenTheyMayBeWrong) {
         SCOPED_TRACE(std::string(row.source) + " from " + std::to_string(row.range.from) + " to " +
                      std::to_string(row.range.to) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        const IntegralResult r = eq->integrate(row.range, 1);
+        const IntegralResult r = integrate(*eq, 1, row.range);
         EXPECT_EQ(r.may_be_wrong(), row.doubtful) << "estimate " << r.error_estimate << ", scale " << r.scale;
         if (!row.doubtful) expect_estimate_near(r.error_estimate, std::fabs(r.value - row.exact), r.scale);
     }
@@ -103,7 +105,7 @@ TEST_F(CalculusEstimate, IntegralsSayWhenTheyMayBeWrong) {
 // largest at 1.57.
 TEST_F(CalculusEstimate, IntegralOfTanAcrossItsPoleKeepsItsValue) {
     EquationPtr eq = parse("tan(x)");
-    const IntegralResult r = eq->integrate({0, 3, 0.01, 0}, 1);
+    const IntegralResult r = integrate(*eq, 1, {0, 3, 0.01, 0});
     EXPECT_NEAR(r.value, 16.534506, 5e-7);
     EXPECT_EQ(r.intervals, 300);
     EXPECT_NEAR(r.step_used, 0.01, 1e-15);
@@ -120,7 +122,7 @@ TEST_F(CalculusEstimate, CubicsHaveNoEstimatedError) {
     EquationPtr eq = parse("x^3 - 2*x^2 + 3");
     for (int n = 2; n <= 40; ++n) {
         SCOPED_TRACE(n);
-        const IntegralResult r = eq->integrate({-1, 2, 3.0 / (2 * n), 0}, 1);
+        const IntegralResult r = integrate(*eq, 1, {-1, 2, 3.0 / (2 * n), 0});
         ASSERT_EQ(r.intervals, 2 * n);
         EXPECT_NEAR(r.value, 6.75, 1e-12);
         EXPECT_LT(r.error_estimate, 1e-13 * r.scale);
@@ -135,7 +137,7 @@ TEST_F(CalculusEstimate, EstimateFollowsTheErrorForEveryNumberOfPanels) {
     const double exact = std::exp(1.0) - 1;
     for (int n = 2; n <= 30; ++n) {
         SCOPED_TRACE(n);
-        const IntegralResult r = eq->integrate({0, 1, 1.0 / (2 * n), 0}, 1);
+        const IntegralResult r = integrate(*eq, 1, {0, 1, 1.0 / (2 * n), 0});
         ASSERT_EQ(r.intervals, 2 * n);
         const double real_error = std::fabs(r.value - exact);
         EXPECT_GT(r.error_estimate, real_error / 2);
@@ -145,7 +147,7 @@ TEST_F(CalculusEstimate, EstimateFollowsTheErrorForEveryNumberOfPanels) {
 
 TEST_F(CalculusEstimate, TwoIntervalsGiveNoEstimate) {
     EquationPtr eq = parse("1/(x-0.3)");
-    const IntegralResult r = eq->integrate({0, 1, 0.3, 0}, 1);
+    const IntegralResult r = integrate(*eq, 1, {0, 1, 0.3, 0});
     EXPECT_EQ(r.intervals, 2);
     EXPECT_NEAR(r.step_used, 0.5, 1e-15);
     EXPECT_TRUE(std::isnan(r.error_estimate));
@@ -170,7 +172,7 @@ TEST_F(CalculusEstimate, RandomInteriorPolesAreFlagged) {
         EquationPtr eq = parse(shapes[i % 5]);
         engine_test::set_variable(*eq, "c", pole);
         try {
-            const IntegralResult r = eq->integrate({from, to, step, 0}, variable_number(*eq, "x"));
+            const IntegralResult r = integrate(*eq, variable_number(*eq, "x"), {from, to, step, 0});
             ++tried;
             if (r.may_be_wrong()) ++flagged;
             else ADD_FAILURE() << shapes[i % 5] << " c = " << pole << " on [" << from << ", " << to << "] step " << step
@@ -184,42 +186,43 @@ TEST_F(CalculusEstimate, RandomInteriorPolesAreFlagged) {
 
 struct OdeRow {
     const char* source;
-    CalcRange range;  // acc is the initial y
+    CalcRange range;
+    double y0;        // y at the start of the range
     double exact;     // y at the end, from the closed form; NaN where there is none
     bool doubtful;
 };
 
 TEST_F(CalculusEstimate, OdeSolutionsSayWhenTheyMayBeWrong) {
     const std::vector<OdeRow> rows = {
-        {"y", {0, 1, 0.1, 1}, std::exp(1.0), false},
-        {"y", {-1, 1, 0.1, 1}, std::exp(2.0), false},
-        {"-2*x*y", {0, 2, 0.1, 1}, std::exp(-4.0), false},
-        {"cos(x)", {0, 3, 0.1, 0}, std::sin(3.0), false},
-        {"x*y", {0, 1, 0.1, 1}, std::exp(0.5), false},
+        {"y", {0, 1, 0.1, 0}, 1, std::exp(1.0), false},
+        {"y", {-1, 1, 0.1, 0}, 1, std::exp(2.0), false},
+        {"-2*x*y", {0, 2, 0.1, 0}, 1, std::exp(-4.0), false},
+        {"cos(x)", {0, 3, 0.1, 0}, 0, std::sin(3.0), false},
+        {"x*y", {0, 1, 0.1, 0}, 1, std::exp(0.5), false},
         // y = 1.5 e^-x + (sin x - cos x)/2
-        {"sin(x) - y", {0, 5, 0.1, 1}, 1.5 * std::exp(-5.0) + (std::sin(5.0) - std::cos(5.0)) / 2, false},
+        {"sin(x) - y", {0, 5, 0.1, 0}, 1, 1.5 * std::exp(-5.0) + (std::sin(5.0) - std::cos(5.0)) / 2, false},
         // y = 1/(1 - x), five steps: the check runs three.
-        {"y^2", {0, 0.5, 0.1, 1}, 2, false},
-        {"1/(1+x^2)", {-1, 1, 0.1, 0}, PI_VALUE / 2, false},
-        {"sin(10*x)", {0, 3, 0.1, 0}, (1 - std::cos(30.0)) / 10, false},
+        {"y^2", {0, 0.5, 0.1, 0}, 1, 2, false},
+        {"1/(1+x^2)", {-1, 1, 0.1, 0}, 0, PI_VALUE / 2, false},
+        {"sin(10*x)", {0, 3, 0.1, 0}, 0, (1 - std::cos(30.0)) / 10, false},
         // Decays fast but stays stable at this step: the error is small
         // beside y(0) = 1.
-        {"-10*y", {0, 1, 0.1, 1}, std::exp(-10.0), false},
+        {"-10*y", {0, 1, 0.1, 0}, 1, std::exp(-10.0), false},
         // Through the pole of tan x at pi/2.
-        {"tan(x)", {0, 3, 0.1, 0}, NO_VALUE, true},
-        {"tan(x)", {0, 3, 0.01, 0}, NO_VALUE, true},
+        {"tan(x)", {0, 3, 0.1, 0}, 0, NO_VALUE, true},
+        {"tan(x)", {0, 3, 0.01, 0}, 0, NO_VALUE, true},
         // Stiff: RK4 is unstable at this step and grows to 2.45E+246
         // where y = e^-1000x is about 5E-435.
-        {"-1000*y", {0, 1, 0.01, 1}, NO_VALUE, true},
-        {"-50*y", {0, 1, 0.1, 1}, NO_VALUE, true},
+        {"-1000*y", {0, 1, 0.01, 0}, 1, NO_VALUE, true},
+        {"-50*y", {0, 1, 0.1, 0}, 1, NO_VALUE, true},
         // y = 1/(1 - x) is 100 at 0.99; RK4 gives about 50.
-        {"y^2", {0, 0.99, 0.1, 1}, 100, true},
+        {"y^2", {0, 0.99, 0.1, 0}, 1, 100, true},
     };
     for (const OdeRow& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " from " + std::to_string(row.range.from) + " to " +
                      std::to_string(row.range.to) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        const OdeResult r = eq->solve_ode(row.range, variable_number(*eq, "x"), variable_number(*eq, "y"));
+        const OdeResult r = solve_ode(*eq, variable_number(*eq, "x"), variable_number(*eq, "y"), row.range, row.y0);
         EXPECT_EQ(r.may_be_wrong(), row.doubtful) << "estimate " << r.error_estimate << ", scale " << r.scale;
         if (!row.doubtful) expect_estimate_near(r.error_estimate, std::fabs(r.value - row.exact), r.scale);
     }
@@ -227,7 +230,7 @@ TEST_F(CalculusEstimate, OdeSolutionsSayWhenTheyMayBeWrong) {
 
 TEST_F(CalculusEstimate, StiffOdeKeepsItsValueAndNamesWhereItGrew) {
     EquationPtr eq = parse("-1000*y");
-    const OdeResult r = eq->solve_ode({0, 1, 0.01, 1}, 0, 1);
+    const OdeResult r = solve_ode(*eq, 0, 1, {0, 1, 0.01, 0}, 1);
     EXPECT_NEAR(r.value / 2.4507494e246, 1, 1e-7);
     EXPECT_EQ(r.steps, 100);
     EXPECT_EQ(r.scale, std::fabs(r.value));
@@ -244,11 +247,11 @@ TEST_F(CalculusEstimate, OdeCheckLeavesTheVariablesAsTheSolutionDid) {
     // y' = x + y, y(0) = 1 has y = 2e^x - x - 1; two steps of 0.5, the last
     // stage at x = 1 and y = y(0.5) + k3 of the second step.
     const double h = 0.5;
-    const double y_half = eq->solve_ode({0, 0.5, h, 1}, x, y).value;
+    const double y_half = solve_ode(*eq, x, y, {0, 0.5, h, 0}, 1).value;
     const double k1 = h * (0.5 + y_half);
     const double k2 = h * (0.75 + y_half + k1 / 2);
     const double k3 = h * (0.75 + y_half + k2 / 2);
-    eq->solve_ode({0, 1, h, 1}, x, y);
+    solve_ode(*eq, x, y, {0, 1, h, 0}, 1);
     EXPECT_NEAR(eq->variable_value(x), 1.0, 1e-12);
     EXPECT_NEAR(eq->variable_value(y), y_half + k3, 1e-12);
 }
@@ -259,7 +262,7 @@ TEST_F(CalculusEstimate, OdeCheckThatFailsMakesTheSolutionDoubtful) {
     // Three steps of 1/3 have their stages at multiples of 1/6; the check's
     // two steps of 0.5 have one at 0.25, where dy/dx = 1/(x - 0.25) fails.
     EquationPtr eq = parse("1/(x-0.25)");
-    const OdeResult r = eq->solve_ode({0, 1, 0.3, 0}, 1, 0);
+    const OdeResult r = solve_ode(*eq, 1, 0, {0, 1, 0.3, 0}, 0);
     EXPECT_EQ(r.steps, 3);
     EXPECT_TRUE(std::isfinite(r.value));
     EXPECT_TRUE(std::isinf(r.error_estimate));

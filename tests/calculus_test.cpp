@@ -17,6 +17,10 @@
 #include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/find_root.h"
+#include "engine/integrate.h"
+#include "engine/ode.h"
+#include "engine/power_series.h"
 #include "engine/work_monitor.h"
 #include "tests/engine_test_support.h"
 
@@ -50,15 +54,13 @@ protected:
     EquationPtr parse(const std::string& text) { return EquationPtr(parser.parse(text.c_str())); }
 
     EquationPtr derive(Equation& eq, const char* var) {
-        auto dest = std::make_unique<Equation>();
-        eq.differentiate(dest.get(), variable_number(eq, var), parser);
+        EquationPtr dest = differentiate(eq, variable_number(eq, var));
         return dest;
     }
 
     EquationPtr series(Equation& eq, const char* var, double about, int terms) {
         set_variable_if_present(eq, var, about);
-        auto dest = std::make_unique<Equation>();
-        eq.power_series(dest.get(), variable_number(eq, var), terms, parser);
+        EquationPtr dest = power_series(eq, variable_number(eq, var), terms);
         return dest;
     }
 };
@@ -223,8 +225,7 @@ TEST_F(Calculus, DerivativeRefusesNodesWithoutRule) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
-        auto dest = std::make_unique<Equation>();
-        auto e = catch_error([&] { eq->differentiate(dest.get(), variable_number(*eq, row.var), parser); });
+        auto e = catch_error([&] { differentiate(*eq, variable_number(*eq, row.var)); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
         EXPECT_EQ(e->text.value_or(""), row.text);
@@ -315,8 +316,7 @@ TEST_F(Calculus, DerivativeOfLongProductChainStopsAtTheLimit) {
         SCOPED_TRACE(factors);
         EquationPtr huge = parse(repeat_joined("x", "*", factors));
         const auto start = std::chrono::steady_clock::now();
-        auto dest = std::make_unique<Equation>();
-        auto e = catch_error([&] { huge->differentiate(dest.get(), 1, parser); });
+        auto e = catch_error([&] { differentiate(*huge, 1); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
@@ -349,8 +349,7 @@ TEST_F(Calculus, DerivativeOfDeepNesting) {
     for (int i = 0; i < depth; ++i) nest += "sin(";
     nest += "x" + std::string(depth, ')');
     EquationPtr deep = parse(nest);
-    auto dest = std::make_unique<Equation>();
-    auto e = catch_error([&] { deep->differentiate(dest.get(), 1, parser); });
+    auto e = catch_error([&] { differentiate(*deep, 1); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
     EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
@@ -388,32 +387,32 @@ TEST_F(Calculus, IntegrateUsesTheStepThatDividesTheRange) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        const double result = eq->integrate(row.range, 1).value;
+        const double result = integrate(*eq, 1, row.range).value;
         EXPECT_NEAR(result, simpson(row.f, row.range.from, row.range.to, row.n), 1e-12);
         EXPECT_EQ(eq->variable_value(1), row.range.to);
     }
     EquationPtr square_eq = parse("x^2");
-    EXPECT_NEAR(square_eq->integrate({0, 3, 0.5, 0}, 1).value, 9.0, 1e-12);
+    EXPECT_NEAR(integrate(*square_eq, 1, {0, 3, 0.5, 0}).value, 9.0, 1e-12);
 }
 
 TEST_F(Calculus, IntegrateAgreesWithAntiderivative) {
     EquationPtr eq = parse("sin(x) + y");
     set_variable_if_present(*eq, "y", 0.5);
-    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, variable_number(*eq, "x")).value, 2.0 + 0.5 * PI_VALUE, 1e-8);
+    EXPECT_NEAR(integrate(*eq, variable_number(*eq, "x"), {0, PI_VALUE, 0.01, 0}).value, 2.0 + 0.5 * PI_VALUE, 1e-8);
 }
 
 TEST_F(Calculus, IntegrateErrors) {
     EquationPtr eq = parse("x^2");
     for (int var : {0, 2, -1}) {
         SCOPED_TRACE(var);
-        auto e = catch_error([&] { eq->integrate({0, 1, 0.1, 0}, var); });
+        auto e = catch_error([&] { integrate(*eq, var, {0, 1, 0.1, 0}); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_UNDEFINED_VAR);
         EXPECT_FALSE(e->text.has_value());
     }
     // Points -1, -0.5, 0: the evaluation at 0 fails and x keeps that point.
     EquationPtr reciprocal = parse("1/x");
-    auto e = catch_error([&] { reciprocal->integrate({-1, 1, 0.5, 0}, 1); });
+    auto e = catch_error([&] { integrate(*reciprocal, 1, {-1, 1, 0.5, 0}); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(reciprocal->variable_value(1), 0.0);
@@ -426,7 +425,7 @@ TEST_F(Calculus, IntegrateReportsAPoleOnAGridPoint) {
     EquationPtr eq = parse("1/x");
     for (double step : {0.1, 0.3, 0.05, 0.2, 1.0 / 3, 0.01}) {
         SCOPED_TRACE(step);
-        auto e = catch_error([&] { eq->integrate({-1, 1, step, 0}, 1); });
+        auto e = catch_error([&] { integrate(*eq, 1, {-1, 1, step, 0}); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
         EXPECT_EQ(eq->variable_value(1), 0.0);
@@ -454,7 +453,7 @@ TEST_F(Calculus, IntegrateGivesTheSignedIntegralInEitherDirection) {
         SCOPED_TRACE(std::string(row.source) + " from " + std::to_string(row.range.from) + " to " +
                      std::to_string(row.range.to) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        EXPECT_NEAR(eq->integrate(row.range, 1).value, row.expected, 1e-12);
+        EXPECT_NEAR(integrate(*eq, 1, row.range).value, row.expected, 1e-12);
         EXPECT_EQ(eq->variable_value(1), row.range.to);
     }
 }
@@ -472,15 +471,15 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
         const char* name;
         std::function<void()> call;
     } cases[] = {
-        {"Simpson, step 1E-12", [&] { eq->integrate({0, 1, 1e-12, 0}, 1); }},
-        {"Simpson, step 0", [&] { eq->integrate({0, 1, 0, 0}, 1); }},
-        {"Simpson, step NaN", [&] { eq->integrate({0, 1, nan, 0}, 1); }},
+        {"Simpson, step 1E-12", [&] { integrate(*eq, 1, {0, 1, 1e-12, 0}); }},
+        {"Simpson, step 0", [&] { integrate(*eq, 1, {0, 1, 0, 0}); }},
+        {"Simpson, step NaN", [&] { integrate(*eq, 1, {0, 1, nan, 0}); }},
         // 2E7 evaluations of 1000 terms: the old bound on evaluations let
         // this run for two minutes.
-        {"Simpson, long equation", [&] { long_sum->integrate({0, 1, 1.0 / 2e7, 0}, 1); }},
-        {"RK4, step 1E-12", [&] { eq->solve_ode({0, 1, 1e-12, 1}, 1, 0); }},
-        {"RK4, step 0", [&] { eq->solve_ode({0, 1, 0, 1}, 1, 0); }},
-        {"RK4, long equation", [&] { long_sum->solve_ode({0, 1, 1.0 / 5e6, 1}, 1, 0); }},
+        {"Simpson, long equation", [&] { integrate(*long_sum, 1, {0, 1, 1.0 / 2e7, 0}); }},
+        {"RK4, step 1E-12", [&] { solve_ode(*eq, 1, 0, {0, 1, 1e-12, 0}, 1); }},
+        {"RK4, step 0", [&] { solve_ode(*eq, 1, 0, {0, 1, 0, 0}, 1); }},
+        {"RK4, long equation", [&] { solve_ode(*long_sum, 1, 0, {0, 1, 1.0 / 5e6, 0}, 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -502,10 +501,10 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
         std::function<void()> call;
         const char* text;
     } overflows[] = {
-        {"Simpson, range too wide", [&] { x->integrate({-1e308, 1e308, 1e307, 0}, 1); }, RANGE_TOO_WIDE_TEXT},
-        {"RK4, range too wide", [&] { x->solve_ode({-1e308, 1e308, 1e308, 0}, 1, 0); }, RANGE_TOO_WIDE_TEXT},
-        {"Simpson, integral too large", [&] { x->integrate({0, 1e300, 1e299, 0}, 1); }, RESULT_TOO_LARGE_TEXT},
-        {"RK4, solution too large", [&] { x->solve_ode({0, 1e300, 1e298, 0}, 1, 0); }, RESULT_TOO_LARGE_TEXT},
+        {"Simpson, range too wide", [&] { integrate(*x, 1, {-1e308, 1e308, 1e307, 0}); }, RANGE_TOO_WIDE_TEXT},
+        {"RK4, range too wide", [&] { solve_ode(*x, 1, 0, {-1e308, 1e308, 1e308, 0}, 0); }, RANGE_TOO_WIDE_TEXT},
+        {"Simpson, integral too large", [&] { integrate(*x, 1, {0, 1e300, 1e299, 0}); }, RESULT_TOO_LARGE_TEXT},
+        {"RK4, solution too large", [&] { solve_ode(*x, 1, 0, {0, 1e300, 1e298, 0}, 0); }, RESULT_TOO_LARGE_TEXT},
     };
     for (const auto& c : overflows) {
         SCOPED_TRACE(c.name);
@@ -517,7 +516,7 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
     // A short equation may take many evaluations: 2E7 of x^2 are well
     // within the bound and run.
     EXPECT_LT(method_work(2e7, eq->evaluation_size()), MAX_METHOD_WORK);
-    EXPECT_NEAR(eq->integrate({0, 1, 1.0 / (2e7 - 1), 0}, 1).value, 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(integrate(*eq, 1, {0, 1, 1.0 / (2e7 - 1), 0}).value, 1.0 / 3.0, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -544,7 +543,7 @@ TEST_F(Calculus, FindRootTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
-        const double root = eq->find_root(row.range, 1);
+        const double root = find_root(*eq, 1, row.range.from, row.range.to, row.range.acc);
         EXPECT_NEAR(root, row.near, row.tolerance);
         EXPECT_EQ(eq->variable_value(1), root);
         EXPECT_LE(std::fabs(eq->evaluate()), row.range.acc);
@@ -569,7 +568,7 @@ TEST_F(Calculus, FindRootReportsWhenThereIsNoRoot) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
         const auto start = std::chrono::steady_clock::now();
-        auto e = catch_error([&] { eq->find_root(row.range, 1); });
+        auto e = catch_error([&] { find_root(*eq, 1, row.range.from, row.range.to, row.range.acc); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_NO_ROOT);
@@ -595,7 +594,7 @@ TEST_F(Calculus, FindRootSaysWhenTheAccuracyCannotBeReached) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);
         EquationPtr eq = parse(row.source);
-        auto e = catch_error([&] { eq->find_root(row.range, 1); });
+        auto e = catch_error([&] { find_root(*eq, 1, row.range.from, row.range.to, row.range.acc); });
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, ERR_PRECISION);
         const double best = eq->variable_value(1);
@@ -609,7 +608,7 @@ TEST_F(Calculus, FindRootSaysWhenTheAccuracyCannotBeReached) {
 
 TEST_F(Calculus, FindRootPassesEvaluationErrorsOn) {
     EquationPtr eq = parse("ln(x)");
-    auto e = catch_error([&] { eq->find_root({-1, 2, 0, 1e-6}, 1); });
+    auto e = catch_error([&] { find_root(*eq, 1, -1, 2, 1e-6); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_ARG_RANGE);
     EXPECT_EQ(e->text.value_or(""), "ln ");
@@ -628,30 +627,31 @@ TEST_F(Calculus, SolveOdeTable) {
         const char* source;
         const char* x;  // "" for none
         const char* y;
-        CalcRange range;  // acc is the initial y
+        CalcRange range;
+        double y0;  // y at the start of the range
         double expected;
     };
     const std::vector<Row> rows = {
-        {"y", "x", "y", {0, 1, 0.1, 1}, rk4_growth(0.1, 10)},
-        {"y", "", "y", {0, 1, 0.1, 1}, rk4_growth(0.1, 10)},
+        {"y", "x", "y", {0, 1, 0.1, 0}, 1, rk4_growth(0.1, 10)},
+        {"y", "", "y", {0, 1, 0.1, 0}, 1, rk4_growth(0.1, 10)},
         // A step larger than the range makes one step across it.
-        {"y", "", "y", {0, 1, 2, 1}, rk4_growth(1, 1)},
+        {"y", "", "y", {0, 1, 2, 0}, 1, rk4_growth(1, 1)},
         // Exact for a slope in x alone: three steps of 1/3.
-        {"x", "x", "y", {0, 1, 0.3, 0}, 0.5},
-        {"x^2", "x", "", {0, 1, 0.1, 0}, 1.0 / 3},
-        {"x*y", "x", "y", {0, 1, 0.01, 1}, std::exp(0.5)},
+        {"x", "x", "y", {0, 1, 0.3, 0}, 0, 0.5},
+        {"x^2", "x", "", {0, 1, 0.1, 0}, 0, 1.0 / 3},
+        {"x*y", "x", "y", {0, 1, 0.01, 0}, 1, std::exp(0.5)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " x=" + row.x + " y=" + row.y);
         EquationPtr eq = parse(row.source);
-        const double result = eq->solve_ode(row.range, variable_number(*eq, row.x), variable_number(*eq, row.y)).value;
+        const double result = solve_ode(*eq, variable_number(*eq, row.x), variable_number(*eq, row.y), row.range, row.y0).value;
         EXPECT_NEAR(result, row.expected, 1e-9);
     }
 }
 
 TEST_F(Calculus, SolveOdeExponentialFallsJustBelowE) {
     EquationPtr eq = parse("y");
-    const double y = eq->solve_ode({0, 1, 0.1, 1}, 0, 1).value;
+    const double y = solve_ode(*eq, 0, 1, {0, 1, 0.1, 0}, 1).value;
     EXPECT_GT(std::exp(1.0) - y, 1.5e-6);
     EXPECT_LT(std::exp(1.0) - y, 2.5e-6);
 }
@@ -660,7 +660,7 @@ TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
     EquationPtr eq = parse("x + y");
     const int x = variable_number(*eq, "x");
     const int y = variable_number(*eq, "y");
-    const double result = eq->solve_ode({0, 1, 0.5, 1}, x, y).value;
+    const double result = solve_ode(*eq, x, y, {0, 1, 0.5, 0}, 1).value;
     // The variables hold the fourth stage of the last step, not the result.
     EXPECT_NEAR(eq->variable_value(x), 1.0, 1e-12);
     EXPECT_NE(eq->variable_value(y), result);
@@ -671,17 +671,17 @@ TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
 TEST_F(Calculus, SolveOdeSameVariableForXAndYKeepsY) {
     // x is written first, then y over it, so "x" acts as dy/dx = y.
     EquationPtr eq = parse("x");
-    EXPECT_NEAR(eq->solve_ode({0, 1, 0.1, 1}, 1, 1).value, std::exp(1.0), 3e-6);
+    EXPECT_NEAR(solve_ode(*eq, 1, 1, {0, 1, 0.1, 0}, 1).value, std::exp(1.0), 3e-6);
 }
 
 TEST_F(Calculus, SolveOdeErrors) {
     EquationPtr eq = parse("1/x");
-    auto e = catch_error([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 0); });
+    auto e = catch_error([&] { solve_ode(*eq, 1, 0, {0, 1, 0.1, 0}, 1); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(eq->variable_value(1), 0.0);
 
-    auto undefined = catch_error([&] { eq->solve_ode({0, 1, 0.1, 1}, 1, 5); });
+    auto undefined = catch_error([&] { solve_ode(*eq, 1, 5, {0, 1, 0.1, 0}, 1); });
     ASSERT_TRUE(undefined.has_value());
     EXPECT_EQ(undefined->code, ERR_UNDEFINED_VAR);
 }
@@ -873,9 +873,8 @@ TEST_F(Calculus, SeriesErrors) {
         SCOPED_TRACE(row.source.substr(0, 40) + " terms " + std::to_string(row.terms));
         EquationPtr eq = parse(row.source);
         if (row.var == 1) set_variable_if_present(*eq, "x", row.about);
-        auto dest = std::make_unique<Equation>();
         const auto start = std::chrono::steady_clock::now();
-        auto e = catch_error([&] { eq->power_series(dest.get(), row.var, row.terms, parser); });
+        auto e = catch_error([&] { power_series(*eq, row.var, row.terms); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->code, row.code);

@@ -11,6 +11,10 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/find_root.h"
+#include "engine/integrate.h"
+#include "engine/ode.h"
+#include "engine/power_series.h"
 
 namespace {
 
@@ -194,12 +198,12 @@ TEST(ExtremeInput, CalculusAtItsLimits) {
         std::function<void()> call;
         int expected_code;
     } cases[] = {
-        {"a power series of 200 terms", [&] { Equation s; exp_x->power_series(&s, 1, 200, parser); }, ERR_VALUE_RANGE},
-        {"a power series of 171 terms", [&] { Equation s; exp_x->power_series(&s, 1, 171, parser); }, -1},
-        {"a root of tan x around pi/2", [&] { tan_x->find_root({1, 2, 0.1, 1e-6}, 1); }, ERR_NO_ROOT},
-        {"bisection to an accuracy of 1E-300", [&] { square->find_root({0, 2, 0.1, 1e-300}, 1); }, ERR_PRECISION},
-        {"Simpson with a step of 1E-12 over [0, 1]", [&] { square->integrate({0, 1, 1e-12, 0}, 1); }, ERR_PRECISION},
-        {"RK4 with a step of 1E-12 over [0, 1]", [&] { exp_x->solve_ode({0, 1, 1e-12, 1}, 1, 0); }, ERR_PRECISION},
+        {"a power series of 200 terms", [&] { power_series(*exp_x, 1, 200); }, ERR_VALUE_RANGE},
+        {"a power series of 171 terms", [&] { power_series(*exp_x, 1, 171); }, -1},
+        {"a root of tan x around pi/2", [&] { find_root(*tan_x, 1, 1, 2, 1e-6); }, ERR_NO_ROOT},
+        {"bisection to an accuracy of 1E-300", [&] { find_root(*square, 1, 0, 2, 1e-300); }, ERR_PRECISION},
+        {"Simpson with a step of 1E-12 over [0, 1]", [&] { integrate(*square, 1, {0, 1, 1e-12, 0}); }, ERR_PRECISION},
+        {"RK4 with a step of 1E-12 over [0, 1]", [&] { solve_ode(*exp_x, 1, 0, {0, 1, 1e-12, 0}, 1); }, ERR_PRECISION},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

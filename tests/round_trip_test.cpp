@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
+#include "engine/power_series.h"
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 
@@ -225,9 +227,9 @@ TEST(RoundTrip, SeriesAboutAnyPointReadsBackOrIsRefused) {
         for (auto& record : source->variables) record->value = values[rng() % value_count];
         const double point = source->variables[0]->value;
         const int terms = 1 + static_cast<int>(rng() % 4);
-        auto dest = std::make_unique<Equation>();
+        std::unique_ptr<Equation> dest;
         try {
-            source->power_series(dest.get(), 1, terms, parser);
+            dest = power_series(*source, 1, terms);
         } catch (const error_struct& e) {
             if (!std::isfinite(point)) {
                 EXPECT_EQ(e.code, ERR_ARG_RANGE);
@@ -399,12 +401,9 @@ TEST(RoundTrip, RecordedVariableOrderIsTheOrderAParseOfTheTextCreates) {
         check(*eq);
         if (i % 10 != 0) continue;
         try {
-            Equation derivative;
-            eq->differentiate(&derivative, 1, parser);
-            check(derivative);
-            Equation series;
-            eq->power_series(&series, 1, 3, parser);
-            check(series);
+            check(*differentiate(*eq, 1));
+            const std::unique_ptr<Equation> series = power_series(*eq, 1, 3);
+            check(*series);
         } catch (const error_struct&) {
         }
     }

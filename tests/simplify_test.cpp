@@ -35,8 +35,7 @@ std::unique_ptr<Equation> simplified(EqnParser& parser, const char* text) {
 std::unique_ptr<Equation> derivative_of(EqnParser& parser, const char* text, int times) {
     auto eq = parse(parser, text);
     for (int i = 0; i < times; ++i) {
-        auto d = std::make_unique<Equation>();
-        eq->differentiate(d.get(), engine_test::variable_number(*eq, "x"), parser);
+        auto d = differentiate(*eq, engine_test::variable_number(*eq, "x"));
         simplify_and_print(parser, *d);
         eq = std::move(d);
     }

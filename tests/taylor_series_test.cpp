@@ -195,8 +195,7 @@ protected:
         auto eq = engine_test::parse(parser, text);
         eq->radians = radians;
         engine_test::set_variable(*eq, "x", a);
-        e.dest = std::make_unique<Equation>();
-        eq->power_series(e.dest.get(), 1, terms, parser);
+        e.dest = power_series(*eq, 1, terms);
         const auto read = PolynomialReader(a, terms, radians).read(e.dest->root);
         if (!read) ADD_FAILURE() << "not a polynomial: " << e.dest->text;
         else e.coefficients = *read;
@@ -305,15 +304,15 @@ struct Outcome {
     bool one_number = false;  ///< the series is a single number
 };
 
-Outcome run_series(EqnParser& parser, Equation& eq, double a, int terms, SeriesRoute route) {
+Outcome run_series(Equation& eq, double a, int terms, SeriesRoute route) {
     Outcome out;
     eq.variable_at(0)->value = a;
-    Equation dest;
-    out.error = catch_error([&] { expand_power_series(eq, &dest, 1, terms, parser, route); });
+    std::unique_ptr<Equation> dest;
+    out.error = catch_error([&] { dest = power_series(eq, 1, terms, nullptr, route); });
     if (!out.error) {
-        out.coefficients = PolynomialReader(a, terms, eq.radians).read(dest.root);
-        out.text = dest.text;
-        out.one_number = dest.root != nullptr && dest.root->type == NT_NUMBER;
+        out.coefficients = PolynomialReader(a, terms, eq.radians).read(dest->root);
+        out.text = dest->text;
+        out.one_number = dest->root != nullptr && dest->root->type == NT_NUMBER;
     }
     return out;
 }
@@ -365,8 +364,7 @@ TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
         SCOPED_TRACE(row.source);
         auto eq = engine_test::parse(parser, row.source);
         eq->variables[0]->value = row.a;
-        auto series = std::make_unique<Equation>();
-        eq->power_series(series.get(), 1, row.terms, parser);
+        auto series = power_series(*eq, 1, row.terms);
         const std::string& text = series->text;
         if (row.text != nullptr) {
             EXPECT_EQ(text, row.text);
@@ -437,8 +435,8 @@ TEST_F(TaylorSeries, ErrorsAgreeWithSymbolicRoute) {
                      std::to_string(row.terms) + " terms");
         auto eq = engine_test::parse(parser, row.text);
         ASSERT_TRUE(taylor_applicable(eq->root, 1));
-        const Outcome taylor = run_series(parser, *eq, row.about, row.terms, SeriesRoute::automatic);
-        const Outcome symbolic = run_series(parser, *eq, row.about, row.terms, SeriesRoute::symbolic);
+        const Outcome taylor = run_series(*eq, row.about, row.terms, SeriesRoute::automatic);
+        const Outcome symbolic = run_series(*eq, row.about, row.terms, SeriesRoute::symbolic);
         EXPECT_EQ(describe(taylor.error), describe(symbolic.error));
         if (row.code < 0) {
             EXPECT_FALSE(taylor.error.has_value()) << describe(taylor.error);
@@ -505,7 +503,7 @@ TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
         if (!taylor_applicable(eq->root, 1)) continue;
         const bool unfolded_constant = holds_unfolded_constant(*eq);
         for (double a : points) {
-            const Outcome value = run_series(parser, *eq, a, 1, SeriesRoute::symbolic);
+            const Outcome value = run_series(*eq, a, 1, SeriesRoute::symbolic);
             // With a constant kept as a node a value error may stand in an
             // unfolded part, so the symbolic route can meet another error
             // first, and the symbolic derivative of such a constant can
@@ -513,10 +511,10 @@ TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
             const bool folds = !unfolded_constant && (value.error.has_value() || value.one_number);
             if (!folds) ++unfolded;
             for (int terms : term_counts) {
-                const Outcome symbolic = run_series(parser, *eq, a, terms, SeriesRoute::symbolic);
+                const Outcome symbolic = run_series(*eq, a, terms, SeriesRoute::symbolic);
                 // Only where the symbolic route finishes.
                 if (symbolic.error && symbolic.error->text == std::string(TOO_LARGE_TEXT)) continue;
-                const Outcome taylor = run_series(parser, *eq, a, terms, SeriesRoute::automatic);
+                const Outcome taylor = run_series(*eq, a, terms, SeriesRoute::automatic);
                 const std::string where =
                     eq->text + " about " + std::to_string(a) + ", " + std::to_string(terms) + " terms";
                 if (!folds && taylor.error) {

@@ -11,6 +11,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/integrate.h"
 #include "tests/engine_test_support.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(SpecialValues, IntegralOfAVeryHighOrderBesselIsANumber) {
     EqnParser parser;
     auto eq = parse(parser, "bessj(99999, x)");
     double value = -1.0;
-    const auto error = catch_error([&] { value = eq->integrate({0, 1, 0.05, 0}, 1).value; });
+    const auto error = catch_error([&] { value = integrate(*eq, 1, {0, 1, 0.05, 0}).value; });
     ASSERT_FALSE(error.has_value()) << "ErrorCode " << error->code;
     EXPECT_EQ(value, 0.0);
 }

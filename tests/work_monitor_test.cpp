@@ -9,8 +9,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/derivative.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/find_root.h"
+#include "engine/integrate.h"
+#include "engine/ode.h"
+#include "engine/power_series.h"
 #include "engine/work_monitor.h"
 #include "tests/engine_test_support.h"
 
@@ -36,10 +41,10 @@ TEST_F(WorkMonitorTest, SimpsonAndRk4CountTheirEvaluations) {
         std::function<void(WorkMonitor*)> run;
     } rows[] = {
         // n = 5E5: 2n + 1 evaluations.
-        {"Simpson", 1e6 + 1, [&](WorkMonitor* m) { eq->integrate({0, 1, 1e-6, 0}, 1, m); }},
+        {"Simpson", 1e6 + 1, [&](WorkMonitor* m) { integrate(*eq, 1, {0, 1, 1e-6, 0}, m); }},
         // n = 2.5E5 steps of four evaluations, and the 1.25E5 steps of the
         // run at twice the step that estimates the error.
-        {"RK4", 1.5e6, [&](WorkMonitor* m) { eq->solve_ode({0, 1, 4e-6, 0}, 1, 0, m); }},
+        {"RK4", 1.5e6, [&](WorkMonitor* m) { solve_ode(*eq, 1, 0, {0, 1, 4e-6, 0}, 0, m); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,10 +62,10 @@ TEST_F(WorkMonitorTest, SimpsonAndRk4CountTheirEvaluations) {
 TEST_F(WorkMonitorTest, MonitorDoesNotChangeResults) {
     EquationPtr eq = parse("sin(x)*y + exp(-x^2)");
     WorkMonitor m;
-    EXPECT_EQ(eq->integrate({0, 3, 1e-3, 0}, 1, &m).value, eq->integrate({0, 3, 1e-3, 0}, 1).value);
-    EXPECT_EQ(eq->solve_ode({0, 3, 1e-3, 1}, 1, 2, &m).value, eq->solve_ode({0, 3, 1e-3, 1}, 1, 2).value);
+    EXPECT_EQ(integrate(*eq, 1, {0, 3, 1e-3, 0}, &m).value, integrate(*eq, 1, {0, 3, 1e-3, 0}).value);
+    EXPECT_EQ(solve_ode(*eq, 1, 2, {0, 3, 1e-3, 0}, 1, &m).value, solve_ode(*eq, 1, 2, {0, 3, 1e-3, 0}, 1).value);
     EquationPtr root = parse("x^2-2");
-    EXPECT_EQ(root->find_root({0, 3, 0, 1e-9}, 1, &m), root->find_root({0, 3, 0, 1e-9}, 1));
+    EXPECT_EQ(find_root(*root, 1, 0, 3, 1e-9, &m), find_root(*root, 1, 0, 3, 1e-9));
 }
 
 // A cancel asked for before the start stops every method at its first
@@ -71,17 +76,11 @@ TEST_F(WorkMonitorTest, CancelStopsEveryMethodWithSilentError) {
         const char* name;
         std::function<void(WorkMonitor*)> run;
     } rows[] = {
-        {"Simpson", [&](WorkMonitor* m) { eq->integrate({0, 1, 1e-6, 0}, 1, m); }},
-        {"RK4", [&](WorkMonitor* m) { eq->solve_ode({0, 1, 1e-6, 0}, 1, 0, m); }},
-        {"root", [&](WorkMonitor* m) { eq->find_root({0, 5, 0, 1e-9}, 1, m); }},
-        {"derivative", [&](WorkMonitor* m) {
-             Equation dest;
-             eq->differentiate(&dest, 1, parser, m);
-         }},
-        {"power series", [&](WorkMonitor* m) {
-             Equation dest;
-             eq->power_series(&dest, 1, 5, parser, m);
-         }},
+        {"Simpson", [&](WorkMonitor* m) { integrate(*eq, 1, {0, 1, 1e-6, 0}, m); }},
+        {"RK4", [&](WorkMonitor* m) { solve_ode(*eq, 1, 0, {0, 1, 1e-6, 0}, 0, m); }},
+        {"root", [&](WorkMonitor* m) { find_root(*eq, 1, 0, 5, 1e-9, m); }},
+        {"derivative", [&](WorkMonitor* m) { differentiate(*eq, 1, m); }},
+        {"power series", [&](WorkMonitor* m) { power_series(*eq, 1, 5, m); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -105,7 +104,7 @@ TEST_F(WorkMonitorTest, CancelFromAnotherThreadStopsSoon) {
         while (m.done() < 1e6 && !stop.load()) std::this_thread::yield();
         m.cancel();
     });
-    auto e = catch_error([&] { eq->integrate({0, 1, 1e-9, 0}, 1, &m); });
+    auto e = catch_error([&] { integrate(*eq, 1, {0, 1, 1e-9, 0}, &m); });
     stop = true;
     canceller.join();
     ASSERT_TRUE(e.has_value());
@@ -123,8 +122,7 @@ TEST_F(WorkMonitorTest, PowerSeriesCountsOrders) {
         SCOPED_TRACE(text);
         EquationPtr eq = parse(text);
         WorkMonitor m;
-        Equation dest;
-        eq->power_series(&dest, 1, 6, parser, &m);
+        power_series(*eq, 1, 6, &m);
         EXPECT_EQ(m.total(), 6);
         EXPECT_EQ(m.done(), 5);  // reported before the last order is added
     }

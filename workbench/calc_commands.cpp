@@ -8,8 +8,12 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/derivative.h"
 #include "engine/error.h"
+#include "engine/find_root.h"
+#include "engine/integrate.h"
 #include "engine/number_format.h"
+#include "engine/ode.h"
 #include "engine/power_series.h"
 #include "engine/simplify.h"
 #include "engine/work_monitor.h"
@@ -246,7 +250,7 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     CommandResult result;
     std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_INTEGRATE, *eq, before, {request.variable},
-             keeping_error(failure, [&](WorkMonitor& m) { found = eq->integrate(range, request.variable, &m); }),
+             keeping_error(failure, [&](WorkMonitor& m) { found = ::integrate(*eq, request.variable, range, &m); }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
@@ -266,7 +270,7 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     CommandResult result;
     std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before, {request.variable},
-             keeping_error(failure, [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }),
+             keeping_error(failure, [&](WorkMonitor& m) { value = ::find_root(*eq, request.variable, range.from, range.to, range.acc, &m); }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
@@ -286,11 +290,11 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     const QString refused = refusal(Calculation::differentiate);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
-    auto derivative = std::make_unique<Equation>();
+    std::unique_ptr<Equation> derivative;
     CommandResult result;
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
-                 eq->differentiate(derivative.get(), request.variable, parser_, &m);
+                 derivative = ::differentiate(*eq, request.variable, &m);
                  if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
              },
              result))
@@ -310,10 +314,10 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
     if (request.terms > MAX_SERIES_TERMS) return CommandResult::failed(text(workbench_msg::TOO_MANY_TERMS));
     Equation* eq = current_equation();
     const Snapshot before = begin_calculation(*eq, request.values, settings_.calc);
-    auto series = std::make_unique<Equation>();
+    std::unique_ptr<Equation> series;
     CommandResult result;
     if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before, {},
-             [&](WorkMonitor& m) { eq->power_series(series.get(), request.variable, request.terms, parser_, &m); },
+             [&](WorkMonitor& m) { series = ::power_series(*eq, request.variable, request.terms, &m); },
              result))
         return result;
     return append_derived(std::move(result), std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
@@ -344,17 +348,14 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     last_initial_y_ = {eq->text, request.initial_y};
     const Snapshot before =
         begin_calculation(*eq, request.values, {request.from, request.to, request.step, settings_.calc.acc});
-    // The solver takes the initial y value in the range's accuracy field;
-    // the settings keep their own accuracy.
-    CalcRange range = settings_.calc;
-    range.acc = request.initial_y;
+    const CalcRange range = settings_.calc;
     OdeResult found;
     CommandResult result;
     std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_ODE, *eq, before, {request.x_variable, request.y_variable},
              keeping_error(failure,
                            [&](WorkMonitor& m) {
-                               found = eq->solve_ode(range, request.x_variable, request.y_variable, &m);
+                               found = ::solve_ode(*eq, request.x_variable, request.y_variable, range, request.initial_y, &m);
                            }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.x_variable, range);

@@ -23,6 +23,8 @@
 #include "engine/equation.h"
 #include "engine/error.h"
 #include "engine/equation_list.h"
+#include "engine/integral_result.h"
+#include "engine/ode_result.h"
 #include "workbench/command_result.h"
 #include "workbench/edit_history.h"
 #include "workbench/event_log.h"

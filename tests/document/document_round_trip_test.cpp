@@ -9,7 +9,9 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
+#include "engine/derivative.h"
 #include "engine/eqn_parser.h"
+#include "engine/power_series.h"
 
 namespace {
 
@@ -68,12 +70,10 @@ TEST_P(DocumentRoundTrip, GivesBackTextsValuesSettingsAndSelection) {
     if (!equations.empty()) {
         // A derivative and a power series, as the calculation commands add them.
         Equation& source = *equations.front();
-        auto derivative = std::make_unique<Equation>();
-        source.differentiate(derivative.get(), 1, parser);
+        std::unique_ptr<Equation> derivative = differentiate(source, 1);
         derivative->radians = c.settings.radians;
-        auto series = std::make_unique<Equation>();
         source.variable_at(0)->value = 0.5;
-        source.power_series(series.get(), 1, 4, parser);
+        std::unique_ptr<Equation> series = power_series(source, 1, 4);
         series->radians = c.settings.radians;
         equations.push_back(std::move(derivative));
         equations.push_back(std::move(series));

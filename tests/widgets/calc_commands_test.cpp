@@ -21,7 +21,11 @@
 #include "dialogs/power_var.h"
 #include "dialogs/set_var.h"
 #include "engine/eqn_parser.h"
+#include "engine/find_root.h"
+#include "engine/integrate.h"
 #include "engine/number_format.h"
+#include "engine/ode.h"
+#include "engine/power_series.h"
 #include "widget_test.h"
 
 using widget_test::button;
@@ -410,7 +414,7 @@ void CalcCommandsTest::find_root_swaps_step_and_accuracy() {
         return;
     }
     std::unique_ptr<Equation> eq = parse(equation);
-    const double root = eq->find_root(expected, 1);
+    const double root = find_root(*eq, 1, expected.from, expected.to, expected.acc);
     QVERIFY(std::fabs(std::fabs(root) - 2) < 1e-6);
     QCOMPARE(pane->text(), shown(root));
     QCOMPARE(log_text(), "Root of equation 1 in the range " + typed[0] +
@@ -550,10 +554,9 @@ void CalcCommandsTest::power_series_about_the_typed_point() {
     QCOMPARE(window->workbench().current(), 2);
     std::unique_ptr<Equation> source = parse("exp(x)*y");
     source->variables[1]->value = 2;
-    Equation expected;
-    source->power_series(&expected, 1, 4, engine);
+    const std::unique_ptr<Equation> expected = power_series(*source, 1, 4);
     const QString text = QString::fromStdString(window->workbench().equation(2)->text);
-    QCOMPARE(text, QString::fromStdString(expected.text));
+    QCOMPARE(text, QString::fromStdString(expected->text));
     // By meaning: 2 * (1 + x + x^2/2 + x^3/6) at x = 0.5.
     Equation* series = window->workbench().equation(2);
     series->variables[0]->value = 0.5;
@@ -599,12 +602,13 @@ void CalcCommandsTest::ode() {
         QCOMPARE(pane->text(), QString());
         return;
     }
-    const CalcRange used{typed[0].toDouble(), typed[1].toDouble(), typed[2].toDouble(), typed[3].toDouble()};
+    const CalcRange used{typed[0].toDouble(), typed[1].toDouble(), typed[2].toDouble(), before.acc};
+    const double initial_y = typed[3].toDouble();
     QCOMPARE(range().from, used.from);
     QCOMPARE(range().to, used.to);
     QCOMPARE(range().step, used.step);
     std::unique_ptr<Equation> eq = parse(equation);
-    const double y = eq->solve_ode(used, rows[0], rows[1]).value;
+    const double y = solve_ode(*eq, rows[0], rows[1], used, initial_y).value;
     QCOMPARE(pane->text(), shown(y));
     QCOMPARE(log_text(), first_line + "\n from " + typed[0] + " to " + typed[1] + " =" + shown(y) + "\n");
 }

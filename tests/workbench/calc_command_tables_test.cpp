@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/find_root.h"
 #include "engine/number_format.h"
+#include "engine/ode.h"
 #include "tests/workbench/workbench_fixture.h"
 
 namespace {
@@ -136,7 +138,7 @@ TEST_F(WorkbenchTest, FindRootTable) {
         }
         ASSERT_TRUE(r.done) << r.error.toStdString();
         double root = row.root;
-        if (std::isnan(root)) root = parsed(row.equation)->find_root(kept, 1);
+        if (std::isnan(root)) root = find_root(*parsed(row.equation), 1, kept.from, kept.to, kept.acc);
         const double found = w.equation(1)->variable_value(1);
         EXPECT_NEAR(found, root, 1e-6);
         EXPECT_EQ(r.output, shown(found));
@@ -289,8 +291,10 @@ TEST_F(WorkbenchTest, OdeTable) {
             continue;
         }
         ASSERT_TRUE(r.done) << r.error.toStdString();
-        const CalcRange used{row.request.from, row.request.to, row.request.step, row.request.initial_y};
-        const double y = parsed(row.equation)->solve_ode(used, row.request.x_variable, row.request.y_variable).value;
+        const CalcRange used{row.request.from, row.request.to, row.request.step, before.acc};
+        const double y = solve_ode(*parsed(row.equation), row.request.x_variable, row.request.y_variable, used,
+                                   row.request.initial_y)
+                             .value;
         EXPECT_EQ(r.output, shown(y));
         EXPECT_EQ(r.log, QString::fromUtf8(row.first_line) + QStringLiteral("\n from %1 to %2 =")
                                                                    .arg(row.request.from)
