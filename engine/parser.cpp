@@ -153,6 +153,9 @@ void EqnParser::resolve_commas() {
             if (!in_bessj && !comma_owner.empty())
                 throw error_struct::with_owned_text(ERR_FUNCTION, comma_owner.data(),
                                                     static_cast<int>(comma_owner.size()));
+            if (!in_bessj && !decimal_comma.empty())
+                throw error_struct::with_owned_text(ERR_FUNCTION, decimal_comma.data(),
+                                                    static_cast<int>(decimal_comma.size()));
             throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
         }
     }
@@ -210,6 +213,7 @@ Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
     text = source != nullptr ? source : "";
     error_position = -1;
     comma_owner.clear();
+    decimal_comma.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
         check_tokens(tokenize());

@@ -446,7 +446,6 @@ TEST(ParserErrors, RefusedInputs) {
         {"bessj(1, x) + besselj(1, x)", ERR_FUNCTION, "besselj"},
         {"besselfunction(1, x)", ERR_FUNCTION, "besselfun"},
         {"besselj((1), x)", ERR_FUNCTION, "besselj"},
-        {"0,5", ERR_FUNCTION, "bessj "},
         {"(1, x)", ERR_FUNCTION, "bessj "},
         {"x!C2", ERR_FUNCTION, "C"},
         {"sin", ERR_FUNCTION, "sin "},
@@ -497,6 +496,42 @@ TEST(ParserErrors, RefusedInputs) {
         EqnParser parser;
         expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
     }
+}
+
+// A comma between digits outside the brackets of every name is a decimal
+// comma typed for a point: the error says so, with the digits as typed.
+TEST(ParserErrors, DecimalCommaIsNamed) {
+    const std::vector<ErrorCase> rows = {
+        {"0,25", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 0.25 for a decimal number"},
+        {"3,5", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 3.5 for a decimal number"},
+        {"2x + 12,75y", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 12.75 for a decimal number"},
+        {"(0,5)", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 0.5 for a decimal number"},
+        {"bessj(1, x) + 1,5", ERR_FUNCTION,
+         "A comma separates the two arguments of bessj; write 1.5 for a decimal number"},
+        {"1,2,3", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 1.2 for a decimal number"},
+        // Not the shape of a decimal comma: a blank or a name beside it, or
+        // digits that end a word, a fraction or an exponent.
+        {"0, 5", ERR_FUNCTION, "bessj "},
+        {"x,5", ERR_FUNCTION, "bessj "},
+        {"x2,5", ERR_FUNCTION, "bessj "},
+        {"1.5,25", ERR_FUNCTION, "bessj "},
+        {"1E5,2", ERR_FUNCTION, "bessj "},
+        // Digits too many for the detail text, which would be cut.
+        {"0,12345678901234567890123456789012345678901234567890", ERR_FUNCTION, "bessj "},
+        // In the brackets of a name the comma is that name's argument separator.
+        {"sin(0,5)", ERR_FUNCTION, "sin "},
+        {"besselj(0,5)", ERR_FUNCTION, "besselj"},
+        {"a(1,5)", ERR_FUNCTION, "a"},
+        {"bessj((0,5), x)", ERR_FUNCTION, "bessj "},
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+    }
+    // In bessj's own brackets digits on both sides are its two arguments.
+    EqnParser parser;
+    EXPECT_NO_THROW(delete parser.parse("bessj(0,5)"));
 }
 
 TEST(ParserErrors, UnknownSymbolTextIsOwned) {
