@@ -159,7 +159,10 @@ CliStatus CliSession::select_equation(const CliRequest& request, const QString& 
         return CLI_OK;
     }
     const CommandResult entered = wb_.enter(equation);
-    if (entered.done) return CLI_OK;
+    if (entered.done) {
+        entry_notices_ += entered.notices;
+        return CLI_OK;
+    }
     return report(request, entered, equation, {});
 }
 
@@ -222,6 +225,7 @@ CliStatus CliSession::list() {
 }
 
 CliStatus CliSession::run(const CliRequest& request) {
+    entry_notices_.clear();
     if (request.command == CliCommand::list) return list();
     if (request.command == CliCommand::plot) return plot(request);
 
@@ -300,6 +304,7 @@ CliStatus CliSession::run(const CliRequest& request) {
     }
     QString shown = result.output.value_or(QString());
     if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    result.notices = entry_notices_ + result.notices;
     return report(request, result, eq_text, shown);
 }
 
@@ -399,7 +404,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     wb_.set_graph_settings(*settings);
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
-    QStringList notices;  // of every curve, for the one result line
+    QStringList notices = entry_notices_;  // of every curve, for the one result line
     for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
         wb_.set_current(numbers[i]);
         if (per_curve == 2) wb_.set_second_equation(numbers[i + 1]);

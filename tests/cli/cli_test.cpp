@@ -91,6 +91,7 @@ private slots:
     void configuration_messages_go_to_standard_error();
     void a_dash_is_standard_input_or_output();
     void a_root_outside_the_interval_is_said_on_standard_error();
+    void a_misspelt_function_is_said_on_standard_error();
 
 private:
     QTemporaryDir dir;
@@ -402,4 +403,28 @@ void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::a_misspelt_function_is_said_on_standard_error() {
+    const QString said = QStringLiteral("sinn is read as a variable: did you mean sin?");
+    // The word is a variable all the same: sinn * x is 0 at x = 1.
+    const Run plain = zymc({"eval", "sinn(x)", "x=1"});
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, QStringLiteral("0\n"));
+    QCOMPARE(plain.err, said + '\n');
+
+    const Run json = zymc({"--json", "eval", "sinn(x)", "x=1"});
+    QCOMPARE(json.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(line["result"].toString(), QStringLiteral("0"));
+    QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList({said}));
+    QCOMPARE(json.err, said + '\n');
+
+    // A text whose parse fails keeps the remark beside its error.
+    const Run failed = zymc({"--json", "eval", "besselj(2, x)"});
+    QCOMPARE(failed.status, 1);
+    const QJsonObject bad = QJsonDocument::fromJson(failed.out.toUtf8()).object();
+    QCOMPARE(bad["code"].toInt(), 4);
+    QCOMPARE(bad["notices"].toArray(),
+             QJsonArray::fromStringList({QStringLiteral("besselj is read as a variable: did you mean bessj?")}));
+}
+
 #include "cli_test.moc"
