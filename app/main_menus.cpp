@@ -1,157 +1,175 @@
-// The main window's menus with their enabled states and check marks, and
-// the handlers of the icon bar and the equation view.
-#include "app/equation_frame.h"
-#include "app/mainwin.h"
+#include "app/main_menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "app/menu_mnemonics.h"
 #include "app/messages.h"
+#include "workbench/workbench.h"
 
-// ---------------------------------------------------------------------------
-// Menus
+namespace {
 
 // Each menu title marks its Alt+letter mnemonic with "&". The letters are
 // chosen to clash with no item's accelerator: Alt+O (Open) and Alt+H
 // (Contents) are taken, so Options opens with Alt+T and Help with Alt+P.
-QMenu* Math_Main::add_menu(const char* title) {
-    return menubar->addMenu(QString::fromUtf8(title));
+constexpr const char* TITLES[] = {"&File", "&Edit", "E&quations", "E&valuating", "&Graph", "Op&tions", "Hel&p"};
+enum Menu { FILE_MENU, EDIT, EQUATIONS, EVALUATING, GRAPH, OPTIONS, HELP, CONTEXT };
+
+enum class Kind { item, separator, recent };
+
+struct Row {
+    Menu menu;
+    Kind kind;
+    const char* text;
+    Command command;
+    QList<QKeySequence> keys;
+    Enabled enabled = Enabled::always;
+    Mark mark = Mark::none;
+};
+
+Row item(Menu menu, const char* text, Command command, QList<QKeySequence> keys = {},
+         Enabled enabled = Enabled::always, Mark mark = Mark::none) {
+    return {menu, Kind::item, text, command, std::move(keys), enabled, mark};
 }
 
-QAction* Math_Main::add_item(QMenu* menu, const char* text, void (Math_Main::*slot)(),
-                             const QKeySequence& key) {
-    QAction* item = menu->addAction(QString::fromUtf8(text));
-    item->setShortcut(key);
-    connect(item, &QAction::triggered, this, slot);
-    return item;
+Row separator(Menu menu) { return {menu, Kind::separator, nullptr, Command::about, {}}; }
+
+QKeySequence key(QKeyCombination combination) { return QKeySequence(combination); }
+
+/// Every item of the menus, in order.
+std::vector<Row> menu_table() {
+    using C = Command;
+    using E = Enabled;
+    const auto ctrl = [](Qt::Key k) { return key(Qt::CTRL | k); };
+    const auto alt = [](Qt::Key k) { return key(Qt::ALT | k); };
+    return {
+        item(FILE_MENU, "New", C::new_, {alt(Qt::Key_N)}),
+        item(FILE_MENU, "Open", C::open_, {alt(Qt::Key_O)}),
+        item(FILE_MENU, "Save", C::save, {alt(Qt::Key_S)}),
+        item(FILE_MENU, "Save As", C::save_as, {alt(Qt::Key_A)}),
+        {FILE_MENU, Kind::recent, app_msg::RECENT_MENU, C::open_, {}},
+        item(FILE_MENU, app_msg::LOG_TO_FILE_ITEM, C::log_to_file, {alt(Qt::Key_L)}),
+        separator(FILE_MENU),
+        item(FILE_MENU, "Exit", C::quit_app, {alt(Qt::Key_X)}),
+
+        item(EDIT, "Cut", C::cut, {ctrl(Qt::Key_X)}, E::selection),
+        item(EDIT, "Paste", C::paste, {ctrl(Qt::Key_V)}),
+        item(EDIT, "Copy", C::copy, {ctrl(Qt::Key_C)}, E::selection),
+        item(EDIT, "Copy Output", C::CopyOutput, {ctrl(Qt::Key_N)}),
+        item(EDIT, "Clear", C::clear),
+
+        item(EQUATIONS, "Enter", C::enter, {ctrl(Qt::Key_A)}),
+        item(EQUATIONS, "Edit", C::edit_, {ctrl(Qt::Key_E)}, E::selection),
+        item(EQUATIONS, "Select", C::select, {ctrl(Qt::Key_S)}, E::list),
+        item(EQUATIONS, "Delete", C::delete_current, {key(Qt::Key_Delete)}, E::list),
+        // Ctrl+Z, which once brought back the last deleted equation, undoes
+        // any change of the list, many steps deep; Redo makes it again.
+        item(EQUATIONS, app_msg::UNDO_ITEM, C::undo, {ctrl(Qt::Key_Z)}, E::undo),
+        item(EQUATIONS, app_msg::REDO_ITEM, C::redo, {key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)}, E::redo),
+        item(EQUATIONS, "Delete All", C::delete_all, {ctrl(Qt::Key_Delete)}, E::list),
+        item(EQUATIONS, "Tidy equation", C::tidy, {}, E::selection),
+        item(EQUATIONS, "Simplify", C::simplify, {}, E::selection),
+        item(EQUATIONS, "Set Variables", C::set_variables, {ctrl(Qt::Key_T)}, E::selection),
+
+        item(EVALUATING, "Evaluate", C::evaluate, {ctrl(Qt::Key_Equal)}, E::selection),
+        item(EVALUATING, "Integrate", C::integrate, {ctrl(Qt::Key_I)}, E::selection),
+        item(EVALUATING, "Find Root", C::find_root, {ctrl(Qt::Key_R)}, E::selection),
+        item(EVALUATING, "Differentiate", C::differentiate, {ctrl(Qt::Key_D)}, E::selection),
+        item(EVALUATING, "Power Series", C::power_series, {ctrl(Qt::Key_P)}, E::selection),
+        item(EVALUATING, "Ord Diff Eq", C::ode, {ctrl(Qt::Key_O)}, E::selection),
+
+        item(GRAPH, "Plot Graph", C::plot_graph, {ctrl(Qt::Key_G)}, E::selection),
+        item(GRAPH, "Graph Pref", C::graph_pref, {ctrl(Qt::Key_F)}),
+        item(GRAPH, "Delete graphs", C::delete_graphs, {}, E::graphs),
+
+        item(OPTIONS, "Sig Fig", C::sig_fig),
+        separator(OPTIONS),
+        item(OPTIONS, "Sci Notation", C::sci_not, {}, E::always, Mark::sci_notation),
+        item(OPTIONS, "Radians", C::angle, {}, E::always, Mark::radians),
+        item(OPTIONS, "Simplify results", C::simplify_results, {}, E::always, Mark::simplify_results),
+
+        // F1 is the desktop's help key; Alt+H stays the item's accelerator.
+        item(HELP, "Contents", C::contents, {alt(Qt::Key_H), QKeySequence(QKeySequence::HelpContents)}),
+        separator(HELP),
+        item(HELP, "About", C::about),
+
+        item(CONTEXT, "Enter", C::enter),
+        item(CONTEXT, "Edit", C::edit_, {}, E::selection),
+        item(CONTEXT, "Delete", C::delete_current, {}, E::selection),
+        item(CONTEXT, "Tidy equation", C::tidy, {}, E::selection),
+    };
 }
 
-void Math_Main::build_menus() {
-    menubar = new QMenuBar(this);
-    menubar->setNativeMenuBar(false);
+bool is_enabled(Enabled when, const Workbench& bench, bool has_graphs) {
+    switch (when) {
+        case Enabled::always: return true;
+        case Enabled::selection: return bench.current() != 0;
+        case Enabled::list: return bench.equation_count() > 0;
+        case Enabled::undo: return bench.history().can_undo();
+        case Enabled::redo: return bench.history().can_redo();
+        case Enabled::graphs: return has_graphs;
+    }
+    return true;
+}
+
+bool is_checked(Mark mark, const Workbench& bench) {
+    switch (mark) {
+        case Mark::none: return false;
+        case Mark::sci_notation: return bench.settings().scinot;
+        case Mark::radians: return bench.settings().radians;
+        case Mark::simplify_results: return bench.simplify_results();
+    }
+    return false;
+}
+
+}  // namespace
+
+MainMenus::MainMenus(QWidget* window, Run run) {
+    bar_ = new QMenuBar(window);
+    bar_->setObjectName(QStringLiteral("menu_bar"));
+    bar_->setNativeMenuBar(false);
     // With the 12-point bold font the style's own item padding pushes "Help"
     // off a 500-pixel window; narrower padding keeps all seven menus in view.
-    menubar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; background: palette(window); }"
-                                          "QMenuBar::item { padding: 3px 5px; }"));
+    bar_->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; background: palette(window); }"
+                                       "QMenuBar::item { padding: 3px 5px; }"));
+    QList<QMenu*> menus;
+    for (const char* title : TITLES) menus << bar_->addMenu(QString::fromUtf8(title));
+    context_ = new QMenu(window);
+    context_->setObjectName(QStringLiteral("context_menu"));
+    menus << context_;
+    file_ = menus[FILE_MENU];
 
-    QMenu* file = add_menu("&File");
-    file_menu = file;
-    add_item(file, "New", &Math_Main::new_, Qt::ALT | Qt::Key_N);
-    add_item(file, "Open", &Math_Main::open_, Qt::ALT | Qt::Key_O);
-    add_item(file, "Save", &Math_Main::save, Qt::ALT | Qt::Key_S);
-    add_item(file, "Save As", &Math_Main::save_as, Qt::ALT | Qt::Key_A);
-    recent_menu = file->addMenu(QString::fromUtf8(app_msg::RECENT_MENU));
-    connect(recent_menu, &QMenu::aboutToShow, this, &Math_Main::fill_recent_menu);
-    fill_recent_menu();
-    log_item = add_item(file, app_msg::LOG_TO_FILE_ITEM, &Math_Main::log_to_file, Qt::ALT | Qt::Key_L);
-    file->addSeparator();
-    add_item(file, "Exit", &Math_Main::quit_app, Qt::ALT | Qt::Key_X);
-
-    QMenu* edit = add_menu("&Edit");
-    selection_items << add_item(edit, "Cut", &Math_Main::cut, Qt::CTRL | Qt::Key_X);
-    add_item(edit, "Paste", &Math_Main::paste, Qt::CTRL | Qt::Key_V);
-    selection_items << add_item(edit, "Copy", &Math_Main::copy, Qt::CTRL | Qt::Key_C);
-    add_item(edit, "Copy Output", &Math_Main::CopyOutput, Qt::CTRL | Qt::Key_N);
-    add_item(edit, "Clear", &Math_Main::clear);
-
-    QMenu* eqns = add_menu("E&quations");
-    add_item(eqns, "Enter", &Math_Main::enter, Qt::CTRL | Qt::Key_A);
-    selection_items << add_item(eqns, "Edit", &Math_Main::edit_, Qt::CTRL | Qt::Key_E);
-    list_items << add_item(eqns, "Select", &Math_Main::select, Qt::CTRL | Qt::Key_S);
-    list_items << add_item(eqns, "Delete", &Math_Main::delete_current, Qt::Key_Delete);
-    // Ctrl+Z, which once brought back the last deleted equation, undoes any
-    // change of the list, many steps deep; Redo makes it again.
-    undo_item = add_item(eqns, app_msg::UNDO_ITEM, &Math_Main::undo, Qt::CTRL | Qt::Key_Z);
-    redo_item = add_item(eqns, app_msg::REDO_ITEM, &Math_Main::redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    redo_item->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    list_items << add_item(eqns, "Delete All", &Math_Main::delete_all, Qt::CTRL | Qt::Key_Delete);
-    selection_items << add_item(eqns, "Tidy equation", &Math_Main::tidy);
-    selection_items << add_item(eqns, "Simplify", &Math_Main::simplify);
-    selection_items << add_item(eqns, "Set Variables", &Math_Main::set_variables, Qt::CTRL | Qt::Key_T);
-
-    QMenu* evaluating = add_menu("E&valuating");
-    selection_items << add_item(evaluating, "Evaluate", &Math_Main::evaluate, Qt::CTRL | Qt::Key_Equal)
-                    << add_item(evaluating, "Integrate", &Math_Main::integrate, Qt::CTRL | Qt::Key_I)
-                    << add_item(evaluating, "Find Root", &Math_Main::find_root, Qt::CTRL | Qt::Key_R)
-                    << add_item(evaluating, "Differentiate", &Math_Main::differentiate, Qt::CTRL | Qt::Key_D)
-                    << add_item(evaluating, "Power Series", &Math_Main::power_series, Qt::CTRL | Qt::Key_P)
-                    << add_item(evaluating, "Ord Diff Eq", &Math_Main::ode, Qt::CTRL | Qt::Key_O);
-
-    QMenu* graph = add_menu("&Graph");
-    selection_items << add_item(graph, "Plot Graph", &Math_Main::plot_graph, Qt::CTRL | Qt::Key_G);
-    add_item(graph, "Graph Pref", &Math_Main::graph_pref, Qt::CTRL | Qt::Key_F);
-    delete_graphs_item = add_item(graph, "Delete graphs", &Math_Main::delete_graphs);
-
-    QMenu* options = add_menu("Op&tions");
-    add_item(options, "Sig Fig", &Math_Main::sig_fig);
-    options->addSeparator();
-    sci_item = add_item(options, "Sci Notation", &Math_Main::sci_not);
-    sci_item->setCheckable(true);
-    radians_item = add_item(options, "Radians", &Math_Main::angle);
-    radians_item->setCheckable(true);
-    simplify_results_item = add_item(options, "Simplify results", &Math_Main::simplify_results);
-    simplify_results_item->setCheckable(true);
-
-    QMenu* help = add_menu("Hel&p");
-    QAction* contents_item = add_item(help, "Contents", &Math_Main::contents, Qt::ALT | Qt::Key_H);
-    // F1 is the desktop's help key; Alt+H stays the item's accelerator.
-    contents_item->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(QKeySequence::HelpContents)});
-    help->addSeparator();
-    add_item(help, "About", &Math_Main::about);
-
-    popup_menu = new QMenu(this);
-    add_item(popup_menu, "Enter", &Math_Main::enter);
-    selection_items << add_item(popup_menu, "Edit", &Math_Main::edit_)
-                    << add_item(popup_menu, "Delete", &Math_Main::delete_current)
-                    << add_item(popup_menu, "Tidy equation", &Math_Main::tidy);
-
-    for (QAction* m : menubar->actions()) give_mnemonics(m->menu());
-    give_mnemonics(popup_menu);
-    update_selection_items();
-    update_list_items();
-    undo_item->setEnabled(false);
-    redo_item->setEnabled(false);
-    delete_graphs_item->setEnabled(false);
-    update_check_marks();
-}
-
-void Math_Main::update_selection_items() {
-    for (QAction* item : selection_items) item->setEnabled(model.current() != 0);
-}
-
-void Math_Main::update_list_items() {
-    for (QAction* item : list_items) item->setEnabled(model.equation_count() > 0);
-}
-
-void Math_Main::update_check_marks() {
-    if (sci_item != nullptr) sci_item->setChecked(model.settings().scinot);
-    if (radians_item != nullptr) radians_item->setChecked(model.settings().radians);
-    if (simplify_results_item != nullptr) simplify_results_item->setChecked(model.simplify_results());
-}
-
-// ---------------------------------------------------------------------------
-// Icon bar and equation view
-
-void Math_Main::icon_pressed(int id) {
-    if (model.equation_count() == 0 && id != 1) return;
-    switch (id) {
-        case 1: enter(); break;
-        case 2: edit_(); break;
-        case 3: delete_current(); break;
-        case 4: tidy(); break;
-        case 5: evaluate(); break;
-        case 6: integrate(); break;
-        case 7: find_root(); break;
-        case 8: differentiate(); break;
-        case 9: power_series(); break;
-        case 10: ode(); break;
-        case 11: plot_graph(); break;
-        default: break;
+    for (const Row& row : menu_table()) {
+        QMenu* menu = menus[row.menu];
+        if (row.kind == Kind::separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (row.kind == Kind::recent) {
+            recent_ = menu->addMenu(QString::fromUtf8(row.text));
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(row.text));
+        action->setShortcuts(row.keys);
+        QObject::connect(action, &QAction::triggered, window, [run, command = row.command] { run(command); });
+        if (row.enabled != Enabled::always) enabled_.emplace_back(action, row.enabled);
+        if (row.mark != Mark::none) {
+            action->setCheckable(true);
+            marks_.emplace_back(action, row.mark);
+        }
+        if (row.command == Command::log_to_file) log_item_ = action;
     }
+    for (QMenu* menu : menus) give_mnemonics(menu);
 }
 
-void Math_Main::mouse(QPoint pos, int button, int row) {
-    if (button == Qt::LeftButton) {
-        set_current(row);
-    } else if (button == Qt::RightButton) {
-        set_current(row);
-        popup_menu->popup(pos);
+void MainMenus::update(const Workbench& bench, bool has_graphs) {
+    for (const auto& [action, when] : enabled_) action->setEnabled(is_enabled(when, bench, has_graphs));
+    for (const auto& [action, mark] : marks_) action->setChecked(is_checked(mark, bench));
+    const QString log_text = QString::fromUtf8(bench.log().is_on() ? app_msg::STOP_LOGGING_ITEM : app_msg::LOG_TO_FILE_ITEM);
+    if (QString(log_item_->text()).remove(QLatin1Char('&')) != log_text) {
+        log_item_->setText(log_text);
+        give_mnemonics(file_);
     }
 }

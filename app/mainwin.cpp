@@ -1,13 +1,17 @@
 // The main window: construction, layout, the operations that every command
-// shares, and the Help and Exit commands.
+// shares, the commands' dispatch, and the Help and Exit commands.
 #include "app/mainwin.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QResizeEvent>
+
+#include <iterator>
 
 #include "app/equation_frame.h"
 #include "app/help_window.h"
@@ -25,22 +29,28 @@ QFont application_font() {
 
 Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
                      const std::optional<QString>& doc_name, const char* name)
-    : QFrame(parent), printer(std::make_unique<QPrinter>()) {
+    : QFrame(parent),
+      graph_windows(*this),
+      document_actions(*this),
+      equation_actions(*this),
+      calculation_actions(*this) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
     model.set_calculation_runner([this](const char* command, const std::function<void(WorkMonitor&)>& job) {
         run_with_progress(this, QString::fromUtf8(command), job);
     });
     read_config(config_name);
     reset_settings();
-    build_menus();
-    clipboard = QApplication::clipboard();
+    menus = std::make_unique<MainMenus>(this, [this](Command command) { run(command); });
+    document_actions.watch_recent_menu(menus->recent_menu());
+    update_menus();
+    clipboard_ = QApplication::clipboard();
     resize(500, 400);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
 
     if (doc_name) {
-        if (load_file(*doc_name) != 0) {
-            report_error(document_msg::UNABLE_TO_OPEN);
+        if (const LoadStatus loaded = document_actions.load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
+            report_error(start_up_failure_message(*doc_name, loaded));
             reset_settings();
         }
     }
@@ -52,11 +62,10 @@ Math_Main::~Math_Main() = default;
 
 void Math_Main::reset_settings() {
     model.reset_settings();
-    update_check_marks();
-    delete_graphs();
+    graph_windows.delete_graphs();
     // The selection-dependent items follow the cleared selection, so they
     // never offer a command that can only answer "No equation selected".
-    update_selection_items();
+    update_menus();
     if (view != nullptr) refresh_view();
 }
 
@@ -93,7 +102,7 @@ void Math_Main::build_layout() {
     connect(view, &EquationFrame::current_requested, this, &Math_Main::set_current);
     connect(view, &EquationFrame::activated, this, [this](int row) {
         set_current(row);
-        edit_();
+        equation_actions.edit_();
     });
     // Arrow keys move through the list from the start.
     view->setFocus();
@@ -105,7 +114,7 @@ void Math_Main::build_layout() {
 void Math_Main::place_resizable_widgets() {
     const int w = width();
     const int h = height();
-    if (menubar != nullptr) menubar->setGeometry(0, 0, w, menubar->sizeHint().height());
+    if (menus != nullptr) menus->bar()->setGeometry(0, 0, w, menus->bar()->sizeHint().height());
     if (view == nullptr) return;
     output_caption->setGeometry(30, h - 70, w - 60, 20);
     output_pane->setGeometry(30, h - 50, w - 60, 30);
@@ -118,7 +127,7 @@ void Math_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Math_Main::closeEvent(QCloseEvent* event) {
-    if (!may_drop_document()) {
+    if (!document_actions.may_drop_document()) {
         event->ignore();
         return;
     }
@@ -138,7 +147,7 @@ void Math_Main::update_title() {
 
 void Math_Main::set_current(int n) {
     model.set_current(n);
-    update_selection_items();
+    update_menus();
     refresh_view();
 }
 
@@ -149,26 +158,13 @@ void Math_Main::refresh_view() {
     view->update();
 }
 
-void Math_Main::output_value(double value) {
-    const QString text = model.format_result(value);
-    output_pane->setText(text);
-    output_pane->repaint();
-    model.log().write(QStringLiteral(" =") + text + QLatin1Char('\n'));
-}
-
-bool Math_Main::show_error(int code, const char* text) {
-    if (code == ERR_NONE) return true;
-    report_error(error_text(code, text));
-    return false;
-}
-
 bool Math_Main::show_result(const CommandResult& result) {
     if (!result.error.isEmpty()) report_error(result.error);
     if (result.output) {
         output_pane->setText(*result.output);
         output_pane->repaint();
     }
-    if (result.clipboard) clipboard->setText(*result.clipboard);
+    if (result.clipboard) clipboard_->setText(*result.clipboard);
     show_state();
     if (!result.notices.isEmpty()) {
         // Remarks on the result or the error: one box of the command's own,
@@ -182,13 +178,86 @@ bool Math_Main::show_result(const CommandResult& result) {
 }
 
 void Math_Main::show_state() {
-    update_selection_items();
-    update_list_items();
-    undo_item->setEnabled(model.history().can_undo());
-    redo_item->setEnabled(model.history().can_redo());
+    update_menus();
     update_title();
-    update_check_marks();
     refresh_view();
+}
+
+void Math_Main::update_menus() {
+    if (menus != nullptr) menus->update(model, graph_windows.count() > 0);
+}
+
+bool Math_Main::may_start(Calculation calculation) {
+    const QString refused = model.refusal(calculation);
+    if (refused.isEmpty()) return true;
+    report_error(refused);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void Math_Main::run(Command command) {
+    EquationActions& list = equation_actions;
+    CalculationActions& calc = calculation_actions;
+    switch (command) {
+        case Command::new_: document_actions.new_(); break;
+        case Command::open_: document_actions.open_(); break;
+        case Command::save: document_actions.save(); break;
+        case Command::save_as: document_actions.save_as(); break;
+        case Command::log_to_file: document_actions.log_to_file(); break;
+        case Command::quit_app: quit_app(); break;
+        case Command::cut: list.cut(); break;
+        case Command::paste: list.paste(); break;
+        case Command::copy: list.copy(); break;
+        case Command::CopyOutput: list.CopyOutput(); break;
+        case Command::clear: list.clear(); break;
+        case Command::enter: list.enter(); break;
+        case Command::edit_: list.edit_(); break;
+        case Command::select: list.select(); break;
+        case Command::delete_current: list.delete_current(); break;
+        case Command::undo: list.undo(); break;
+        case Command::redo: list.redo(); break;
+        case Command::delete_all: list.delete_all(); break;
+        case Command::tidy: list.tidy(); break;
+        case Command::simplify: list.simplify(); break;
+        case Command::sig_fig: list.sig_fig(); break;
+        case Command::sci_not: list.sci_not(); break;
+        case Command::angle: list.angle(); break;
+        case Command::simplify_results: list.simplify_results(); break;
+        case Command::set_variables: calc.set_variables(); break;
+        case Command::evaluate: calc.evaluate(); break;
+        case Command::integrate: calc.integrate(); break;
+        case Command::find_root: calc.find_root(); break;
+        case Command::differentiate: calc.differentiate(); break;
+        case Command::power_series: calc.power_series(); break;
+        case Command::ode: calc.ode(); break;
+        case Command::plot_graph: graph_windows.plot_graph(); break;
+        case Command::graph_pref: graph_windows.graph_pref(); break;
+        case Command::delete_graphs: graph_windows.delete_graphs(); break;
+        case Command::contents: contents(); break;
+        case Command::about: about(); break;
+    }
+}
+
+// The icon bar's buttons, by their ids.
+void Math_Main::icon_pressed(int id) {
+    static constexpr Command ICONS[] = {Command::enter,         Command::edit_,        Command::delete_current,
+                                        Command::tidy,          Command::evaluate,     Command::integrate,
+                                        Command::find_root,     Command::differentiate, Command::power_series,
+                                        Command::ode,           Command::plot_graph};
+    if (id < 1 || id > static_cast<int>(std::size(ICONS))) return;
+    if (model.equation_count() == 0 && id != 1) return;
+    run(ICONS[id - 1]);
+}
+
+void Math_Main::mouse(QPoint pos, int button, int row) {
+    if (button == Qt::LeftButton) {
+        set_current(row);
+    } else if (button == Qt::RightButton) {
+        set_current(row);
+        menus->context_menu()->popup(pos);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +278,7 @@ void Math_Main::about() {
 }
 
 void Math_Main::quit_app() {
-    if (may_drop_document()) end_program();
+    if (document_actions.may_drop_document()) end_program();
 }
 
 void Math_Main::end_program() {

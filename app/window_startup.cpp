@@ -38,8 +38,9 @@ void Math_Main::read_config(const std::optional<QString>& name) {
 }
 
 void Math_Main::apply_printer_config(const PrinterConfig& config) {
+    QPrinter* printer = graph_windows.printer();
     if (config.name) printer->setPrinterName(QString::fromStdString(*config.name));
-    if (config.program) print_command = QString::fromStdString(*config.program);
+    if (config.program) graph_windows.set_print_program(QString::fromStdString(*config.program));
     if (config.paper) {
         static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
                                                           QPageSize::Legal, QPageSize::Executive};

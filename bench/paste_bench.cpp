@@ -50,9 +50,9 @@ void BM_paste(benchmark::State& state) {
     Window w;
     QApplication::clipboard()->setText(chain_text(state.range(0)));
     for (auto _ : state) {
-        w.main->paste();
+        w.main->run(Command::paste);
         state.PauseTiming();
-        w.main->delete_current();
+        w.main->run(Command::delete_current);
         state.ResumeTiming();
     }
     state.counters["ns_per_term"] = benchmark::Counter(static_cast<double>(state.range(0)),
@@ -65,9 +65,9 @@ void BM_paste(benchmark::State& state) {
 void BM_select_and_repaint(benchmark::State& state) {
     Window w;
     QApplication::clipboard()->setText(chain_text(state.range(0)));
-    w.main->paste();
+    w.main->run(Command::paste);
     QApplication::clipboard()->setText(QStringLiteral("y+1"));
-    w.main->paste();
+    w.main->run(Command::paste);
     auto* view = w.main->findChild<EquationFrame*>();
     int row = 1;
     for (auto _ : state) {

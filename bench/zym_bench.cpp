@@ -298,7 +298,7 @@ void BM_simpson_e2(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, expressions()[1].zym);
     CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
-    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1));
+    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1).value);
     state.SetLabel("Simpson, E2");
 }
 
@@ -309,7 +309,7 @@ void BM_simpson_e2_monitored(benchmark::State& state) {
     auto eq = parse_quietly(parser, expressions()[1].zym);
     CalcRange range{0.0, 3.0, 3.0 / SIMPSON_POINTS, 0.0};
     WorkMonitor monitor;
-    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1, &monitor));
+    for (auto _ : state) benchmark::DoNotOptimize(eq->integrate(range, 1, &monitor).value);
     state.SetLabel("Simpson, E2, monitored");
 }
 
@@ -333,7 +333,7 @@ void BM_rk4_e2(benchmark::State& state) {
     EqnParser parser;
     auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
     CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
-    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2));
+    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2).value);
     state.SetLabel("RK4, 250000 steps");
 }
 
@@ -342,7 +342,7 @@ void BM_rk4_e2_monitored(benchmark::State& state) {
     auto eq = parse_quietly(parser, "sin(x)*cos(y) + exp(-x^2)");
     CalcRange range{0.0, 3.0, 3.0 / 250000, 1.0};
     WorkMonitor monitor;
-    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2, &monitor));
+    for (auto _ : state) benchmark::DoNotOptimize(eq->solve_ode(range, 1, 2, &monitor).value);
     state.SetLabel("RK4, 250000 steps, monitored");
 }
 

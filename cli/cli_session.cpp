@@ -5,13 +5,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <tuple>
 
 #include "cli/cli_texts.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
-#include "graph/picture_file.h"
+#include "picture/picture_file.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 #include "plot/shown_curve.h"
@@ -47,8 +49,12 @@ void CliSession::write_line(std::FILE* f, const QString& line) {
     std::fflush(f);
 }
 
-CliStatus CliSession::usage_error(const QString& message) {
+void CliSession::write_error(const QString& message) {
     write_line(err_, text(cli_msg::PROGRAM) + QStringLiteral(": ") + message);
+}
+
+CliStatus CliSession::usage_error(const QString& message) {
+    write_error(message);
     write_line(err_, text(cli_msg::TRY_HELP));
     return CLI_USAGE;
 }
@@ -70,10 +76,11 @@ CliStatus CliSession::start() {
                                                                            : *options_.document_file;
         const CommandResult opened = wb_.open(name);
         if (!opened.done) {
-            write_line(err_, opened.error);
+            write_error(opened.error);
             return CLI_FAILED;
         }
         document_loaded_ = true;
+        document_equations_ = wb_.equation_count();
     }
     // The options of the run go through the workbench's own settings commands.
     if (options_.radians && *options_.radians != wb_.settings().radians) wb_.toggle_angle();
@@ -102,12 +109,12 @@ CliStatus CliSession::finish() {
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_) == static_cast<size_t>(bytes.size()) &&
             std::fflush(out_) == 0)
             return CLI_OK;
-        write_line(err_, text(document_msg::WRITE_ERROR));
+        write_error(text(document_msg::WRITE_ERROR));
         return CLI_FAILED;
     }
     const CommandResult saved = wb_.save(*options_.output_document);
     if (saved.done) return CLI_OK;
-    write_line(err_, saved.error);
+    write_error(saved.error);
     return CLI_FAILED;
 }
 
@@ -152,7 +159,7 @@ CliStatus CliSession::select_equation(const CliRequest& request, const QString& 
     const int n = equation.toInt(&is_number);
     if (document_loaded_ && is_number) {
         if (wb_.equation(n) == nullptr) {
-            write_line(err_, text(cli_msg::NO_SUCH_EQUATION).arg(equation));
+            write_error(text(cli_msg::NO_SUCH_EQUATION).arg(equation));
             return CLI_FAILED;
         }
         wb_.set_current(n);
@@ -186,6 +193,50 @@ std::optional<std::vector<double>> CliSession::values_with(const CliRequest& req
     return values;
 }
 
+bool CliSession::set_plot_values(const CliRequest& request, const std::vector<int>& numbers) {
+    for (const auto& [name, value_text] : request.values) {
+        const std::optional<double> value = constant(value_text);
+        if (!value) {
+            usage_error(text(cli_msg::BAD_NUMBER).arg(name, value_text));
+            return false;
+        }
+        bool found = false;
+        for (const int n : numbers) {
+            Equation* eq = wb_.equation(n);
+            for (int i = 1; i <= eq->variable_count(); ++i) {
+                if (name != QString::fromUtf8(eq->variable_name(i))) continue;
+                eq->variable_at(i - 1)->value = *value;
+                found = true;
+            }
+        }
+        if (!found) {
+            const QString first = QString::fromStdString(wb_.equation(numbers.front())->text);
+            usage_error(text(cli_msg::NO_SUCH_VARIABLE).arg(first, name));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CliSession::note_values_nobody_gave(CommandResult& result, const CliRequest& request, int n,
+                                         const std::vector<int>& determined) {
+    // A document's equation keeps the values it was saved with.
+    if (n <= document_equations_) return;
+    const Equation* eq = wb_.equation(n);
+    QStringList notices;
+    for (int i = 1; i <= eq->variable_count(); ++i) {
+        const QString name = QString::fromUtf8(eq->variable_name(i));
+        const bool given = std::any_of(request.values.begin(), request.values.end(),
+                                       [&](const auto& value) { return value.first == name; });
+        if (given || std::find(determined.begin(), determined.end(), i) != determined.end()) continue;
+        // The notice on a variable named e already says that its value 0 is used.
+        if (name == QLatin1String("e") && result.notices.contains(text(workbench_msg::E_IS_A_VARIABLE))) continue;
+        notices << text(cli_msg::NO_VALUE_GIVEN).arg(name, wb_.format_result(eq->variable_at(i - 1)->value));
+    }
+    // They come first: they are about what the command was given.
+    result.notices = notices + result.notices;
+}
+
 CliStatus CliSession::report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
                              const QString& shown) {
     if (options_.json) {
@@ -204,7 +255,7 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
     for (const QString& notice : result.notices) write_line(err_, notice);
     if (result.done) return CLI_OK;
     // A stopped calculation has no text; every other failure says why.
-    if (!result.error.isEmpty()) write_line(err_, result.error);
+    if (!result.error.isEmpty()) write_error(result.error);
     return CLI_FAILED;
 }
 
@@ -238,6 +289,9 @@ CliStatus CliSession::run(const CliRequest& request) {
 
     CommandResult result;
     bool derives = false;  // the result is a new equation
+    // The variables whose values the command takes from nobody: it sweeps
+    // or solves for them. Differentiation uses no value at all.
+    std::optional<std::vector<int>> determined = std::vector<int>{};
     switch (request.command) {
         case CliCommand::eval: {
             const std::vector<double> before = [&] {
@@ -258,6 +312,7 @@ CliStatus CliSession::run(const CliRequest& request) {
             const auto step = number(request, "--step", range.step);
             if (!var || !from || !to || !step) return CLI_USAGE;
             result = wb_.integrate({*var, *from, *to, *step, *values});
+            determined = {*var};
             break;
         }
         case CliCommand::root: {
@@ -267,6 +322,7 @@ CliStatus CliSession::run(const CliRequest& request) {
             const auto acc = number(request, "--acc", range.acc);
             if (!var || !from || !to || !acc) return CLI_USAGE;
             result = wb_.find_root({*var, *from, *to, *acc, *values});
+            determined = {*var};
             break;
         }
         case CliCommand::diff: {
@@ -274,6 +330,7 @@ CliStatus CliSession::run(const CliRequest& request) {
             if (!var) return CLI_USAGE;
             result = wb_.differentiate({*var});
             derives = true;
+            determined.reset();
             break;
         }
         case CliCommand::series: {
@@ -297,11 +354,13 @@ CliStatus CliSession::run(const CliRequest& request) {
             const auto y0 = number(request, "--y0", 0.0);
             if (!x || !y || !from || !to || !step || !y0) return CLI_USAGE;
             result = wb_.solve_ode({*x, *y, *from, *to, *step, *y0, *values});
+            determined = {*x, *y};
             break;
         }
         case CliCommand::list:
         case CliCommand::plot: break;
     }
+    if (determined) note_values_nobody_gave(result, request, n, *determined);
     QString shown = result.output.value_or(QString());
     if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
     result.notices = entry_notices_ + result.notices;
@@ -402,6 +461,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     // The plot's settings are the document's for this command, as the Plot
     // dialog leaves them.
     wb_.set_graph_settings(*settings);
+    if (!set_plot_values(request, numbers)) return CLI_USAGE;
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
     QStringList notices = entry_notices_;  // of every curve, for the one result line
@@ -412,6 +472,15 @@ CliStatus CliSession::plot(const CliRequest& request) {
         const auto var = variable(request, "--var", f->variable_count() > 0 ? 1 : 0);
         if (!var) return CLI_USAGE;
         PlotResult plotted = wb_.plot(*var);
+        if (per_curve == 2) {
+            // The second equation is swept by its variable of the same name.
+            const Equation* g = wb_.equation(numbers[i + 1]);
+            int g_var = 0;
+            for (int k = 1; k <= g->variable_count() && *var > 0; ++k)
+                if (std::strcmp(g->variable_name(k), f->variable_name(*var)) == 0) g_var = k;
+            note_values_nobody_gave(plotted.result, request, numbers[i + 1], {g_var});
+        }
+        note_values_nobody_gave(plotted.result, request, numbers[i], {*var});
         plotted.result.notices = notices + plotted.result.notices;
         if (!plotted.result.done) return report(request, plotted.result, plotted.first_text, {});
         notices = plotted.result.notices;

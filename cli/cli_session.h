@@ -42,10 +42,14 @@ private:
     /// The remarks made on the texts of the request's equations as they were
     /// entered (a misspelt function); they go with the command's result.
     QStringList entry_notices_;
+    /// The equations 1 to this number are the document's, with its values.
+    int document_equations_ = 0;
     /// The page of PDF plots: the configured paper and orientation.
     QPageLayout page_layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
 
     void write_line(std::FILE* f, const QString& line);
+    /// A failure of a command or a file, on standard error after "zymc: ".
+    void write_error(const QString& message);
     void set_page(const PrinterConfig& printer);
     /// Makes the request's equation current: a document's equation N, or a
     /// new one entered from the text. False after the error was reported.
@@ -53,6 +57,14 @@ private:
     /// Sets NAME=VALUE on the current equation; the values of all its
     /// variables in order, or none after a usage error.
     std::optional<std::vector<double>> values_with(const CliRequest& request);
+    /// Gives every plotted equation that has a variable of the name its
+    /// NAME=VALUE; false after a usage error for a name none of them has.
+    bool set_plot_values(const CliRequest& request, const std::vector<int>& numbers);
+    /// Says which variables of equation `n` the command used at a value nobody
+    /// gave: not NAME=VALUE, not stored in the document, and not one of the
+    /// variables (1-based) in `determined`, which the command sweeps or solves.
+    void note_values_nobody_gave(CommandResult& result, const CliRequest& request, int n,
+                                 const std::vector<int>& determined);
     /// A number parameter (a constant expression), or `fallback` when absent.
     std::optional<double> number(const CliRequest& request, const char* option, double fallback);
     /// The 1-based number of the variable the option names, or `fallback`.

@@ -27,6 +27,7 @@ inline constexpr const char* USAGE =
     "  list                         the equations of the document (-f), numbered\n"
     "  plot EQUATION... --out FILE [--type cartesian|polar|parametric|parametric-polar]\n"
     "       [--var NAME] [--from A] [--to B] [--xrange A:B] [--yrange A:B] [--size WxH]\n"
+    "       [NAME=VALUE]...\n"
     "       FILE ends in .pdf (as printed), .svg or .png; - writes PNG to standard output\n"
     "\n"
     "Options:\n"
@@ -68,5 +69,8 @@ inline constexpr const char* STDIN_TWICE = "standard input cannot hold both the 
 inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
 inline constexpr const char* PROMPT = "zymc> ";
+/// A variable the command used at the value it happened to hold: not given
+/// as NAME=VALUE, not stored in the document, not swept by the command.
+inline constexpr const char* NO_VALUE_GIVEN = "%1 has no value given; %2 is used";
 
 }  // namespace cli_msg

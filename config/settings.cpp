@@ -13,10 +13,20 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-/// The line with white space removed at both ends, every inner run of white
-/// space turned into one blank, and ASCII letters in lower case. Keys and
-/// words are plain ASCII, so other bytes are left as they are.
-std::string simplified_lower(std::string_view line) {
+char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// The text with its ASCII letters in lower case. Keys and words are plain
+/// ASCII, so other bytes are left as they are and the length stays.
+std::string lower_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lower_ascii(c);
+    return out;
+}
+
+/// The line with white space removed at both ends and every inner run of
+/// white space turned into one blank; letters keep their case, so a file
+/// name or a program is used as it was typed.
+std::string simplified(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     bool pending_blank = false;
@@ -27,7 +37,7 @@ std::string simplified_lower(std::string_view line) {
         }
         if (pending_blank) out += ' ';
         pending_blank = false;
-        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        out += c;
     }
     return out;
 }
@@ -104,8 +114,9 @@ bool set_paper(std::optional<PaperSize>& field, std::string_view v) {
         {"letter", PaperSize::Letter}, {"legal", PaperSize::Legal},
         {"executive", PaperSize::Executive},
     };
+    const std::string word = lower_case(v);
     for (const Word& w : WORDS) {
-        if (v == w.text) {
+        if (word == w.text) {
             field = w.size;
             return true;
         }
@@ -114,8 +125,9 @@ bool set_paper(std::optional<PaperSize>& field, std::string_view v) {
 }
 
 bool set_orientation(std::optional<PaperOrientation>& field, std::string_view v) {
-    if (v == "portrait") field = PaperOrientation::Portrait;
-    else if (v == "landscape") field = PaperOrientation::Landscape;
+    const std::string word = lower_case(v);
+    if (word == "portrait") field = PaperOrientation::Portrait;
+    else if (word == "landscape") field = PaperOrientation::Landscape;
     else return false;
     return true;
 }
@@ -178,10 +190,11 @@ void report(ConfigResult& result, const char* message, std::string_view line) {
 
 void read_line(ConfigResult& result, std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::string copy = simplified_lower(line);
+    const std::string copy = simplified(line);
     if (copy.empty() || copy.front() == '#') return;
 
-    const Key* key = matching_key(copy);
+    // Keys are matched without regard to case; the value keeps its case.
+    const Key* key = matching_key(lower_case(copy));
     if (key == nullptr) {
         report(result, config_msg::CONFIG_UNKNOWN_KEY, line);
         return;
@@ -216,6 +229,38 @@ bool has_finite_reals(const Settings& s) {
     for (const double r : reals)
         if (!std::isfinite(r)) return false;
     return true;
+}
+
+namespace {
+
+/// The folder part of a file name: up to its last slash ("/" for a file at
+/// the root), or none for a name in the working folder.
+std::optional<std::string> folder_of(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
+/// The program of a print command: its first word.
+std::string program_of(const std::string& command) { return command.substr(0, command.find(' ')); }
+
+/// Turns the value to lower case when `part` of it is missing as typed but
+/// found in lower case.
+void lower_when_only_lower_exists(std::optional<std::string>& value, const std::string& part,
+                                  const std::function<bool(const std::string&)>& exists) {
+    const std::string lower = lower_case(part);
+    if (lower == part || exists(part) || !exists(lower)) return;
+    value = lower_case(*value);
+}
+
+}  // namespace
+
+void prefer_lower_case_names(PrinterConfig& printer, const NameChecks& checks) {
+    if (printer.output_file)
+        if (const std::optional<std::string> folder = folder_of(*printer.output_file))
+            lower_when_only_lower_exists(printer.output_file, *folder, checks.folder_exists);
+    if (printer.program)
+        lower_when_only_lower_exists(printer.program, program_of(*printer.program), checks.program_exists);
 }
 
 ConfigResult read_config_text(std::string_view text) {

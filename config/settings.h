@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,21 @@ struct PrinterConfig {
     std::optional<PaperOrientation> orientation;
     std::optional<std::string> output_file;
 };
+
+/// What the file system says about a name. The reader itself asks it
+/// nothing; the caller answers from the real file system, a test from its
+/// own table.
+struct NameChecks {
+    std::function<bool(const std::string& path)> folder_exists;
+    /// A program found as a path (when the name holds a slash) or on PATH.
+    std::function<bool(const std::string& name)> program_exists;
+};
+
+/// Files written when every value was read in lower case keep working: a
+/// print file whose folder does not exist as typed while its lower-case
+/// form does, and a print command whose program is found only in lower
+/// case, are taken whole in lower case, as that reading took them.
+void prefer_lower_case_names(PrinterConfig& printer, const NameChecks& checks);
 
 /// Options that hold for the run: the configuration file gives their start
 /// values, the Options menu toggles them, and documents do not store them.

@@ -1,5 +1,9 @@
 #include "dialogs/dialog_widgets.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "dialogs/button_keys.h"
 #include "engine/equation.h"
 #include "engine/number_format.h"
@@ -33,6 +37,48 @@ QListWidget* new_variable_list(QWidget* parent, const Equation& equation, const 
     for (const auto& var : equation.variables) list->addItem(QString::fromUtf8(var->name));
     list->setCurrentRow(0);
     return list;
+}
+
+namespace {
+
+/// A key that begins a number: one of 0-9 + - . with no modifier but Shift
+/// (which some layouts need for +) or the keypad's.
+bool starts_a_value(const QKeyEvent& key) {
+    if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    const QString typed = key.text();
+    return typed.size() == 1 && QStringLiteral("0123456789+-.").contains(typed.front());
+}
+
+/// Moves a typed value from the list it watches into the field; owned by
+/// the list.
+class ValueKeysToField : public QObject {
+public:
+    ValueKeysToField(QAbstractItemView* list, QLineEdit* field) : QObject(list), list_(list), field_(field) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!starts_a_value(*key) || !field_->isEnabled()) return false;
+        field_->setFocus(Qt::TabFocusReason);
+        // The focus-in selects the text only in the active window; the
+        // typed value replaces the old one either way.
+        field_->selectAll();
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                        key->count());
+        QCoreApplication::sendEvent(field_, &typed);
+        return true;
+    }
+
+private:
+    QAbstractItemView* list_;
+    QLineEdit* field_;
+};
+
+}  // namespace
+
+void type_values_into(QAbstractItemView* list, QLineEdit* field) {
+    list->installEventFilter(new ValueKeysToField(list, field));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <optional>
 
 class Equation;
+class QAbstractItemView;
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
@@ -24,6 +25,12 @@ QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geome
 /// when there is one, with its first row current.
 QListWidget* new_variable_list(QWidget* parent, const Equation& equation, const QRect& geometry,
                                const char* first_entry = nullptr);
+/// From now on a digit, sign or point (0-9 + - .) typed while the list has
+/// the focus starts a new value in the field: the field takes the focus with
+/// its text selected, as Tab leaves it, and the character replaces that
+/// text, so Return then uses the typed value. Other keys stay the list's. A
+/// disabled field takes nothing.
+void type_values_into(QAbstractItemView* list, QLineEdit* field);
 /// Puts the value into the field as %G with six significant digits.
 void show_number(QLineEdit* field, double value);
 /// The value show_number put into the field, when the field still holds the

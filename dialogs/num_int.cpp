@@ -36,6 +36,7 @@ NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QStrin
     fit_texts(this);
     list_->setFocus();
     ok_on_return(list_, [this] { button_ok(); });
+    type_values_into(list_, from_);
 
     connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);
     connect(set_variables, &QPushButton::clicked, this, &NumInt::set_var);

@@ -52,6 +52,8 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
     QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {170, 260, 70, 30});
     fit_texts(this);
     x_list_->setFocus();
+    // A number typed in either list starts the range.
+    for (QListWidget* list : {x_list_, y_list_}) type_values_into(list, from_);
 
     connect(set_variables, &QPushButton::clicked, this, &NumODE::set_var);
     connect(ok, &QPushButton::clicked, this, &NumODE::button_ok);

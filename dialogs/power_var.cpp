@@ -36,6 +36,7 @@ PowerVar::PowerVar(Equation* equation, int* variable, int* terms, EqnParser* par
     fit_texts(this);
     list_->setFocus();
     ok_on_return(list_, [this] { button_ok(); });
+    type_values_into(list_, value_);
 
     connect(ok, &QPushButton::clicked, this, &PowerVar::button_ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -31,6 +31,7 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
     }
     list_->setFocus();
     ok_on_return(list_, [this] { ok_pressed(); });
+    type_values_into(list_, field_);
 
     connect(ok, &QPushButton::clicked, this, &SetVar::ok_pressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -225,9 +227,13 @@ LoadResult decode_document(const QByteArray& bytes) {
 
 LoadResult load_document(const QString& name) {
     QFile file(name);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         LoadResult result;
         result.status = DOCUMENT_CANNOT_OPEN;
+        result.open_error = errno;
+        // The toolkit refuses a folder before the system is asked.
+        if (QFileInfo(name).isDir()) result.open_error = EISDIR;
         return result;
     }
     if (!file.isSequential()) return decode_document(file);
@@ -257,4 +263,45 @@ const char* document_status_message(int status) {
         case DOCUMENT_EQUATION_TOO_LONG: return document_msg::EQUATION_TOO_LONG;
         default: return document_msg::OPEN_ERROR;
     }
+}
+
+QString open_error_cause(int open_error) {
+    const char* cause = nullptr;
+    switch (open_error) {
+        case ENOENT: cause = document_msg::CAUSE_NO_SUCH_FILE; break;
+        case EACCES:
+        case EPERM: cause = document_msg::CAUSE_PERMISSION_DENIED; break;
+        case EISDIR: cause = document_msg::CAUSE_IS_A_FOLDER; break;
+        case ENOTDIR: cause = document_msg::CAUSE_NOT_A_FOLDER; break;
+        // A socket, or a device without a driver behind it.
+        case ENXIO:
+        case ENODEV: cause = document_msg::CAUSE_NOT_A_REGULAR_FILE; break;
+        case ENAMETOOLONG: cause = document_msg::CAUSE_NAME_TOO_LONG; break;
+        case ELOOP: cause = document_msg::CAUSE_LINK_LOOP; break;
+        case EMFILE:
+        case ENFILE: cause = document_msg::CAUSE_TOO_MANY_OPEN; break;
+        default: return QString::fromUtf8(document_msg::CAUSE_OTHER).arg(open_error);
+    }
+    return QString::fromUtf8(cause);
+}
+
+namespace {
+
+QString cannot_open_message(const QString& name, int open_error) {
+    return QString::fromUtf8(document_msg::UNABLE_TO_OPEN_NAMED)
+        .arg(QString::fromUtf8(document_msg::UNABLE_TO_OPEN), name, open_error_cause(open_error));
+}
+
+}  // namespace
+
+QString open_failure_message(const QString& name, const LoadStatus& status) {
+    if (status.status == DOCUMENT_CANNOT_OPEN) return cannot_open_message(name, status.open_error);
+    return QString::fromUtf8(document_status_message(status.status));
+}
+
+QString start_up_failure_message(const QString& name, const LoadStatus& status) {
+    if (status.status == DOCUMENT_CANNOT_OPEN) return cannot_open_message(name, status.open_error);
+    return QString::fromUtf8(document_msg::UNABLE_TO_READ_NAMED)
+        .arg(QString::fromUtf8(document_msg::UNABLE_TO_OPEN), name,
+             QString::fromUtf8(document_status_message(status.status)));
 }

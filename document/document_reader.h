@@ -21,8 +21,15 @@ enum DocumentStatus : int {
     DOCUMENT_EQUATION_TOO_LONG = -7,   ///< an equation text longer than MAX_EQUATION_TEXT_BYTES
 };
 
-struct LoadResult {
+/// How reading a document ended, without the document.
+struct LoadStatus {
     int status = DOCUMENT_READ_ERROR;
+    /// Why the file could not be opened (DOCUMENT_CANNOT_OPEN): the system's
+    /// error number, EISDIR for a folder; 0 otherwise.
+    int open_error = 0;
+};
+
+struct LoadResult : LoadStatus {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
@@ -40,3 +47,15 @@ LoadResult load_document(const QString& name);
 
 /// The text that reports a status other than DOCUMENT_LOADED.
 const char* document_status_message(int status);
+
+/// Why a file could not be opened, in words, from the system's error number.
+QString open_error_cause(int open_error);
+
+/// What Open reports for a file that was not read: "Unable to open file:
+/// NAME (cause)" for a file that could not be opened, else the status's text.
+QString open_failure_message(const QString& name, const LoadStatus& status);
+
+/// What loading the start-up document reports for any failure: "Unable to
+/// open file: NAME", then the cause in brackets or the status's text on the
+/// next lines.
+QString start_up_failure_message(const QString& name, const LoadStatus& status);

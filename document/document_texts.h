@@ -5,6 +5,21 @@
 namespace document_msg {
 
 inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
+/// After UNABLE_TO_OPEN: the file as the user named it, then why, in brackets.
+inline constexpr const char* UNABLE_TO_OPEN_NAMED = "%1: %2 (%3)";
+/// After UNABLE_TO_OPEN when the file opened but is no document zym can read:
+/// the file, then the reader's own message on the next lines.
+inline constexpr const char* UNABLE_TO_READ_NAMED = "%1: %2\n%3";
+// Why a file could not be opened, from the system's error number.
+inline constexpr const char* CAUSE_NO_SUCH_FILE = "no such file";
+inline constexpr const char* CAUSE_PERMISSION_DENIED = "permission denied";
+inline constexpr const char* CAUSE_IS_A_FOLDER = "is a folder";
+inline constexpr const char* CAUSE_NOT_A_FOLDER = "a part of the path is not a folder";
+inline constexpr const char* CAUSE_NOT_A_REGULAR_FILE = "not a regular file";
+inline constexpr const char* CAUSE_NAME_TOO_LONG = "the name is too long";
+inline constexpr const char* CAUSE_LINK_LOOP = "too many symbolic links";
+inline constexpr const char* CAUSE_TOO_MANY_OPEN = "too many files are open";
+inline constexpr const char* CAUSE_OTHER = "system error %1";
 /// A file that starts as a document but whose version number or body cannot
 /// be read.
 inline constexpr const char* READ_ERROR = "Error in reading file:\nthe file is damaged";

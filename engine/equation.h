@@ -11,6 +11,8 @@
 
 #include "engine/calc_range.h"
 #include "engine/eqn_tree.h"
+#include "engine/integral_result.h"
+#include "engine/ode_result.h"
 
 class EqnParser;
 class WorkMonitor;
@@ -91,12 +93,14 @@ public:
     // a request whose work is beyond MAX_METHOD_WORK before they start.
     /// Builds the derivative with respect to variable `var` into dest.
     void differentiate(Equation* dest, int var, EqnParser& parser, WorkMonitor* monitor = nullptr);
-    /// Composite Simpson integral over the range in variable `var`.
-    double integrate(CalcRange range, int var, WorkMonitor* monitor = nullptr);
+    /// Composite Simpson integral over the range in variable `var`, with
+    /// the step it used and an estimate of its error.
+    IntegralResult integrate(CalcRange range, int var, WorkMonitor* monitor = nullptr);
     /// A value of variable `var` where |f| <= range.acc.
     double find_root(CalcRange range, int var, WorkMonitor* monitor = nullptr);
-    /// y at x = range.to for dy/dx = f(x, y), y(range.from) = range.acc.
-    double solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor = nullptr);
+    /// y at x = range.to for dy/dx = f(x, y), y(range.from) = range.acc,
+    /// with the step it used and an estimate of its error.
+    OdeResult solve_ode(CalcRange range, int xvar, int yvar, WorkMonitor* monitor = nullptr);
     /// The power series in variable `var` about its value, `terms` terms.
     void power_series(Equation* dest, int var, int terms, EqnParser& parser, WorkMonitor* monitor = nullptr);
 

@@ -7,7 +7,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
-#include "graph/graph_texts.h"
+#include "picture/graph_texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/variable_log.h"
 #include "engine/equation.h"
-#include "graph/graph_texts.h"
+#include "picture/graph_texts.h"
 
 namespace {
 
@@ -121,6 +121,7 @@ void GraphTabDlg::build_parameters_page() {
     if (!values_.empty()) param_list_->setCurrentRow(0);
     show_param();
     connect(param_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_param);
+    type_values_into(param_list_, value_field_);
 }
 
 // ---------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
@@ -24,8 +23,9 @@
 #include <cmath>
 
 #include "dialogs/error_box.h"
+#include "graph/print_program.h"
 #include "engine/number_format.h"
-#include "graph/graph_texts.h"
+#include "picture/graph_texts.h"
 #include "plot/shown_curve.h"
 #include "plot/curve_source.h"
 #include "plot/view_navigation.h"
@@ -49,26 +49,6 @@ constexpr double MAX_PNG_SCALE = 8;
 constexpr int MIN_PDF_RESOLUTION = 72;
 constexpr int MAX_PDF_RESOLUTION = 2400;
 }  // namespace
-
-PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({file});
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForStarted())
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_NOT_STARTED).arg(program)};
-    if (!process.waitForFinished(timeout_ms)) {
-        process.kill();
-        process.waitForFinished();
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_TIMEOUT).arg(program)};
-    }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_CRASHED).arg(program)};
-    if (process.exitCode() != 0)
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_FAILED).arg(program).arg(process.exitCode())};
-    return {};
-}
 
 GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString& first_text,
                    const QString& second_text, QPrinter* printer, const QString& print_program, const char* name,

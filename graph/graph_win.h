@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "graph/graph_picture.h"
+#include "picture/graph_picture.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 
@@ -37,16 +37,6 @@ struct ExportOptions {
     /// Dots per inch of a PDF file (its page is the printer's).
     int pdf_resolution = 300;
 };
-
-/// How the print program is run on the page.
-struct PrintProgramResult {
-    bool ok = true;
-    QString message;  ///< what went wrong, for an "Error!" box
-};
-
-/// Runs the program on the file, with the file as its one argument and no
-/// shell, waiting at most timeout_ms for it to end.
-PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms);
 
 class GraphWin : public QWidget {
     Q_OBJECT
@@ -75,7 +65,6 @@ public:
 
     // The view.
     const ViewRange& view() const { return view_; }
-    const ViewRange& first_view() const { return home_; }
     /// Shows the view (made equal in scale when "Equal scales" is on);
     /// a view the navigation refuses leaves the window as it is.
     void set_view(const ViewRange& view);
@@ -87,7 +76,6 @@ public:
     void fit_all();
     void set_equal_scales(bool on);
     void set_tic_labels(bool on);
-    bool equal_scales_on() const { return equal_scales_; }
 
     /// The data point under a window position, and back.
     QPointF data_at(QPointF pixel) const;

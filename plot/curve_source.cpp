@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/equation.h"
+#include "engine/error.h"
+#include "plot/plot_point.h"
 
 namespace {
 

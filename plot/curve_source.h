@@ -8,11 +8,9 @@
 #include <optional>
 
 #include "engine/prepared_evaluation.h"
-
 #include "plot/graph_type.h"
-#include "plot/plot_sampler.h"
+#include "plot/plot_table.h"
 #include "plot/view_range.h"
-
 
 class CurveSource {
 public:

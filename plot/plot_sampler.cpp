@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/equation.h"
 #include "engine/prepared_evaluation.h"
 #include "plot/curve_source.h"
+#include "plot/plot_point.h"
 
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-/// Codes that make one point undefined instead of stopping the graph.
-bool is_point_error(int code) {
-    return code == ERR_ARG_RANGE || code == ERR_VALUE_RANGE || code == ERR_DIVIDE_BY_ZERO;
-}
 
 /// The variables that follow the sampled value.
 struct Followers {
@@ -30,64 +23,6 @@ struct Followers {
         if (in_g != nullptr) in_g->value = t;
     }
 };
-
-/// The (x, y) pair for one value t. Throws the engine's error_struct.
-template <class Evaluate>
-PlotPoint point_at(GraphType type, double t, const Evaluate& f, const Evaluate* g) {
-    switch (type) {
-        case GraphType::Cartesian: return {t, f()};
-        case GraphType::Polar: {
-            // The polar angle is in radians whatever unit f is evaluated in.
-            const double r = f();
-            return {r * std::cos(t), r * std::sin(t)};
-        }
-        case GraphType::Parametric: {
-            const double x = f();
-            return {x, (*g)()};
-        }
-        case GraphType::ParametricPolar: {
-            const double r = f();
-            const double a = (*g)();
-            return {r * std::cos(a), r * std::sin(a)};
-        }
-    }
-    return {NaN, NaN};
-}
-
-/// An equation evaluated as it stands, for a single point.
-struct DirectEvaluation {
-    Equation* eq;
-    double operator()() const { return eq->evaluate(); }
-};
-
-/// A value that is infinite or NaN without an error cannot be drawn or
-/// scaled either: it is an undefined point like a domain error.
-PlotPoint drawable(GraphType type, PlotPoint p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-        if (type == GraphType::Cartesian && std::isfinite(p.x)) p.y = NaN;
-        else p = {NaN, NaN};
-    }
-    return p;
-}
-
-/// The point for t, undefined where the equations raise a point error.
-template <class Evaluate>
-PlotPoint defined_point(GraphType type, double t, const Evaluate& f, const Evaluate* g) {
-    PlotPoint p;
-    try {
-        p = point_at(type, t, f, g);
-    } catch (const error_struct& e) {
-        if (!is_point_error(e.code)) throw;
-        return type == GraphType::Cartesian ? PlotPoint{t, NaN} : PlotPoint{NaN, NaN};
-    }
-    return drawable(type, p);
-}
-
-/// The point of a cartesian or polar graph for t from f's value there.
-PlotPoint point_of_value(GraphType type, double t, double r) {
-    if (type == GraphType::Cartesian) return drawable(type, {t, r});
-    return drawable(type, {r * std::cos(t), r * std::sin(t)});
-}
 
 /// A cartesian or polar graph whose one equation follows the sampled value:
 /// its values are computed in blocks, in one run of its compiled form each,
@@ -103,7 +38,7 @@ void sample_in_blocks(GraphType type, const GraphSettings& settings, const Prepa
         for (size_t i = done; i < done + fast; ++i) points.push_back(point_of_value(type, t[i], r[i]));
         done += fast;
         if (done == count) break;
-        points.push_back(defined_point(type, t[done], f, static_cast<const PreparedEvaluation*>(nullptr)));
+        points.push_back(plot_point(type, t[done], f, nullptr));
         ++done;
     }
 }
@@ -115,22 +50,11 @@ void sample_point_by_point(GraphType type, const GraphSettings& settings, const 
     for (int i = 0; i < PLOT_POINTS; ++i) {
         const double t = sample_value(settings, i);
         followers.set(t);
-        points.push_back(defined_point(type, t, f, g));
+        points.push_back(plot_point(type, t, f, g));
     }
 }
 
 }  // namespace
-
-bool is_undefined(const PlotPoint& p) { return std::isnan(p.x) || std::isnan(p.y); }
-
-PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g) {
-    const DirectEvaluation direct_f{&f}, direct_g{g};
-    return defined_point(type, t, direct_f, g != nullptr ? &direct_g : nullptr);
-}
-
-PlotPoint plot_point(GraphType type, double t, const PreparedEvaluation& f, const PreparedEvaluation* g) {
-    return defined_point(type, t, f, g);
-}
 
 double sample_value(const GraphSettings& settings, int i) {
     const double step = (settings.varmax - settings.varmin) / (PLOT_POINTS - 1);

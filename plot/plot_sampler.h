@@ -3,36 +3,12 @@
 // the plot variable, turned into (x, y) pairs by the graph type. Plain C++,
 // so it is tested without a window.
 
-#include <memory>
-#include <vector>
-
 #include "config/settings.h"
 #include "engine/error.h"
 #include "plot/graph_type.h"
+#include "plot/plot_table.h"
 
-class CurveSource;
 class Equation;
-class PreparedEvaluation;
-
-/// Every plot has this many points.
-inline constexpr int PLOT_POINTS = 201;
-
-struct PlotPoint {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-/// True when the point does not draw: NaN in x or in y.
-bool is_undefined(const PlotPoint& p);
-
-/// The points of one curve in sampling order; undefined points hold NaN.
-struct PlotTable {
-    std::vector<PlotPoint> points;
-    bool undefined = false;  ///< some point is undefined
-    /// Copies of the equations the table was sampled from, to sample the
-    /// curve again; null for a table made otherwise.
-    std::shared_ptr<CurveSource> source;
-};
 
 /// How sampling ended.
 enum class SampleStatus {
@@ -56,15 +32,6 @@ double sample_value(const GraphSettings& settings, int i);
 /// same name, else g's last variable; -1 when g has none or there is no
 /// plot variable. Returns a 0-based position in g's variables.
 int matching_variable(const Equation& g, const char* plot_variable_name);
-
-/// The point for the value t, for which the caller has set the variables
-/// that follow it. A per-point engine error (argument or value out of
-/// range, division by zero) or a value that is not finite gives an
-/// undefined point (a Cartesian one keeps its x); any other error_struct
-/// is thrown on.
-PlotPoint plot_point(GraphType type, double t, Equation& f, Equation* g);
-/// The same through evaluators prepared once for many points.
-PlotPoint plot_point(GraphType type, double t, const PreparedEvaluation& f, const PreparedEvaluation* g);
 
 /// Samples f (and, for the parametric types, g) over the settings' variable
 /// range. `variable` is the 1-based plot variable of f, 0 for none. The

@@ -4,7 +4,7 @@
 // and a pole is not joined across. The graph window and zymc draw the same
 // points for the same view.
 
-#include "plot/plot_sampler.h"
+#include "plot/plot_table.h"
 #include "plot/view_range.h"
 
 /// The most points one shown curve takes.

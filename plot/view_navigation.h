@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plot/plot_sampler.h"
+#include "plot/plot_table.h"
 #include "plot/view_range.h"
 
 /// The narrowest view: a width below this share of the size of its ends

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "plot/plot_sampler.h"
+#include "plot/plot_table.h"
 
 struct ViewRange {
     double xmin = -1.0;

@@ -388,18 +388,18 @@ TEST_F(Calculus, IntegrateUsesTheStepThatDividesTheRange) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        const double result = eq->integrate(row.range, 1);
+        const double result = eq->integrate(row.range, 1).value;
         EXPECT_NEAR(result, simpson(row.f, row.range.from, row.range.to, row.n), 1e-12);
         EXPECT_EQ(eq->variable_value(1), row.range.to);
     }
     EquationPtr square_eq = parse("x^2");
-    EXPECT_NEAR(square_eq->integrate({0, 3, 0.5, 0}, 1), 9.0, 1e-12);
+    EXPECT_NEAR(square_eq->integrate({0, 3, 0.5, 0}, 1).value, 9.0, 1e-12);
 }
 
 TEST_F(Calculus, IntegrateAgreesWithAntiderivative) {
     EquationPtr eq = parse("sin(x) + y");
     set_variable_if_present(*eq, "y", 0.5);
-    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, variable_number(*eq, "x")), 2.0 + 0.5 * PI_VALUE, 1e-8);
+    EXPECT_NEAR(eq->integrate({0, PI_VALUE, 0.01, 0}, variable_number(*eq, "x")).value, 2.0 + 0.5 * PI_VALUE, 1e-8);
 }
 
 TEST_F(Calculus, IntegrateErrors) {
@@ -454,7 +454,7 @@ TEST_F(Calculus, IntegrateGivesTheSignedIntegralInEitherDirection) {
         SCOPED_TRACE(std::string(row.source) + " from " + std::to_string(row.range.from) + " to " +
                      std::to_string(row.range.to) + " step " + std::to_string(row.range.step));
         EquationPtr eq = parse(row.source);
-        EXPECT_NEAR(eq->integrate(row.range, 1), row.expected, 1e-12);
+        EXPECT_NEAR(eq->integrate(row.range, 1).value, row.expected, 1e-12);
         EXPECT_EQ(eq->variable_value(1), row.range.to);
     }
 }
@@ -517,7 +517,7 @@ TEST_F(Calculus, MethodsRefuseRequestsThatWouldTakeMinutes) {
     // A short equation may take many evaluations: 2E7 of x^2 are well
     // within the bound and run.
     EXPECT_LT(method_work(2e7, eq->evaluation_size()), MAX_METHOD_WORK);
-    EXPECT_NEAR(eq->integrate({0, 1, 1.0 / (2e7 - 1), 0}, 1), 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(eq->integrate({0, 1, 1.0 / (2e7 - 1), 0}, 1).value, 1.0 / 3.0, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -644,14 +644,14 @@ TEST_F(Calculus, SolveOdeTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.source) + " x=" + row.x + " y=" + row.y);
         EquationPtr eq = parse(row.source);
-        const double result = eq->solve_ode(row.range, variable_number(*eq, row.x), variable_number(*eq, row.y));
+        const double result = eq->solve_ode(row.range, variable_number(*eq, row.x), variable_number(*eq, row.y)).value;
         EXPECT_NEAR(result, row.expected, 1e-9);
     }
 }
 
 TEST_F(Calculus, SolveOdeExponentialFallsJustBelowE) {
     EquationPtr eq = parse("y");
-    const double y = eq->solve_ode({0, 1, 0.1, 1}, 0, 1);
+    const double y = eq->solve_ode({0, 1, 0.1, 1}, 0, 1).value;
     EXPECT_GT(std::exp(1.0) - y, 1.5e-6);
     EXPECT_LT(std::exp(1.0) - y, 2.5e-6);
 }
@@ -660,7 +660,7 @@ TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
     EquationPtr eq = parse("x + y");
     const int x = variable_number(*eq, "x");
     const int y = variable_number(*eq, "y");
-    const double result = eq->solve_ode({0, 1, 0.5, 1}, x, y);
+    const double result = eq->solve_ode({0, 1, 0.5, 1}, x, y).value;
     // The variables hold the fourth stage of the last step, not the result.
     EXPECT_NEAR(eq->variable_value(x), 1.0, 1e-12);
     EXPECT_NE(eq->variable_value(y), result);
@@ -671,7 +671,7 @@ TEST_F(Calculus, SolveOdeLeavesTheLastStage) {
 TEST_F(Calculus, SolveOdeSameVariableForXAndYKeepsY) {
     // x is written first, then y over it, so "x" acts as dy/dx = y.
     EquationPtr eq = parse("x");
-    EXPECT_NEAR(eq->solve_ode({0, 1, 0.1, 1}, 1, 1), std::exp(1.0), 3e-6);
+    EXPECT_NEAR(eq->solve_ode({0, 1, 0.1, 1}, 1, 1).value, std::exp(1.0), 3e-6);
 }
 
 TEST_F(Calculus, SolveOdeErrors) {

@@ -13,6 +13,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/equation.h"
 #include "plot/curve_source.h"
+#include "plot/plot_sampler.h"
 #include "plot/robust_range.h"
 #include "plot/view_navigation.h"
 

@@ -79,7 +79,7 @@ TEST(SpecialValues, IntegralOfAVeryHighOrderBesselIsANumber) {
     EqnParser parser;
     auto eq = parse(parser, "bessj(99999, x)");
     double value = -1.0;
-    const auto error = catch_error([&] { value = eq->integrate({0, 1, 0.05, 0}, 1); });
+    const auto error = catch_error([&] { value = eq->integrate({0, 1, 0.05, 0}, 1).value; });
     ASSERT_FALSE(error.has_value()) << "ErrorCode " << error->code;
     EXPECT_EQ(value, 0.0);
 }

@@ -37,8 +37,9 @@ TEST_F(WorkMonitorTest, SimpsonAndRk4CountTheirEvaluations) {
     } rows[] = {
         // n = 5E5: 2n + 1 evaluations.
         {"Simpson", 1e6 + 1, [&](WorkMonitor* m) { eq->integrate({0, 1, 1e-6, 0}, 1, m); }},
-        // n = 2.5E5 steps of four evaluations.
-        {"RK4", 1e6, [&](WorkMonitor* m) { eq->solve_ode({0, 1, 4e-6, 0}, 1, 0, m); }},
+        // n = 2.5E5 steps of four evaluations, and the 1.25E5 steps of the
+        // run at twice the step that estimates the error.
+        {"RK4", 1.5e6, [&](WorkMonitor* m) { eq->solve_ode({0, 1, 4e-6, 0}, 1, 0, m); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,8 +57,8 @@ TEST_F(WorkMonitorTest, SimpsonAndRk4CountTheirEvaluations) {
 TEST_F(WorkMonitorTest, MonitorDoesNotChangeResults) {
     EquationPtr eq = parse("sin(x)*y + exp(-x^2)");
     WorkMonitor m;
-    EXPECT_EQ(eq->integrate({0, 3, 1e-3, 0}, 1, &m), eq->integrate({0, 3, 1e-3, 0}, 1));
-    EXPECT_EQ(eq->solve_ode({0, 3, 1e-3, 1}, 1, 2, &m), eq->solve_ode({0, 3, 1e-3, 1}, 1, 2));
+    EXPECT_EQ(eq->integrate({0, 3, 1e-3, 0}, 1, &m).value, eq->integrate({0, 3, 1e-3, 0}, 1).value);
+    EXPECT_EQ(eq->solve_ode({0, 3, 1e-3, 1}, 1, 2, &m).value, eq->solve_ode({0, 3, 1e-3, 1}, 1, 2).value);
     EquationPtr root = parse("x^2-2");
     EXPECT_EQ(root->find_root({0, 3, 0, 1e-9}, 1, &m), root->find_root({0, 3, 0, 1e-9}, 1));
 }

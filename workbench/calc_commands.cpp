@@ -4,9 +4,12 @@
 // gives a result for the output pane or adds a new equation; its log line
 // is written only after the engine has succeeded.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/error.h"
+#include "engine/number_format.h"
 #include "engine/power_series.h"
 #include "engine/simplify.h"
 #include "engine/work_monitor.h"
@@ -35,6 +38,26 @@ const char* no_variable_message(Calculation calculation) {
         case Calculation::plot: break;
     }
     return nullptr;
+}
+
+/// A method's job that keeps a copy of the error it raised, so the command
+/// can say more about it than the engine knew.
+std::function<void(WorkMonitor&)> keeping_error(std::optional<error_struct>& kept,
+                                                std::function<void(WorkMonitor&)> method) {
+    return [&kept, method = std::move(method)](WorkMonitor& m) {
+        try {
+            method(m);
+        } catch (const error_struct& e) {
+            kept = e;
+            throw;
+        }
+    };
+}
+
+/// True when the step used differs from the step asked by more than the
+/// rounding of the step rule's division.
+bool step_changed(double used, double asked) {
+    return std::fabs(std::fabs(used) - std::fabs(asked)) > 1e-9 * std::fabs(asked);
 }
 
 }  // namespace
@@ -115,8 +138,61 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before, std:
 
 CommandResult Workbench::output(CommandResult result, double value, const QString& log_start) {
     result.output = format_result(value);
+    if (!std::isfinite(value)) result.add_notice(text(workbench_msg::NOT_A_FINITE_NUMBER));
     write_log(result, log_start + QStringLiteral(" =") + *result.output + QLatin1Char('\n'));
     return result;
+}
+
+void Workbench::note_doubtful_value(CommandResult& result, double estimate, const QString& variable,
+                                    double largest_at, const char* caption) const {
+    // An estimate says its size, not its digits: two significant figures.
+    const QString size = QString::fromStdString(format_number(estimate, 2, settings_.scinot));
+    result.add_notice(text(workbench_msg::VALUE_MAY_BE_WRONG).arg(size, variable, format_result(largest_at)), caption);
+}
+
+void Workbench::note_integral(CommandResult& result, const IntegralResult& found, const QString& variable,
+                              const CalcRange& range) const {
+    if (step_changed(found.step_used, range.step))
+        result.add_notice(text(workbench_msg::SIMPSON_STEP_USED)
+                              .arg(format_result(std::fabs(found.step_used)), QString::number(found.intervals),
+                                   format_result(range.from), format_result(range.to)),
+                          workbench_msg::CALC_INTEGRATE);
+    if (found.may_be_wrong())
+        note_doubtful_value(result, found.error_estimate, variable, found.largest_at, workbench_msg::CALC_INTEGRATE);
+}
+
+void Workbench::note_solution(CommandResult& result, const OdeResult& found, const QString& x_name,
+                              const CalcRange& range) const {
+    if (step_changed(found.step_used, range.step)) {
+        const QString step = format_result(std::fabs(found.step_used));
+        const QString from = format_result(range.from);
+        const QString to = format_result(range.to);
+        result.add_notice(found.steps == 1
+                              ? text(workbench_msg::RUNGE_KUTTA_ONE_STEP_USED).arg(step, from, to)
+                              : text(workbench_msg::RUNGE_KUTTA_STEP_USED).arg(step, QString::number(found.steps), from, to),
+                          workbench_msg::CALC_ODE);
+    }
+    if (found.may_be_wrong())
+        note_doubtful_value(result, found.error_estimate, x_name, found.largest_at, workbench_msg::CALC_ODE);
+}
+
+void Workbench::say_where_it_failed(CommandResult& result, const std::optional<error_struct>& error, const Equation& eq,
+                                    int var, const CalcRange& range) const {
+    if (!error || error->code == ERR_NONE || var < 1 || var > eq.variable_count()) return;
+    // The points of the methods reach the ends exactly or, stepping by
+    // additions, within rounding of them.
+    const double x = eq.variable_value(var);
+    const double tolerance = 1e-9 * std::fabs(range.to - range.from);
+    std::optional<double> end;
+    if (std::fabs(x - range.from) <= tolerance) end = range.from;
+    else if (std::fabs(x - range.to) <= tolerance) end = range.to;
+    if (!end) return;
+    QString detail = text(workbench_msg::AT_AN_END_OF_THE_INTERVAL).arg(QString::fromUtf8(eq.variable_name(var)),
+                                                                        format_result(*end));
+    // The engine's detail (a function's name, with its trailing blank)
+    // comes first: "ln, at x = 0, an end of the interval".
+    if (error->text != nullptr) detail = QString::fromUtf8(error->text).trimmed() + QStringLiteral(", ") + detail;
+    result.error = error_text(error->code, detail.toUtf8().constData());
 }
 
 CommandResult Workbench::append_derived(CommandResult result, std::unique_ptr<Equation> eq,
@@ -166,12 +242,17 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
     const Snapshot before =
         begin_calculation(*eq, request.values, {request.from, request.to, request.step, settings_.calc.acc});
     const CalcRange range = settings_.calc;
-    double value = 0;
+    IntegralResult found;
     CommandResult result;
+    std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_INTEGRATE, *eq, before, {request.variable},
-             [&](WorkMonitor& m) { value = eq->integrate(range, request.variable, &m); }, result))
+             keeping_error(failure, [&](WorkMonitor& m) { found = eq->integrate(range, request.variable, &m); }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
-    return output(std::move(result), value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
+    }
+    note_integral(result, found, QString::fromUtf8(eq->variable_name(request.variable)), range);
+    return output(std::move(result), found.value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
 
 CommandResult Workbench::find_root(const RootRequest& request) {
@@ -183,9 +264,13 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     const CalcRange range = settings_.calc;
     double value = 0;
     CommandResult result;
+    std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before, {request.variable},
-             [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }, result))
+             keeping_error(failure, [&](WorkMonitor& m) { value = eq->find_root(range, request.variable, &m); }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
+    }
     result = output(std::move(result), value, text(workbench_msg::LOG_ROOT) + QString::number(current_) + text(workbench_msg::LOG_ROOT_RANGE) +
                                real(range.from) + text(workbench_msg::LOG_LESS_THAN) +
                                QString::fromUtf8(eq->variable_name(request.variable)) + text(workbench_msg::LOG_LESS_THAN) +
@@ -263,14 +348,24 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
     // the settings keep their own accuracy.
     CalcRange range = settings_.calc;
     range.acc = request.initial_y;
-    double value = 0;
+    OdeResult found;
     CommandResult result;
+    std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_ODE, *eq, before, {request.x_variable, request.y_variable},
-             [&](WorkMonitor& m) { value = eq->solve_ode(range, request.x_variable, request.y_variable, &m); },
-             result))
+             keeping_error(failure,
+                           [&](WorkMonitor& m) {
+                               found = eq->solve_ode(range, request.x_variable, request.y_variable, &m);
+                           }),
+             result)) {
+        say_where_it_failed(result, failure, *eq, request.x_variable, range);
         return result;
+    }
+    note_solution(result, found,
+                  request.x_variable == 0 ? text(workbench_msg::ODE_X_NAME)
+                                          : QString::fromUtf8(eq->variable_name(request.x_variable)),
+                  range);
     auto name = [&](int n) { return n == 0 ? text(workbench_msg::LOG_NO_VARIABLE) : QString::fromUtf8(eq->variable_name(n)); };
-    return output(std::move(result), value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
+    return output(std::move(result), found.value, text(workbench_msg::LOG_ODE) + QString::number(current_) + text(workbench_msg::LOG_ODE_Y) +
                              name(request.y_variable) + text(workbench_msg::LOG_ODE_X) + name(request.x_variable) +
                              text(workbench_msg::LOG_ODE_FROM) + real(range.from) + text(workbench_msg::LOG_ODE_TO) + real(range.to));
 }

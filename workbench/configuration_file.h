@@ -16,6 +16,12 @@ struct ConfigurationFile {
     bool named_file_missing = false;
 };
 
+/// The checks of prefer_lower_case_names on this machine's files: a folder
+/// is a directory, a program an executable file (by path, or on PATH).
+NameChecks file_system_name_checks();
+
 /// Reads the named file, or ~/.zymrc when none is named. A missing or
 /// unreadable default file leaves the built-in defaults without a message.
+/// A print file or program found only in lower case is taken in lower case
+/// (prefer_lower_case_names with file_system_name_checks).
 ConfigurationFile read_configuration_file(const std::optional<QString>& name);

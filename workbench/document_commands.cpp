@@ -25,9 +25,9 @@ CommandResult Workbench::save(const QString& name) {
     return CommandResult::failed(QString::fromUtf8(document_msg::WRITE_ERROR));
 }
 
-int Workbench::load(const QString& name) {
+LoadStatus Workbench::load(const QString& name) {
     LoadResult loaded = load_document(name);
-    if (loaded.status != DOCUMENT_LOADED) return loaded.status;
+    if (loaded.status != DOCUMENT_LOADED) return loaded;
     LoadedDocument& document = loaded.document;
     set_document_settings(document.settings);
     equations_ = std::move(document.equations);
@@ -37,12 +37,12 @@ int Workbench::load(const QString& name) {
     set_current(document.current);
     history_.clear();
     mark_saved();
-    return DOCUMENT_LOADED;
+    return loaded;
 }
 
 CommandResult Workbench::open(const QString& name) {
-    const int status = load(name);
-    if (status != DOCUMENT_LOADED) return CommandResult::failed(QString::fromUtf8(document_status_message(status)));
+    const LoadStatus status = load(name);
+    if (status.status != DOCUMENT_LOADED) return CommandResult::failed(open_failure_message(name, status));
     CommandResult result;
     write_log(result, QString::fromUtf8(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;

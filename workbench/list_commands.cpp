@@ -1,6 +1,6 @@
-// The equation list commands: Enter, Edit, Select, Delete, Undo delete,
-// Delete All, Tidy, Simplify and the clipboard's Cut, Copy and Paste, with the
-// general undo and redo of the edit history.
+// The equation list commands: Enter, Edit, Select, Delete, Delete All,
+// Tidy, Simplify and the clipboard's Cut, Copy and Paste, with the general
+// undo and redo of the edit history.
 #include <QByteArray>
 #include <QStringList>
 
@@ -70,7 +70,6 @@ CommandResult Workbench::delete_current() {
     const ListSelection before = selection();
     const int n = current_;
     std::unique_ptr<Equation> eq = take(n);
-    deleted_ = copy_equation(*eq);
     CommandResult result;
     write_log(result, text(workbench_msg::LOG_DELETE) + QString::number(n) + QLatin1Char('\n'));
     // The equation that followed moves into number n; after the last one
@@ -78,13 +77,6 @@ CommandResult Workbench::delete_current() {
     set_current(n <= equation_count() ? n : n - 1);
     history_.record(n - 1, one(std::move(eq)), 0, before, selection());
     return result;
-}
-
-CommandResult Workbench::undo_delete() {
-    if (!deleted_) return {};
-    // The equation comes back at the end of the list, not at its old place.
-    append(one(std::move(deleted_)), selection());
-    return {};
 }
 
 CommandResult Workbench::delete_all() {

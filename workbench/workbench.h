@@ -2,7 +2,7 @@
 // The program's state and its commands, without a window: the equation
 // list with the current and the second equation, the default and the
 // document settings (the one owner of the number format), the parser, the
-// edit history with the "Undo delete" slot, the document name and the log.
+// edit history (undo and redo), the document name and the log.
 // Every command takes what its dialog returned and gives back what the
 // window must show (CommandResult); the window runs the dialogs and draws.
 
@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "document/document_reader.h"
 #include "engine/eqn_parser.h"
+#include "engine/equation.h"
+#include "engine/error.h"
 #include "engine/equation_list.h"
 #include "workbench/command_result.h"
 #include "workbench/edit_history.h"
@@ -70,6 +73,7 @@ public:
     void set_graph_settings(const GraphSettings& graph) { settings_.graph = graph; }
     EqnParser& parser() { return parser_; }
     EventLog& log() { return log_; }
+    const EventLog& log() const { return log_; }
     const std::optional<QString>& document_name() const { return document_name_; }
     const EditHistory& history() const { return history_; }
 
@@ -95,8 +99,6 @@ public:
     CommandResult edit(const QString& text);
     CommandResult select(const QString& text);
     CommandResult delete_current();
-    bool can_undo_delete() const { return deleted_ != nullptr; }
-    CommandResult undo_delete();
     CommandResult delete_all();
     CommandResult tidy();
     /// Rewrites the current equation with like terms and equal factors
@@ -149,8 +151,8 @@ public:
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
     /// Reads the file and takes the document over only when it was read
-    /// whole; the status of the reader (0 when loaded).
-    int load(const QString& name);
+    /// whole; the status of the reader (DOCUMENT_LOADED when loaded).
+    LoadStatus load(const QString& name);
     CommandResult open(const QString& name);
     /// Open as the window's File menu runs it: a regular file only, refused
     /// at once otherwise (a start-up document may still come from a pipe).
@@ -169,8 +171,6 @@ private:
     std::optional<QString> document_name_;
     EventLog log_;
     EditHistory history_;
-    /// The equation the last Delete removed, for "Undo delete".
-    std::unique_ptr<Equation> deleted_;
     CalculationRunner runner_;
     /// The list's state and the settings when the document was last saved
     /// or loaded; see is_modified().
@@ -223,8 +223,24 @@ private:
     /// A variable named e whose value is 0 is most likely meant as Euler's
     /// number: the result says how it was read, unless the command sweeps it.
     void note_euler_variable(const Equation& eq, std::initializer_list<int> swept, CommandResult& result);
-    /// The value into the result's output pane text and the log.
+    /// The value into the result's output pane text and the log; a value
+    /// that is not a finite number is remarked on.
     CommandResult output(CommandResult result, double value, const QString& log_start);
+    /// The remark that a method's estimated error is a large part of its
+    /// scale, naming the point where the values were largest in size.
+    void note_doubtful_value(CommandResult& result, double estimate, const QString& variable, double largest_at,
+                             const char* caption) const;
+    /// The remarks on an integral: the step used when the rule changed it,
+    /// and a doubtful value.
+    void note_integral(CommandResult& result, const IntegralResult& found, const QString& variable,
+                       const CalcRange& range) const;
+    /// The same remarks on the solution of an ODE.
+    void note_solution(CommandResult& result, const OdeResult& found, const QString& x_name,
+                       const CalcRange& range) const;
+    /// When the method failed with variable `var` at an end of the range,
+    /// the error's text says so.
+    void say_where_it_failed(CommandResult& result, const std::optional<error_struct>& error, const Equation& eq,
+                             int var, const CalcRange& range) const;
     CommandResult append_derived(CommandResult result, std::unique_ptr<Equation> eq, const QString& first_log_line);
 };
 

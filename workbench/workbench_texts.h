@@ -46,6 +46,25 @@ inline constexpr const char* TOO_MANY_TERMS = "A power series has at most 171 te
 inline constexpr const char* ROOT_OUTSIDE_INTERVAL = "The root found lies outside the interval %1 to %2";
 /// The language has no constant e: a variable of that name is 0 until set.
 inline constexpr const char* E_IS_A_VARIABLE = "e is a variable here (its value is 0); Euler's number is exp(1)";
+/// The step rules of Simpson and Runge-Kutta divide the range evenly, with
+/// a step at least as large as the one asked; the step used is said when
+/// it differs. %1 the step, %2 the number of intervals or steps, %3 and %4
+/// the ends of the range.
+inline constexpr const char* SIMPSON_STEP_USED = "Simpson's rule used the step %1 (%2 intervals over %3 to %4)";
+inline constexpr const char* RUNGE_KUTTA_STEP_USED = "Runge–Kutta used the step %1 (%2 steps over %3 to %4)";
+inline constexpr const char* RUNGE_KUTTA_ONE_STEP_USED = "Runge–Kutta used the step %1 (1 step over %2 to %3)";
+/// An integral or a solution whose estimated error is a large part of its
+/// scale: %1 the estimate, %2 the variable and %3 the point at which the
+/// integrand or the solution was largest in size.
+inline constexpr const char* VALUE_MAY_BE_WRONG =
+    "The value may be wrong: the estimated error is %1 (a singularity near %2 = %3?)";
+/// The evaluator passes an infinity or a NaN through unchanged.
+inline constexpr const char* NOT_A_FINITE_NUMBER = "The result is not a finite number";
+/// Added to the error of a method that failed at an end of its range: %1
+/// the variable, %2 that end.
+inline constexpr const char* AT_AN_END_OF_THE_INTERVAL = "at %1 = %2, an end of the interval";
+/// The name of x in a remark on an ODE whose equation has no x variable.
+inline constexpr const char* ODE_X_NAME = "x";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 

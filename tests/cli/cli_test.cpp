@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -92,6 +93,11 @@ private slots:
     void a_dash_is_standard_input_or_output();
     void a_root_outside_the_interval_is_said_on_standard_error();
     void a_misspelt_function_is_said_on_standard_error();
+    void values_nobody_gave_are_said_data();
+    void values_nobody_gave_are_said();
+    void values_nobody_gave_are_in_the_json_line();
+    void changed_steps_and_doubtful_values_are_said_data();
+    void changed_steps_and_doubtful_values_are_said();
 
 private:
     QTemporaryDir dir;
@@ -150,6 +156,12 @@ void CliTest::commands_give_the_workbench_results() {
         // One line each; an engine message keeps its trailing blank ("ln ").
         QString zymc_text = c.fails ? r.err : r.out;
         if (zymc_text.endsWith(QLatin1Char('\n'))) zymc_text.chop(1);
+        // A failure is zymc's, as its usage errors are: the workbench's
+        // message after the program's name.
+        if (c.fails) {
+            QVERIFY2(zymc_text.startsWith(QLatin1String("zymc: ")), qPrintable(zymc_text));
+            zymc_text.remove(0, 6);
+        }
         QVERIFY2(r.status == (c.fails ? 1 : 0), qPrintable(QString(c.name) + ": status " + QString::number(r.status) +
                                                              " " + r.err));
         if (c.expected != nullptr) QCOMPARE(zymc_text, QString::fromUtf8(c.expected));
@@ -279,7 +291,7 @@ void CliTest::documents_are_listed_used_and_written() {
     // A number with a document names its equation; a missing one fails.
     const Run missing = zymc({"-f", doc, "eval", "7"});
     QCOMPARE(missing.status, 1);
-    QCOMPARE(missing.err, QStringLiteral("the document has no equation 7\n"));
+    QCOMPARE(missing.err, QStringLiteral("zymc: the document has no equation 7\n"));
     // A file that is no document is reported in the window's words.
     QFile text_file(path("notes.zym"));
     QVERIFY(text_file.open(QIODevice::WriteOnly));
@@ -287,7 +299,17 @@ void CliTest::documents_are_listed_used_and_written() {
     text_file.close();
     const Run bad = zymc({"-f", path("notes.zym"), "list"});
     QCOMPARE(bad.status, 1);
-    QVERIFY2(!bad.err.isEmpty(), "no message for a file that is no document");
+    QCOMPARE(bad.err, QStringLiteral("zymc: File is not a zym file\n"));
+    // A file that cannot be opened is named, with the cause.
+    const Run absent = zymc({"-f", path("absent.zym"), "list"});
+    QCOMPARE(absent.status, 1);
+    QCOMPARE(absent.err, "zymc: Unable to open file: " + path("absent.zym") + " (no such file)\n");
+    const Run folder = zymc({"-f", dir.path(), "list"});
+    QCOMPARE(folder.status, 1);
+    QCOMPARE(folder.err, "zymc: Unable to open file: " + dir.path() + " (is a folder)\n");
+    const Run unwritable = zymc({"-o", path("no/such/folder.zym"), "eval", "1"});
+    QCOMPARE(unwritable.status, 1);
+    QCOMPARE(unwritable.err, QStringLiteral("zymc: Unable to open file\n"));
 }
 
 void CliTest::plots_are_written_by_type_data() {
@@ -399,22 +421,147 @@ void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
     QCOMPARE(r.err, QStringLiteral("The root found lies outside the interval 2 to 3\n"));
     const Run refused = zymc({"ode", "2"});
     QCOMPARE(refused.status, 1);
-    QCOMPARE(refused.err, QStringLiteral("Choose the y variable (or the x variable) of dy/dx = f(x, y)\n"));
+    QCOMPARE(refused.err, QStringLiteral("zymc: Choose the y variable (or the x variable) of dy/dx = f(x, y)\n"));
+}
+
+// A variable that is not given as NAME=VALUE, not stored in the document
+// and not swept or solved for by the command is said, with the value used;
+// the result and the status stay. DOC is a document whose equation 1 is
+// 1 + x^2 with x = 2 and equation 2 sin t with t = 0; OUT a picture file.
+void CliTest::values_nobody_gave_are_said_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString x_unset = "x has no value given; 0 is used\n";
+    QTest::newRow("eval") << QStringList{"eval", "x^2"} << QByteArray() << "0\n" << x_unset;
+    QTest::newRow("eval with numbers on standard input")
+        << QStringList{"eval", "x^2"} << QByteArray("1\n2\n3\n") << "0\n" << x_unset;
+    QTest::newRow("eval, given") << QStringList{"eval", "x^2", "x=3"} << QByteArray() << "9\n" << "";
+    QTest::newRow("eval, one of two given") << QStringList{"eval", "x*y + 1", "y=2"} << QByteArray() << "1\n" << x_unset;
+    QTest::newRow("two unset, in the equation's order")
+        << QStringList{"eval", "b - a"} << QByteArray() << "0\n"
+        << "b has no value given; 0 is used\na has no value given; 0 is used\n";
+    QTest::newRow("value in the user's format") << QStringList{"--sci", "--sigfig", "3", "eval", "x + 1"} << QByteArray()
+                                                << "1.00E+00\n" << "x has no value given; 0.00E+00 is used\n";
+    QTest::newRow("integrate sweeps its variable")
+        << QStringList{"integrate", "a*t", "--var", "t", "--from", "0", "--to", "1"} << QByteArray() << "0\n"
+        << "a has no value given; 0 is used\n";
+    QTest::newRow("integrate, nothing unset") << QStringList{"integrate", "t", "--from", "0", "--to", "1"}
+                                              << QByteArray() << "0.5\n" << "";
+    QTest::newRow("root sweeps its variable") << QStringList{"root", "x - c", "--from", "-1", "--to", "1"}
+                                              << QByteArray() << "0\n" << "c has no value given; 0 is used\n";
+    QTest::newRow("ode sweeps x and solves y")
+        << QStringList{"ode", "k*y + x", "--from", "0", "--to", "1", "--y0", "1"} << QByteArray() << "1.5\n"
+        << "k has no value given; 0 is used\n";
+    QTest::newRow("series about the variable's value")
+        << QStringList{"series", "exp(x)", "--terms", "2"} << QByteArray() << "1 + x\n" << x_unset;
+    QTest::newRow("diff uses no value") << QStringList{"diff", "a*x", "--var", "x"} << QByteArray() << "a\n" << "";
+    QTest::newRow("plot sweeps its variable")
+        << QStringList{"plot", "a*x", "--var", "x", "--out", "OUT"} << QByteArray() << "OUT\n"
+        << "a has no value given; 0 is used\n";
+    QTest::newRow("plot, given") << QStringList{"plot", "a*x", "--var", "x", "a=2", "--out", "OUT"} << QByteArray()
+                                 << "OUT\n" << "";
+    QTest::newRow("parametric plot: both equations")
+        << QStringList{"plot", "r*cos t", "sin t + b", "--type", "parametric", "--var", "t", "r=1", "--out", "OUT"}
+        << QByteArray() << "OUT\n" << "b has no value given; 0 is used\n";
+    QTest::newRow("the document's values") << QStringList{"-f", "DOC", "eval", "2"} << QByteArray() << "0\n" << "";
+    QTest::newRow("a new equation beside a document")
+        << QStringList{"-f", "DOC", "eval", "z + 1"} << QByteArray() << "1\n" << "z has no value given; 0 is used\n";
+    QTest::newRow("e is said once") << QStringList{"eval", "e*x", "x=1"} << QByteArray() << "0\n"
+                                    << "e is a variable here (its value is 0); Euler's number is exp(1)\n";
+    QTest::newRow("with an error") << QStringList{"eval", "ln x"} << QByteArray() << ""
+                                   << x_unset + "zymc: Function value out of range : ln \n";
+}
+
+void CliTest::values_nobody_gave_are_said() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString document = path("values.zym");
+    if (!QFile::exists(document))
+        QCOMPARE(zymc({"-o", document, "-"}, "eval 'x^2 + 1' x=2\neval 'sin t' t=0\n").status, 0);
+    const QString picture = path("values.png");
+    args.replaceInStrings(QRegularExpression("^DOC$"), document);
+    args.replaceInStrings(QRegularExpression("^OUT$"), picture);
+    out.replace(QLatin1String("OUT"), picture);
+    const Run r = zymc(args, input);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.status, err.contains(QLatin1String("zymc: ")) ? 1 : 0);
+}
+
+void CliTest::values_nobody_gave_are_in_the_json_line() {
+    const Run r = zymc({"--json", "eval", "x + y", "x=1"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(line["result"].toString(), QStringLiteral("1"));
+    QCOMPARE(line["notices"].toArray(), QJsonArray{QStringLiteral("y has no value given; 0 is used")});
+    QCOMPARE(r.err, QStringLiteral("y has no value given; 0 is used\n"));
+    // The error field keeps the plain message; standard error names zymc.
+    const Run failed = zymc({"--json", "eval", "1/x"});
+    QCOMPARE(failed.status, 1);
+    const QJsonObject bad = QJsonDocument::fromJson(failed.out.toUtf8()).object();
+    QCOMPARE(bad["error"].toString(), QStringLiteral("Divide by zero error"));
+    QCOMPARE(bad["notices"].toArray(), QJsonArray{QStringLiteral("x has no value given; 0 is used")});
+    QCOMPARE(failed.err, QStringLiteral("x has no value given; 0 is used\nzymc: Divide by zero error\n"));
+}
+
+// A step that the rule changed, a value whose estimated error is large and
+// a value that is not a finite number are said on standard error and in the
+// JSON line's notices; the result stands and the status is 0.
+void CliTest::changed_steps_and_doubtful_values_are_said_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("integrate, step kept") << QStringList{"integrate", "exp(-x^2)", "--from", "0", "--to", "1", "--step", "0.1"}
+                                          << "0.74682495" << QStringList{};
+    QTest::newRow("integrate, step widened")
+        << QStringList{"integrate", "exp(-x^2)", "--from", "0", "--to", "1", "--step", "0.3"} << "0.74718043"
+        << QStringList{"Simpson's rule used the step 0.5 (2 intervals over 0 to 1)"};
+    QTest::newRow("integrate across a pole")
+        << QStringList{"integrate", "tan x", "--from", "0", "--to", "3", "--step", "0.01"} << "16.534506"
+        << QStringList{"The value may be wrong: the estimated error is 1.2 (a singularity near x = 1.57?)"};
+    QTest::newRow("ode, step narrowed")
+        << QStringList{"ode", "x", "--from", "0", "--to", "1", "--step", "0.3"} << "0.5"
+        << QStringList{"Runge–Kutta used the step 0.33333333 (3 steps over 0 to 1)"};
+    QTest::newRow("ode, stiff")
+        << QStringList{"ode", "-1000*y", "--from", "0", "--to", "1", "--step", "0.01", "--y0", "1"} << "2.4507494E+246"
+        << QStringList{"The value may be wrong: the estimated error is 1.6E+245 (a singularity near x = 1?)"};
+    QTest::newRow("eval, infinite") << QStringList{"eval", "1E308*10"} << "INF"
+                                    << QStringList{"The result is not a finite number"};
+}
+
+void CliTest::changed_steps_and_doubtful_values_are_said() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, result);
+    QFETCH(QStringList, notices);
+    const Run plain = zymc(args);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, result + '\n');
+    QCOMPARE(plain.err, notices.isEmpty() ? QString() : notices.join('\n') + '\n');
+    const Run json = zymc(QStringList{"--json"} + args);
+    QCOMPARE(json.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(line["result"].toString(), result);
+    QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList(notices));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
 void CliTest::a_misspelt_function_is_said_on_standard_error() {
     const QString said = QStringLiteral("sinn is read as a variable: did you mean sin?");
-    // The word is a variable all the same: sinn * x is 0 at x = 1.
+    // The word is a variable all the same: sinn * x is 0 at x = 1. The
+    // remark on the text comes first; the one on sinn's value follows it.
     const Run plain = zymc({"eval", "sinn(x)", "x=1"});
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out, QStringLiteral("0\n"));
-    QCOMPARE(plain.err, said + '\n');
+    QCOMPARE(plain.err.split('\n').first(), said);
 
-    const Run json = zymc({"--json", "eval", "sinn(x)", "x=1"});
+    const Run json = zymc({"--json", "eval", "sinn(x)", "x=1", "sinn=2"});
     QCOMPARE(json.status, 0);
     const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
-    QCOMPARE(line["result"].toString(), QStringLiteral("0"));
+    QCOMPARE(line["result"].toString(), QStringLiteral("2"));
     QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList({said}));
     QCOMPARE(json.err, said + '\n');
 

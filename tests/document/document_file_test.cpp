@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -107,9 +108,66 @@ TEST_F(DocumentFile, DocumentBeyondTheBoundsIsNotSaved) {
     EXPECT_EQ(contents(name), before);
 }
 
+// A file that cannot be opened is status -1, and the report names the file
+// and the cause the system gave.
 TEST_F(DocumentFile, FileThatCannotBeOpenedIsStatusMinusOne) {
-    EXPECT_EQ(load_document(path("missing.zym")).status, DOCUMENT_CANNOT_OPEN);
-    EXPECT_EQ(load_document(dir.path()).status, DOCUMENT_CANNOT_OPEN);
+    QFile plain(path("plain.zym"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QFile::link(path("loop-a"), path("loop-b")));
+    ASSERT_TRUE(QFile::link(path("loop-b"), path("loop-a")));
+    const struct {
+        QString name;
+        const char* cause;
+    } rows[] = {
+        {path("missing.zym"), "no such file"},
+        {path("gone/a.zym"), "no such file"},
+        {dir.path(), "is a folder"},
+        {path("plain.zym/a.zym"), "a part of the path is not a folder"},
+        {path("loop-a"), "too many symbolic links"},
+        {dir.filePath(QString(300, QLatin1Char('n'))), "the name is too long"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cause);
+        const LoadResult r = load_document(row.name);
+        EXPECT_EQ(r.status, DOCUMENT_CANNOT_OPEN);
+        EXPECT_EQ(open_failure_message(row.name, r),
+                  QStringLiteral("Unable to open file: ") + row.name + " (" + row.cause + ")");
+        EXPECT_EQ(start_up_failure_message(row.name, r), open_failure_message(row.name, r));
+    }
+}
+
+// The causes a test cannot make as any user (a file it may not read) or at
+// all (no descriptor left), from their error numbers.
+TEST(DocumentOpenCause, EachErrorNumberInWords) {
+    const struct {
+        int error_number;
+        const char* cause;
+    } rows[] = {
+        {ENOENT, "no such file"},         {EACCES, "permission denied"},
+        {EPERM, "permission denied"},     {EISDIR, "is a folder"},
+        {ENXIO, "not a regular file"},    {EMFILE, "too many files are open"},
+        {ENFILE, "too many files are open"}, {EIO, "system error 5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cause);
+        EXPECT_EQ(open_error_cause(row.error_number), QString::fromUtf8(row.cause));
+    }
+}
+
+// A file that opens but is no readable document: Open gives the reader's
+// text alone, the start-up document the file's name before it.
+TEST_F(DocumentFile, UnreadableDocumentMessages) {
+    QFile text(path("text.zym"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("2x + 1\n");
+    text.close();
+    const LoadResult r = load_document(path("text.zym"));
+    ASSERT_EQ(r.status, DOCUMENT_NOT_A_DOCUMENT);
+    EXPECT_EQ(r.open_error, 0);
+    EXPECT_EQ(open_failure_message(path("text.zym"), r), QStringLiteral("File is not a zym file"));
+    EXPECT_EQ(start_up_failure_message(path("text.zym"), r),
+              "Unable to open file: " + path("text.zym") + "\nFile is not a zym file");
 }
 
 // A pipe has no size to check lengths against: its bytes are read first,

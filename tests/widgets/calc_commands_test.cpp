@@ -110,10 +110,10 @@ private:
     QString whole_log() const;
     QString log_text() const { return whole_log().mid(log_start); }
     void forget_log() { log_start = static_cast<int>(whole_log().size()); }
-    CalcRange range() const { return window->document_settings().calc; }
+    CalcRange range() const { return window->workbench().settings().calc; }
     QString shown(double value) const;
     QStringList rows() const;
-    void trigger(const QString& menu, const QString& text) { item(window->menu_bar(), menu, text)->trigger(); }
+    void trigger(const QString& menu, const QString& text) { item(widget_test::menu_bar(window.get()), menu, text)->trigger(); }
     std::unique_ptr<Equation> parse(const QString& text) {
         return std::unique_ptr<Equation>(engine.parse(text.toUtf8().constData()));
     }
@@ -122,11 +122,11 @@ private:
 void CalcCommandsTest::init() {
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
     pane = window->findChild<QLabel*>("output_pane");
-    engine.set_sig_figs(window->document_settings().sigfig);
+    engine.set_sig_figs(window->workbench().settings().sigfig);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(window->event_log().open(dir.filePath("session.log")));
+    QVERIFY(window->workbench().log().open(dir.filePath("session.log")));
     log_start = 0;
 }
 
@@ -139,7 +139,7 @@ bool CalcCommandsTest::enter_all(const QStringList& texts) {
         trigger("Equations", "Enter");
     }
     forget_log();
-    return script.pending() == 0 && window->equation_count() == int(texts.size());
+    return script.pending() == 0 && window->workbench().equation_count() == int(texts.size());
 }
 
 QString CalcCommandsTest::whole_log() const {
@@ -149,7 +149,7 @@ QString CalcCommandsTest::whole_log() const {
 }
 
 QString CalcCommandsTest::shown(double value) const {
-    const Settings& s = window->document_settings();
+    const Settings& s = window->workbench().settings();
     return QString::fromStdString(format_number(value, s.sigfig, s.scinot));
 }
 
@@ -259,7 +259,7 @@ void CalcCommandsTest::commands_check_selection_and_variables() {
     // The menu items are disabled without a selection; the slots check all
     // the same, for the icon bar.
     QMetaObject::invokeMethod(window.get(), [&] {
-        QAction* a = item(window->menu_bar(), menu, text);
+        QAction* a = item(widget_test::menu_bar(window.get()), menu, text);
         a->setEnabled(true);
         a->trigger();
     });
@@ -268,7 +268,7 @@ void CalcCommandsTest::commands_check_selection_and_variables() {
     QCOMPARE(script.seen[0].text, message);
     QCOMPARE(pane->text(), QString());
     QCOMPARE(log_text(), QString());
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().equation_count(), 1);
     QVERIFY(same_range(range(), before));
 }
 
@@ -277,7 +277,7 @@ void CalcCommandsTest::set_variables_logs_before_the_dialog() {
     DialogScript script;
     script.then(answer({}, {"2"}));
     trigger("Equations", "Set Variables");
-    QCOMPARE(window->equation(1)->variable_value(1), 2.0);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 2.0);
     QCOMPARE(log_text(), QStringLiteral("Set variables for equation 1\nx = 2\n"));
     forget_log();
     // Cancelled: only the command's own line, written before the dialog.
@@ -287,7 +287,7 @@ void CalcCommandsTest::set_variables_logs_before_the_dialog() {
         click(w, "Cancel");
     });
     trigger("Equations", "Set Variables");
-    QCOMPARE(window->equation(1)->variable_value(1), 2.0);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 2.0);
     QCOMPARE(log_text(), QStringLiteral("Set variables for equation 1\n"));
     QCOMPARE(pane->text(), QString());
 }
@@ -314,7 +314,7 @@ void CalcCommandsTest::evaluate() {
     QFETCH(QString, box);
     QFETCH(QString, log);
     QVERIFY(enter_all({"7", equation}));
-    if (window->equation(2)->variable_count() > 0) window->equation(2)->variables[0]->value = 3;
+    if (window->workbench().equation(2)->variable_count() > 0) window->workbench().equation(2)->variables[0]->value = 3;
     pane->setText("earlier");
     DialogScript script;
     if (typed == "cancel") script.then(press("Cancel"));
@@ -358,7 +358,7 @@ void CalcCommandsTest::integrate() {
     QFETCH(QString, log);
     QFETCH(bool, range_kept);
     QVERIFY(enter_all({equation}));
-    window->equation(1)->variables[0]->value = 3;  // y of y*x
+    window->workbench().equation(1)->variables[0]->value = 3;  // y of y*x
     const CalcRange before = range();
     DialogScript script;
     QStringList offered;
@@ -424,7 +424,7 @@ void CalcCommandsTest::find_root_swaps_step_and_accuracy() {
     QCOMPARE(pane->text(), shown(root));
     QCOMPARE(log_text(), "Root of equation 1 in the range " + typed[0] +
                              QString(" < x < ") + typed[1] + " =" + shown(root) + "\n");
-    QCOMPARE(window->equation(1)->variable_value(1), root);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), root);
 }
 
 void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval_data() {
@@ -464,7 +464,7 @@ void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval() 
         QCOMPARE(script.seen.value(0).text, box);
     }
     // The value found is set and shown all the same.
-    const double found = window->equation(1)->variable_value(1);
+    const double found = window->workbench().equation(1)->variable_value(1);
     QVERIFY2(std::fabs(found - root) < 1e-6, qPrintable(QString::number(found, 'g', 17)));
     QCOMPARE(pane->text(), shown(found));
     QVERIFY(log_text().startsWith("Root of equation 1 in the range "));
@@ -477,24 +477,24 @@ void CalcCommandsTest::differentiate_appends_and_selects() {
     DialogScript script;
     script.then(answer({1}, {}));  // y
     trigger("Evaluating", "Differentiate");
-    QCOMPARE(window->equation_count(), 6);
-    QCOMPARE(window->current_number(), 6);
+    QCOMPARE(window->workbench().equation_count(), 6);
+    QCOMPARE(window->workbench().current(), 6);
     QCOMPARE(window->findChild<EquationFrame*>()->selected_row(), 6);
-    const QString text = QString::fromStdString(window->equation(6)->text);
+    const QString text = QString::fromStdString(window->workbench().equation(6)->text);
     QCOMPARE(rows().last(), text);
     // x^3 by meaning: at x = 2 the derivative is 8.
-    Equation* d = window->equation(6);
+    Equation* d = window->workbench().equation(6);
     QCOMPARE(d->variable_count(), 2);
     d->variables[0]->value = 2;
     QCOMPARE(d->evaluate(), 8.0);
-    QCOMPARE(d->radians, window->document_settings().radians);
+    QCOMPARE(d->radians, window->workbench().settings().radians);
     QCOMPARE(log_text(), "Differentiate equation 3 with respect to y\nEquation 6 = " + text + "\n");
     QCOMPARE(pane->text(), QStringLiteral("earlier"));
 }
 
 void CalcCommandsTest::simplify_results_simplifies_each_derivative() {
     QVERIFY(enter_all({"x*exp(x)*sin(x)"}));
-    QAction* option = item(window->menu_bar(), "Options", "Simplify results");
+    QAction* option = item(widget_test::menu_bar(window.get()), "Options", "Simplify results");
     QVERIFY(!option->isChecked());
     DialogScript script;
     script.then(answer({0}, {}));
@@ -515,9 +515,9 @@ void CalcCommandsTest::simplify_results_simplifies_each_derivative() {
     QCOMPARE(log_text(), "Differentiate equation 1 with respect to x\nEquation 3 = " + simplified + "\n");
     // Both derivatives by meaning.
     for (const int n : {2, 3}) {
-        window->equation(n)->variables[0]->value = 0.7;
+        window->workbench().equation(n)->variables[0]->value = 0.7;
         const double expected = std::exp(0.7) * (std::sin(0.7) + 0.7 * std::sin(0.7) + 0.7 * std::cos(0.7));
-        QVERIFY(std::fabs(window->equation(n)->evaluate() - expected) <= 1e-12 * expected);
+        QVERIFY(std::fabs(window->workbench().equation(n)->evaluate() - expected) <= 1e-12 * expected);
     }
 
     trigger("Options", "Simplify results");
@@ -559,27 +559,27 @@ void CalcCommandsTest::derived_equations_after_an_error() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, box);
     QCOMPARE(rows(), before);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QCOMPARE(log_text(), QString());
     QCOMPARE(pane->text(), QString());
 }
 
 void CalcCommandsTest::power_series_about_the_typed_point() {
     QVERIFY(enter_all({"exp(x)*y"}));
-    window->equation(1)->variables[1]->value = 2;
+    window->workbench().equation(1)->variables[1]->value = 2;
     DialogScript script;
     script.then(answer({0}, {"0", "4"}));
     trigger("Evaluating", "Power Series");
-    QCOMPARE(window->equation_count(), 2);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().equation_count(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     std::unique_ptr<Equation> source = parse("exp(x)*y");
     source->variables[1]->value = 2;
     Equation expected;
     source->power_series(&expected, 1, 4, engine);
-    const QString text = QString::fromStdString(window->equation(2)->text);
+    const QString text = QString::fromStdString(window->workbench().equation(2)->text);
     QCOMPARE(text, QString::fromStdString(expected.text));
     // By meaning: 2 * (1 + x + x^2/2 + x^3/6) at x = 0.5.
-    Equation* series = window->equation(2);
+    Equation* series = window->workbench().equation(2);
     series->variables[0]->value = 0.5;
     QVERIFY(std::fabs(series->evaluate() - 2 * (1 + 0.5 + 0.125 + 0.125 / 6)) < 1e-9);
     QCOMPARE(log_text(), "Power series of equation 1 about x = 0\nEquation 2 = " + text + "\n");
@@ -598,7 +598,7 @@ void CalcCommandsTest::ode_data() {
                              << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' = x)";
     QTest::newRow("cancelled") << "y" << QList<int>() << QStringList() << "" << "";
     QTest::newRow("divide by zero") << "1/x" << QList<int>({1, 0}) << QStringList({"0", "1", "0.1", "0"})
-                                    << "Divide by zero error" << "";
+                                    << "Divide by zero error : at x = 0, an end of the interval" << "";
 }
 
 void CalcCommandsTest::ode() {
@@ -630,7 +630,7 @@ void CalcCommandsTest::ode() {
     QCOMPARE(range().to, used.to);
     QCOMPARE(range().step, used.step);
     std::unique_ptr<Equation> eq = parse(equation);
-    const double y = eq->solve_ode(used, rows[0], rows[1]);
+    const double y = eq->solve_ode(used, rows[0], rows[1]).value;
     QCOMPARE(pane->text(), shown(y));
     QCOMPARE(log_text(), first_line + "\n from " + typed[0] + " to " + typed[1] + " =" + shown(y) + "\n");
 }
@@ -708,10 +708,10 @@ void CalcCommandsTest::cancelling_a_long_integration_changes_nothing() {
     QVERIFY(enter_all({"y"}));
     QApplication::clipboard()->setText(terms);
     trigger("Edit", "Paste");
-    QCOMPARE(window->equation_count(), 2);
-    QVERIFY(window->equation(2)->evaluation_size() > 1000);
+    QCOMPARE(window->workbench().equation_count(), 2);
+    QVERIFY(window->workbench().equation(2)->evaluation_size() > 1000);
     forget_log();
-    window->equation(2)->variables[0]->value = 0.25;
+    window->workbench().equation(2)->variables[0]->value = 0.25;
     pane->setText("earlier");
     const CalcRange before = range();
     const QStringList listed = rows();
@@ -741,9 +741,9 @@ void CalcCommandsTest::cancelling_a_long_integration_changes_nothing() {
     QCOMPARE(title, QStringLiteral("Integrate"));
     QVERIFY(bar_value > 0);
     QCOMPARE(rows(), listed);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QVERIFY2(same_range(range(), before), qPrintable(range_text(range())));
-    QCOMPARE(window->equation(2)->variable_value(1), 0.25);
+    QCOMPARE(window->workbench().equation(2)->variable_value(1), 0.25);
     QCOMPARE(pane->text(), QStringLiteral("earlier"));
     QCOMPARE(log_text(), QString());
 }

@@ -15,6 +15,7 @@
 #include "config/config_texts.h"
 #include "config/settings.h"
 #include "widget_test.h"
+#include "workbench/configuration_file.h"
 
 using widget_test::DialogScript;
 
@@ -117,6 +118,8 @@ private slots:
     void start_up_boxes_open_over_the_shown_window();
     void default_file_comes_from_home();
     void unreadable_named_file_is_silent();
+    void lower_case_names_where_only_they_exist_data();
+    void lower_case_names_where_only_they_exist();
     void printer_object_takes_the_keys();
     void simplify_key_checks_the_option_for_the_run();
 };
@@ -143,6 +146,8 @@ void ConfigTest::reads_text_data() {
     QTest::newRow("step -1") << "step -1" << QStringList{} << "Error parsing value in line : step -1\n";
     QTest::newRow("acc 0") << "acc 0" << QStringList{} << "Error parsing value in line : acc 0\n";
     QTest::newRow("acc 1e-3") << "acc 1e-3" << QStringList{"acc=0.001"} << "";
+    QTest::newRow("acc 1E-3") << "ACC 1E-3" << QStringList{"acc=0.001"} << "";
+    QTest::newRow("NAN is no number") << "from NAN" << QStringList{} << "Error parsing value in line : from NAN\n";
     QTest::newRow("xtic -1") << "xtic -1" << QStringList{} << "Error parsing value in line : xtic -1\n";
     QTest::newRow("xtic 0") << "xtic 0.5\nxtic 0" << QStringList{"xtic=0"} << "";
     QTest::newRow("radians 2") << "radians 2" << QStringList{} << "Error parsing value in line : radians 2\n";
@@ -212,8 +217,11 @@ void ConfigTest::printer_keys_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("error");
-    QTest::newRow("printer name") << "printer HP_Laser" << "name" << "hp_laser" << false;
-    QTest::newRow("print program") << "printcmd lpr -P Office" << "program" << "lpr -p office" << false;
+    // Text values keep the case in which they were typed; keys and words are
+    // matched without regard to case.
+    QTest::newRow("printer name") << "printer HP_Laser" << "name" << "HP_Laser" << false;
+    QTest::newRow("print program") << "printcmd lpr -P Office" << "program" << "lpr -P Office" << false;
+    QTest::newRow("upper-case key, value as typed") << "PRINTCMD Lpr" << "program" << "Lpr" << false;
     QTest::newRow("paper A4") << "paper A4" << "paper" << "A4" << false;
     QTest::newRow("paper b5") << "paper b5" << "paper" << "B5" << false;
     QTest::newRow("paper Letter") << "paper Letter" << "paper" << "Letter" << false;
@@ -222,8 +230,13 @@ void ConfigTest::printer_keys_data() {
     QTest::newRow("paper a5") << "paper a5" << "paper" << "" << true;
     QTest::newRow("landscape") << "orientation Landscape" << "orientation" << "landscape" << false;
     QTest::newRow("portrait") << "orientation=portrait" << "orientation" << "portrait" << false;
+    QTest::newRow("PORTRAIT") << "Orientation PORTRAIT" << "orientation" << "portrait" << false;
     QTest::newRow("sideways") << "orientation sideways" << "orientation" << "" << true;
-    QTest::newRow("print file") << "printfile /Tmp/Out.ps" << "output" << "/tmp/out.ps" << false;
+    // The reader on its own takes the name as typed; only the file system can
+    // say that /Tmp is missing and /tmp is there (see the lower-case table).
+    QTest::newRow("print file") << "printfile /Tmp/Out.ps" << "output" << "/Tmp/Out.ps" << false;
+    QTest::newRow("print file, blanks simplified") << "printfile   Graphs/Orbit.PDF  " << "output"
+                                                   << "Graphs/Orbit.PDF" << false;
 }
 
 void ConfigTest::printer_keys() {
@@ -314,7 +327,7 @@ void ConfigTest::missing_named_file_is_reported() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Configuration file does not exist"));
-    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+    QCOMPARE(fields(window.workbench().settings()), fields(Settings()));
 }
 
 void ConfigTest::errors_are_printed_then_boxed_once() {
@@ -331,10 +344,10 @@ void ConfigTest::errors_are_printed_then_boxed_once() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("There are errors in the configuration file"));
     // The valid lines still take effect, in both settings and on the menu.
-    QCOMPARE(fields(window.document_settings()), defaults_with({"scinot=1", "radians=0"}));
-    QCOMPARE(fields(window.default_settings()), defaults_with({"scinot=1", "radians=0"}));
-    QVERIFY(widget_test::item(window.menu_bar(), "Options", "Sci Notation")->isChecked());
-    QVERIFY(!widget_test::item(window.menu_bar(), "Options", "Radians")->isChecked());
+    QCOMPARE(fields(window.workbench().settings()), defaults_with({"scinot=1", "radians=0"}));
+    QCOMPARE(fields(window.workbench().defaults()), defaults_with({"scinot=1", "radians=0"}));
+    QVERIFY(widget_test::item(widget_test::menu_bar(&window), "Options", "Sci Notation")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&window), "Options", "Radians")->isChecked());
 }
 
 // A box raised while the window is being built used to open before the
@@ -345,9 +358,10 @@ void ConfigTest::start_up_boxes_open_over_the_shown_window_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("missing configuration") << "/nonexistent/zymrc" << QString() << QStringList{"Configuration file does not exist"};
     QTest::newRow("bad configuration") << "bad" << QString() << QStringList{"There are errors in the configuration file"};
-    QTest::newRow("missing document") << QString() << "/nonexistent/a.zym" << QStringList{"Unable to open file"};
+    QTest::newRow("missing document") << QString() << "/nonexistent/a.zym" << QStringList{"Unable to open file: /nonexistent/a.zym (no such file)"};
     QTest::newRow("both") << "/nonexistent/zymrc" << "/nonexistent/a.zym"
-                          << QStringList{"Configuration file does not exist", "Unable to open file"};
+                          << QStringList{"Configuration file does not exist",
+                                         "Unable to open file: /nonexistent/a.zym (no such file)"};
 }
 
 void ConfigTest::start_up_boxes_open_over_the_shown_window() {
@@ -390,14 +404,14 @@ void ConfigTest::default_file_comes_from_home() {
     Math_Main window(nullptr, std::nullopt, std::nullopt, "Sumquill");
     QFile::remove(path);
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(window.document_settings()), defaults_with({"sigfig=3", "step=0.5"}));
+    QCOMPARE(fields(window.workbench().settings()), defaults_with({"sigfig=3", "step=0.5"}));
 
     // Without the file the built-in defaults hold, silently.
     Math_Main plain(nullptr, std::nullopt, std::nullopt, "Sumquill");
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(plain.document_settings()), fields(Settings()));
-    QVERIFY(widget_test::item(plain.menu_bar(), "Options", "Radians")->isChecked());
-    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Sci Notation")->isChecked());
+    QCOMPARE(fields(plain.workbench().settings()), fields(Settings()));
+    QVERIFY(widget_test::item(widget_test::menu_bar(&plain), "Options", "Radians")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&plain), "Options", "Sci Notation")->isChecked());
 }
 
 void ConfigTest::unreadable_named_file_is_silent() {
@@ -408,33 +422,107 @@ void ConfigTest::unreadable_named_file_is_silent() {
     Math_Main window(nullptr, dir.path(), std::nullopt, "Sumquill");
     QCOMPARE(out.text(), QByteArray());
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(fields(window.document_settings()), fields(Settings()));
+    QCOMPARE(fields(window.workbench().settings()), fields(Settings()));
+}
+
+// A print file folder or print program missing as typed but present in lower
+// case is taken in lower case; everything else keeps the case it was typed
+// in. The folders and programs are made in a temporary working folder, and
+// PATH names only that folder while the file is read.
+void ConfigTest::lower_case_names_where_only_they_exist_data() {
+    QTest::addColumn<QStringList>("made");  // "folder name", "program name" (executable) or "file name"
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("folder only in lower case") << QStringList{"folder graphs"} << "printfile Graphs/Orbit.PDF"
+                                               << "output" << "graphs/orbit.pdf";
+    QTest::newRow("folder as typed") << QStringList{"folder Graphs", "folder graphs"} << "printfile Graphs/Orbit.PDF"
+                                     << "output" << "Graphs/Orbit.PDF";
+    QTest::newRow("folder in neither case") << QStringList{} << "printfile Graphs/Orbit.PDF" << "output"
+                                            << "Graphs/Orbit.PDF";
+    QTest::newRow("folder typed in lower case") << QStringList{"folder graphs"} << "printfile graphs/Orbit.PDF"
+                                                << "output" << "graphs/Orbit.PDF";
+    QTest::newRow("no folder") << QStringList{"file orbit.pdf"} << "printfile Orbit.PDF" << "output" << "Orbit.PDF";
+    QTest::newRow("lower-case name is a file, not a folder") << QStringList{"file graphs"}
+                                                             << "printfile Graphs/Orbit.PDF" << "output"
+                                                             << "Graphs/Orbit.PDF";
+    QTest::newRow("program path only in lower case") << QStringList{"program zymprint"}
+                                                     << "printcmd ./ZymPrint -P Office" << "program"
+                                                     << "./zymprint -p office";
+    QTest::newRow("program on PATH only in lower case") << QStringList{"program zymprint"}
+                                                        << "printcmd ZymPrint -P Office" << "program"
+                                                        << "zymprint -p office";
+    QTest::newRow("program as typed") << QStringList{"program ZymPrint", "program zymprint"}
+                                      << "printcmd ZymPrint -P Office" << "program" << "ZymPrint -P Office";
+    QTest::newRow("lower-case file is no program") << QStringList{"file zymprint"} << "printcmd ./ZymPrint"
+                                                   << "program" << "./ZymPrint";
+    QTest::newRow("program in neither case") << QStringList{} << "printcmd ZymPrint -P Office" << "program"
+                                             << "ZymPrint -P Office";
+    QTest::newRow("arguments only in upper case") << QStringList{"program zymprint"}
+                                                  << "printcmd zymprint -P Office" << "program"
+                                                  << "zymprint -P Office";
+}
+
+void ConfigTest::lower_case_names_where_only_they_exist() {
+    QFETCH(QStringList, made);
+    QFETCH(QString, line);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& entry : made) {
+        const QString kind = entry.section(QLatin1Char(' '), 0, 0);
+        const QString name = dir.filePath(entry.section(QLatin1Char(' '), 1));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(name));
+            continue;
+        }
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        if (kind == QLatin1String("program"))
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    const QString config = write_file(dir, "zymrc", line.toUtf8());
+    const QString old_folder = QDir::currentPath();
+    const QByteArray old_path = qgetenv("PATH");
+    QVERIFY(QDir::setCurrent(dir.path()));
+    qputenv("PATH", dir.path().toLocal8Bit());
+    const ConfigurationFile read = read_configuration_file(config);
+    qputenv("PATH", old_path);
+    QVERIFY(QDir::setCurrent(old_folder));
+    QCOMPARE(printer_field(read.result.printer, field), expected);
+    QVERIFY(!read.result.has_errors);
 }
 
 void ConfigTest::printer_object_takes_the_keys() {
     QTemporaryDir dir;
     const QString path = write_file(dir, "zymrc",
-                                    "paper Legal\norientation landscape\nprintfile /Tmp/Out.ps\nprintcmd LPR -P x\n");
+                                    "paper Legal\norientation landscape\nprintfile /Tmp/Out.ps\n"
+                                    "printcmd Zym-No-Such-Print -P x\n");
     Math_Main window(nullptr, path, std::nullopt, "Sumquill");
-    QPrinter* printer = window.printer_object();
+    QPrinter* printer = window.graphs().printer();
+    // There is no folder /Tmp but there is /tmp: the name is taken in lower
+    // case, as a file written for the lower-case reading meant it.
     QCOMPARE(printer->outputFileName(), QStringLiteral("/tmp/out.ps"));
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Legal);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
-    QCOMPARE(window.print_program(), QStringLiteral("lpr -p x"));
+    // A program found in no case stays as typed.
+    QCOMPARE(window.graphs().print_program(), QStringLiteral("Zym-No-Such-Print -P x"));
 }
 
 void ConfigTest::simplify_key_checks_the_option_for_the_run() {
     QTemporaryDir dir;
     DialogScript script;
     Math_Main window(nullptr, write_file(dir, "zymrc", "simplify 1\n"), std::nullopt, "Sumquill");
-    QAction* option = widget_test::item(window.menu_bar(), "Options", "Simplify results");
+    QAction* option = widget_test::item(widget_test::menu_bar(&window), "Options", "Simplify results");
     QVERIFY(option->isCheckable());
     QVERIFY(option->isChecked());
     QVERIFY(window.workbench().simplify_results());
     // Toggled, it holds for the run: New resets the document settings only.
     option->trigger();
     QVERIFY(!option->isChecked());
-    widget_test::item(window.menu_bar(), "File", "New")->trigger();
+    widget_test::item(widget_test::menu_bar(&window), "File", "New")->trigger();
     QVERIFY(!option->isChecked());
     // Documents do not store it: a document saved with it off opens without
     // turning it off again once it is on.
@@ -448,7 +536,7 @@ void ConfigTest::simplify_key_checks_the_option_for_the_run() {
 
     // Without the key it starts off.
     Math_Main plain(nullptr, write_file(dir, "empty", "sigfig 5\n"), std::nullopt, "Sumquill");
-    QVERIFY(!widget_test::item(plain.menu_bar(), "Options", "Simplify results")->isChecked());
+    QVERIFY(!widget_test::item(widget_test::menu_bar(&plain), "Options", "Simplify results")->isChecked());
 }
 
 ZYM_WIDGET_TEST_MAIN(ConfigTest)

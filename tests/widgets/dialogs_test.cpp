@@ -9,6 +9,12 @@
 #include "dialogs/diff.h"
 #include "dialogs/eqn_dialog.h"
 #include "dialogs/input.h"
+#include "dialogs/num_int.h"
+#include "dialogs/num_ode.h"
+#include "dialogs/power_var.h"
+#include "dialogs/set_var.h"
+#include "engine/calc_range.h"
+#include "engine/equation.h"
 #include "engine/eqn_parser.h"
 #include "widget_test.h"
 
@@ -74,6 +80,9 @@ private slots:
     void diff_ok_takes_the_current_row();
     void diff_double_click_chooses_at_once();
     void diff_cancel_leaves_the_result();
+    void a_value_typed_in_the_list_goes_into_the_field_data();
+    void a_value_typed_in_the_list_goes_into_the_field();
+    void other_keys_stay_the_lists();
 
 private:
     EqnParser parser;
@@ -371,6 +380,91 @@ void DialogsTest::diff_cancel_leaves_the_result() {
     script.then([](QWidget* w) { QTest::mouseClick(button(w, "Cancel"), Qt::LeftButton); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(result, -1);
+}
+
+// Every dialog with a variable list and a value field opens with the focus
+// on the list. A digit, sign or point typed there goes into the value field
+// (which takes the focus) in place of its old text, so Return gives the
+// typed value instead of the old one. The first key is sent to the list
+// itself, the rest to the field, as a keyboard sends them once the focus
+// has moved; Return goes to the list (the dialog's OK there) or the field.
+void DialogsTest::a_value_typed_in_the_list_goes_into_the_field_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("return_in_list");
+    QTest::addColumn<double>("taken");  // the value the dialog gave back
+    QTest::newRow("Set Variables: 3, Return in the list") << "SetVar" << "3" << true << 3.0;
+    QTest::newRow("Set Variables: 3, Return in the field") << "SetVar" << "3" << false << 3.0;
+    QTest::newRow("Set Variables: -2.5") << "SetVar" << "-2.5" << true << -2.5;
+    QTest::newRow("Set Variables: .5") << "SetVar" << ".5" << false << 0.5;
+    QTest::newRow("Set Variables: +7") << "SetVar" << "+7" << true << 7.0;
+    QTest::newRow("Integrate: from 0.5") << "NumInt" << "0.5" << true << 0.5;
+    QTest::newRow("ODE: from -3") << "NumODE" << "-3" << false << -3.0;
+    QTest::newRow("Power series: about 2") << "PowerVar" << "2" << true << 2.0;
+}
+
+void DialogsTest::a_value_typed_in_the_list_goes_into_the_field() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, typed);
+    QFETCH(bool, return_in_list);
+    QFETCH(double, taken);
+    auto eq = three_variables();
+    eq->variables[0]->value = 1.5;  // the old value of a, shown first
+    CalcRange range{-9.0, 9.0, 0.1, 0.001};
+    int variable = 0;
+    int second = 0;
+    int terms = 0;
+    double initial_y = 0.0;
+    std::unique_ptr<EqnDialog> shown;
+    if (dialog == "SetVar") shown = std::make_unique<SetVar>(eq.get(), nullptr, &parser);
+    if (dialog == "NumInt")
+        shown = std::make_unique<NumInt>(&variable, eq.get(), &range, "Integrate", "Range", "Step", &parser);
+    if (dialog == "NumODE")
+        shown = std::make_unique<NumODE>(&variable, &second, &range, &initial_y, eq.get(), &parser);
+    if (dialog == "PowerVar") shown = std::make_unique<PowerVar>(eq.get(), &variable, &terms, &parser);
+    QVERIFY(shown);
+    auto* list = shown->findChild<QListWidget*>();
+    QCOMPARE(shown->focusWidget(), list);
+    QLineEdit* field = nullptr;
+    QString field_text;  // before Return
+    widget_test::DialogScript script;
+    script.then([&](QWidget* w) {
+        QTest::keyClicks(list, typed.left(1));
+        field = qobject_cast<QLineEdit*>(w->focusWidget());
+        if (field == nullptr) return qobject_cast<QDialog*>(w)->done(-1);
+        QTest::keyClicks(field, typed.mid(1));
+        field_text = field->text();
+        QTest::keyClick(return_in_list ? static_cast<QWidget*>(list) : field, Qt::Key_Return);
+        if (w->isVisible()) qobject_cast<QDialog*>(w)->done(-1);
+    });
+    const int answer = shown->exec();
+    QVERIFY2(field != nullptr, "the focus stayed on the list");
+    QCOMPARE(field_text, typed);
+    QCOMPARE(answer, int(QDialog::Accepted));
+    if (dialog == "SetVar" || dialog == "PowerVar") QCOMPARE(eq->variables[0]->value, taken);
+    else QCOMPARE(range.from, taken);
+    // The list still names the variable it had.
+    if (dialog == "SetVar" || dialog == "NumInt") QCOMPARE(list->currentRow(), 0);
+}
+
+// Letters still find a row of the list, arrows still move in it, and a
+// digit with Ctrl is no value.
+void DialogsTest::other_keys_stay_the_lists() {
+    auto eq = three_variables();
+    eq->variables[0]->value = 1.5;
+    SetVar dialog(eq.get(), nullptr, &parser);
+    auto* list = dialog.findChild<QListWidget*>();
+    auto* field = dialog.findChild<QLineEdit*>();
+    QTest::keyClicks(list, QStringLiteral("b"));
+    QCOMPARE(list->currentRow(), 2);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentRow(), 1);
+    QTest::keyClick(list, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(dialog.focusWidget(), list);
+    QCOMPARE(field->text(), QStringLiteral("0"));  // x's value, untouched
+    QTest::keyClick(list, Qt::Key_4);
+    QCOMPARE(dialog.focusWidget(), field);
+    QCOMPARE(field->text(), QStringLiteral("4"));
 }
 
 ZYM_WIDGET_TEST_MAIN(DialogsTest)

@@ -85,9 +85,9 @@ private:
     [[nodiscard]] bool save_as(const QString& name);
     QString log_text() const { return QString::fromUtf8(file_bytes(path("session.log"))); }
     bool enabled(const char* menu, const char* text) const {
-        return item(window->menu_bar(), menu, text)->isEnabled();
+        return item(widget_test::menu_bar(window.get()), menu, text)->isEnabled();
     }
-    bool checked(const char* text) const { return item(window->menu_bar(), "Options", text)->isChecked(); }
+    bool checked(const char* text) const { return item(widget_test::menu_bar(window.get()), "Options", text)->isChecked(); }
 };
 
 void DocumentCommandsTest::init() {
@@ -95,7 +95,7 @@ void DocumentCommandsTest::init() {
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
     // The file names come from the scripts' file() steps, not from a file
     // dialog; one test below drives the real dialog.
-    window->set_file_name_question([](const FileNameQuestion& q) {
+    window->documents().set_file_name_question([](const FileNameQuestion& q) {
         return DialogScript::answer_file_question({q.caption, q.filter, q.for_saving});
     });
     window->show();
@@ -107,7 +107,7 @@ bool DocumentCommandsTest::enter_all(const QStringList& texts) {
     DialogScript script;
     for (const QString& t : texts) {
         script.type(t);
-        item(window->menu_bar(), "Equations", "Enter")->trigger();
+        item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     }
     return script.pending() == 0 && script.seen.size() == texts.size();
 }
@@ -120,15 +120,15 @@ QStringList DocumentCommandsTest::rows() const {
 }
 
 QByteArray DocumentCommandsTest::snapshot() const {
-    const QByteArray doc = encode_document({window->document_settings(), window->current_number(),
-                                            window->second_equation_number(), window->equation_list()});
-    return doc + window->document_file().value_or("no name").toUtf8();
+    const QByteArray doc = encode_document({window->workbench().settings(), window->workbench().current(),
+                                            window->workbench().second_equation(), window->workbench().equations()});
+    return doc + window->workbench().document_name().value_or("no name").toUtf8();
 }
 
 bool DocumentCommandsTest::save_as(const QString& name) {
     DialogScript script;
     script.file(name);
-    item(window->menu_bar(), "File", "Save As")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
     return script.pending() == 0 && script.seen.size() == 1 && script.seen[0].kind == "file";
 }
 
@@ -181,22 +181,22 @@ void DocumentCommandsTest::the_file_dialog_takes_the_name_typed() {
     QFETCH(QString, mode);
     QFETCH(QString, typed);
     QFETCH(QString, file);
-    window->set_file_name_question({});  // the program's own file dialog
+    window->documents().set_file_name_question({});  // the program's own file dialog
     QVERIFY(enter_all({"2x + 1"}));
     const QString name = path(typed);
     if (command == "Open") {
-        QVERIFY(save_document(name, {window->document_settings(), 1, 0, window->equation_list()}) ==
+        QVERIFY(save_document(name, {window->workbench().settings(), 1, 0, window->workbench().equations()}) ==
                 SaveResult::saved);
         DialogScript no_question;
-        item(window->menu_bar(), "Equations", "Delete")->trigger();
-        QCOMPARE(window->equation_count(), 0);
+        item(widget_test::menu_bar(window.get()), "Equations", "Delete")->trigger();
+        QCOMPARE(window->workbench().equation_count(), 0);
     }
     DialogScript script;
     // The unsaved list is dropped for the document that is opened.
     const int first = command == "Open" ? 1 : 0;
     if (command == "Open") script.answer_box(QMessageBox::Discard);
     script.then([&script, name](QWidget* w) { type_into_file_dialog(script, w, name); }, "type into the file dialog");
-    item(window->menu_bar(), "File", command)->trigger();
+    item(widget_test::menu_bar(window.get()), "File", command)->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen.size(), first + 2);
     QCOMPARE(script.seen[first].kind, QStringLiteral("file"));
@@ -204,42 +204,42 @@ void DocumentCommandsTest::the_file_dialog_takes_the_name_typed() {
     QCOMPARE(script.seen[first].text, QStringLiteral("*.zym"));
     QCOMPARE(script.seen[first].field, mode);
     QCOMPARE(script.seen[first + 1].text, name);  // the whole name arrived in the field
-    QCOMPARE(window->document_file().value_or("none"), path(file));
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().document_name().value_or("none"), path(file));
+    QCOMPARE(window->workbench().equation_count(), 1);
     QCOMPARE(load_document(path(file)).status, int(DOCUMENT_LOADED));
 }
 
 void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
     QVERIFY(enter_all({"x*0 + y", "x*y*z", "sin(t)/3 + 2.5u"}));
-    Equation* product = window->equation(2);
+    Equation* product = window->workbench().equation(2);
     for (auto& v : product->variables) v->value = v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0;
-    window->equation(1)->variable_at(1)->value = 42.0;  // y of x*0 + y
+    window->workbench().equation(1)->variable_at(1)->value = 42.0;  // y of x*0 + y
     {
         DialogScript script;
         script.type("5");
-        item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+        item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
     }
-    item(window->menu_bar(), "Options", "Radians")->trigger();  // to degrees
-    item(window->menu_bar(), "Options", "Sci Notation")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Radians")->trigger();  // to degrees
+    item(widget_test::menu_bar(window.get()), "Options", "Sci Notation")->trigger();
     window->set_current(2);
     const QStringList shown = rows();
 
     DialogScript script;
     script.file(path("work.zym"));
-    item(window->menu_bar(), "File", "Save As")->trigger();
-    QCOMPARE(window->document_file(), std::optional<QString>(path("work.zym")));
+    item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+    QCOMPARE(window->workbench().document_name(), std::optional<QString>(path("work.zym")));
     const QByteArray before = snapshot();
 
     script.then(answer_question(script, QMessageBox::Yes));
-    item(window->menu_bar(), "File", "New")->trigger();
-    QCOMPARE(window->equation_count(), 0);
-    QVERIFY(!window->document_file());
-    QCOMPARE(window->document_settings().sigfig, 8);
+    item(widget_test::menu_bar(window.get()), "File", "New")->trigger();
+    QCOMPARE(window->workbench().equation_count(), 0);
+    QVERIFY(!window->workbench().document_name());
+    QCOMPARE(window->workbench().settings().sigfig, 8);
     QVERIFY(checked("Radians"));
 
-    QVERIFY(window->event_log().open(path("session.log")));
+    QVERIFY(window->workbench().log().open(path("session.log")));
     script.file(path("work.zym"));
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[0].title, QStringLiteral("Save As"));
@@ -251,14 +251,14 @@ void DocumentCommandsTest::save_as_new_and_open_give_the_document_back() {
 
     QCOMPARE(rows(), shown);
     QCOMPARE(snapshot(), before);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QCOMPARE(window->findChild<EquationFrame*>()->selected_row(), 2);
     // The values came back to their own variables.
-    QCOMPARE(window->equation(1)->text, std::string("y"));
-    QCOMPARE(window->equation(1)->variable_value(1), 42.0);
-    for (const auto& v : window->equation(2)->variables)
+    QCOMPARE(window->workbench().equation(1)->text, std::string("y"));
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 42.0);
+    for (const auto& v : window->workbench().equation(2)->variables)
         QCOMPARE(v->value, v->name[0] == 'x' ? 1.0 : v->name[0] == 'y' ? 2.0 : 3.0);
-    QVERIFY(!window->equation(3)->radians);
+    QVERIFY(!window->workbench().equation(3)->radians);
     QVERIFY(!checked("Radians"));
     QVERIFY(checked("Sci Notation"));
     for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(enabled("Equations", text), text);
@@ -271,10 +271,10 @@ void DocumentCommandsTest::empty_document_is_142_bytes_and_opens_with_nothing_se
     QVERIFY(enter_all({"2x", "3y"}));
     DialogScript script;
     script.answer_box(QMessageBox::Discard).file(path("empty.zym"));
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.seen.size(), 2);
-    QCOMPARE(window->equation_count(), 0);
-    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(window->workbench().equation_count(), 0);
+    QCOMPARE(window->workbench().current(), 0);
     QCOMPARE(rows(), QStringList());
     for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(!enabled("Equations", text), text);
 }
@@ -284,7 +284,7 @@ void DocumentCommandsTest::save_uses_the_document_name_without_asking() {
     QVERIFY(save_as(path("a.zym")));
     QVERIFY(enter_all({"3y"}));
     DialogScript script;  // any dialog would be met as unexpected
-    item(window->menu_bar(), "File", "Save")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Save")->trigger();
     widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
     const LoadResult saved = load_document(path("a.zym"));
@@ -296,13 +296,13 @@ void DocumentCommandsTest::save_without_a_name_asks_and_cancel_writes_nothing() 
     QVERIFY(enter_all({"2x"}));
     DialogScript script;
     script.file({}).file(path("named"));
-    item(window->menu_bar(), "File", "Save")->trigger();
-    QVERIFY(!window->document_file());
+    item(widget_test::menu_bar(window.get()), "File", "Save")->trigger();
+    QVERIFY(!window->workbench().document_name());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
-    item(window->menu_bar(), "File", "Save")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Save")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[1].title, QStringLiteral("Save As"));
-    QCOMPARE(window->document_file(), std::optional<QString>(path("named")));
+    QCOMPARE(window->workbench().document_name(), std::optional<QString>(path("named")));
     // The name is used as chosen: no extension is added.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"named"});
     QCOMPARE(file_bytes(path("named")).left(4), QByteArray("zym", 4));
@@ -338,7 +338,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     if (fault == "folder gone") QVERIFY(QDir(path("sub")).removeRecursively());
     // As if entered: "x" and blanks past the bound, made directly for speed.
     if (fault == "equation too long")
-        window->equation(1)->text = "x" + std::string(MAX_EQUATION_TEXT_BYTES, ' ');
+        window->workbench().equation(1)->text = "x" + std::string(MAX_EQUATION_TEXT_BYTES, ' ');
 
     DialogScript script;
     if (command == "Save As") script.file(path("other.zym"));
@@ -352,7 +352,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
         small.rlim_cur = 100;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    item(window->menu_bar(), "File", command)->trigger();
+    item(widget_test::menu_bar(window.get()), "File", command)->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
 
@@ -360,7 +360,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     const widget_test::Seen box = script.seen.last();
     QCOMPARE(box.title, QStringLiteral("Error!"));
     QCOMPARE(box.text, message);
-    QCOMPARE(window->document_file(), std::optional<QString>(good));
+    QCOMPARE(window->workbench().document_name(), std::optional<QString>(good));
     if (fault != "folder gone") QCOMPARE(file_bytes(good), good_bytes);
     QVERIFY(!QFile::exists(path("other.zym")));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
@@ -415,17 +415,17 @@ void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QVERIFY(enter_all({"x*y*z", "3t^2"}));
-    item(window->menu_bar(), "Options", "Sci Notation")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Sci Notation")->trigger();
     QVERIFY(save_as(path("mine.zym")));
     window->set_current(1);
-    QVERIFY(window->event_log().open(path("session.log")));
+    QVERIFY(window->workbench().log().open(path("session.log")));
     const QByteArray before = snapshot();
     const QStringList shown = rows();
     write_file(path("bad.zym"), file);
 
     DialogScript script;
     script.file(path("bad.zym")).answer_box();
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[1].text, message);
@@ -440,7 +440,7 @@ void DocumentCommandsTest::open_cancelled_changes_nothing() {
     const QByteArray before = snapshot();
     DialogScript script;
     script.answer_box(QMessageBox::Discard).file({});
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[1].title, QStringLiteral("Open"));
     QCOMPARE(snapshot(), before);
@@ -457,22 +457,22 @@ void DocumentCommandsTest::open_deletes_the_graph_windows_only_on_success() {
                 if (b->text() == "OK") return b->click();
             w->close();
         });
-        item(window->menu_bar(), "Graph", "Plot Graph")->trigger();
+        item(widget_test::menu_bar(window.get()), "Graph", "Plot Graph")->trigger();
         QCOMPARE(script.pending(), 0);
     }
-    QCOMPARE(window->graph_count(), 1);
+    QCOMPARE(window->graphs().count(), 1);
 
     DialogScript script;
     script.answer_box(QMessageBox::Discard).file(path("bad.zym")).answer_box();
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
-    QCOMPARE(window->graph_count(), 1);
+    QCOMPARE(window->graphs().count(), 1);
     QVERIFY(enabled("Graph", "Delete graphs"));
 
     script.answer_box(QMessageBox::Discard).file(path("empty.zym"));
-    item(window->menu_bar(), "File", "Open")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();
     QCOMPARE(script.pending(), 0);
-    QCOMPARE(window->graph_count(), 0);
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(!enabled("Graph", "Delete graphs"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -482,35 +482,35 @@ void DocumentCommandsTest::new_answered_no_keeps_equations_but_resets_the_rest()
     {
         DialogScript script;
         script.type("3");
-        item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+        item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
     }
-    item(window->menu_bar(), "Options", "Radians")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Radians")->trigger();
     QVERIFY(save_as(path("kept.zym")));
     window->set_current(1);
 
     DialogScript script;
     script.then(answer_question(script, QMessageBox::No));
-    item(window->menu_bar(), "File", "New")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "New")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Delete Equations"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Are you sure you want to\ndelete all equations"));
     QCOMPARE(script.seen[0].field, QStringLiteral("default No"));
-    QCOMPARE(window->equation_count(), 2);
-    QCOMPARE(window->current_number(), 0);
-    QCOMPARE(window->document_settings().sigfig, 8);
-    QVERIFY(window->document_settings().radians);
+    QCOMPARE(window->workbench().equation_count(), 2);
+    QCOMPARE(window->workbench().current(), 0);
+    QCOMPARE(window->workbench().settings().sigfig, 8);
+    QVERIFY(window->workbench().settings().radians);
     QVERIFY(checked("Radians"));
-    QVERIFY(!window->document_file());
+    QVERIFY(!window->workbench().document_name());
     // With the name forgotten, the next Save asks for one.
     script.file({});
-    item(window->menu_bar(), "File", "Save")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Save")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[1].kind, QStringLiteral("file"));
 }
 
 void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     write_file(path("session.log"), "an older log\n");
-    QAction* log_item = item(window->menu_bar(), "File", "Log to file");
+    QAction* log_item = item(widget_test::menu_bar(window.get()), "File", "Log to file");
     DialogScript script;
     script.file(path("session.log"));
     log_item->trigger();
@@ -534,7 +534,7 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
     log_item->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(widget_test::shown_title(log_item), QStringLiteral("Log to file"));
-    QVERIFY(!window->event_log().is_on());
+    QVERIFY(!window->workbench().log().is_on());
     QVERIFY(enter_all({"4z"}));
     QCOMPARE(log_text(), QStringLiteral("Enter equation 1 = 2x\nEnter equation 2 = 3y\n"));
 }
@@ -542,12 +542,12 @@ void DocumentCommandsTest::log_to_file_starts_replaces_and_stops() {
 void DocumentCommandsTest::log_to_file_reports_a_file_it_cannot_open() {
     DialogScript script;
     script.file(path("no/such/folder/session.log")).answer_box();
-    item(window->menu_bar(), "File", "Log to file")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Log to file")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[1].text, QStringLiteral("Unable to open file"));
-    QVERIFY(!window->event_log().is_on());
-    QVERIFY(item(window->menu_bar(), "File", "Log to file") != nullptr);
+    QVERIFY(!window->workbench().log().is_on());
+    QVERIFY(item(widget_test::menu_bar(window.get()), "File", "Log to file") != nullptr);
 }
 
 // Logging started from the menu: every command that has a log line writes it
@@ -557,9 +557,9 @@ void DocumentCommandsTest::log_has_the_line_of_every_command() {
     QVERIFY(save_as(path("doc.zym")));
     DialogScript script;
     script.file(path("session.log"));
-    item(window->menu_bar(), "File", "Log to file")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Log to file")->trigger();
 
-    auto menu = [this](const char* title, const char* text) { item(window->menu_bar(), title, text)->trigger(); };
+    auto menu = [this](const char* title, const char* text) { item(widget_test::menu_bar(window.get()), title, text)->trigger(); };
     QVERIFY(enter_all({"2x", "sin(t)"}));                            // Enter equation 2, 3
     script.type("6*7");
     menu("Equations", "Edit");                                       // Alter equation 3
@@ -617,27 +617,35 @@ void DocumentCommandsTest::start_up_loads_the_document() {
     write_file(path("start.zym"), encode_document({settings, 2, 3, eqs}));
 
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, path("start.zym"), "Sumquill");
-    QCOMPARE(window->equation_count(), 3);
-    QCOMPARE(window->current_number(), 2);
-    QCOMPARE(window->second_equation_number(), 3);
-    QCOMPARE(window->document_settings().sigfig, 4);
+    QCOMPARE(window->workbench().equation_count(), 3);
+    QCOMPARE(window->workbench().current(), 2);
+    QCOMPARE(window->workbench().second_equation(), 3);
+    QCOMPARE(window->workbench().settings().sigfig, 4);
     QVERIFY(checked("Sci Notation"));
-    QCOMPARE(window->document_file(), std::optional<QString>(path("start.zym")));
+    QCOMPARE(window->workbench().document_name(), std::optional<QString>(path("start.zym")));
     for (const char* text : {"Select", "Delete", "Delete All", "Edit"}) QVERIFY2(enabled("Equations", text), text);
 }
 
 void DocumentCommandsTest::start_up_with_a_bad_document_uses_the_defaults() {
     write_file(path("bad.zym"), QByteArray("zym\0\0\0\0\2", 8));  // cut short after the version
-    for (const QString& name : {path("bad.zym"), path("missing.zym"), QStringLiteral("-h")}) {
+    // The box names the file as it was given, and why it was not read.
+    const std::pair<QString, QString> rows[] = {
+        {path("bad.zym"),
+         "Unable to open file: " + path("bad.zym") + "\nError in reading file:\nthe file is damaged"},
+        {path("missing.zym"), "Unable to open file: " + path("missing.zym") + " (no such file)"},
+        {QStringLiteral("-h"), QStringLiteral("Unable to open file: -h (no such file)")},
+        {dir->path(), "Unable to open file: " + dir->path() + " (is a folder)"},
+    };
+    for (const auto& [name, message] : rows) {
         DialogScript script;
         script.answer_box();
         window = std::make_unique<Math_Main>(nullptr, std::nullopt, name, "Sumquill");
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
-        QCOMPARE(script.seen[0].text, QStringLiteral("Unable to open file"));
-        QCOMPARE(window->equation_count(), 0);
-        QVERIFY(!window->document_file());
-        QCOMPARE(window->document_settings().sigfig, window->default_settings().sigfig);
+        QCOMPARE(script.seen[0].text, message);
+        QCOMPARE(window->workbench().equation_count(), 0);
+        QVERIFY(!window->workbench().document_name());
+        QCOMPARE(window->workbench().settings().sigfig, window->workbench().defaults().sigfig);
     }
 }
 

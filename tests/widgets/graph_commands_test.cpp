@@ -92,7 +92,7 @@ private slots:
 private:
     std::unique_ptr<Math_Main> window;
     void enter(const QString& text);
-    QAction* delete_graphs_item() const { return item(window->menu_bar(), "Graph", "Delete graphs"); }
+    QAction* delete_graphs_item() const { return item(widget_test::menu_bar(window.get()), "Graph", "Delete graphs"); }
     void plot(const PlotChoice& choice);
 };
 
@@ -109,7 +109,7 @@ void GraphCommandsTest::cleanup() {
 void GraphCommandsTest::enter(const QString& text) {
     DialogScript script;
     script.type(text);
-    window->enter();
+    window->run(Command::enter);
     QCOMPARE(script.pending(), 0);
 }
 
@@ -117,7 +117,7 @@ void GraphCommandsTest::plot(const PlotChoice& choice) {
     DialogScript script;
     bool seen = false;
     script.then(fill_plot_dialog(choice, &seen));
-    window->plot_graph();
+    window->graphs().plot_graph();
     QVERIFY(seen);
     QCOMPARE(script.seen.size(), 0);
 }
@@ -125,36 +125,36 @@ void GraphCommandsTest::plot(const PlotChoice& choice) {
 void GraphCommandsTest::plot_needs_a_current_equation() {
     DialogScript script;
     script.answer_box();
-    window->plot_graph();
+    window->graphs().plot_graph();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("No equation selected"));
-    QCOMPARE(window->graph_count(), 0);
+    QCOMPARE(window->graphs().count(), 0);
 }
 
 void GraphCommandsTest::plot_sin_opens_a_window_and_leaves_x_at_the_end() {
     enter("sin(x)");
     QVERIFY(!delete_graphs_item()->isEnabled());
     plot({});
-    QCOMPARE(window->graph_count(), 1);
-    GraphWin* g = window->graph_window(0);
+    QCOMPARE(window->graphs().count(), 1);
+    GraphWin* g = window->graphs().window(0);
     QVERIFY(g->isVisible());
     QCOMPARE(g->plot_count(), 1);
-    QCOMPARE(g->legend(0), QStringLiteral("y = ") + QString::fromStdString(window->equation(1)->text));
+    QCOMPARE(g->legend(0), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(1)->text));
     QCOMPARE(g->range_label(LABEL_XMIN), QStringLiteral("-1"));
     QCOMPARE(g->range_label(LABEL_YMAX), QString::asprintf("%.3G", std::sin(1.0)));
     QVERIFY(delete_graphs_item()->isEnabled());
-    QCOMPARE(window->equation(1)->variable_value(1), 1.0);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 1.0);
 }
 
 void GraphCommandsTest::cancel_makes_no_graph() {
     enter("x");
     DialogScript script;
     script.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    window->plot_graph();
-    QCOMPARE(window->graph_count(), 0);
+    window->graphs().plot_graph();
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(!delete_graphs_item()->isEnabled());
-    QCOMPARE(window->equation(1)->variable_value(1), 0.0);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 0.0);
 }
 
 void GraphCommandsTest::add_to_last_graph_and_new_window_when_none_is_open() {
@@ -162,34 +162,34 @@ void GraphCommandsTest::add_to_last_graph_and_new_window_when_none_is_open() {
     PlotChoice add;
     add.add_to_last = true;
     plot(add);  // no window open yet: a new one
-    QCOMPARE(window->graph_count(), 1);
+    QCOMPARE(window->graphs().count(), 1);
     enter("cos(x)");
     plot(add);
-    QCOMPARE(window->graph_count(), 1);
-    QCOMPARE(window->graph_window(0)->plot_count(), 2);
-    QCOMPARE(window->graph_window(0)->legend(1), QStringLiteral("y = ") + QString::fromStdString(window->equation(2)->text));
+    QCOMPARE(window->graphs().count(), 1);
+    QCOMPARE(window->graphs().window(0)->plot_count(), 2);
+    QCOMPARE(window->graphs().window(0)->legend(1), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(2)->text));
     plot({});  // "Plot new graph"
-    QCOMPARE(window->graph_count(), 2);
+    QCOMPARE(window->graphs().count(), 2);
     plot(add);  // onto the most recent window
-    QCOMPARE(window->graph_window(1)->plot_count(), 2);
-    QCOMPARE(window->graph_window(0)->plot_count(), 2);
-    QVERIFY(window->document_settings().graph.replot);
+    QCOMPARE(window->graphs().window(1)->plot_count(), 2);
+    QCOMPARE(window->graphs().window(0)->plot_count(), 2);
+    QVERIFY(window->workbench().settings().graph.replot);
 }
 
 void GraphCommandsTest::polar_without_variable_only_reports() {
     enter("2*x");
-    window->equation(1)->variable_at(0)->value = 0.5;
+    window->workbench().equation(1)->variable_at(0)->value = 0.5;
     DialogScript script;
     PlotChoice c;
     c.type = "Polar";
     c.variable_row = 0;  // NONE
     script.then(fill_plot_dialog(c)).answer_box();
-    window->plot_graph();
+    window->graphs().plot_graph();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Variable not found for parametric equation"));
-    QCOMPARE(window->graph_count(), 0);
-    QCOMPARE(window->equation(1)->variable_value(1), 0.5);
+    QCOMPARE(window->graphs().count(), 0);
+    QCOMPARE(window->workbench().equation(1)->variable_value(1), 0.5);
     QVERIFY(!delete_graphs_item()->isEnabled());
 }
 
@@ -204,14 +204,14 @@ void GraphCommandsTest::parametric_circle_uses_the_chosen_second_equation() {
     c.from = "0";
     c.to = "2*pi";
     plot(c);
-    QCOMPARE(window->second_equation_number(), 3);
-    QCOMPARE(window->graph_count(), 1);
-    GraphWin* g = window->graph_window(0);
+    QCOMPARE(window->workbench().second_equation(), 3);
+    QCOMPARE(window->graphs().count(), 1);
+    GraphWin* g = window->graphs().window(0);
     QCOMPARE(g->legend(0), QStringLiteral("x = cos t, y = sin s"));
     QCOMPARE(g->range_label(LABEL_XMIN), QStringLiteral("-1"));
     QCOMPARE(g->range_label(LABEL_YMAX), QStringLiteral("1"));
     // s follows the sampling in g, so both end at 2 pi.
-    QCOMPARE(window->equation(3)->variable_value(1), 2 * 3.141592653589793);
+    QCOMPARE(window->workbench().equation(3)->variable_value(1), 2 * 3.141592653589793);
     // The dialog proposes the same second equation next time.
     DialogScript script;
     int offered = -1;
@@ -219,41 +219,41 @@ void GraphCommandsTest::parametric_circle_uses_the_chosen_second_equation() {
         offered = w->findChild<QComboBox*>("second_equation")->currentIndex();
         qobject_cast<QDialog*>(w)->reject();
     });
-    window->plot_graph();
+    window->graphs().plot_graph();
     QCOMPARE(offered, 2);
 }
 
 void GraphCommandsTest::undefined_points_still_open_a_window() {
     enter("1/x");
     plot({});
-    QCOMPARE(window->graph_count(), 1);
-    QVERIFY(window->graph_window(0)->has_undefined());
+    QCOMPARE(window->graphs().count(), 1);
+    QVERIFY(window->graphs().window(0)->has_undefined());
 }
 
 void GraphCommandsTest::delete_graph_from_its_menu_destroys_it_once() {
     enter("x");
     plot({});
     plot({});
-    QPointer<GraphWin> first = window->graph_window(0);
+    QPointer<GraphWin> first = window->graphs().window(0);
     QSignalSpy destroyed(first.data(), &QObject::destroyed);
     item(widget_test::menu(first->menu_bar(), "Graph"), "Delete graph")->trigger();
-    QCOMPARE(window->graph_count(), 1);
+    QCOMPARE(window->graphs().count(), 1);
     QVERIFY(!first->isVisible());
     flush_deletes();
     QVERIFY(first.isNull());
     QCOMPARE(destroyed.count(), 1);
     QVERIFY(delete_graphs_item()->isEnabled());
-    window->graph_window(0)->delete_pressed();
-    QCOMPARE(window->graph_count(), 0);
+    window->graphs().window(0)->delete_pressed();
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(!delete_graphs_item()->isEnabled());
 }
 
 void GraphCommandsTest::closing_through_the_frame_removes_it() {
     enter("x");
     plot({});
-    QPointer<GraphWin> g = window->graph_window(0);
+    QPointer<GraphWin> g = window->graphs().window(0);
     QVERIFY(g->close());
-    QCOMPARE(window->graph_count(), 0);
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(!delete_graphs_item()->isEnabled());
     flush_deletes();
     QVERIFY(g.isNull());
@@ -265,17 +265,17 @@ void GraphCommandsTest::delete_graphs_closes_every_window() {
     plot({});
     plot({});
     QList<QPointer<GraphWin>> windows;
-    for (int i = 0; i < window->graph_count(); ++i) windows << window->graph_window(i);
-    item(window->menu_bar(), "Graph", "Delete graphs")->trigger();
-    QCOMPARE(window->graph_count(), 0);
+    for (int i = 0; i < window->graphs().count(); ++i) windows << window->graphs().window(i);
+    item(widget_test::menu_bar(window.get()), "Graph", "Delete graphs")->trigger();
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(!delete_graphs_item()->isEnabled());
     flush_deletes();
     for (const auto& w : windows) QVERIFY(w.isNull());
     // New settings (as after New) also delete the windows.
     plot({});
-    QPointer<GraphWin> g = window->graph_window(0);
+    QPointer<GraphWin> g = window->graphs().window(0);
     window->reset_settings();
-    QCOMPARE(window->graph_count(), 0);
+    QCOMPARE(window->graphs().count(), 0);
     QVERIFY(g.isNull());
     QVERIFY(!delete_graphs_item()->isEnabled());
 }
@@ -294,14 +294,14 @@ void GraphCommandsTest::graph_pref_changes_the_next_graph() {
         for (QPushButton* b : d->findChildren<QPushButton*>())
             if (b->text() == "OK") b->click();
     });
-    window->graph_pref();
+    window->graphs().graph_pref();
     QCOMPARE(script.seen.size(), 0);
-    QVERIFY(!window->document_settings().graph.auto_);
-    QCOMPARE(window->document_settings().graph.ymin, -3.0);
+    QVERIFY(!window->workbench().settings().graph.auto_);
+    QCOMPARE(window->workbench().settings().graph.ymin, -3.0);
     enter("x");
     window->set_current(1);
     plot({});
-    QCOMPARE(window->graph_window(0)->range_label(LABEL_YMIN), QStringLiteral("-3"));
+    QCOMPARE(window->graphs().window(0)->range_label(LABEL_YMIN), QStringLiteral("-3"));
 }
 
 void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
@@ -327,9 +327,9 @@ void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
     window = std::make_unique<Math_Main>(nullptr, config, std::nullopt, "Sumquill");
     enter("x");
     plot({});
-    QPrinter* printer = window->printer_object();
+    QPrinter* printer = window->graphs().printer();
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
-    QVERIFY(window->graph_window(0)->print_page(*printer));
+    QVERIFY(window->graphs().window(0)->print_page(*printer));
     QFile ps(folder + QStringLiteral("/out.ps"));
     QVERIFY(ps.open(QIODevice::ReadOnly));
     QVERIFY(ps.read(5) == "%PDF-");
@@ -341,7 +341,7 @@ void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
     window = std::make_unique<Math_Main>(nullptr, config, std::nullopt, "Sumquill");
     enter("x");
     plot({});
-    QVERIFY(window->graph_window(0)->print_page(*window->printer_object()));
+    QVERIFY(window->graphs().window(0)->print_page(*window->graphs().printer()));
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(r.readAll()).trimmed().endsWith(QStringLiteral(".pdf")));
@@ -389,7 +389,7 @@ void GraphCommandsTest::the_new_window_comes_up_within_the_screen() {
     for (const QPoint main_centre : {available.center(), available.bottomRight() - QPoint(50, 50)}) {
         window->move(main_centre - window->frameGeometry().center() + window->frameGeometry().topLeft());
         plot({});
-        const QRect frame = window->graph_window(window->graph_count() - 1)->frameGeometry();
+        const QRect frame = window->graphs().window(window->graphs().count() - 1)->frameGeometry();
         const QString where = QString("graph window at %1,%2, %3 x %4, on %5 x %6, main window centred at %7,%8")
                                   .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                                   .arg(available.width()).arg(available.height())

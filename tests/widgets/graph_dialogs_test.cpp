@@ -120,6 +120,7 @@ private slots:
     void tab_variable_range_checked_first();
     void tab_ok_returns_variable_second_and_values();
     void parameters_take_values_and_log_them();
+    void a_value_typed_in_the_parameter_list_goes_into_the_field();
     void parameter_label_reads_parameter();
     void return_presses_ok_data();
     void return_presses_ok();
@@ -510,6 +511,29 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
     QTest::mouseClick(button(&d, "Cancel"), Qt::LeftButton);
     QCOMPARE(equations[0]->variable_value(3), 0.125);
     QCOMPARE(log_text, QStringLiteral("b = 0.785398\n"));
+}
+
+// A digit typed while the parameter list has the focus starts a new value
+// in the field, which Return then takes; not while the field is disabled
+// (the row of the plot variable).
+void GraphDialogsTest::a_value_typed_in_the_parameter_list_goes_into_the_field() {
+    GraphSettings s;
+    int variable = 0, second = 1;
+    equations[0]->variable_at(2)->value = 0.125;  // b
+    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    d.show();
+    d.tabs()->setCurrentIndex(3);
+    auto* params = d.findChild<QListWidget*>("parameters");
+    QLineEdit* value = field(&d, "value");
+    params->setFocus();
+    QTest::keyClick(params, Qt::Key_7);  // row 0, a: the plot variable
+    QCOMPARE(d.focusWidget(), params);
+    params->setCurrentRow(2);
+    QTest::keyClick(params, Qt::Key_2);
+    QCOMPARE(d.focusWidget(), value);
+    QCOMPARE(value->text(), QStringLiteral("2"));
+    QTest::keyClick(value, Qt::Key_Return);
+    QCOMPARE(d.working_value(2), 2.0);
 }
 
 void GraphDialogsTest::return_presses_ok_data() {

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "graph/graph_win.h"
+#include "graph/print_program.h"
 #include "graph_pixels.h"
 #include "widget_test.h"
 

@@ -87,10 +87,10 @@ void ListCommandsTest::init() {
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
     view = window->findChild<EquationFrame*>();
     icons = window->findChild<IconBar*>();
-    printer.set_sig_figs(window->document_settings().sigfig);
+    printer.set_sig_figs(window->workbench().settings().sigfig);
     window->show();
     activate();
-    QVERIFY(window->event_log().open(dir.filePath("session.log")));
+    QVERIFY(window->workbench().log().open(dir.filePath("session.log")));
     QApplication::clipboard()->clear();
 }
 
@@ -117,10 +117,10 @@ bool ListCommandsTest::enter_all(const QStringList& texts) {
     DialogScript script;
     for (const QString& t : texts) {
         script.type(t);
-        item(window->menu_bar(), "Equations", "Enter")->trigger();
+        item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     }
     return script.pending() == 0 && script.seen.size() == texts.size() &&
-           window->equation_count() == int(texts.size());
+           window->workbench().equation_count() == int(texts.size());
 }
 
 QStringList ListCommandsTest::rows() const {
@@ -145,7 +145,7 @@ QString ListCommandsTest::log_text() const { return whole_log().mid(log_start); 
 QString ListCommandsTest::states() const {
     QStringList on;
     for (const char* text : {"Edit", "Select", "Delete All", "Undo", "Redo"})
-        if (item(window->menu_bar(), "Equations", text)->isEnabled()) on << text;
+        if (item(widget_test::menu_bar(window.get()), "Equations", text)->isEnabled()) on << text;
     return on.join(", ");
 }
 
@@ -153,7 +153,7 @@ QString ListCommandsTest::states() const {
 void ListCommandsTest::run(const QString& route, const QString& menu, const QString& text, int icon, Qt::Key key,
                            Qt::KeyboardModifiers modifiers, const QString& context_text) {
     if (route == "menu") {
-        item(window->menu_bar(), menu, text)->trigger();
+        item(widget_test::menu_bar(window.get()), menu, text)->trigger();
     } else if (route == "accelerator") {
         activate();
         QTest::keyClick(window.get(), key, modifiers);
@@ -161,12 +161,12 @@ void ListCommandsTest::run(const QString& route, const QString& menu, const QStr
         QTest::mouseClick(icons->button(icon), Qt::LeftButton);
     } else if (route == "context") {
         widget_test::QuietPlatform quiet;
-        const int row = window->current_number();
+        const int row = window->workbench().current();
         const QPoint at(100, row > 0 ? (row - 1) * EquationFrame::ROW_HEIGHT + 15 : view->viewport()->height() - 5);
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
-        QTRY_VERIFY(window->context_menu()->isVisible());
-        QAction* action = item(window->context_menu(), context_text.isEmpty() ? text : context_text);
-        window->context_menu()->close();
+        QTRY_VERIFY(widget_test::context_menu(window.get())->isVisible());
+        QAction* action = item(widget_test::context_menu(window.get()), context_text.isEmpty() ? text : context_text);
+        widget_test::context_menu(window.get())->close();
         action->trigger();
     }
 }
@@ -189,7 +189,7 @@ void ListCommandsTest::enter_shows_the_canonical_text() {
     QCOMPARE(script.seen[0].field, QString());
     QCOMPARE(rows(), canonical(QStringList{"y*2", "x+1"}));
     QVERIFY(canonical("x+1") != "x+1");  // the view shows the printed text, not the typed one
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QCOMPARE(view->selected_row(), 2);
     QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All, Undo"));
     QCOMPARE(log_text(), "Enter equation 1 = " + canonical("y*2") + "\nEnter equation 2 = " + canonical("x+1") + "\n");
@@ -198,7 +198,7 @@ void ListCommandsTest::enter_shows_the_canonical_text() {
 void ListCommandsTest::enter_asks_again_after_a_parse_error() {
     DialogScript script;
     script.type("(x+1").answer_box().append(")*2");
-    item(window->menu_bar(), "Equations", "Enter")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[1].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[1].text, QStringLiteral("Incorrect use of brackets"));
@@ -210,10 +210,10 @@ void ListCommandsTest::enter_asks_again_after_a_parse_error() {
 void ListCommandsTest::enter_cancelled_adds_nothing() {
     DialogScript script;
     script.type("(x+1").answer_box().cancel();
-    item(window->menu_bar(), "Equations", "Enter")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[2].field, QStringLiteral("(x+1"));
-    QCOMPARE(window->equation_count(), 0);
+    QCOMPARE(window->workbench().equation_count(), 0);
     QCOMPARE(states(), QString());
     QCOMPARE(log_text(), QString());
 }
@@ -227,7 +227,7 @@ void ListCommandsTest::edit_replaces_the_equation_in_place() {
     QFETCH(QString, route);
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     window->set_current(2);
-    window->equation(2)->variables[0]->value = 7.0;
+    window->workbench().equation(2)->variables[0]->value = 7.0;
     forget_log();
     DialogScript script;
     script.type("t^2", route == "accelerator");
@@ -236,9 +236,9 @@ void ListCommandsTest::edit_replaces_the_equation_in_place() {
     QCOMPARE(script.seen[0].text, QStringLiteral("Edit equation"));
     QCOMPARE(script.seen[0].field, canonical("y*2"));
     QCOMPARE(rows(), canonical(QStringList{"x+1", "t^2", "z-3"}));
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     // A new equation: the value set on the old one is gone.
-    QCOMPARE(window->equation(2)->variables[0]->value, 0.0);
+    QCOMPARE(window->workbench().equation(2)->variables[0]->value, 0.0);
     QCOMPARE(log_text(), "Alter equation 2 = " + canonical("t^2") + "\n");
 }
 
@@ -246,13 +246,13 @@ void ListCommandsTest::edit_offers_a_long_text_whole() {
     QString series = QStringLiteral("1");
     for (int i = 1; i <= 40; ++i) series += QStringLiteral("+%1*x^%2").arg(i + 1).arg(i);
     QApplication::clipboard()->setText(series);
-    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Paste")->trigger();
     const QString text = rows().value(0);
     QVERIFY(text.size() > 200);
 
     DialogScript script;
     script.accept_offered();
-    item(window->menu_bar(), "Equations", "Edit")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Edit")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].field, text);
     // The whole text was parsed again: a cut one would print differently.
@@ -319,7 +319,7 @@ void ListCommandsTest::select_takes_a_valid_number() {
     } else {
         QCOMPARE(script.seen.size(), 1);
     }
-    QCOMPARE(window->current_number(), current);
+    QCOMPARE(window->workbench().current(), current);
     QCOMPARE(view->selected_row(), current);
 }
 
@@ -337,11 +337,11 @@ void ListCommandsTest::clicks_on_rows_select() {
     QFETCH(int, current);
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(120, y));
-    QCOMPARE(window->current_number(), current);
+    QCOMPARE(window->workbench().current(), current);
     QCOMPARE(view->selected_row(), current);
-    QCOMPARE(item(window->menu_bar(), "Edit", "Cut")->isEnabled(), current != 0);
-    QCOMPARE(item(window->menu_bar(), "Evaluating", "Evaluate")->isEnabled(), current != 0);
-    QCOMPARE(item(window->context_menu(), "Delete")->isEnabled(), current != 0);
+    QCOMPARE(item(widget_test::menu_bar(window.get()), "Edit", "Cut")->isEnabled(), current != 0);
+    QCOMPARE(item(widget_test::menu_bar(window.get()), "Evaluating", "Evaluate")->isEnabled(), current != 0);
+    QCOMPARE(item(widget_test::context_menu(window.get()), "Delete")->isEnabled(), current != 0);
 }
 
 void ListCommandsTest::delete_renumbers_and_undo_puts_it_back_data() {
@@ -372,12 +372,12 @@ void ListCommandsTest::delete_renumbers_and_undo_puts_it_back() {
     QFETCH(QString, states_after_delete);
     QVERIFY(enter_all(typed));
     window->set_current(deleted);
-    window->equation(deleted)->variables[0]->value = 4.5;
+    window->workbench().equation(deleted)->variables[0]->value = 4.5;
     forget_log();
 
     run(route, "Equations", "Delete", 3, Qt::Key_Delete, Qt::NoModifier);
     QCOMPARE(rows(), canonical(after_delete));
-    QCOMPARE(window->current_number(), current_after_delete);
+    QCOMPARE(window->workbench().current(), current_after_delete);
     QCOMPARE(view->selected_row(), current_after_delete);
     QCOMPARE(states(), states_after_delete);
     QCOMPARE(log_text(), QStringLiteral("Delete equation %1\n").arg(deleted));
@@ -387,40 +387,40 @@ void ListCommandsTest::delete_renumbers_and_undo_puts_it_back() {
     // The same equation comes back in its place, with its variable values,
     // and selected as it was.
     QCOMPARE(rows(), canonical(typed));
-    QCOMPARE(window->current_number(), deleted);
+    QCOMPARE(window->workbench().current(), deleted);
     QCOMPARE(states(), QStringLiteral("Edit, Select, Delete All, Undo, Redo"));
-    QCOMPARE(window->equation(deleted)->variables[0]->value, 4.5);
+    QCOMPARE(window->workbench().equation(deleted)->variables[0]->value, 4.5);
     QCOMPARE(log_text(), QStringLiteral("Delete equation %1\n").arg(deleted));
 }
 
 void ListCommandsTest::undo_goes_back_step_by_step_and_redo_forward() {
     QVERIFY(enter_all({"x+1", "y*2", "z-3"}));
     window->set_current(1);
-    item(window->menu_bar(), "Equations", "Delete")->trigger();
-    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete")->trigger();
     QCOMPARE(rows(), QStringList{canonical("z-3")});
-    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Undo")->trigger();
     QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3"}));
-    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Undo")->trigger();
     QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2", "z-3"}));
     // Back past the three entries: an empty list, nothing left to undo.
-    for (int i = 0; i < 3; ++i) window->undo();
-    QCOMPARE(window->equation_count(), 0);
-    QVERIFY(!window->has_undo());
-    QVERIFY(!item(window->menu_bar(), "Equations", "Undo")->isEnabled());
-    window->undo();  // does nothing
-    QCOMPARE(window->equation_count(), 0);
+    for (int i = 0; i < 3; ++i) window->run(Command::undo);
+    QCOMPARE(window->workbench().equation_count(), 0);
+    QVERIFY(!window->workbench().history().can_undo());
+    QVERIFY(!item(widget_test::menu_bar(window.get()), "Equations", "Undo")->isEnabled());
+    window->run(Command::undo);  // does nothing
+    QCOMPARE(window->workbench().equation_count(), 0);
     // Redo on Ctrl+Shift+Z and Ctrl+Y makes the entries again.
     activate();
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
-    QVERIFY(item(window->menu_bar(), "Equations", "Redo")->isEnabled());
+    QVERIFY(item(widget_test::menu_bar(window.get()), "Equations", "Redo")->isEnabled());
 }
 
 void ListCommandsTest::delete_all_asks_first() {
     QVERIFY(enter_all({"x+1", "y*2"}));
-    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete")->trigger();
     forget_log();
 
     DialogScript script;
@@ -434,14 +434,14 @@ void ListCommandsTest::delete_all_asks_first() {
     QCOMPARE(log_text(), QString());
 
     script.answer_box(QMessageBox::Yes);
-    item(window->menu_bar(), "Equations", "Delete All")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete All")->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(rows(), QStringList());
-    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(window->workbench().current(), 0);
     QCOMPARE(states(), QStringLiteral("Undo"));
     QCOMPARE(log_text(), QStringLiteral("Delete all equations\n"));
     // Undo brings back the list as Delete All found it.
-    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Undo")->trigger();
     QCOMPARE(rows(), QStringList{canonical("x+1")});
 }
 
@@ -458,7 +458,7 @@ void ListCommandsTest::delete_all_answers_no_to_return() {
         if (box->defaultButton() != nullptr) default_button = box->defaultButton()->text().remove('&');
         QTest::keyClick(box, Qt::Key_Return);  // a stray Return
     });
-    item(window->menu_bar(), "Equations", "Delete All")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete All")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(default_button, QStringLiteral("No"));
     QCOMPARE(rows(), canonical(QStringList{"x+1", "y*2"}));
@@ -473,35 +473,35 @@ void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing_data() {
 void ListCommandsTest::tidy_keeps_the_list_and_writes_nothing() {
     QFETCH(QString, route);
     QVERIFY(enter_all({"x+1", "2*y+3*y"}));
-    window->output_value(0.5);
+    widget_test::show_value(window.get(), 0.5);
     forget_log();
     const QStringList before = rows();
     DialogScript script;
     run(route, "Equations", "Tidy equation", 4, Qt::Key_unknown, Qt::NoModifier);
     widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(window->equation_count(), 2);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().equation_count(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QCOMPARE(rows().value(0), before.value(0));
-    QCOMPARE(rows().value(1), QString::fromStdString(window->equation(2)->text));
+    QCOMPARE(rows().value(1), QString::fromStdString(window->workbench().equation(2)->text));
     QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), QStringLiteral("0.5"));
     QCOMPARE(log_text(), QString());
 }
 
 void ListCommandsTest::simplify_collects_and_writes_nothing() {
-    QAction* simplify = item(window->menu_bar(), "Equations", "Simplify");
+    QAction* simplify = item(widget_test::menu_bar(window.get()), "Equations", "Simplify");
     QVERIFY(!simplify->isEnabled());  // no equation selected
     QVERIFY(enter_all({"x+1", "2*y+3*y+y*y"}));
     QVERIFY(simplify->isEnabled());
-    window->output_value(0.5);
+    widget_test::show_value(window.get(), 0.5);
     forget_log();
     const QString first = rows().value(0);
     DialogScript script;
     simplify->trigger();
     widget_test::run_posted_events();  // a dialog opened later would be met now
     QCOMPARE(script.seen.size(), 0);
-    QCOMPARE(window->equation_count(), 2);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().equation_count(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QCOMPARE(rows(), QStringList({first, QStringLiteral("y^2 + 5y")}));
     QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), QStringLiteral("0.5"));
     QCOMPARE(log_text(), QString());
@@ -520,13 +520,13 @@ void ListCommandsTest::cut_then_paste_moves_to_the_end() {
     QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
     QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3"}));
-    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(window->workbench().current(), 0);
     QCOMPARE(states(), QStringLiteral("Select, Delete All, Undo"));
-    QVERIFY(window->has_undo());  // Cut is a step of the history
+    QVERIFY(window->workbench().history().can_undo());  // Cut is a step of the history
 
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(rows(), canonical(QStringList{"y*2", "z-3", "x+1"}));
-    QCOMPARE(window->current_number(), 3);
+    QCOMPARE(window->workbench().current(), 3);
     QCOMPARE(QApplication::clipboard()->text(), canonical("x+1"));
     QCOMPARE(log_text(), QString());
 }
@@ -542,7 +542,7 @@ void ListCommandsTest::copy_puts_the_text_on_the_clipboard() {
     window->set_current(0);
     DialogScript script;
     script.answer_box();
-    window->copy();
+    window->run(Command::copy);
     QCOMPARE(script.seen.value(0).text, QStringLiteral("No equation selected"));
 }
 
@@ -560,22 +560,22 @@ void ListCommandsTest::paste_reports_bad_clipboard() {
     if (!clipboard.isNull()) QApplication::clipboard()->setText(clipboard);
     DialogScript script;
     script.answer_box();
-    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Paste")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, message);
-    QCOMPARE(window->equation_count(), 0);
+    QCOMPARE(window->workbench().equation_count(), 0);
 }
 
 void ListCommandsTest::clear_empties_the_clipboard() {
     QVERIFY(enter_all({"x+1"}));
     QApplication::clipboard()->setText("y*2");
-    item(window->menu_bar(), "Edit", "Clear")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Clear")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QString());
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().equation_count(), 1);
     DialogScript script;
     script.answer_box();
-    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Paste")->trigger();
     QCOMPARE(script.seen.value(0).text, QStringLiteral("No text in clipboard"));
 }
 
@@ -604,13 +604,13 @@ void ListCommandsTest::paste_enters_each_line() {
     QApplication::clipboard()->setText(clipboard);
     DialogScript script;
     if (!message.isEmpty()) script.answer_box();
-    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Paste")->trigger();
     QCOMPARE(script.seen.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) QCOMPARE(script.seen[0].text, message);
     QCOMPARE(rows(), canonical(QStringList{"t*3"} + entered));
     // The last equation entered becomes current; a paste that entered none
     // leaves the selection alone.
-    QCOMPARE(window->current_number(), 1 + int(entered.size()));
+    QCOMPARE(window->workbench().current(), 1 + int(entered.size()));
     QCOMPARE(log_text(), QString());
 }
 
@@ -650,7 +650,7 @@ void ListCommandsTest::retry_and_edit_place_the_cursor() {
         if (typed.isEmpty()) return qobject_cast<QDialog*>(w)->reject();
         QTest::keyClick(field, Qt::Key_Return);
     });
-    item(window->menu_bar(), "Equations", command)->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", command)->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(opened_at, cursor);
     QVERIFY(!selected);
@@ -663,12 +663,12 @@ void ListCommandsTest::keys_and_double_click_on_the_list() {
     activate();
     QCOMPARE(window->focusWidget(), view);
     QTest::keyClick(view, Qt::Key_Up);
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QTest::keyClick(view, Qt::Key_Home);
-    QCOMPARE(window->current_number(), 1);
+    QCOMPARE(window->workbench().current(), 1);
     QCOMPARE(view->selected_row(), 1);
     QTest::keyClick(view, Qt::Key_End);
-    QCOMPARE(window->current_number(), 3);
+    QCOMPARE(window->workbench().current(), 3);
 
     // A double click on a row edits that row; Return edits the current one.
     DialogScript script;
@@ -677,7 +677,7 @@ void ListCommandsTest::keys_and_double_click_on_the_list() {
     QCOMPARE(script.seen.value(0).text, QStringLiteral("Edit equation"));
     QCOMPARE(script.seen.value(0).field, canonical("y*2"));
     QCOMPARE(rows(), canonical(QStringList{"x+1", "t^2", "z-3"}));
-    QCOMPARE(window->current_number(), 2);
+    QCOMPARE(window->workbench().current(), 2);
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(script.seen.value(1).field, canonical("t^2"));
     QCOMPARE(rows(), canonical(QStringList{"x+1", "u+4", "z-3"}));
@@ -698,7 +698,7 @@ void ListCommandsTest::dialogs_open_over_the_window() {
             parent = w->parentWidget();
             qobject_cast<QDialog*>(w)->reject();
         });
-        item(window->menu_bar(), menu, text)->trigger();
+        item(widget_test::menu_bar(window.get()), menu, text)->trigger();
         QCOMPARE(parent, window.get());
         QVERIFY2((centre - window->geometry().center()).manhattanLength() < 40, text);
     }
@@ -733,7 +733,7 @@ void ListCommandsTest::edit_then_ok_keeps_every_number() {
     QVERIFY(enter_all(typed));
     const QStringList stored = [this] {
         QStringList texts;
-        for (int n = 1; n <= window->equation_count(); ++n) texts << QString::fromStdString(window->equation(n)->text);
+        for (int n = 1; n <= window->workbench().equation_count(); ++n) texts << QString::fromStdString(window->workbench().equation(n)->text);
         return texts;
     }();
 
@@ -741,10 +741,10 @@ void ListCommandsTest::edit_then_ok_keeps_every_number() {
     // follows it at once.
     DialogScript figures_script;
     figures_script.type(figures);
-    item(window->menu_bar(), "Options", "Sig Fig")->trigger();
-    QCOMPARE(window->document_settings().sigfig, figures.toInt());
-    if (sci) item(window->menu_bar(), "Options", "Sci Notation")->trigger();
-    QCOMPARE(window->document_settings().scinot, sci);
+    item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
+    QCOMPARE(window->workbench().settings().sigfig, figures.toInt());
+    if (sci) item(widget_test::menu_bar(window.get()), "Options", "Sci Notation")->trigger();
+    QCOMPARE(window->workbench().settings().scinot, sci);
     QCOMPARE(rows().value(typed.indexOf("1/3")), third_shown);
 
     for (int n = 1; n <= int(cases.size()); ++n) {
@@ -753,18 +753,18 @@ void ListCommandsTest::edit_then_ok_keeps_every_number() {
         const QByteArray where = QByteArray(row.typed) + " stored as " + text.toUtf8();
         QCOMPARE(rows().value(n - 1), QString::fromStdString(display_text(text.toStdString(), figures.toInt(), sci)));
         window->set_current(n);
-        item(window->menu_bar(), "Edit", "Copy")->trigger();
+        item(widget_test::menu_bar(window.get()), "Edit", "Copy")->trigger();
         QVERIFY2(QApplication::clipboard()->text() == text, where.constData());
 
         forget_log();
         DialogScript script;
         script.accept_offered();
-        item(window->menu_bar(), "Equations", "Edit")->trigger();
+        item(widget_test::menu_bar(window.get()), "Equations", "Edit")->trigger();
         QCOMPARE(script.seen.size(), 1);
         QVERIFY2(script.seen[0].field == text, where.constData());
         // The log quotes the exact text too.
         QCOMPARE(log_text(), "Alter equation " + QString::number(n) + " = " + text + "\n");
-        Equation* edited = window->equation(n);
+        Equation* edited = window->workbench().equation(n);
         QVERIFY2(QString::fromStdString(edited->text) == text, where.constData());
         for (auto& v : edited->variables)
             if (std::string(v->name) == "x") v->value = row.x;

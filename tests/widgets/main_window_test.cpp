@@ -62,10 +62,6 @@ private slots:
     void icon_bar_buttons_data();
     void icon_bar_buttons();
     void output_pane_starts_empty_with_its_look();
-    void output_value_formats_data();
-    void output_value_formats();
-    void show_error_texts_data();
-    void show_error_texts();
     void copy_output_puts_the_pane_text_on_the_clipboard();
     void help_opens_one_window_by_menu_alt_h_and_f1_data();
     void help_opens_one_window_by_menu_alt_h_and_f1();
@@ -128,18 +124,18 @@ void MainWindowTest::layout_follows_the_size() {
     QCOMPARE(h - (geometry("equation_view").bottom() + 1), 75);
     QCOMPARE(window->findChild<QLabel*>("equations_caption")->text(), QStringLiteral("Equations"));
     QCOMPARE(window->findChild<QLabel*>("output_caption")->text(), QStringLiteral("Output"));
-    QCOMPARE(window->menu_bar()->geometry().top(), 0);
-    QCOMPARE(window->menu_bar()->width(), w);
-    QVERIFY(window->menu_bar()->geometry().bottom() < 35);
+    QCOMPARE(widget_test::menu_bar(window.get())->geometry().top(), 0);
+    QCOMPARE(widget_test::menu_bar(window.get())->width(), w);
+    QVERIFY(widget_test::menu_bar(window.get())->geometry().bottom() < 35);
 }
 
 void MainWindowTest::menu_bar_titles_in_order() {
     QStringList titles;
-    for (QAction* a : window->menu_bar()->actions()) titles << widget_test::shown_title(a);
+    for (QAction* a : widget_test::menu_bar(window.get())->actions()) titles << widget_test::shown_title(a);
     QCOMPARE(titles, QStringList({"File", "Edit", "Equations", "Evaluating", "Graph", "Options", "Help"}));
     // All seven titles fit into the window at its opening width.
-    QAction* help = window->menu_bar()->actions().last();
-    QVERIFY(window->menu_bar()->actionGeometry(help).right() < window->width());
+    QAction* help = widget_test::menu_bar(window.get())->actions().last();
+    QVERIFY(widget_test::menu_bar(window.get())->actionGeometry(help).right() < window->width());
 }
 
 void MainWindowTest::menu_mnemonics_open_their_menus_data() {
@@ -158,13 +154,13 @@ void MainWindowTest::menu_mnemonics_open_their_menus() {
     QFETCH(QString, title);
     QFETCH(QString, mnemonic);
     QAction* entry = nullptr;
-    for (QAction* a : window->menu_bar()->actions())
+    for (QAction* a : widget_test::menu_bar(window.get())->actions())
         if (widget_test::shown_title(a) == title) entry = a;
     QVERIFY(entry != nullptr);
     const QKeySequence key = QKeySequence::mnemonic(entry->text());
     QCOMPARE(key.toString(QKeySequence::PortableText), mnemonic);
     // No accelerator of any item is the same key.
-    for (QAction* a : window->menu_bar()->actions())
+    for (QAction* a : widget_test::menu_bar(window.get())->actions())
         for (QAction* i : a->menu()->actions()) QVERIFY2(i->shortcut() != key, qPrintable(i->text()));
     widget_test::QuietPlatform quiet;
     window->activateWindow();
@@ -194,13 +190,13 @@ void MainWindowTest::menus_at_start_data() {
 void MainWindowTest::menus_at_start() {
     QFETCH(QString, title);
     QFETCH(QString, items);
-    QMenu* menu = widget_test::menu(window->menu_bar(), title);
+    QMenu* menu = widget_test::menu(widget_test::menu_bar(window.get()), title);
     QVERIFY(menu != nullptr);
     QCOMPARE(describe(menu), items);
 }
 
 void MainWindowTest::context_menu_at_start() {
-    QCOMPARE(describe(window->context_menu()), QStringLiteral("Enter Edit! Delete! Tidy equation!"));
+    QCOMPARE(describe(widget_test::context_menu(window.get())), QStringLiteral("Enter Edit! Delete! Tidy equation!"));
 }
 
 void MainWindowTest::icon_bar_buttons_data() {
@@ -256,64 +252,11 @@ void MainWindowTest::output_pane_starts_empty_with_its_look() {
     QCOMPARE(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(210, 182, 182));
 }
 
-void MainWindowTest::output_value_formats_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("0.1") << 0.1 << "0.1";
-    QTest::newRow("0.5") << 0.5 << "0.5";
-    QTest::newRow("1e9") << 1e9 << "1E+09";
-    QTest::newRow("1e20") << 1e20 << "1E+20";
-    QTest::newRow("eight figures") << 123456789.0 << "1.2345679E+08";
-    QTest::newRow("negative") << -2.5 << "-2.5";
-    QTest::newRow("zero") << 0.0 << "0";
-}
-
-void MainWindowTest::output_value_formats() {
-    QFETCH(double, value);
-    QFETCH(QString, shown);
-    QVERIFY(window->event_log().open(log_path()));
-    window->output_value(value);
-    QCOMPARE(window->findChild<QLabel*>("output_pane")->text(), shown);
-    window->event_log().close();
-    QFile log(log_path());
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(log.readAll()), " =" + shown + "\n");
-}
-
-void MainWindowTest::show_error_texts_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("detail");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("no error") << 0 << QString() << QString();
-    QTest::newRow("brackets") << 2 << QString() << "Incorrect use of brackets";
-    QTest::newRow("brackets with detail") << 2 << "(" << "Incorrect use of brackets : (";
-    QTest::newRow("divide by zero") << 8 << QString() << "Divide by zero error";
-    QTest::newRow("unknown symbol") << 13 << "$" << "Unknown symbol in equation : $";
-}
-
-void MainWindowTest::show_error_texts() {
-    QFETCH(int, code);
-    QFETCH(QString, detail);
-    QFETCH(QString, shown);
-    DialogScript script;
-    if (!shown.isEmpty()) script.answer_box();
-    const QByteArray text = detail.toUtf8();
-    const bool ok = window->show_error(code, detail.isNull() ? nullptr : text.constData());
-    QCOMPARE(ok, code == 0);
-    if (shown.isEmpty()) {
-        QCOMPARE(script.seen.size(), 0);
-        return;
-    }
-    QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
-    QCOMPARE(script.seen[0].text, shown);
-}
-
 void MainWindowTest::copy_output_puts_the_pane_text_on_the_clipboard() {
     QApplication::clipboard()->setText(QStringLiteral("old text"));
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString());
-    window->output_value(0.25);
+    widget_test::show_value(window.get(), 0.25);
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.25"));
 }
@@ -329,27 +272,27 @@ void MainWindowTest::help_opens_one_window_by_menu_alt_h_and_f1() {
     QFETCH(QString, route);
     DialogScript script;  // the help is no modal box
     auto open_help = [&] {
-        if (route == "menu") item(window->menu_bar(), "Help", "Contents")->trigger();
+        if (route == "menu") item(widget_test::menu_bar(window.get()), "Help", "Contents")->trigger();
         else if (route == "Alt+H") QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
         else QTest::keyClick(window.get(), Qt::Key_F1);
     };
     open_help();
-    HelpWindow* help = window->help_window();
+    HelpWindow* help = window->findChild<HelpWindow*>();
     QVERIFY2(help != nullptr, "no help window after the help key");
     QVERIFY(help->isVisible());
     QVERIFY(!help->isModal());
     QCOMPARE(help->windowTitle(), QStringLiteral("zym help"));
     help->hide();
     open_help();
-    QCOMPARE(window->help_window(), help);  // the same window comes back
+    QCOMPARE(window->findChild<HelpWindow*>(), help);  // the same window comes back
     QVERIFY(help->isVisible());
     QCOMPARE(script.seen.size(), 0);
 }
 
 void MainWindowTest::help_names_every_function_and_command() {
     widget_test::QuietPlatform quiet;
-    item(window->menu_bar(), "Help", "Contents")->trigger();
-    const QString text = window->help_window()->browser()->toPlainText();
+    item(widget_test::menu_bar(window.get()), "Help", "Contents")->trigger();
+    const QString text = window->findChild<HelpWindow*>()->browser()->toPlainText();
     QVERIFY2(text.contains("The input language"), "the help page did not load from the program's resources");
     for (int type = NT_SQRT; type <= NT_FRAC; ++type) {
         const QString name = QString::fromUtf8(type_name(type)).trimmed();
@@ -358,7 +301,7 @@ void MainWindowTest::help_names_every_function_and_command() {
     }
     // Every item of the menus that run commands, and every configuration key.
     for (const char* menu_title : {"File", "Equations", "Evaluating", "Graph", "Options"})
-        for (QAction* a : widget_test::menu(window->menu_bar(), menu_title)->actions())
+        for (QAction* a : widget_test::menu(widget_test::menu_bar(window.get()), menu_title)->actions())
             if (!a->isSeparator())
                 QVERIFY2(text.contains(widget_test::shown_title(a)), qPrintable(widget_test::shown_title(a)));
     for (const char* key : {"radians", "scinot", "sigfig", "from", "to", "step", "acc", "varmin", "varmax", "xmin",
@@ -369,8 +312,8 @@ void MainWindowTest::help_names_every_function_and_command() {
 
 void MainWindowTest::help_find_selects_the_next_place_and_says_not_found() {
     widget_test::QuietPlatform quiet;
-    item(window->menu_bar(), "Help", "Contents")->trigger();
-    HelpWindow* help = window->help_window();
+    item(widget_test::menu_bar(window.get()), "Help", "Contents")->trigger();
+    HelpWindow* help = window->findChild<HelpWindow*>();
     QLineEdit* field = help->find_field();
     QTest::keyClicks(field, "bessj");
     QTest::keyClick(field, Qt::Key_Return);
@@ -401,8 +344,8 @@ void MainWindowTest::help_find_selects_the_next_place_and_says_not_found() {
 }
 
 void MainWindowTest::every_menu_item_has_its_own_mnemonic() {
-    QList<QMenu*> menus{window->context_menu()};
-    for (QAction* a : window->menu_bar()->actions()) menus << a->menu();
+    QList<QMenu*> menus{widget_test::context_menu(window.get())};
+    for (QAction* a : widget_test::menu_bar(window.get())->actions()) menus << a->menu();
     for (QMenu* m : menus) {
         QSet<QString> letters;
         for (QAction* a : m->actions()) {
@@ -419,7 +362,7 @@ void MainWindowTest::every_menu_item_has_its_own_mnemonic() {
 void MainWindowTest::about_box() {
     DialogScript script;
     script.answer_box();
-    item(window->menu_bar(), "Help", "About")->trigger();
+    item(widget_test::menu_bar(window.get()), "Help", "About")->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("About"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Sumquill\n\nVersion 1.3.1b1"));
@@ -437,40 +380,40 @@ void MainWindowTest::icons_do_nothing_on_an_empty_list_but_enter() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].kind, QStringLiteral("input"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Enter equation"));
-    QCOMPARE(window->equation_count(), 0);
+    QCOMPARE(window->workbench().equation_count(), 0);
 }
 
 void MainWindowTest::right_click_on_empty_view_opens_context_menu() {
     auto* view = window->findChild<EquationFrame*>();
     DialogScript script;  // nothing modal opens
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(60, 40));
-    QMenu* menu = window->context_menu();
+    QMenu* menu = widget_test::context_menu(window.get());
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(describe(menu), QStringLiteral("Enter Edit! Delete! Tidy equation!"));
-    QCOMPARE(window->current_number(), 0);
+    QCOMPARE(window->workbench().current(), 0);
     menu->close();
     QCOMPARE(script.seen.size(), 0);
 }
 
 void MainWindowTest::exit_closes_the_log_and_ends_the_loop() {
     // The program's own event loop, as main() runs it: Exit must end it.
-    QVERIFY(window->event_log().open(log_path()));
-    QTimer::singleShot(0, this, [this] { item(window->menu_bar(), "File", "Exit")->trigger(); });
+    QVERIFY(window->workbench().log().open(log_path()));
+    QTimer::singleShot(0, this, [this] { item(widget_test::menu_bar(window.get()), "File", "Exit")->trigger(); });
     QTimer guard;
     guard.callOnTimeout([] { QCoreApplication::exit(99); });
     guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->event_log().is_on());
+    QVERIFY(!window->workbench().log().is_on());
 }
 
 void MainWindowTest::closing_the_frame_is_exit() {
-    QVERIFY(window->event_log().open(log_path()));
+    QVERIFY(window->workbench().log().open(log_path()));
     QTimer::singleShot(0, this, [this] { window->close(); });
     QTimer guard;
     guard.callOnTimeout([] { QCoreApplication::exit(99); });
     guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->event_log().is_on());
+    QVERIFY(!window->workbench().log().is_on());
     QVERIFY(!window->isVisible());
 }
 

@@ -36,7 +36,7 @@ private:
 void SettingsCommandsTest::init() {
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
     window->show();
-    QVERIFY(window->event_log().open(dir.filePath("session.log")));
+    QVERIFY(window->workbench().log().open(dir.filePath("session.log")));
 }
 
 void SettingsCommandsTest::cleanup() { window.reset(); }
@@ -50,16 +50,16 @@ QString SettingsCommandsTest::log_text() const {
 bool SettingsCommandsTest::set_sig_figs(const QString& typed) {
     DialogScript script;
     script.type(typed);
-    item(window->menu_bar(), "Options", "Sig Fig")->trigger();
-    return script.seen.size() == 1 && window->document_settings().sigfig == typed.toInt();
+    item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
+    return script.seen.size() == 1 && window->workbench().settings().sigfig == typed.toInt();
 }
 
 bool SettingsCommandsTest::enter(const QString& text) {
-    const int before = window->equation_count();
+    const int before = window->workbench().equation_count();
     DialogScript script;
     script.type(text);
-    item(window->menu_bar(), "Equations", "Enter")->trigger();
-    return script.seen.size() == 1 && window->equation_count() == before + 1;
+    item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
+    return script.seen.size() == 1 && window->workbench().equation_count() == before + 1;
 }
 
 void SettingsCommandsTest::sig_fig_accepts_1_to_15_data() {
@@ -83,7 +83,7 @@ void SettingsCommandsTest::sig_fig_accepts_1_to_15() {
     DialogScript script;
     script.type(typed);
     if (!valid) script.answer_box();
-    item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
     QCOMPARE(script.seen.value(0).text, QStringLiteral("Enter the number of significant figures"));
     QCOMPARE(script.seen.value(0).field, QStringLiteral("8"));
     if (valid) {
@@ -95,20 +95,20 @@ void SettingsCommandsTest::sig_fig_accepts_1_to_15() {
         QCOMPARE(script.seen[1].text, QStringLiteral("Number of significant figures must be between 1 and 15"));
         QCOMPARE(log_text(), QString());
     }
-    QCOMPARE(window->document_settings().sigfig, sigfig);
-    window->output_value(1.0 / 3.0);
+    QCOMPARE(window->workbench().settings().sigfig, sigfig);
+    widget_test::show_value(window.get(), 1.0 / 3.0);
     QCOMPARE(pane(), shown);
     // The equation texts printed from now on use the same figures.
     QVERIFY(enter("x+1/3"));
-    QVERIFY(QString::fromStdString(window->equation(1)->text).contains(shown.mid(1)));
+    QVERIFY(QString::fromStdString(window->workbench().equation(1)->text).contains(shown.mid(1)));
 }
 
 void SettingsCommandsTest::sig_fig_cancelled_changes_nothing() {
     DialogScript script;
     script.cancel();
-    item(window->menu_bar(), "Options", "Sig Fig")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Sig Fig")->trigger();
     QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(window->document_settings().sigfig, 8);
+    QCOMPARE(window->workbench().settings().sigfig, 8);
     QCOMPARE(log_text(), QString());
 }
 
@@ -126,44 +126,43 @@ void SettingsCommandsTest::sci_notation_toggles() {
     QFETCH(double, value);
     QFETCH(QString, shown);
     QVERIFY(set_sig_figs(figures));
-    QAction* sci = item(window->menu_bar(), "Options", "Sci Notation");
+    QAction* sci = item(widget_test::menu_bar(window.get()), "Options", "Sci Notation");
     QVERIFY(!sci->isChecked());
     sci->trigger();
     QVERIFY(sci->isChecked());
-    QVERIFY(window->document_settings().scinot);
-    window->output_value(value);
+    QVERIFY(window->workbench().settings().scinot);
+    widget_test::show_value(window.get(), value);
     QCOMPARE(pane(), shown);
     sci->trigger();
     QVERIFY(!sci->isChecked());
-    QVERIFY(!window->document_settings().scinot);
+    QVERIFY(!window->workbench().settings().scinot);
     // The default settings never change.
-    QVERIFY(!window->default_settings().scinot);
-    QCOMPARE(window->default_settings().sigfig, 8);
-    QCOMPARE(log_text(), figures + " significant figures\nScientific notation on\n =" + shown +
-                             "\nScientific notation off\n");
+    QVERIFY(!window->workbench().defaults().scinot);
+    QCOMPARE(window->workbench().defaults().sigfig, 8);
+    QCOMPARE(log_text(), figures + " significant figures\nScientific notation on\nScientific notation off\n");
 }
 
 void SettingsCommandsTest::radians_switches_every_equation() {
     QVERIFY(enter("sin(x)"));
-    QAction* radians = item(window->menu_bar(), "Options", "Radians");
+    QAction* radians = item(widget_test::menu_bar(window.get()), "Options", "Radians");
     QVERIFY(radians->isChecked());
     radians->trigger();
     QVERIFY(!radians->isChecked());
-    QVERIFY(!window->document_settings().radians);
+    QVERIFY(!window->workbench().settings().radians);
 
     // The equation entered before and every one made afterwards, by Enter,
     // Paste or Edit, take their trigonometric arguments in degrees.
     QVERIFY(enter("cos(x)"));
     QApplication::clipboard()->setText("tan(x)");
-    item(window->menu_bar(), "Edit", "Paste")->trigger();
+    item(widget_test::menu_bar(window.get()), "Edit", "Paste")->trigger();
     window->set_current(2);
     DialogScript script;
     script.type("sin(x)*2");
-    item(window->menu_bar(), "Equations", "Edit")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Edit")->trigger();
     struct Case { double x; double value; };
     const Case cases[] = {{90.0, 1.0}, {90.0, 2.0}, {45.0, 1.0}};  // sin x, sin(x)*2, tan x
     for (int n = 1; n <= 3; ++n) {
-        Equation* eq = window->equation(n);
+        Equation* eq = window->workbench().equation(n);
         QVERIFY(!eq->radians);
         eq->variables[0]->value = cases[n - 1].x;
         QVERIFY2(qAbs(eq->evaluate() - cases[n - 1].value) < 1e-9, eq->text.c_str());
@@ -171,7 +170,7 @@ void SettingsCommandsTest::radians_switches_every_equation() {
 
     radians->trigger();
     QVERIFY(radians->isChecked());
-    for (int n = 1; n <= 3; ++n) QVERIFY(window->equation(n)->radians);
+    for (int n = 1; n <= 3; ++n) QVERIFY(window->workbench().equation(n)->radians);
     QCOMPARE(log_text().split('\n').filter(QRegularExpression("^(Radians|Degrees)$")),
              QStringList({"Degrees", "Radians"}));
 }

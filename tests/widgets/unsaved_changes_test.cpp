@@ -35,7 +35,7 @@ private:
     void enter(const QString& text) {
         DialogScript script;
         script.type(text);
-        item(window->menu_bar(), "Equations", "Enter")->trigger();
+        item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     }
     /// Runs the route inside the program's own event loop, as a user meets
     /// it; the status the loop ended with, or 99 when it went on.
@@ -45,7 +45,7 @@ private:
 void UnsavedChangesTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
-    window->set_file_name_question([](const FileNameQuestion& q) {
+    window->documents().set_file_name_question([](const FileNameQuestion& q) {
         return DialogScript::answer_file_question({q.caption, q.filter, q.for_saving});
     });
     window->show();
@@ -62,7 +62,7 @@ int UnsavedChangesTest::run_route(const QString& route) {
     went_on.setSingleShot(true);
     start.callOnTimeout([&] {
         if (route == "close") window->close();
-        else item(window->menu_bar(), "File", route)->trigger();
+        else item(widget_test::menu_bar(window.get()), "File", route)->trigger();
         // A command that did not end the program leaves the loop here.
         went_on.start(0);
     });
@@ -100,7 +100,7 @@ void UnsavedChangesTest::leaving_asks_only_after_a_change() {
     if (!changed) {
         DialogScript script;
         script.file(path("doc.zym"));
-        item(window->menu_bar(), "File", "Save As")->trigger();
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
         QVERIFY(!window->isWindowModified());
     }
     DialogScript script;
@@ -124,7 +124,7 @@ void UnsavedChangesTest::leaving_asks_only_after_a_change() {
     QCOMPARE(script.pending(), 0);
     const bool ends = route == "Exit" || route == "close";
     QCOMPARE(status, ends && goes_on ? 0 : 99);
-    QCOMPARE(window->equation_count(), 1);  // nothing lost on any path
+    QCOMPARE(window->workbench().equation_count(), 1);  // nothing lost on any path
     if (answer == QMessageBox::Save && !save_fails) {
         QCOMPARE(load_document(saved).status, int(DOCUMENT_LOADED));
         // New then kept the equations (No to Delete All) in an untitled,
@@ -141,16 +141,16 @@ void UnsavedChangesTest::the_title_names_the_document_and_marks_changes() {
     QVERIFY(window->isWindowModified());
     DialogScript script;
     script.file(path("three.zym"));
-    item(window->menu_bar(), "File", "Save As")->trigger();
+    item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
     QCOMPARE(window->windowTitle(), QStringLiteral("three.zym[*] \u2014 Sumquill"));
     QVERIFY(!window->isWindowModified());
-    item(window->menu_bar(), "Options", "Radians")->trigger();  // a document setting
+    item(widget_test::menu_bar(window.get()), "Options", "Radians")->trigger();  // a document setting
     QVERIFY(window->isWindowModified());
-    item(window->menu_bar(), "Options", "Radians")->trigger();
+    item(widget_test::menu_bar(window.get()), "Options", "Radians")->trigger();
     QVERIFY(!window->isWindowModified());  // back as saved
-    item(window->menu_bar(), "Equations", "Delete")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Delete")->trigger();
     QVERIFY(window->isWindowModified());
-    item(window->menu_bar(), "Equations", "Undo")->trigger();
+    item(widget_test::menu_bar(window.get()), "Equations", "Undo")->trigger();
     QVERIFY(!window->isWindowModified());
 }
 
@@ -159,9 +159,9 @@ void UnsavedChangesTest::recent_documents_are_offered_newest_first() {
     for (const char* name : {"a.zym", "b.zym", "c.zym"}) {
         DialogScript script;
         script.file(path(name));
-        item(window->menu_bar(), "File", "Save As")->trigger();
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
     }
-    QMenu* recent = widget_test::menu(window->menu_bar(), "File")->findChild<QMenu*>();
+    QMenu* recent = widget_test::menu(widget_test::menu_bar(window.get()), "File")->findChild<QMenu*>();
     QVERIFY(recent != nullptr);
     QMetaObject::invokeMethod(recent, "aboutToShow");
     QStringList shown;
@@ -174,8 +174,8 @@ void UnsavedChangesTest::recent_documents_are_offered_newest_first() {
         script.answer_box(QMessageBox::Discard);
         recent->actions()[2]->trigger();
     }
-    QCOMPARE(window->document_file().value_or("none"), path("a.zym"));
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().document_name().value_or("none"), path("a.zym"));
+    QCOMPARE(window->workbench().equation_count(), 1);
     QMetaObject::invokeMethod(recent, "aboutToShow");
     QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 a.zym"));
 }
@@ -185,10 +185,10 @@ void UnsavedChangesTest::a_recent_document_that_is_gone_is_said_and_forgotten() 
     {
         DialogScript script;
         script.file(path("gone.zym"));
-        item(window->menu_bar(), "File", "Save As")->trigger();
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
     }
     QVERIFY(QFile::remove(path("gone.zym")));
-    QMenu* recent = widget_test::menu(window->menu_bar(), "File")->findChild<QMenu*>();
+    QMenu* recent = widget_test::menu(widget_test::menu_bar(window.get()), "File")->findChild<QMenu*>();
     QMetaObject::invokeMethod(recent, "aboutToShow");
     DialogScript script;
     script.answer_box();
@@ -196,7 +196,7 @@ void UnsavedChangesTest::a_recent_document_that_is_gone_is_said_and_forgotten() 
     QCOMPARE(script.seen.value(0).text, "The document no longer exists: " + path("gone.zym"));
     QMetaObject::invokeMethod(recent, "aboutToShow");
     for (QAction* a : recent->actions()) QVERIFY2(a->data().toString() != path("gone.zym"), qPrintable(a->text()));
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().equation_count(), 1);
 }
 
 void UnsavedChangesTest::open_refuses_a_named_pipe_at_once() {
@@ -207,12 +207,12 @@ void UnsavedChangesTest::open_refuses_a_named_pipe_at_once() {
     script.answer_box(QMessageBox::Discard).file(pipe).answer_box();
     QElapsedTimer clock;
     clock.start();
-    item(window->menu_bar(), "File", "Open")->trigger();  // would block on the pipe's open
+    item(widget_test::menu_bar(window.get()), "File", "Open")->trigger();  // would block on the pipe's open
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.seen.value(2).text,
              "Only a regular file can be opened: " + pipe + " is a pipe, a device or a folder");
-    QCOMPARE(window->equation_count(), 1);
+    QCOMPARE(window->workbench().equation_count(), 1);
 }
 
 ZYM_WIDGET_TEST_MAIN(UnsavedChangesTest)

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "engine/equation.h"
+#include "workbench/command_result.h"
 
 namespace widget_test {
 
@@ -341,6 +342,21 @@ private:
 inline void run_posted_events() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+/// The main window's menu bar.
+inline QMenuBar* menu_bar(QWidget* window) { return window->findChild<QMenuBar*>(QStringLiteral("menu_bar")); }
+
+/// The context menu of the main window's equation list.
+inline QMenu* context_menu(QWidget* window) { return window->findChild<QMenu*>(QStringLiteral("context_menu")); }
+
+/// Shows a value in the window's output pane as a calculation's result
+/// does, in the document's number format (without a log line).
+template <typename MainWindow>
+void show_value(MainWindow* window, double value) {
+    CommandResult shown;
+    shown.output = window->workbench().format_result(value);
+    window->show_result(shown);
 }
 
 /// A menu title as it reads, without the "&" that marks its mnemonic.

@@ -223,7 +223,8 @@ TEST_F(WorkbenchTest, AVariableNamedEWithTheValueZeroIsSaid) {
              bench.current_equation()->variable_at(0)->value = 2;
              return bench.evaluate();
          }, true, false},
-        {"integrate over x", "e^x", [&] { return bench.integrate({2, 0, 1, 0.1, {0, 0}}); }, true, true},
+        // From 1: at 0, 0^x jumps from 1 to 0 and the integral is doubtful.
+        {"integrate over x", "e^x", [&] { return bench.integrate({2, 1, 2, 0.1, {0, 0}}); }, true, true},
         {"integrate over e", "e^2", [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); }, true, false},
         {"root in x", "x - e", [&] { return bench.find_root({1, -1, 1, 1e-9, {0, 0}}); }, true, true},
         {"derivative in e", "e^2", [&] { return bench.differentiate({1}); }, true, false},
@@ -240,5 +241,100 @@ TEST_F(WorkbenchTest, AVariableNamedEWithTheValueZeroIsSaid) {
         const CommandResult r = row.command();
         EXPECT_EQ(r.done, row.done) << r.error.toStdString();
         EXPECT_EQ(r.notices, row.noted ? QStringList{said} : QStringList{});
+    }
+}
+
+// Simpson and Runge-Kutta keep their step rules (a step that divides the
+// range evenly, at least the one asked) and say the step they used when it
+// is not the one asked; a value whose estimated error is a large part of
+// its scale says so, naming where the integrand or the solution was
+// largest; a value that is not a finite number says that.
+TEST_F(WorkbenchTest, CalculationsSayWhatTheyDidAndWhatIsDoubtful) {
+    struct Row {
+        const char* name;
+        const char* equation;
+        int sig_figs;
+        std::function<CommandResult()> command;
+        const char* output;  // null: a number that means nothing (the integral diverges)
+        QStringList notices;
+    };
+    const std::vector<Row> rows = {
+        {"integrate, step kept", "exp(-x^2)", 8, [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); }, "0.74682495", {}},
+        // The range is twice 0.5: the error of the wider step is 3.6E-4.
+        {"integrate, step widened", "exp(-x^2)", 8, [&] { return bench.integrate({1, 0, 1, 0.3, {0}}); }, "0.74718043",
+         {"Simpson's rule used the step 0.5 (2 intervals over 0 to 1)"}},
+        {"integrate, step 0.4 over 3", "x^2", 8, [&] { return bench.integrate({1, 0, 3, 0.4, {0}}); }, "9",
+         {"Simpson's rule used the step 0.5 (6 intervals over 0 to 3)"}},
+        {"integrate downwards", "x^2", 8, [&] { return bench.integrate({1, 1, 0, 0.3, {0}}); }, "-0.33333333",
+         {"Simpson's rule used the step 0.5 (2 intervals over 1 to 0)"}},
+        {"integrate, three figures", "x", 3, [&] { return bench.integrate({1, 0, 1, 0.15, {0}}); }, "0.5",
+         {"Simpson's rule used the step 0.167 (6 intervals over 0 to 1)"}},
+        {"integrate across a pole", "tan x", 8, [&] { return bench.integrate({1, 0, 3, 0.01, {0}}); }, "16.534506",
+         {"The value may be wrong: the estimated error is 1.2 (a singularity near x = 1.57?)"}},
+        {"integrate in t", "1/(t-0.56)^2", 8, [&] { return bench.integrate({1, -1, 1, 0.1, {0}}); }, nullptr,
+         {"The value may be wrong: the estimated error is 1.7 (a singularity near t = 0.6?)"}},
+        {"integrate, both remarks", "tan x", 8, [&] { return bench.integrate({1, 0, 3, 0.013, {0}}); }, nullptr,
+         {"Simpson's rule used the step 0.013043478 (230 intervals over 0 to 3)",
+          "The value may be wrong: the estimated error is 0.4 (a singularity near x = 1.5652174?)"}},
+        {"ode, step kept", "y", 8, [&] { return bench.solve_ode({0, 1, 0, 1, 0.1, 1, {0}}); }, "2.7182797", {}},
+        {"ode, step narrowed", "x", 8, [&] { return bench.solve_ode({1, 0, 0, 1, 0.3, 0, {0}}); }, "0.5",
+         {"Runge–Kutta used the step 0.33333333 (3 steps over 0 to 1)"}},
+        {"ode, one step", "x", 8, [&] { return bench.solve_ode({1, 0, 0, 1, 2, 0, {0}}); }, "0.5",
+         {"Runge–Kutta used the step 1 (1 step over 0 to 1)"}},
+        {"ode through a pole", "tan x", 8, [&] { return bench.solve_ode({1, 0, 0, 3, 0.01, 0, {0}}); }, "3.5730767",
+         {"The value may be wrong: the estimated error is 0.86 (a singularity near x = 1.58?)"}},
+        // Stiff: the solution is about 5E-435.
+        {"ode, stiff", "-1000*y", 8, [&] { return bench.solve_ode({0, 1, 0, 1, 0.01, 1, {0}}); }, "2.4507494E+246",
+         {"The value may be wrong: the estimated error is 1.6E+245 (a singularity near x = 1?)"}},
+        {"ode in s", "-1000*y + 0*s", 8, [&] { return bench.solve_ode({2, 1, 0, 1, 0.01, 1, {0, 0}}); },
+         "2.4507494E+246", {"The value may be wrong: the estimated error is 1.6E+245 (a singularity near s = 1?)"}},
+        {"evaluate an overflow", "1E308*10", 8, [&] { return bench.evaluate(); }, "INF",
+         {"The result is not a finite number"}},
+        {"evaluate a finite number", "1E308", 8, [&] { return bench.evaluate(); }, "1E+308", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(bench.set_sig_figs(QString::number(row.sig_figs)).done);
+        enter_all({row.equation});
+        const CommandResult r = row.command();
+        ASSERT_TRUE(r.done) << r.error.toStdString();
+        if (row.output != nullptr) {
+            EXPECT_EQ(r.output.value_or(QString()), QString::fromUtf8(row.output));
+        }
+        EXPECT_EQ(r.notices, row.notices);
+    }
+}
+
+// A method that fails at an end of its range says so, after the engine's
+// own detail when there is one.
+TEST_F(WorkbenchTest, AFailureAtAnEndOfTheIntervalNamesIt) {
+    struct Row {
+        const char* name;
+        const char* equation;
+        std::function<CommandResult()> command;
+        const char* error;
+    };
+    const std::vector<Row> rows = {
+        {"integrate from 0", "sin x / x", [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); },
+         "Divide by zero error : at x = 0, an end of the interval"},
+        {"integrate to 1", "1/(x-1)", [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); },
+         "Divide by zero error : at x = 1, an end of the interval"},
+        {"integrate, a detail", "ln t", [&] { return bench.integrate({1, 0, 1, 0.1, {0}}); },
+         "Function value out of range : ln, at t = 0, an end of the interval"},
+        {"integrate from 0.25", "1/(x-0.25)", [&] { return bench.integrate({1, 0.25, 1, 0.1, {0}}); },
+         "Divide by zero error : at x = 0.25, an end of the interval"},
+        // Inside the range the message stays as it was.
+        {"integrate across 0", "1/x", [&] { return bench.integrate({1, -1, 1, 0.1, {0}}); }, "Divide by zero error"},
+        {"ode from 0", "1/x", [&] { return bench.solve_ode({1, 0, 0, 1, 0.1, 0, {0}}); },
+         "Divide by zero error : at x = 0, an end of the interval"},
+        {"root from 0", "ln x", [&] { return bench.find_root({1, 0, 2, 1e-9, {0}}); },
+         "Function value out of range : ln, at x = 0, an end of the interval"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        enter_all({row.equation});
+        const CommandResult r = row.command();
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.error, QString::fromUtf8(row.error));
     }
 }

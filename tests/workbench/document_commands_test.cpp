@@ -46,18 +46,19 @@ TEST_F(DocumentCommandsTest, FailedOpensChangeNothing) {
     text.close();
     struct Row {
         QString name;
-        const char* message;
+        QString message;
     };
     const Row rows[] = {
-        {path("missing.zym"), "Unable to open file"},
+        {path("missing.zym"), "Unable to open file: " + path("missing.zym") + " (no such file)"},
+        {path("text.zym/a.zym"), "Unable to open file: " + path("text.zym/a.zym") + " (a part of the path is not a folder)"},
         {path("text.zym"), "File is not a zym file"},
     };
     enter_all({"x"});
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.message);
+        SCOPED_TRACE(row.message.toStdString());
         const CommandResult r = bench.open(row.name);
         EXPECT_FALSE(r.done);
-        EXPECT_EQ(r.error, QString::fromUtf8(row.message));
+        EXPECT_EQ(r.error, row.message);
         EXPECT_TRUE(r.log.isEmpty());
         EXPECT_EQ(texts(bench), QStringList{QStringLiteral("x")});
         EXPECT_EQ(bench.current(), 1);

@@ -33,12 +33,6 @@ TEST_F(WorkbenchTest, EveryListChangeIsUndoneAndRedoneExactly) {
         {"enter", [](Workbench& w) { w.enter(QStringLiteral("z+1")); }},
         {"edit", [](Workbench& w) { w.edit(QStringLiteral("x*9")); }},
         {"delete", [](Workbench& w) { w.delete_current(); }},
-        {"undo delete",
-         [](Workbench& w) {
-             w.delete_current();
-             w.undo();  // the Delete, so that Undo delete is the step under test
-             w.undo_delete();
-         }},
         {"delete all", [](Workbench& w) { w.delete_all(); }},
         {"cut", [](Workbench& w) { w.cut(); }},
         {"paste", [](Workbench& w) { w.paste(QStringLiteral("a\nb")); }},
@@ -88,7 +82,7 @@ TEST_F(WorkbenchTest, OpeningADocumentClearsTheHistory) {
     enter_all({"x"});
     QTemporaryDir dir;
     ASSERT_TRUE(bench.save(dir.filePath(QStringLiteral("a.zym"))).done);
-    ASSERT_EQ(bench.load(dir.filePath(QStringLiteral("a.zym"))), 0);
+    ASSERT_EQ(bench.load(dir.filePath(QStringLiteral("a.zym"))).status, DOCUMENT_LOADED);
     EXPECT_FALSE(bench.history().can_undo());
     EXPECT_FALSE(bench.undo().done);
 }

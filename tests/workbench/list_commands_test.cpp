@@ -109,28 +109,12 @@ TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoDeleteAppends) {
         EXPECT_EQ(r.log, QStringLiteral("Delete equation %1\n").arg(row.deleted));
         EXPECT_EQ(w.current(), row.current_after);
         EXPECT_EQ(w.equation_count(), row.count - 1);
-        EXPECT_TRUE(w.can_undo_delete());
 
-        EXPECT_TRUE(w.undo_delete().log.isEmpty());
-        EXPECT_FALSE(w.can_undo_delete());
-        EXPECT_EQ(w.equation_count(), row.count);
-        EXPECT_EQ(w.current(), row.count);
-        EXPECT_EQ(texts(w).last(), before[row.deleted - 1]);
+        // Undo puts the equation back at its own place.
+        EXPECT_TRUE(w.undo().log.isEmpty());
+        EXPECT_EQ(texts(w), before);
+        EXPECT_EQ(w.current(), row.deleted);
     }
-}
-
-TEST_F(WorkbenchTest, UndoDeleteBringsBackOnlyTheLastDeleteWithItsValues) {
-    enter_all({"x", "y", "z"});
-    bench.equation(1)->variables[0]->value = 7;
-    bench.set_current(1);
-    bench.delete_current();  // x
-    bench.delete_current();  // y, now number 1
-    ASSERT_TRUE(bench.delete_all().done);
-    bench.undo_delete();
-    EXPECT_EQ(texts(bench), QStringList{QStringLiteral("y")});
-    EXPECT_FALSE(bench.can_undo_delete());
-    bench.undo_delete();
-    EXPECT_EQ(bench.equation_count(), 1);
 }
 
 TEST_F(WorkbenchTest, DeleteForgetsOnlyTheSecondEquationItRemoves) {
@@ -146,7 +130,7 @@ TEST_F(WorkbenchTest, DeleteForgetsOnlyTheSecondEquationItRemoves) {
     EXPECT_EQ(bench.second_equation(), 0);
 }
 
-TEST_F(WorkbenchTest, DeleteAllKeepsTheUndoSlotAndTheSecondEquation) {
+TEST_F(WorkbenchTest, DeleteAllKeepsTheSecondEquation) {
     enter_all({"x", "y"});
     bench.set_second_equation(1);
     bench.delete_current();
@@ -154,7 +138,6 @@ TEST_F(WorkbenchTest, DeleteAllKeepsTheUndoSlotAndTheSecondEquation) {
     EXPECT_EQ(r.log, QStringLiteral("Delete all equations\n"));
     EXPECT_EQ(bench.equation_count(), 0);
     EXPECT_EQ(bench.current(), 0);
-    EXPECT_TRUE(bench.can_undo_delete());
     EXPECT_EQ(bench.second_equation(), 1);
     EXPECT_TRUE(bench.delete_all().log.isEmpty());  // an empty list: nothing happens
 }
@@ -168,7 +151,6 @@ TEST_F(WorkbenchTest, CutThenPasteGivesTheSameTextBackAtTheEnd) {
     EXPECT_EQ(*cut.clipboard, text);
     EXPECT_TRUE(cut.log.isEmpty());
     EXPECT_EQ(bench.current(), 0);
-    EXPECT_FALSE(bench.can_undo_delete());
 
     const CommandResult pasted = bench.paste(*cut.clipboard);
     EXPECT_TRUE(pasted.done);

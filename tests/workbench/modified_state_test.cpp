@@ -57,7 +57,7 @@ TEST_F(WorkbenchTest, EveryKindOfChangeMarksTheDocumentAndUndoClearsIt) {
         }
         ASSERT_TRUE(w.save(name).done);
         EXPECT_FALSE(w.is_modified());
-        ASSERT_EQ(w.load(name), 0);
+        ASSERT_EQ(w.load(name).status, DOCUMENT_LOADED);
         EXPECT_FALSE(w.is_modified());
     }
 }

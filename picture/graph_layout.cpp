@@ -1,9 +1,9 @@
-#include "graph/graph_layout.h"
+#include "picture/graph_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "graph/graph_texts.h"
+#include "picture/graph_texts.h"
 
 namespace {
 

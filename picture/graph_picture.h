@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "graph/graph_layout.h"
+#include "picture/graph_layout.h"
 
 class QPaintDevice;
 class QPainter;

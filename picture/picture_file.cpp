@@ -1,4 +1,4 @@
-#include "graph/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,13 +1,14 @@
-// The File menu's document and log commands: New, Open, Save, Save As and
-// Log to file / Stop logging, with saving and loading a document file.
+#include "app/document_actions.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <cstring>
 
 #include "app/mainwin.h"
-#include "app/menu_mnemonics.h"
+#include "app/equation_actions.h"
 #include "app/messages.h"
 #include "document/document_reader.h"
 #include "workbench/recent_documents.h"
@@ -15,32 +16,32 @@
 // ---------------------------------------------------------------------------
 // Saving and loading
 
-bool Math_Main::save_file(const QString& name) {
-    const bool saved = show_result(model.save(name));
+bool DocumentActions::save_file(const QString& name) {
+    const bool saved = main.show_result(main.workbench().save(name));
     if (saved) RecentDocuments::add(name);
     return saved;
 }
 
-int Math_Main::load_file(const QString& name) {
+LoadStatus DocumentActions::load_file(const QString& name) {
     // The graph windows go first: none of them outlives the equations it
     // was drawn from. A file that is not read whole changes nothing.
-    const int status = model.load(name);
-    if (status == DOCUMENT_LOADED) {
-        delete_graphs();
-        show_state();
+    const LoadStatus status = main.workbench().load(name);
+    if (status.status == DOCUMENT_LOADED) {
+        main.graphs().delete_graphs();
+        main.show_state();
     }
     return status;
 }
 
-std::optional<QString> Math_Main::ask_file_name(const char* caption, const char* filter, bool for_saving) {
+std::optional<QString> DocumentActions::ask_file_name(const char* caption, const char* filter, bool for_saving) {
     FileNameQuestion question{QString::fromUtf8(caption), QString::fromUtf8(filter), for_saving, {}};
     if (for_saving && std::strcmp(filter, app_msg::DOCUMENT_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::DOCUMENT_SUFFIX);
     if (ask_file_name_instead) return ask_file_name_instead(question);
     return ask_file_name_by_dialog(question);
 }
 
-std::optional<QString> Math_Main::ask_file_name_by_dialog(const FileNameQuestion& question) {
-    QFileDialog dialog(this, question.caption, QString(), question.filter);
+std::optional<QString> DocumentActions::ask_file_name_by_dialog(const FileNameQuestion& question) {
+    QFileDialog dialog(&main, question.caption, QString(), question.filter);
     if (question.for_saving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -60,11 +61,11 @@ std::optional<QString> Math_Main::ask_file_name_by_dialog(const FileNameQuestion
 // ---------------------------------------------------------------------------
 // File menu
 
-bool Math_Main::may_drop_document() {
-    if (!model.is_modified()) return true;
+bool DocumentActions::may_drop_document() {
+    if (!main.workbench().is_modified()) return true;
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION),
                     QString::fromUtf8(app_msg::SAVE_CHANGES_QUESTION),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -75,52 +76,58 @@ bool Math_Main::may_drop_document() {
     }
 }
 
-bool Math_Main::save_document() {
-    if (const std::optional<QString>& name = model.document_name()) return save_file(*name);
+bool DocumentActions::save_document() {
+    if (const std::optional<QString>& name = main.workbench().document_name()) return save_file(*name);
     return save_document_as();
 }
 
-bool Math_Main::save_document_as() {
+bool DocumentActions::save_document_as() {
     const std::optional<QString> name = ask_file_name(app_msg::SAVE_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, true);
     return name && save_file(*name);
 }
 
-void Math_Main::open_document(const QString& name) {
-    const CommandResult result = model.open_document(name);
+void DocumentActions::open_document(const QString& name) {
+    const CommandResult result = main.workbench().open_document(name);
     if (result.done) {
-        delete_graphs();
+        main.graphs().delete_graphs();
         RecentDocuments::add(name);
     }
-    show_result(result);
+    main.show_result(result);
 }
 
-void Math_Main::new_() {
+void DocumentActions::new_() {
     if (!may_drop_document()) return;
     // Delete All asks first; whatever the answer, the settings go back to the
     // configured defaults, the graph windows close and the document loses its
     // name.
-    delete_all();
-    reset_settings();
-    show_state();
+    main.run(Command::delete_all);
+    main.reset_settings();
+    main.show_state();
 }
 
-void Math_Main::open_() {
+void DocumentActions::open_() {
     if (!may_drop_document()) return;
     const std::optional<QString> name = ask_file_name(app_msg::OPEN_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, false);
     if (name) open_document(*name);
 }
 
-void Math_Main::open_recent(const QString& name) {
+void DocumentActions::open_recent(const QString& name) {
     if (!QFileInfo::exists(name)) {
         // A document moved or deleted since: said, and forgotten.
         RecentDocuments::remove(name);
-        report_error(QString::fromUtf8(app_msg::RECENT_MISSING).arg(name));
+        main.report_error(QString::fromUtf8(app_msg::RECENT_MISSING).arg(name));
         return;
     }
     if (may_drop_document()) open_document(name);
 }
 
-void Math_Main::fill_recent_menu() {
+void DocumentActions::watch_recent_menu(QMenu* menu) {
+    recent_menu = menu;
+    connect(recent_menu, &QMenu::aboutToShow, this, &DocumentActions::fill_recent_menu);
+    fill_recent_menu();
+}
+
+void DocumentActions::fill_recent_menu() {
     recent_menu->clear();
     const QStringList files = RecentDocuments::list();
     for (int i = 0; i < files.size(); ++i) {
@@ -133,21 +140,19 @@ void Math_Main::fill_recent_menu() {
     recent_menu->setEnabled(!files.isEmpty());
 }
 
-void Math_Main::save() { save_document(); }
+void DocumentActions::save() { save_document(); }
 
-void Math_Main::save_as() { save_document_as(); }
+void DocumentActions::save_as() { save_document_as(); }
 
-void Math_Main::log_to_file() {
+void DocumentActions::log_to_file() {
+    Workbench& model = main.workbench();
+    // The File menu's item reads "Stop logging" while the log is on.
     if (!model.log().is_on()) {
         const std::optional<QString> name = ask_file_name(app_msg::LOG_DIALOG_CAPTION, app_msg::LOG_FILTER, true);
-        if (!name) return;
-        if (!show_result(model.start_logging(*name))) return;
-        log_item->setText(QString::fromUtf8(app_msg::STOP_LOGGING_ITEM));
-        give_mnemonics(file_menu);
+        if (name) main.show_result(model.start_logging(*name));
         return;
     }
-    if (!ask_yes_no(app_msg::STOP_LOGGING_CAPTION, app_msg::STOP_LOGGING_QUESTION)) return;
+    if (!ask_yes_no(&main, app_msg::STOP_LOGGING_CAPTION, app_msg::STOP_LOGGING_QUESTION)) return;
     model.stop_logging();
-    log_item->setText(QString::fromUtf8(app_msg::LOG_TO_FILE_ITEM));
-    give_mnemonics(file_menu);
+    main.update_menus();
 }

@@ -1,4 +1,4 @@
-#include "graph/graph_picture.h"
+#include "picture/graph_picture.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-#include "graph/graph_picture.h"
+#include "picture/graph_picture.h"
 
 enum class PictureFileType { Pdf, Svg, Png, Unknown };
 

@@ -1,0 +1,61 @@
+#pragma once
+// The main window's menu bar and the context menu of the equation list,
+// built from one table of items. Each item runs one command; whether it is
+// enabled, checked or how it reads follows from the workbench alone.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class Workbench;
+
+/// Every command of the main window's menus and icon bar.
+enum class Command {
+    new_, open_, save, save_as, log_to_file, quit_app,
+    cut, paste, copy, CopyOutput, clear,
+    enter, edit_, select, delete_current, undo, redo, delete_all, tidy, simplify, set_variables,
+    evaluate, integrate, find_root, differentiate, power_series, ode,
+    plot_graph, graph_pref, delete_graphs,
+    sig_fig, sci_not, angle, simplify_results,
+    contents, about,
+};
+
+/// When an item is enabled.
+enum class Enabled { always, selection, list, undo, redo, graphs };
+/// What an item's check mark shows.
+enum class Mark { none, sci_notation, radians, simplify_results };
+
+class MainMenus {
+public:
+    using Run = std::function<void(Command)>;
+
+    /// Builds the menu bar and the context menu as children of the window;
+    /// every item calls `run` with its command.
+    MainMenus(QWidget* window, Run run);
+    MainMenus(const MainMenus&) = delete;
+    MainMenus& operator=(const MainMenus&) = delete;
+
+    QMenuBar* bar() const { return bar_; }
+    QMenu* context_menu() const { return context_; }
+    /// The File menu's "Recent documents", which the document actions fill.
+    QMenu* recent_menu() const { return recent_; }
+
+    /// Enabled states, check marks and the log item's text from the workbench.
+    void update(const Workbench& bench, bool has_graphs);
+
+private:
+    QMenuBar* bar_ = nullptr;
+    QMenu* context_ = nullptr;
+    QMenu* file_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QAction* log_item_ = nullptr;
+    std::vector<std::pair<QAction*, Enabled>> enabled_;
+    std::vector<std::pair<QAction*, Mark>> marks_;
+};
