@@ -38,13 +38,34 @@ EqnNode* leading_number(EqnNode* node) {
     return node->type == NT_NUMBER ? node : nullptr;
 }
 
+/// The term without the factor 1 that leads it: 1 * x becomes x, as the
+/// tidy removes a factor 1, so "1 - x" reads back into the tree it shows.
+/// A quotient keeps its 1 (1 / x).
+OwnedNode without_leading_one(OwnedNode term, EqnNode* lead) {
+    EqnNode* product = lead->parent;
+    if (lead->value != 1.0 || product == nullptr || product->type != NT_TIMES || product->left != lead) return term;
+    EqnNode* rest = product->right;
+    product->right = nullptr;
+    EqnNode* above = product->parent;
+    rest->parent = above;
+    if (above == nullptr) {
+        term.reset(rest);
+        return term;
+    }
+    (above->left == product ? above->left : above->right) = rest;
+    EqnTree::delete_subtree(product);
+    return term;
+}
+
 /// sum + term, written as sum - |term| when the term leads with a negative
-/// number, so the text reads "1 - 0.5x^2" rather than "1 + -0.5x^2".
+/// number, so the text reads "1 - 0.5x^2" rather than "1 + -0.5x^2", and
+/// "1 - x" rather than "1 - 1x".
 OwnedNode append(OwnedNode sum, OwnedNode term) {
     if (!sum) return term;
     EqnNode* lead = leading_number(term.get());
     if (lead != nullptr && lead->value < 0) {
         lead->value = -lead->value;
+        term = without_leading_one(std::move(term), lead);
         return make_node(NT_MINUS, 0.0, std::move(sum), std::move(term));
     }
     return make_node(NT_PLUS, 0.0, std::move(sum), std::move(term));

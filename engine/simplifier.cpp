@@ -15,6 +15,8 @@ bool is_number(const EqnNode* n) { return n != nullptr && n->type == NT_NUMBER; 
 bool is_zero(const EqnNode* n) { return is_number(n) && n->value == 0.0; }
 bool is_one(const EqnNode* n) { return is_number(n) && n->value == 1.0; }
 bool is_negative_number(const EqnNode* n) { return is_number(n) && n->value < 0.0; }
+bool is_positive_number(const EqnNode* n) { return is_number(n) && n->value > 0.0; }
+bool is_nonzero_number(const EqnNode* n) { return is_number(n) && n->value != 0.0; }
 bool is_whole_number(const EqnNode* n) { return is_number(n) && std::isfinite(n->value) && std::floor(n->value) == n->value; }
 
 void change_type(EqnNode* node, int32_t type) {
@@ -49,21 +51,30 @@ private:
         });
     }
 
+    /// True when (a ^ b) ^ c equals a ^ (b * c) for every a, with the same
+    /// domain: b and c whole numbers, not both negative. A fraction changes
+    /// the value or the domain ((x^2)^0.5 is |x|, (x^0.5)^2 is undefined
+    /// below 0, while both would become x), and two negative exponents lose
+    /// the division by a: (x^-1)^-1 is undefined at 0, x^1 is not.
+    static bool keeps_domain_as_one_power(const EqnNode* b, const EqnNode* c) {
+        return is_whole_number(b) && is_whole_number(c) && !(b->value < 0 && c->value < 0);
+    }
+
     static void normalise_node(EqnNode* node) {
         const int32_t t = node->type;
         if (t != NT_MINUS && t != NT_DIVIDE && !is_power(t)) return;
         EqnNode* l = node->left;
         EqnNode* r = node->right;
-        if (r->type == t && (t == NT_MINUS || t == NT_DIVIDE)) {
-            // a - (b - c) = a + (c - b);  a / (b / c) = a * (c / b)
+        if (r->type == t && (t == NT_MINUS || (t == NT_DIVIDE && is_nonzero_number(r->right)))) {
+            // a - (b - c) = a + (c - b);  a / (b / c) = a * (c / b). The
+            // quotient is turned only for a number c other than 0: a / (b / c)
+            // is undefined where c is 0, a * (c / b) is not.
             change_type(node, t == NT_MINUS ? NT_PLUS : NT_TIMES);
             std::swap(r->left, r->right);
             return;
         }
         if (l->type != t) return;
-        // (a ^ b) ^ c = a ^ (b * c) holds only for a whole c: (x^2)^0.5 at
-        // x = -3 is 3, but x^1 would be -3.
-        if (is_power(t) && !is_whole_number(r)) return;
+        if (is_power(t) && !keeps_domain_as_one_power(l->right, r)) return;
         // (a - b) - c = a - (b + c);  (a / b) / c = a / (b * c)
         EqnNode* a = l->left;
         EqnNode* b = l->right;
@@ -370,6 +381,10 @@ private:
         if ((r->type == NT_TIMES || r->type == NT_DIVIDE) && is_negative_number(r->left)) {
             r->left->value = -r->left->value;
             change_type(n, plus ? NT_MINUS : NT_PLUS);
+            // x + (-1 * y) is x - y: a product's factor 1 goes as the
+            // product rules remove it, so the text "x - y" reads back into
+            // this same tree. A quotient keeps its 1 (x - 1 / y).
+            if (r->type == NT_TIMES && is_one(r->left)) replace_by(r, r->right);
         }
         return n;
     }
@@ -415,7 +430,10 @@ private:
         EqnNode* l = n->left;
         EqnNode* r = n->right;
         if (is_zero(l) && is_zero(r)) throw error_struct(ERR_DIVIDE_BY_ZERO);
-        if (is_zero(l)) return fold_to_number(n, 0.0);
+        // 0 ^ u is 0 only for a positive u: a negative u divides by zero,
+        // which the fold of two numbers below reports as the evaluator does,
+        // and any other u is left for evaluation to decide.
+        if (is_zero(l) && is_positive_number(r)) return fold_to_number(n, 0.0);
         if (is_zero(r)) return fold_to_number(n, 1.0);
         if (is_one(r)) return replace_by(n, l);
         if (is_number(l) && is_number(r)) {

@@ -169,6 +169,8 @@ private:
     FormId scale(FormId f, double k);
     FormId times(FormId x, FormId y) { return multiply(1.0, {{x, 1}, {y, 1}}); }
     FormId power(FormId base, FormId exponent);
+    bool inverts_with_its_domain(const Factor& g) const;
+    FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
@@ -447,6 +449,11 @@ FormId Collector::multiply(double coefficient, const std::vector<std::pair<FormI
             coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
         } else if (p.kind == Kind::product) {
             if (sign < 0 && p.value == 0) throw LeaveUnchanged{};
+            if (sign < 0 && !std::all_of(&factors_[p.first], &factors_[p.first] + p.count,
+                                         [this](const Factor& g) { return inverts_with_its_domain(g); })) {
+                raw.push_back({f, number(-1)});
+                continue;
+            }
             coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
             for (uint32_t i = 0; i < p.count; ++i) {
                 const Factor g = factors_[p.first + i];
@@ -561,6 +568,16 @@ FormId Collector::distribute(double coefficient, const std::vector<Factor>& fact
     return add(parts);
 }
 
+/// True when 1 / f^k is f^-k with the same domain: for a positive f
+/// (defined wherever f is, and never 0), a number f other than 0, or a
+/// positive number k, where 1 / f^k is undefined exactly where f^-k is.
+/// Otherwise the division is kept: 1 / x^-1 is undefined at x = 0, x is not.
+bool Collector::inverts_with_its_domain(const Factor& g) const {
+    const Form& f = forms_[g.base];
+    const Form& k = forms_[g.exponent];
+    return f.positive || (f.kind == Kind::number && f.value != 0) || (k.kind == Kind::number && k.value > 0);
+}
+
 FormId Collector::power(FormId base, FormId exponent) {
     const Form b = forms_[base];
     const Form e = forms_[exponent];
@@ -572,17 +589,18 @@ FormId Collector::power(FormId base, FormId exponent) {
         }
         if (n == 1) return base;
         if (n == 0) return b.total ? one_ : merge_product(1.0, {{base, exponent}});
+        // b^-n is 1 / b^n, the division it prints as, and is collected as
+        // that division is when it is read back: only where the domain stays.
+        if (n < 0) return inverse(power(base, number(-n)));
         if (is_whole(n) && b.kind == Kind::product) {
-            // (c * f^k)^n = c^n * f^(k n) for a whole n, where f^k is a whole
-            // power or f is positive, and for n = -1, since 1 / f^k is f^-k
-            // wherever f^k is defined: the power -1 is collected as the
-            // division it prints as. Another factor stays a power of its own.
-            if (b.value == 0 && n < 0) throw LeaveUnchanged{};
+            // (c * f^k)^n = c^n * f^(k n) for a whole n > 0, where f^k is a
+            // whole power or f is positive. Another factor stays a power of
+            // its own: (x^0.5)^2 is not x, which is defined below 0.
             const double coefficient = checked(std::pow(b.value, n));
             std::vector<Factor> raw;
             for (uint32_t i = 0; i < b.count; ++i) {
                 const Factor g = factors_[b.first + i];
-                if (n == -1 || is_whole_number(g.exponent) || forms_[g.base].positive) {
+                if (is_whole_number(g.exponent) || forms_[g.base].positive) {
                     raw.push_back({g.base, scale(g.exponent, n)});
                 } else {
                     std::vector<Factor> alone{g};
@@ -613,10 +631,43 @@ FormId Collector::power(FormId base, FormId exponent) {
 bool in_sum_chain(const EqnNode* n) { return n->type == NT_PLUS || n->type == NT_MINUS; }
 bool in_product_chain(const EqnNode* n) { return n->type == NT_TIMES || n->type == NT_DIVIDE; }
 
+// Before the tree is read, every node's mark says how it is read: as a
+// member of the chain of the node above it (on the dividend or the divisor
+// side of that chain), or on its own. A quotient that stands in a divisor
+// is read on its own: a / (b / c) is not a * c / b, which is defined where
+// c is 0. The marks are negative, so they never look like a form's number.
+constexpr int32_t MEMBER = -1;
+constexpr int32_t MEMBER_IN_DIVISOR = -2;
+constexpr int32_t READ_ALONE = -3;
+
+bool is_member(const EqnNode* n) { return n->mark == MEMBER || n->mark == MEMBER_IN_DIVISOR; }
+
+int32_t reading_of(const EqnNode* n) {
+    const EqnNode* p = n->parent;
+    if (p == nullptr) return READ_ALONE;
+    if (in_sum_chain(n) && in_sum_chain(p)) return MEMBER;
+    if (!in_product_chain(n) || !in_product_chain(p)) return READ_ALONE;
+    const bool in_divisor = (p->mark == MEMBER_IN_DIVISOR) != (p->type == NT_DIVIDE && p->right == n);
+    if (!in_divisor) return MEMBER;
+    return n->type == NT_DIVIDE ? READ_ALONE : MEMBER_IN_DIVISOR;
+}
+
+/// Marks every node with its reading, parents before their operands.
+void mark_readings(EqnNode* root) {
+    std::vector<EqnNode*> pending{root};
+    while (!pending.empty()) {
+        EqnNode* n = pending.back();
+        pending.pop_back();
+        n->mark = reading_of(n);
+        if (n->left != nullptr) pending.push_back(n->left);
+        if (n->right != nullptr) pending.push_back(n->right);
+    }
+}
+
 /// The operands of the chain below top, each with its weight (sum) or its
 /// sign of exponent (product); the operands hold their forms in their marks.
 FormId Collector::chain_form(const EqnNode* top, bool sum) {
-    auto member = [sum](const EqnNode* n) { return sum ? in_sum_chain(n) : in_product_chain(n); };
+    auto member = [top](const EqnNode* n) { return n == top || is_member(n); };
     std::vector<std::pair<const EqnNode*, int>> pending{{top, 1}};
     std::vector<std::pair<FormId, double>> addends;
     std::vector<std::pair<FormId, int>> factors;
@@ -666,20 +717,18 @@ FormId Collector::form_of_node(const EqnNode* node) {
 
 FormId Collector::from_tree(EqnNode* root) {
     FormId result = NO_FORM;
+    mark_readings(root);
     // Post-order: the operands' forms are in their marks when a node is
     // read. Only the top of a chain of sums or products reads the chain.
     for_each_postorder(root, [&](EqnNode* n) {
-        const EqnNode* p = n->parent;
-        const bool inside_chain =
-            p != nullptr && ((in_sum_chain(n) && in_sum_chain(p)) || (in_product_chain(n) && in_product_chain(p)));
-        if (inside_chain) {
+        if (is_member(n)) {
             if (n->left == nullptr || n->right == nullptr) throw LeaveUnchanged{};
             return;
         }
         const FormId f = form_of_node(n);
         if (f > static_cast<FormId>(INT32_MAX)) throw LeaveUnchanged{};
         n->mark = static_cast<int32_t>(f);
-        if (p == nullptr) result = f;
+        if (n->parent == nullptr) result = f;
     });
     return result;
 }

@@ -18,6 +18,12 @@
 //   whole numbers, or not numbers, are added only for a base that is
 //   positive wherever it is defined (a positive number, pi, exp u, cosh u),
 //   where b^a * b^c = b^(a+c) holds for every a and c.
+// - A division keeps the domain of its divisor: 1 / f^k becomes f^-k only
+//   for a positive f, a number f other than 0 or a positive number k (1 / x^-1
+//   stays, undefined at x = 0 where x is not), and a quotient in a divisor is
+//   collected on its own (a / (b / c) is undefined where c is 0, a c / b is
+//   not). A negative power is collected as the division it prints as:
+//   (2 / x)^-1 stays 1 / (2 / x), while (x y)^-2 is 1 / (x^2 y^2).
 // - A product with exactly one sum among its factors, whose other factors
 //   have no negative exponents, is multiplied out: 2x(x + 1) is 2x^2 + 2x.
 //   Powers of sums are not expanded.

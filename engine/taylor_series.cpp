@@ -260,8 +260,8 @@ double TaylorArithmetic::routine_value(int32_t t, double x) const {
 }
 
 // The value of a node from its operands' values, folded as the simplifier
-// folds numbers: 0 ^ 0 divides by zero, 0 ^ p is 0 and x ^ 0 is 1 before
-// pow is asked.
+// folds numbers: 0 ^ 0 divides by zero, 0 ^ p is 0 for a positive p and
+// x ^ 0 is 1 before pow is asked (which reports 0 ^ p for a negative p).
 double TaylorArithmetic::value_at_point(const EqnNode* node, double u0, double v0) const {
     const int32_t t = node->type;
     switch (t) {
@@ -274,7 +274,7 @@ double TaylorArithmetic::value_at_point(const EqnNode* node, double u0, double v
     case NT_POWER:
     case NT_STARSTAR:
         if (u0 == 0.0 && v0 == 0.0) throw error_struct(ERR_DIVIDE_BY_ZERO);
-        if (u0 == 0.0) return 0.0;
+        if (u0 == 0.0 && v0 > 0.0) return 0.0;
         if (v0 == 0.0) return 1.0;
         if (v0 == 1.0) return u0;
         break;

@@ -745,6 +745,13 @@ TEST_F(Calculus, SeriesTexts) {
         {"x^2", 3, 5, "9 + 6(x - 3) + (x - 3)^2"},
         // One term: the value at the point, folded.
         {"abs(x)", -2, 1, "2"},
+        // A coefficient -1 is written as a minus sign alone (it was "1 - 1x").
+        {"exp(-x)", 0, 3, "1 - x + 0.5x^2"},
+        {"1/(1+x)", 0, 4, "1 - x + x^2 - x^3"},
+        {"exp(-x)", 1, 2, "0.36787944117144233 - 0.36787944117144233(x - 1)"},
+        {"2 - x", 5, 2, "-3 - (x - 5)"},
+        {"exp(-x)*y", 0, 3, "y - y * x + y / 2 * x^2"},
+        {"1/x", 1, 3, "1 - (x - 1) + (x - 1)^2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);

@@ -1,8 +1,11 @@
 #pragma once
 // The tidy as it was while its gathering of chain numbers cleared the marks
 // of a chain top's whole subtree on every partition: quadratic in the depth
-// of nested chains. Kept, word for word apart from its names, only so that a
-// property test can confirm that the linear tidy builds the same trees.
+// of nested chains. Kept only so that a property test can confirm that the
+// linear gathering builds the same trees; the gathering is word for word the
+// old one apart from its names, while the other phases (the nested
+// operations and the rewriting rules) follow the tidy's current rules, so
+// that the comparison is of the gathering alone.
 #include <cerrno>
 #include <cmath>
 #include <vector>
@@ -17,6 +20,8 @@ inline bool is_number(const EqnNode* n) { return n != nullptr && n->type == NT_N
 inline bool is_zero(const EqnNode* n) { return is_number(n) && n->value == 0.0; }
 inline bool is_one(const EqnNode* n) { return is_number(n) && n->value == 1.0; }
 inline bool is_negative_number(const EqnNode* n) { return is_number(n) && n->value < 0.0; }
+inline bool is_positive_number(const EqnNode* n) { return is_number(n) && n->value > 0.0; }
+inline bool is_nonzero_number(const EqnNode* n) { return is_number(n) && n->value != 0.0; }
 inline bool is_whole_number(const EqnNode* n) { return is_number(n) && std::isfinite(n->value) && std::floor(n->value) == n->value; }
 
 inline void change_type(EqnNode* node, int32_t type) {
@@ -56,16 +61,17 @@ private:
         if (t != NT_MINUS && t != NT_DIVIDE && !is_power(t)) return;
         EqnNode* l = node->left;
         EqnNode* r = node->right;
-        if (r->type == t && (t == NT_MINUS || t == NT_DIVIDE)) {
-            // a - (b - c) = a + (c - b);  a / (b / c) = a * (c / b)
+        if (r->type == t && (t == NT_MINUS || (t == NT_DIVIDE && is_nonzero_number(r->right)))) {
+            // a - (b - c) = a + (c - b);  a / (b / c) = a * (c / b) for a
+            // number c other than 0
             change_type(node, t == NT_MINUS ? NT_PLUS : NT_TIMES);
             std::swap(r->left, r->right);
             return;
         }
         if (l->type != t) return;
-        // (a ^ b) ^ c = a ^ (b * c) holds only for a whole c: (x^2)^0.5 at
-        // x = -3 is 3, but x^1 would be -3.
-        if (is_power(t) && !is_whole_number(r)) return;
+        // (a ^ b) ^ c = a ^ (b * c) for whole b and c, not both negative
+        if (is_power(t) && !(is_whole_number(l->right) && is_whole_number(r) && !(l->right->value < 0 && r->value < 0)))
+            return;
         // (a - b) - c = a - (b + c);  (a / b) / c = a / (b * c)
         EqnNode* a = l->left;
         EqnNode* b = l->right;
@@ -296,6 +302,7 @@ private:
         if ((r->type == NT_TIMES || r->type == NT_DIVIDE) && is_negative_number(r->left)) {
             r->left->value = -r->left->value;
             change_type(n, plus ? NT_MINUS : NT_PLUS);
+            if (r->type == NT_TIMES && is_one(r->left)) replace_by(r, r->right);
         }
         return n;
     }
@@ -341,7 +348,7 @@ private:
         EqnNode* l = n->left;
         EqnNode* r = n->right;
         if (is_zero(l) && is_zero(r)) throw error_struct(ERR_DIVIDE_BY_ZERO);
-        if (is_zero(l)) return fold_to_number(n, 0.0);
+        if (is_zero(l) && is_positive_number(r)) return fold_to_number(n, 0.0);
         if (is_zero(r)) return fold_to_number(n, 1.0);
         if (is_one(r)) return replace_by(n, l);
         if (is_number(l) && is_number(r)) {

@@ -19,6 +19,15 @@ inline const std::vector<std::vector<double>> ASSIGNMENTS = {
     {0.3, 1.7, -0.6}, {2.0, 3.0, 4.0}, {-1.5, 0.25, 2.5}, {5.0, -2.0, 0.5}, {1.0, 1.0, 1.0},
 };
 
+/// ASSIGNMENTS and points where variables are 0 or -1, where a division, a
+/// negative power or a fractional power of them is undefined: for the tests
+/// of a domain.
+inline const std::vector<std::vector<double>> ASSIGNMENTS_AND_ZEROS = [] {
+    std::vector<std::vector<double>> points = ASSIGNMENTS;
+    points.insert(points.end(), {{0.0, 0.0, 0.0}, {0.0, -1.0, 2.0}, {-1.0, 0.0, -1.0}, {2.0, 0.5, 0.0}});
+    return points;
+}();
+
 /// The values of an equation's variables, in its own order of appearance.
 inline std::vector<double> values_for(const Equation& eq, const std::vector<double>& by_name) {
     std::vector<double> values;

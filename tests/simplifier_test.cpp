@@ -48,23 +48,42 @@ TEST(SimplifierShape, TidiedTrees) {
         {"0*x", "0"},
         {"0/x", "0"},
         {"x^0", "1"},
-        {"0^x", "0"},
+        // 0^u is 0 only for a positive number u: 0^x at x = -1 divides by
+        // zero, so it stays for evaluation (it was folded to 0).
+        {"0^x", "(^ 0 x)"},
+        {"0^2", "0"},
+        {"0^0.5", "0"},
+        {"0**3", "0"},
         {"x+(-3)", "(- x 3)"},
         {"x-(-3)", "(+ 3 x)"},  // x + 3, whose number the sum gathering then puts first
         {"x+(-3*y)", "(- x (* 3 y))"},
         {"x-(-3*y)", "(+ x (* 3 y))"},
+        // A coefficient that the sign rule makes 1 goes, as the text shows it.
+        {"x+(-1*y)", "(- x y)"},
+        {"x-(-1*y)", "(+ x y)"},
+        {"-x^2 + 1E8", "(- 100000000 (^ x 2))"},
+        {"x+(-1/y)", "(- x (/ 1 y))"},
         {"x*2*y*3", "(* 6 (* x y))"},
         {"2+x+3", "(+ 5 x)"},
         {"x*y*z", "(* y (* z x))"},
         {"(x-y)-z", "(- x (+ y z))"},
         {"x-(y-z)", "(+ x (- z y))"},
         {"(x/y)/z", "(/ x (* y z))"},
-        {"x/(y/z)", "(* x (/ z y))"},
+        // a / (b / c) becomes a * (c / b) only for a number c other than 0:
+        // x / (y / z) is undefined at z = 0 (it became x * (z / y)).
+        {"x/(y/z)", "(/ x (/ y z))"},
+        {"x/(y/2)", "(* x (/ 2 y))"},
         {"(x^2)^3", "(^ x 6)"},
         {"(x**2)**3", "(** x 6)"},
         {"(x^2)**3", "(** (^ x 2) 3)"},
         {"(x^2)^0.5", "(^ (^ x 2) 0.5)"},
         {"(x^y)^z", "(^ (^ x y) z)"},
+        // (a^b)^c becomes a^(b*c) only for whole b and c, not both negative.
+        {"(x^0.5)^2", "(^ (^ x 0.5) 2)"},
+        {"(x^y)^2", "(^ (^ x y) 2)"},
+        {"(x^-1)^-1", "(^ (^ x -1) -1)"},
+        {"(x^-1)^2", "(^ x -2)"},
+        {"(x^2)^-1", "(^ x -2)"},
         {"sin(x)*y", "(* y (sin x))"},
         {"sin(x)*cos(y)", "(* (sin x) (cos y))"},
         {"2x*3", "(* 6 x)"},
@@ -130,6 +149,11 @@ TEST(SimplifierErrors, FoldsThatRaise) {
         {"arcsin 2", ERR_ARG_RANGE, "arcsin "},
         {"ln(-1)", ERR_ARG_RANGE, "ln "},
         {"10^400", ERR_VALUE_RANGE, "^"},
+        // 0 to a negative power divides by zero; the fold reports it as
+        // evaluation does (pow's pole, a value out of range).
+        {"0^-1", ERR_VALUE_RANGE, "^"},
+        {"x + 0^(0-2)", ERR_VALUE_RANGE, "^"},
+        {"0**-0.5", ERR_VALUE_RANGE, "**"},
         {"exp(1000) + x", ERR_VALUE_RANGE, "exp "},
     };
     for (const ErrorCase& row : rows) {
@@ -282,7 +306,10 @@ TEST(SimplifierTexts, CanonicalTextsOfTidiedTrees) {
         {"(x-y)-z", "x - (y + z)"},
         {"x-(y-z)", "x + z - y"},
         {"(x/y)/z", "x / (y * z)"},
+        {"x/(y/z)", "x / (y / z)"},
         {"(x^2)^3", "x^6"},
+        {"(x^0.5)^2", "(x^0.5)^2"},
+        {"0^x", "0^x"},
         {"sin(x)*y", "y * sin x"},
         {"2+x+3", "5 + x"},
         {"cot 0", "cot 0"},
@@ -292,6 +319,31 @@ TEST(SimplifierTexts, CanonicalTextsOfTidiedTrees) {
     for (const auto& [input, text] : rows) {
         SCOPED_TRACE(input);
         EXPECT_EQ(parse(parser, input)->text, text);
+    }
+}
+
+// The sign rule wrote x + (-1 * y) as "x - 1y", which read back as x - y:
+// another tree and another text. Now the text reads back into the tree it
+// was printed from, and prints again as itself.
+TEST(SimplifierTexts, SignRuleTextsReadBackIntoTheSameTree) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"-x^2 + 1E8", "100000000 - x^2"},
+        {"x+(-1*y)", "x - y"},
+        {"x-(-1*y)", "x + y"},
+        {"3 - x*1*(-1)", "3 + x"},
+        {"y + (-1)*x*z", "y - z * x"},
+        {"x+(-1/y)", "x - 1 / y"},
+        {"2 + (-1)*sin(x)", "2 - sin x"},
+        {"x - 2*(-0.5)*y", "x + y"},
+    };
+    EqnParser parser;
+    for (const auto& [input, text] : rows) {
+        SCOPED_TRACE(input);
+        const auto eq = parse(parser, input);
+        EXPECT_EQ(eq->text, text);
+        const auto reread = parse(parser, eq->text.c_str());
+        EXPECT_EQ(tree_shape(*reread), tree_shape(*eq));
+        EXPECT_EQ(reread->text, eq->text);
     }
 }
 

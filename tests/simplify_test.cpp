@@ -144,6 +144,24 @@ TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
         {"exp(x)*exp(x)", "(exp x)^2"},
         {"(x*y)^2", "x^2 * y^2"},
         {"(x^2)^0.5", "(x^2)^0.5"},
+        {"(x^0.5)^2", "(x^0.5)^2"},
+        // A power -1 of a quotient or of a power, and a division by a
+        // quotient, are collected only where the domain stays: 2 / x is
+        // undefined at x = 0, so its power -1 is not 0.5x (as it was), and
+        // x^-1 is, so 1 / x^-1 is not x.
+        {"y*(2/x)^(0-1)", "y / (2 / x)"},
+        {"1/x^(0-1)", "1 / (1 / x)"},
+        {"(x^-1)^-1", "1 / (1 / x)"},
+        {"1/x^-2", "1 / (1 / x^2)"},
+        {"(2/x)^-2", "1 / (4 / x^2)"},
+        {"(x^-0.5)^-0.5", "1 / (1 / x^0.25)"},
+        {"x/(y/z)", "x / (y / z)"},
+        {"1/(x/(y/z))", "1 / (x / (y / z))"},
+        {"(x^0.5)^-1", "1 / x^0.5"},
+        {"(x^0.5)^-2", "1 / (x^0.5)^2"},
+        {"(x*y)^-2", "1 / (x^2 * y^2)"},
+        {"(3*x^2)^-1", "0.3333333333333333 / x^2"},
+        {"(2/exp(x))^-1", "0.5exp x"},
         // Multiplying out and order.
         {"2*x*(x+1)", "2x^2 + 2x"},
         {"(x+1)*(x-1)", "(x - 1) * (x + 1)"},
@@ -164,7 +182,9 @@ TEST(SimplifyDomain, KeptCancellationsStayUndefinedWhereTheyWere) {
     const struct {
         const char* input;
         double x;  ///< a point outside the domain
-    } rows[] = {{"sqrt(x) - sqrt(x)", -1}, {"1/x - 1/x", 0}, {"x/x", 0}, {"x^2/x", 0}, {"x^0.5*x^0.5", -1}};
+    } rows[] = {{"sqrt(x) - sqrt(x)", -1}, {"1/x - 1/x", 0}, {"x/x", 0}, {"x^2/x", 0}, {"x^0.5*x^0.5", -1},
+                {"y*(2/x)^(0-1)", 0}, {"1/x^(0-1)", 0}, {"(x^-1)^-1", 0}, {"(2/x)^-2", 0}, {"(x^-0.5)^-0.5", 0},
+                {"1/(1/x)", 0}, {"(x^0.5)^2", -1}, {"(x^0.5)^-2", -1}, {"(x^0.5)^-1", 0}};
     EqnParser parser;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
@@ -230,10 +250,11 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
 // the last place of M, the sum of the magnitudes of the values of all the
 // nodes of the equation there. Collecting adds coefficients, multiplies
 // out and reorders sums and products, each of which rounds once per
-// operation on numbers no larger than M. Where the first tree was not
-// defined the new one may be (a cancelled overflow), so those points are
-// not compared; where the first was defined, the new one must be too, but
-// for a value out of range in the floating-point numbers.
+// operation on numbers no larger than M. The domain stays: where the first
+// tree raises an error the new one must raise one too, but for a value out
+// of range (an overflow may cancel: exp(1000) - exp(1000) is 0); where the
+// first was defined, the new one must be too, but for a value out of range
+// in the floating-point numbers.
 
 constexpr double VALUE_ULPS = 64;
 
@@ -276,13 +297,18 @@ int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vecto
         double value;
         double magnitude;
         bool compared;
+        std::optional<int> error;
     };
     std::vector<Before> before;
     for (const auto& point : points) {
         load(eq, point, 1.0);
-        const auto v = try_value(eq);
-        const bool usable = v && std::isfinite(*v) && well_conditioned(eq, point, *v);
-        before.push_back({v.value_or(0), usable ? magnitude(eq) : 0, usable});
+        std::optional<double> v;
+        const auto error = engine_test::catch_error([&] { v = eq.evaluate(); });
+        const bool conditioned = v && std::isfinite(*v) && well_conditioned(eq, point, *v);
+        // A part that is infinite or not a number (cot 0) leaves no bound.
+        const double m = conditioned ? magnitude(eq) : 0;
+        const bool usable = conditioned && std::isfinite(m);
+        before.push_back({v.value_or(0), m, usable, error ? std::optional<int>(error->code) : std::nullopt});
     }
     parser.eq = &eq;
     parser.print();
@@ -294,10 +320,15 @@ int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vecto
     SCOPED_TRACE(text + "  simplifies to  " + once);
     int compared = 0;
     for (size_t k = 0; k < points.size(); ++k) {
-        if (!before[k].compared) continue;
         load(eq, points[k], 1.0);
         std::optional<double> after;
         const auto error = engine_test::catch_error([&] { after = eq.evaluate(); });
+        if (before[k].error && *before[k].error != ERR_VALUE_RANGE) {
+            EXPECT_TRUE(error.has_value()) << "defined at point " << k << " where it raised error "
+                                           << *before[k].error << ": " << after.value_or(0);
+            continue;
+        }
+        if (!before[k].compared) continue;
         // A value out of range may show up where the old tree rounded
         // through an overflow or underflow: one power of a merged exponent
         // against a power of a power.
@@ -320,7 +351,7 @@ TEST(SimplifyKeepsTheValue, OnRandomTrees) {
     int compared = 0;
     for (int i = 0; i < 6000 && !testing::Test::HasFailure(); ++i) {
         auto eq = generator.make(1 + i % 7);
-        compared += check_simplify(parser, *eq, testing_trees::ASSIGNMENTS);
+        compared += check_simplify(parser, *eq, testing_trees::ASSIGNMENTS_AND_ZEROS);
     }
     EXPECT_GT(compared, 5000);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -324,6 +326,20 @@ std::string describe(const std::optional<Caught>& e) {
 // A fixed bug: a long series printed its terms in the order the tidy gathers
 // them (powers 5, 159, 79, 157, ...). The text now reads in ascending powers
 // of (x - a), and reads back as the same function as the series' tree.
+/// True when the text has a term " - 1x", " - 1(x - a)" or alike: a factor
+/// 1 that the tidy would remove, so the text would not read back into the
+/// tree it was printed from.
+bool shows_coefficient_one(const std::string& text) {
+    for (std::size_t at = text.find("- 1"); at != std::string::npos; at = text.find("- 1", at + 1)) {
+        const std::size_t next = at + 3;
+        if (next >= text.size()) continue;
+        const char c = text[next];
+        const bool exponent = c == 'E' && next + 1 < text.size() && (text[next + 1] == '+' || text[next + 1] == '-');
+        if ((std::isalpha(static_cast<unsigned char>(c)) && !exponent) || c == '(') return true;
+    }
+    return false;
+}
+
 TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
     struct Row {
         const char* source;
@@ -340,6 +356,10 @@ TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
         {"exp(x)", 1, 171, nullptr},
         {"cos(x)", -2, 60, nullptr},
         {"exp(x)*y", 1, 12, nullptr},  // coefficients in y: the symbolic route
+        // Coefficients -1, written as a minus sign alone (they were "- 1").
+        {"1/x", 1, 8, nullptr},
+        {"exp(-x)", 0, 4, "1 - x + 0.5x^2 - 0.16666666666666666x^3"},
+        {"exp(-x)*y", 0, 6, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source);
@@ -351,6 +371,7 @@ TEST_F(TaylorSeries, SeriesTextReadsInAscendingPowers) {
         if (row.text != nullptr) {
             EXPECT_EQ(text, row.text);
         }
+        EXPECT_FALSE(shows_coefficient_one(text)) << text;
 
         // The powers of the offset appear in ascending order.
         const std::string offset = row.a == 0 ? "x" : row.a > 0 ? "(x - " + parser.format_number(row.a) + ")"
