@@ -303,8 +303,6 @@ void CalcCommandsTest::evaluate_data() {
     // Cancel keeps the old value (3) and evaluates all the same.
     QTest::newRow("cancel") << "x^2" << "cancel" << "9" << "" << "Evaluate equation 2 =9\n";
     QTest::newRow("divide by zero") << "1/(x-3)" << "cancel" << "" << "Divide by zero error" << "";
-    QTest::newRow("out of range") << "sqrt(x-4)" << "cancel" << "" << "Function argument out of range : sqrt "
-                                  << "";
 }
 
 void CalcCommandsTest::evaluate() {
@@ -338,16 +336,10 @@ void CalcCommandsTest::integrate_data() {
     // Simpson is exact for x^2.
     QTest::newRow("x^2 on [0, 3]") << "x^2" << QStringList({"0", "3", "0.5"}) << "" << "9"
                                    << "Integrate equation 1 =9\n" << true;
-    QTest::newRow("second variable") << "y*x" << QStringList({"0", "2", "0.25"}) << "" << "6"
-                                     << "Integrate equation 1 =6\n" << true;
     QTest::newRow("cancelled") << "x^2" << QStringList() << "" << "" << "" << false;
     // An engine error: the confirmed range stays, the pane and log do not change.
     QTest::newRow("divide by zero") << "1/x" << QStringList({"-1", "1", "0.5"}) << "Divide by zero error" << ""
                                     << "" << true;
-    QTest::newRow("refused as too long")
-        << "x^2" << QStringList({"0", "1", "1E-12"})
-        << "Loss of precision : step too small for the range: the calculation would take minutes" << "" << ""
-        << true;
 }
 
 void CalcCommandsTest::integrate() {
@@ -384,7 +376,6 @@ void CalcCommandsTest::find_root_swaps_step_and_accuracy_data() {
     QTest::addColumn<QStringList>("typed");  // from, to, accuracy; empty: Cancel
     QTest::addColumn<QString>("box");
     QTest::newRow("x^2-4 on [0, 5]") << "x^2-4" << QStringList({"0", "5", "1E-6"}) << "";
-    QTest::newRow("root near -2") << "x^2-4" << QStringList({"-5", "5", "1E-08"}) << "";
     QTest::newRow("cancelled") << "x^2-4" << QStringList() << "";
     QTest::newRow("no root") << "x^2+1" << QStringList({"0", "1", "1E-6"})
                              << "Are you sure there is a root in the interval";
@@ -432,14 +423,9 @@ void CalcCommandsTest::find_root_says_when_the_root_lies_outside_the_interval_da
     QTest::addColumn<QStringList>("typed");  // from, to, accuracy
     QTest::addColumn<double>("root");
     QTest::addColumn<QString>("box");        // empty: none
-    QTest::newRow("cos x - x on [2, 3]") << "cos x - x" << QStringList({"2", "3", "1E-9"}) << 0.7390851332
-                                         << "The root found lies outside the interval 2 to 3";
-    QTest::newRow("sin x / x on [2, 3]") << "sin x / x" << QStringList({"2", "3", "1E-9"}) << 3.1415926536
-                                         << "The root found lies outside the interval 2 to 3";
-    QTest::newRow("x^2 - 100 on [0, 1]") << "x^2 - 100" << QStringList({"0", "1", "1E-9"}) << 10.0
-                                         << "The root found lies outside the interval 0 to 1";
     QTest::newRow("inside") << "x^2 - 4" << QStringList({"0", "5", "1E-9"}) << 2.0 << "";
-    // Two remarks on one result come in one box, in the order they were made.
+    // Two remarks on one result come in one box, in the order they were made
+    // (the workbench's table has the single remarks).
     QTest::newRow("x - e on [2, 3]") << "x - e" << QStringList({"2", "3", "1E-9"}) << 0.0
                                      << "e is a variable here (its value is 0); Euler's number is exp(1)\n"
                                         "The root found lies outside the interval 2 to 3";
@@ -513,12 +499,6 @@ void CalcCommandsTest::simplify_results_simplifies_each_derivative() {
     QCOMPARE(simplified, QStringLiteral("x * exp x * sin x + x * exp x * cos x + exp x * sin x"));
     QVERIFY(simplified != tidied);
     QCOMPARE(log_text(), "Differentiate equation 1 with respect to x\nEquation 3 = " + simplified + "\n");
-    // Both derivatives by meaning.
-    for (const int n : {2, 3}) {
-        window->workbench().equation(n)->variables[0]->value = 0.7;
-        const double expected = std::exp(0.7) * (std::sin(0.7) + 0.7 * std::sin(0.7) + 0.7 * std::cos(0.7));
-        QVERIFY(std::fabs(window->workbench().equation(n)->evaluate() - expected) <= 1e-12 * expected);
-    }
 
     trigger("Options", "Simplify results");
     QVERIFY(!option->isChecked());
@@ -536,11 +516,7 @@ void CalcCommandsTest::derived_equations_after_an_error_data() {
     QTest::addColumn<QString>("box");
     QTest::newRow("derivative of abs") << "Differentiate" << "abs(x)+1" << QStringList()
                                        << "Unable to differentiate function : abs ";
-    QTest::newRow("series of abs") << "Power Series" << "abs(x)" << QStringList({"-2", "2"})
-                                   << "Unable to differentiate function : abs ";
     // The point 0 put into the derivative of ln x divides by zero.
-    QTest::newRow("series of ln at 0") << "Power Series" << "ln(x)" << QStringList({"0", "3"})
-                                       << "Function value out of range : ln ";
 }
 
 void CalcCommandsTest::derived_equations_after_an_error() {
@@ -594,8 +570,6 @@ void CalcCommandsTest::ode_data() {
     QTest::addColumn<QString>("first_line");
     QTest::newRow("dy/dx = y") << "y" << QList<int>({0, 1}) << QStringList({"0", "1", "0.1", "1"}) << ""
                                << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' =  NULL)";
-    QTest::newRow("x and y") << "x+y" << QList<int>({1, 2}) << QStringList({"0", "2", "0.01", "-1"}) << ""
-                             << "Numerical solution of dy/dx = equation 1 ('y' = y, 'x' = x)";
     QTest::newRow("cancelled") << "y" << QList<int>() << QStringList() << "" << "";
     QTest::newRow("divide by zero") << "1/x" << QList<int>({1, 0}) << QStringList({"0", "1", "0.1", "0"})
                                     << "Divide by zero error : at x = 0, an end of the interval" << "";

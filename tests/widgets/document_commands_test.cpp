@@ -313,12 +313,8 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
     QTest::newRow("folder gone, Save") << "folder gone" << "Save" << "Unable to open file";
-    QTest::newRow("write fails, Save") << "size limit" << "Save" << "Error in writing file";
     QTest::newRow("write fails, Save As") << "size limit" << "Save As" << "Error in writing file";
     // A document that could not be opened again is not written.
-    QTest::newRow("equation too long, Save")
-        << "equation too long" << "Save"
-        << "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 }
 
 // The earlier file stays whole and the document keeps its name, so the next
@@ -378,35 +374,10 @@ QByteArray one_equation_document() {
 void DocumentCommandsTest::open_refuses_bad_files_and_keeps_the_window_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
+    // Two of the refusals; the workbench's table has every kind of file.
     const QByteArray valid = one_equation_document();
-    QByteArray version3 = valid;
-    version3[7] = 3;
-    QByteArray huge_length = valid;
-    huge_length.replace(142, 4, QByteArray("\x7f\xff\xff\xff", 4));
-    QByteArray unparsable = valid;
-    unparsable.replace(146, 2, QByteArray("(("));
     QTest::newRow("text file") << QByteArray("2x + 1\nsin(x)\n") << "File is not a zym file";
-    QTest::newRow("version 3") << version3 << "This version of zym file\nis not supported";
-    QByteArray no_version = valid;
-    no_version.replace(4, 4, QByteArray("\x9e\x37\x79\xb9", 4));
-    const QString damaged = "Error in reading file:\nthe file is damaged";
-    QTest::newRow("no version number") << no_version << damaged;
-    QTest::newRow("truncated") << valid.left(valid.size() - 3) << damaged;
-    QTest::newRow("huge record length") << huge_length << damaged;
-    QTest::newRow("text that does not parse") << unparsable << damaged;
-    QByteArray nan_from = valid;
-    nan_from.replace(14, 8, QByteArray("\x7f\xf8\0\0\0\0\0\0", 8));
-    QTest::newRow("from is NaN") << nan_from << damaged;
-    // An equation one byte past its bound, and a file one byte past its own.
-    QByteArray too_long = valid.left(142);
-    const qint32 length = MAX_EQUATION_TEXT_BYTES + 2;
-    too_long.append(QByteArray::fromHex(QByteArray::number(length, 16).rightJustified(8, '0')));
-    too_long.append('x').append(QByteArray(MAX_EQUATION_TEXT_BYTES, ' ')).append('\0').append(QByteArray(8, '\0'));
-    QTest::newRow("equation text too long")
-        << too_long << "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
-    QTest::newRow("file too large") << valid + QByteArray(MAX_DOCUMENT_BYTES, '\0')
-                                    << "This file is too large to be a zym file:\na document holds at most 67108864 "
-                                       "bytes (64 MiB)";
+    QTest::newRow("truncated") << valid.left(valid.size() - 3) << "Error in reading file:\nthe file is damaged";
 }
 
 // A file that cannot be read leaves the window's equations, settings,

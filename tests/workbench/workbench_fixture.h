@@ -7,10 +7,14 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "workbench/workbench.h"
+
+/// Failures show texts as texts, not as their bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 /// The canonical texts of the list, in order.
 inline QStringList texts(const Workbench& w) {
