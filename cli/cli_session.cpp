@@ -293,18 +293,9 @@ CliStatus CliSession::run(const CliRequest& request) {
     // or solves for them. Differentiation uses no value at all.
     std::optional<std::vector<int>> determined = std::vector<int>{};
     switch (request.command) {
-        case CliCommand::eval: {
-            const std::vector<double> before = [&] {
-                std::vector<double> v;
-                for (const auto& var : wb_.current_equation()->variables) v.push_back(var->value);
-                return v;
-            }();
-            for (int i = 0; i < static_cast<int>(values->size()); ++i)
-                wb_.current_equation()->variable_at(i)->value = (*values)[static_cast<size_t>(i)];
-            wb_.record_values(n, before);
-            result = wb_.evaluate();
+        case CliCommand::eval:
+            result = wb_.evaluate(EvaluateRequest{*values, {}});
             break;
-        }
         case CliCommand::integrate: {
             const auto var = variable(request, "--var", 1);
             const auto from = number(request, "--from", range.from);

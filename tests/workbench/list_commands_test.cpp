@@ -1,5 +1,5 @@
 // The equation list commands on the workbench: numbering, selection, the
-// "Undo delete" slot, the log lines and the messages.
+// undo of a delete, the log lines and the messages.
 #include <cstring>
 
 #include "tests/workbench/workbench_fixture.h"
@@ -88,7 +88,7 @@ TEST_F(WorkbenchTest, SelectTakesOnlyANumberOfTheList) {
     }
 }
 
-TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoDeleteAppends) {
+TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoPutsItBack) {
     struct Row {
         int count;
         int deleted;
