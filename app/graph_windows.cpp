@@ -27,27 +27,19 @@ GraphWin* GraphWindows::window(int i) const {
 void GraphWindows::plot_graph() {
     if (!main.may_start(Calculation::plot)) return;
     Workbench& model = main.workbench();
-    GraphSettings working = model.settings().graph;
-    int second = model.second_or_current();
-    int variable = 0;
-    GraphTabDlg dialog(&working, model.equations(), &variable, model.current(), &second, &model.parser(),
-                       model.log().stream(), "plot_graph", &main);
-    if (dialog.exec() != QDialog::Accepted) return;
-    model.set_graph_settings(working);
-    model.set_second_equation(second);
-    make_plot(variable);
+    make_plot(GraphTabDlg::ask(&main, model.settings().graph, model.equations(), model.current(),
+                               model.second_or_current(), model.parser()));
 }
 
 void GraphWindows::graph_pref() {
     Workbench& model = main.workbench();
-    GraphSettings working = model.settings().graph;
-    GraphPrefDlg dialog(&working, &model.parser(), "graph_pref", &main);
-    if (dialog.exec() == QDialog::Accepted) model.set_graph_settings(working);
+    if (auto graph = GraphPrefDlg::ask(&main, model.settings().graph, model.parser())) model.set_graph_settings(*graph);
 }
 
-void GraphWindows::make_plot(int variable) {
+void GraphWindows::make_plot(const PlotRequest& request) {
     Workbench& model = main.workbench();
-    PlotResult plot = model.plot(variable);
+    PlotResult plot = model.plot(request);
+    if (!request.confirmed) return;
     if (!main.show_result(plot.result)) return;
     const GraphSettings& settings = model.settings().graph;
     if (settings.replot && !windows.empty()) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "workbench/requests.h"
+
 class GraphWin;
 class Math_Main;
 class QPrinter;
@@ -44,7 +46,7 @@ private:
     };
     /// Open graph windows, oldest first; the list owns them.
     std::vector<std::unique_ptr<GraphWin, GraphWinDeleter>> windows;
-    /// Samples the current equation against plot variable `variable` and
-    /// hands the points to a new or the last graph window.
-    void make_plot(int variable);
+    /// Hands the request to the workbench and, when it was confirmed, the
+    /// points to a new or the last graph window.
+    void make_plot(const PlotRequest& request);
 };

@@ -3,8 +3,8 @@
 // prompts, questions and file dialogs. Each text is written once, here; the
 // commands' messages and log lines are the workbench's, the dialogs and the
 // configuration reader keep theirs beside them.
-// The shell's error boxes share the dialogs' caption, and the Integrate
-// dialog's labels are the dialogs' own.
+// The shell's error boxes share the dialogs' caption, and the titles and
+// labels of the calculation dialogs are the dialogs' own.
 
 #include "dialogs/dialog_texts.h"
 #include "document/document_texts.h"
@@ -77,11 +77,5 @@ inline constexpr const char* LOG_TO_FILE_ITEM = "Log to file";
 inline constexpr const char* STOP_LOGGING_ITEM = "Stop logging";
 inline constexpr const char* STOP_LOGGING_CAPTION = "Log to file";
 inline constexpr const char* STOP_LOGGING_QUESTION = "Are you sure you wish to\nstop logging to file?";
-
-// The titles and labels of the calculation dialogs the commands open.
-inline constexpr const char* INTEGRATE_TITLE = "Integrate numerically";
-inline constexpr const char* ROOT_TITLE = "Find root";
-inline constexpr const char* ROOT_RANGE = "Interval";
-inline constexpr const char* ROOT_STEP = "Accuracy";
 
 }  // namespace app_msg

@@ -166,7 +166,10 @@ CliStatus CliSession::select_equation(const CliRequest& request, const QString& 
         return CLI_OK;
     }
     const CommandResult entered = wb_.enter(equation);
-    if (entered.done) return CLI_OK;
+    if (entered.done) {
+        entry_notices_ += entered.notices;
+        return CLI_OK;
+    }
     return report(request, entered, equation, {});
 }
 
@@ -273,6 +276,7 @@ CliStatus CliSession::list() {
 }
 
 CliStatus CliSession::run(const CliRequest& request) {
+    entry_notices_.clear();
     if (request.command == CliCommand::list) return list();
     if (request.command == CliCommand::plot) return plot(request);
 
@@ -289,18 +293,9 @@ CliStatus CliSession::run(const CliRequest& request) {
     // or solves for them. Differentiation uses no value at all.
     std::optional<std::vector<int>> determined = std::vector<int>{};
     switch (request.command) {
-        case CliCommand::eval: {
-            const std::vector<double> before = [&] {
-                std::vector<double> v;
-                for (const auto& var : wb_.current_equation()->variables) v.push_back(var->value);
-                return v;
-            }();
-            for (int i = 0; i < static_cast<int>(values->size()); ++i)
-                wb_.current_equation()->variable_at(i)->value = (*values)[static_cast<size_t>(i)];
-            wb_.record_values(n, before);
-            result = wb_.evaluate();
+        case CliCommand::eval:
+            result = wb_.evaluate(EvaluateRequest{*values, {}});
             break;
-        }
         case CliCommand::integrate: {
             const auto var = variable(request, "--var", 1);
             const auto from = number(request, "--from", range.from);
@@ -359,6 +354,7 @@ CliStatus CliSession::run(const CliRequest& request) {
     if (determined) note_values_nobody_gave(result, request, n, *determined);
     QString shown = result.output.value_or(QString());
     if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    result.notices = entry_notices_ + result.notices;
     return report(request, result, eq_text, shown);
 }
 
@@ -459,7 +455,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     if (!set_plot_values(request, numbers)) return CLI_USAGE;
     std::vector<PlotTable> tables;
     std::vector<QString> legends;
-    QStringList notices;  // of every curve, for the one result line
+    QStringList notices = entry_notices_;  // of every curve, for the one result line
     for (size_t i = 0; i < numbers.size(); i += static_cast<size_t>(per_curve)) {
         wb_.set_current(numbers[i]);
         if (per_curve == 2) wb_.set_second_equation(numbers[i + 1]);

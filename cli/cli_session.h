@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <optional>
@@ -38,6 +39,9 @@ private:
     std::FILE* err_;
     Workbench wb_;
     bool document_loaded_ = false;
+    /// The remarks made on the texts of the request's equations as they were
+    /// entered (a misspelt function); they go with the command's result.
+    QStringList entry_notices_;
     /// The equations 1 to this number are the document's, with its values.
     int document_equations_ = 0;
     /// The page of PDF plots: the configured paper and orientation.

@@ -25,6 +25,11 @@ inline constexpr const char* SOLVE_ODE_TITLE = "Solve ODE";
 inline constexpr const char* X_VARIABLE_LABEL = "x variable";
 inline constexpr const char* Y_VARIABLE_LABEL = "y variable";
 inline constexpr const char* RANGE_LABEL = "Range";
+// Integrate and Find Root share their dialog; Find Root names its fields so.
+inline constexpr const char* INTEGRATE_TITLE = "Integrate numerically";
+inline constexpr const char* ROOT_TITLE = "Find root";
+inline constexpr const char* ROOT_RANGE = "Interval";
+inline constexpr const char* ROOT_STEP = "Accuracy";
 inline constexpr const char* STEP_SIZE_LABEL = "Step size";
 inline constexpr const char* INITIAL_Y_LABEL = "Initial y value";
 inline constexpr const char* INITIAL_Y_TEXT = "0";

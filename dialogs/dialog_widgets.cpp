@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include "dialogs/button_keys.h"
-#include "engine/equation.h"
 #include "engine/number_format.h"
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -27,16 +26,6 @@ QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geome
     button->setAutoDefault(false);
     press_on_return(button);
     return button;
-}
-
-QListWidget* new_variable_list(QWidget* parent, const Equation& equation, const QRect& geometry,
-                               const char* first_entry) {
-    auto* list = new QListWidget(parent);
-    list->setGeometry(geometry);
-    if (first_entry != nullptr) list->addItem(QString::fromUtf8(first_entry));
-    for (const auto& var : equation.variables) list->addItem(QString::fromUtf8(var->name));
-    list->setCurrentRow(0);
-    return list;
 }
 
 namespace {

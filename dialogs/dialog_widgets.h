@@ -3,28 +3,22 @@
 // dialog's fit_texts then grows labels and buttons to their texts): a
 // label, a number field showing a value as %G with six digits (so that it
 // reads back through get_value), a push button that never becomes the
-// dialog's default button and that Return presses when it has the focus,
-// and the list of an equation's variables.
+// dialog's default button and that Return presses when it has the focus.
+// The list of an equation's variables is the VariableList (variable_list.h).
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
-class Equation;
 class QAbstractItemView;
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
 QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry);
-/// A list of the equation's variable names, in order, after `first_entry`
-/// when there is one, with its first row current.
-QListWidget* new_variable_list(QWidget* parent, const Equation& equation, const QRect& geometry,
-                               const char* first_entry = nullptr);
 /// From now on a digit, sign or point (0-9 + - .) typed while the list has
 /// the focus starts a new value in the field: the field takes the focus with
 /// its text selected, as Tab leaves it, and the character replaces that

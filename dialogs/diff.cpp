@@ -1,12 +1,21 @@
 #include "dialogs/diff.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_list.h"
 #include "engine/equation.h"
 
-Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* parent)
-    : QDialog(parent), result_(result) {
+std::optional<DerivativeRequest> Diff::ask(QWidget* parent, const Equation& equation) {
+    Diff dialog(equation, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return DerivativeRequest{dialog.variable()};
+}
+
+Diff::Diff(const Equation& equation, const char* name, QWidget* parent) : QDialog(parent) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
     setModal(true);
     setFixedSize(260, 200);
@@ -21,10 +30,7 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     grow_to_text(title);
     grow_to_text(caption);
 
-    list_ = new QListWidget(this);
-    list_->setGeometry(30, 50, 100, 130);
-    for (const auto& var : equation->variables) list_->addItem(QString::fromUtf8(var->name));
-    list_->setCurrentRow(0);
+    list_ = new VariableList(this, equation, {30, 50, 100, 130});
     list_->setFocus();
 
     auto* ok = new QPushButton(dialog_msg::OK_BUTTON, this);
@@ -39,16 +45,15 @@ Diff::Diff(int* result, const Equation* equation, const char* name, QWidget* par
     connect(ok, &QPushButton::clicked, this, &Diff::button_ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // A double click or Return on a row chooses it at once.
-    connect(list_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { listbox_selected(list_->row(item)); });
+    list_->on_activated([this](int row) { listbox_selected(row); });
 }
 
 void Diff::button_ok() {
-    *result_ = list_->currentRow() + 1;
+    variable_ = list_->currentRow() + 1;
     accept();
 }
 
 void Diff::listbox_selected(int row) {
-    *result_ = row + 1;
+    variable_ = row + 1;
     accept();
 }

@@ -3,25 +3,32 @@
 // differentiated.
 
 #include <QDialog>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+
+#include <optional>
+
+#include "workbench/requests.h"
 
 class Equation;
+class VariableList;
 
 class Diff : public QDialog {
     Q_OBJECT
 public:
-    /// result receives the chosen 1-based variable number on OK. The
-    /// equation must have at least one variable. With a parent the dialog
-    /// opens centred over it.
-    Diff(int* result, const Equation* equation, const char* name = nullptr, QWidget* parent = nullptr);
+    /// None on Cancel.
+    static std::optional<DerivativeRequest> ask(QWidget* parent, const Equation& equation);
+
+    /// The equation must have at least one variable. With a parent the
+    /// dialog opens centred over it.
+    explicit Diff(const Equation& equation, const char* name = nullptr, QWidget* parent = nullptr);
+
+    /// The chosen 1-based variable number, once OK or a row chose it.
+    int variable() const { return variable_; }
 
 public slots:
     void button_ok();
     void listbox_selected(int row);
 
 private:
-    int* result_;
-    QListWidget* list_;
+    int variable_ = 0;
+    VariableList* list_;
 };

@@ -1,41 +1,63 @@
 #include "dialogs/num_int.h"
 
-#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
-#include "dialogs/error_box.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/error_box.h"
 #include "dialogs/set_var.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_list.h"
 #include "engine/equation.h"
 
-NumInt::NumInt(int* variable, Equation* equation, CalcRange* range, const QString& title,
-               const QString& range_label, const QString& step_label, EqnParser* parser, const char* name,
-               QWidget* parent)
-    : EqnDialog(parser, parent, name, true),
-      variable_(variable),
-      equation_(equation),
-      range_(range),
-      step_label_(step_label) {
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+std::optional<IntegrateRequest> NumInt::ask(QWidget* parent, const Equation& equation, const CalcRange& range,
+                                            EqnParser& parser) {
+    NumInt dialog(equation, range, text(dialog_msg::INTEGRATE_TITLE), text(dialog_msg::RANGE_LABEL),
+                  text(dialog_msg::STEP_SIZE_LABEL), &parser, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const CalcRange& r = dialog.range();
+    return IntegrateRequest{dialog.variable(), r.from, r.to, r.step, dialog.values()};
+}
+
+std::optional<RootRequest> NumInt::ask_root(QWidget* parent, const Equation& equation, const CalcRange& range,
+                                            EqnParser& parser) {
+    CalcRange shown = range;
+    shown.step = range.acc;
+    NumInt dialog(equation, shown, text(dialog_msg::ROOT_TITLE), text(dialog_msg::ROOT_RANGE),
+                  text(dialog_msg::ROOT_STEP), &parser, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const CalcRange& r = dialog.range();
+    return RootRequest{dialog.variable(), r.from, r.to, r.step, dialog.values()};
+}
+
+NumInt::NumInt(const Equation& equation, const CalcRange& range, const QString& title, const QString& range_label,
+               const QString& step_label, EqnParser* parser, const char* name, QWidget* parent)
+    : EqnDialog(parser, parent, name, true), equation_(equation), range_(range), step_label_(step_label) {
+    for (const auto& var : equation_.variables) values_.push_back(var->value);
     setFixedSize(360, 280);
     new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
 
-    list_ = new_variable_list(this, *equation_, {30, 50, 100, 130});
+    list_ = new VariableList(this, equation_, {30, 50, 100, 130});
 
     new_label(this, range_label, {180, 30, 150, 20});
     new_label(this, dialog_msg::FROM_LABEL, {180, 50, 150, 20});
-    from_ = new_number_field(this, range_->from, {180, 70, 150, 30});
+    from_ = new_number_field(this, range_.from, {180, 70, 150, 30});
     new_label(this, dialog_msg::TO_LABEL, {180, 110, 150, 20});
-    to_ = new_number_field(this, range_->to, {180, 130, 150, 30});
+    to_ = new_number_field(this, range_.to, {180, 130, 150, 30});
     new_label(this, step_label, {180, 170, 150, 20});
-    step_ = new_number_field(this, range_->step, {180, 190, 150, 30});
+    step_ = new_number_field(this, range_.step, {180, 190, 150, 30});
 
     QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {40, 240, 70, 30});
     QPushButton* set_variables = new_button(this, dialog_msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});
     QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {250, 240, 70, 30});
     fit_texts(this);
     list_->setFocus();
-    ok_on_return(list_, [this] { button_ok(); });
+    list_->ok_on_return([this] { button_ok(); });
     type_values_into(list_, from_);
 
     connect(ok, &QPushButton::clicked, this, &NumInt::button_ok);
@@ -59,14 +81,16 @@ void NumInt::button_ok() {
         return show_error_box(this, bad_step + QLatin1Char('\n') + QString::fromUtf8(dialog_msg::NAMED_NOT_POSITIVE).arg(step_name));
     if (!(from < to)) return show_field_error(this, dialog_msg::FROM_NOT_BELOW_TO);
 
-    *variable_ = list_->currentRow() + 1;
-    range_->from = from;
-    range_->to = to;
-    range_->step = step;
+    variable_ = list_->currentRow() + 1;
+    range_.from = from;
+    range_.to = to;
+    range_.step = step;
     accept();
 }
 
 void NumInt::set_var() {
-    SetVar dialog(equation_, nullptr, parser, nullptr, this);
-    dialog.exec();
+    // The values travel in the request; the lines typed here are no
+    // command's and are not logged.
+    const SetVariablesRequest set = SetVar::ask(this, equation_, *parser, values_);
+    if (set.confirmed) values_ = set.values;
 }

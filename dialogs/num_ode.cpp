@@ -5,6 +5,7 @@
 #include "dialogs/error_box.h"
 #include "dialogs/set_var.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_list.h"
 #include "engine/equation.h"
 #include "workbench/ode_variables.h"
 
@@ -19,30 +20,37 @@ void preselect(QListWidget* list, const char* name) {
 
 }  // namespace
 
-NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initial_y, Equation* equation,
-               EqnParser* parser, const char* name, QWidget* parent)
-    : EqnDialog(parser, parent, name, true),
-      x_variable_(x_variable),
-      y_variable_(y_variable),
-      range_(range),
-      initial_y_(initial_y),
-      equation_(equation) {
+std::optional<OdeRequest> NumODE::ask(QWidget* parent, const Equation& equation, const CalcRange& range,
+                                      EqnParser& parser, std::optional<double> initial_y) {
+    NumODE dialog(equation, range, &parser, nullptr, parent);
+    if (initial_y) dialog.set_initial_y(*initial_y);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.request();
+}
+
+NumODE::NumODE(const Equation& equation, const CalcRange& range, EqnParser* parser, const char* name,
+               QWidget* parent)
+    : EqnDialog(parser, parent, name, true), equation_(equation) {
+    request_.from = range.from;
+    request_.to = range.to;
+    request_.step = range.step;
+    for (const auto& var : equation_.variables) request_.values.push_back(var->value);
     setFixedSize(490, 320);
     new_label(this, dialog_msg::SOLVE_ODE_TITLE, {50, 10, 390, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, dialog_msg::X_VARIABLE_LABEL, {30, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    x_list_ = new_variable_list(this, *equation_, {30, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
+    x_list_ = new VariableList(this, equation_, {30, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
     new_label(this, dialog_msg::Y_VARIABLE_LABEL, {160, 40, 100, 15})->setAlignment(Qt::AlignCenter);
-    y_list_ = new_variable_list(this, *equation_, {160, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
+    y_list_ = new VariableList(this, equation_, {160, 70, 100, 110}, dialog_msg::NO_VARIABLE_ENTRY);
     preselect(x_list_, "x");
     preselect(y_list_, "y");
 
     new_label(this, dialog_msg::RANGE_LABEL, {310, 30, 150, 15});
     new_label(this, dialog_msg::FROM_LABEL, {310, 50, 150, 15});
-    from_ = new_number_field(this, range_->from, {310, 70, 150, 30});
+    from_ = new_number_field(this, range.from, {310, 70, 150, 30});
     new_label(this, dialog_msg::TO_LABEL, {310, 110, 150, 15});
-    to_ = new_number_field(this, range_->to, {310, 130, 150, 30});
+    to_ = new_number_field(this, range.to, {310, 130, 150, 30});
     new_label(this, dialog_msg::STEP_SIZE_LABEL, {310, 170, 150, 15});
-    step_ = new_number_field(this, range_->step, {310, 190, 150, 30});
+    step_ = new_number_field(this, range.step, {310, 190, 150, 30});
     new_label(this, dialog_msg::INITIAL_Y_LABEL, {310, 230, 150, 15});
     initial_ = new QLineEdit(dialog_msg::INITIAL_Y_TEXT, this);
     initial_->setGeometry(310, 250, 150, 30);
@@ -53,7 +61,7 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
     fit_texts(this);
     x_list_->setFocus();
     // A number typed in either list starts the range.
-    for (QListWidget* list : {x_list_, y_list_}) type_values_into(list, from_);
+    for (VariableList* list : {x_list_, y_list_}) type_values_into(list, from_);
 
     connect(set_variables, &QPushButton::clicked, this, &NumODE::set_var);
     connect(ok, &QPushButton::clicked, this, &NumODE::button_ok);
@@ -61,8 +69,7 @@ NumODE::NumODE(int* x_variable, int* y_variable, CalcRange* range, double* initi
     for (QLineEdit* field : {from_, to_, step_, initial_})
         connect(field, &QLineEdit::returnPressed, this, &NumODE::button_ok);
     // A double click or Return on a row of either list is OK.
-    for (QListWidget* list : {x_list_, y_list_})
-        connect(list, &QListWidget::itemActivated, this, &NumODE::button_ok);
+    for (VariableList* list : {x_list_, y_list_}) list->on_activated([this](int) { button_ok(); });
 }
 
 void NumODE::button_ok() {
@@ -79,18 +86,19 @@ void NumODE::button_ok() {
     const QString refused = ode_variables_refusal(x_list_->currentRow(), y_list_->currentRow());
     if (!refused.isEmpty()) return show_error_box(this, refused);
 
-    *x_variable_ = x_list_->currentRow();
-    *y_variable_ = y_list_->currentRow();
-    range_->from = from;
-    range_->to = to;
-    range_->step = step;
-    *initial_y_ = initial;
+    request_.x_variable = x_list_->currentRow();
+    request_.y_variable = y_list_->currentRow();
+    request_.from = from;
+    request_.to = to;
+    request_.step = step;
+    request_.initial_y = initial;
     accept();
 }
 
 void NumODE::set_initial_y(double y) { show_number(initial_, y); }
 
 void NumODE::set_var() {
-    SetVar dialog(equation_, nullptr, parser, nullptr, this);
-    dialog.exec();
+    // The values travel in the request; the lines typed here are not logged.
+    const SetVariablesRequest set = SetVar::ask(this, equation_, *parser, request_.values);
+    if (set.confirmed) request_.values = set.values;
 }

@@ -1,21 +1,38 @@
 #include "dialogs/set_var.h"
 
-#include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
-#include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
+#include "dialogs/variable_list.h"
 #include "dialogs/variable_log.h"
 #include "engine/equation.h"
 
-SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name, QWidget* parent)
-    : EqnDialog(parser, parent, name, true), equation_(equation), log_(log) {
+namespace {
+
+std::vector<double> values_of(const Equation& equation) {
+    std::vector<double> values;
+    for (const auto& var : equation.variables) values.push_back(var->value);
+    return values;
+}
+
+}  // namespace
+
+SetVariablesRequest SetVar::ask(QWidget* parent, const Equation& equation, EqnParser& parser,
+                                std::vector<double> values) {
+    SetVar dialog(equation, std::move(values), &parser, nullptr, parent);
+    dialog.exec();
+    return dialog.request();
+}
+
+SetVar::SetVar(const Equation& equation, std::vector<double> values, EqnParser* parser, const char* name,
+               QWidget* parent)
+    : EqnDialog(parser, parent, name, true), equation_(equation) {
     setFixedSize(350, 230);
     new_label(this, dialog_msg::SET_VAR_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
     new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
 
-    list_ = new_variable_list(this, *equation_, {30, 50, 100, 110});
+    list_ = new VariableList(this, equation_, {30, 50, 100, 110});
     field_ = new QLineEdit(this);
     field_->setGeometry(180, 50, 150, 30);
 
@@ -23,14 +40,15 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
     QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});
     fit_texts(this);
 
-    count_ = equation_->variable_count();
-    for (int i = 0; i < count_; ++i) working_.push_back(equation_->variable_at(i)->value);
+    count_ = equation_.variable_count();
+    answer_.values = values.empty() ? values_of(equation_) : std::move(values);
+    answer_.values.resize(static_cast<size_t>(count_));
     if (count_ > 0) {
         current_row_ = 0;
         show_current_value();
     }
     list_->setFocus();
-    ok_on_return(list_, [this] { ok_pressed(); });
+    list_->ok_on_return([this] { ok_pressed(); });
     type_values_into(list_, field_);
 
     connect(ok, &QPushButton::clicked, this, &SetVar::ok_pressed);
@@ -38,13 +56,12 @@ SetVar::SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const ch
     connect(field_, &QLineEdit::returnPressed, this, &SetVar::ok_pressed);
     // Connected after the first row was made current, so building the list
     // takes nothing from the empty field.
-    connect(list_, &QListWidget::currentRowChanged, this, &SetVar::listbox_selected);
-    connect(list_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { listbox_selected(list_->row(item)); });
+    list_->on_row([this](int row) { listbox_selected(row); });
+    list_->on_activated([this](int row) { listbox_selected(row); });
 }
 
 void SetVar::show_current_value() {
-    show_number(field_, working_[static_cast<size_t>(current_row_)]);
+    show_number(field_, answer_.values[static_cast<size_t>(current_row_)]);
 }
 
 void SetVar::value_changed() {
@@ -54,8 +71,8 @@ void SetVar::value_changed() {
         show_value_error(QString::fromUtf8(dialog_msg::BAD_VALUE));
         return;
     }
-    working_[static_cast<size_t>(current_row_)] = value;
-    log_variable_value(log_, equation_->variable_at(current_row_)->name, value);
+    answer_.values[static_cast<size_t>(current_row_)] = value;
+    answer_.log_lines << variable_log_line(equation_.variable_at(current_row_)->name, value);
 }
 
 void SetVar::listbox_selected(int row) {
@@ -67,6 +84,6 @@ void SetVar::listbox_selected(int row) {
 
 void SetVar::ok_pressed() {
     value_changed();
-    for (int i = 0; i < count_; ++i) equation_->variable_at(i)->value = working_[static_cast<size_t>(i)];
+    answer_.confirmed = true;
     accept();
 }

@@ -1,41 +1,49 @@
 #pragma once
 // Sets the values of an equation's variables. The dialog edits a working
-// copy, so Cancel discards every change; OK gives every variable its
-// working value.
+// copy of the values, so Cancel discards every change; OK confirms the
+// working values. It changes neither the equation nor the log: its answer
+// carries the values and the log line of every value taken.
 
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTextStream>
+#include <QStringList>
 
 #include <vector>
 
 #include "dialogs/eqn_dialog.h"
+#include "workbench/requests.h"
 
 class Equation;
+class VariableList;
 
 class SetVar : public EqnDialog {
     Q_OBJECT
 public:
-    /// `log` receives a line for every value taken into the working copy,
-    /// or is null. The equation must outlive the dialog.
-    SetVar(Equation* equation, QTextStream* log, EqnParser* parser, const char* name = nullptr,
+    /// Runs the dialog on `values`, or on the equation's own values when
+    /// there are none; the answer of OK and of Cancel alike.
+    static SetVariablesRequest ask(QWidget* parent, const Equation& equation, EqnParser& parser,
+                                   std::vector<double> values = {});
+
+    /// The equation must outlive the dialog.
+    SetVar(const Equation& equation, std::vector<double> values, EqnParser* parser, const char* name = nullptr,
            QWidget* parent = nullptr);
+
+    /// The answer so far: confirmed once OK was pressed.
+    const SetVariablesRequest& request() const { return answer_; }
 
 public slots:
     /// Takes the field's value into the working copy of the current row.
     void value_changed();
-    /// Takes the field's value, gives every variable its working value, accepts.
+    /// Takes the field's value, confirms the working values, accepts.
     void ok_pressed();
     /// Takes the field's value for the row that was current, then shows `row`.
     void listbox_selected(int row);
 
 private:
-    Equation* equation_;
-    QTextStream* log_;
-    std::vector<double> working_;
+    const Equation& equation_;
+    SetVariablesRequest answer_;
     int count_ = 0;
     int current_row_ = -1;  ///< -1 when the equation has no variables
-    QListWidget* list_;
+    VariableList* list_;
     QLineEdit* field_;
 
     void show_current_value();

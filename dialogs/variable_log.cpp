@@ -2,8 +2,11 @@
 
 #include <QTextStream>
 
-void log_variable_value(QTextStream* log, const char* name, double value) {
-    if (log == nullptr) return;
-    *log << name << " = " << value << '\n';
-    log->flush();
+QString variable_log_line(const char* name, double value) {
+    // Written through a text stream, as the log file writes it.
+    QString line;
+    QTextStream stream(&line);
+    stream << name << " = " << value << '\n';
+    stream.flush();
+    return line;
 }

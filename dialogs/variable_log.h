@@ -1,8 +1,7 @@
 #pragma once
-// The log line of a variable value that a dialog takes: "name = value",
+// The log line of a variable value that a dialog takes: "name = value\n",
 // the value as the text stream writes a double (%g).
 
-class QTextStream;
+#include <QString>
 
-/// Writes the line into the log and flushes it; nothing when log is null.
-void log_variable_value(QTextStream* log, const char* name, double value);
+QString variable_log_line(const char* name, double value);

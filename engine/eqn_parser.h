@@ -87,6 +87,10 @@ public:
     /// brackets of a variable or of a function other than bessj (besselj(2,
     /// x), sin(1, x)); else empty. Such a comma is reported by that name.
     std::string comma_owner;
+    /// The detail text for the first comma that stands between digits
+    /// outside the brackets of every name (0,25: a decimal comma); else
+    /// empty. Such a comma, where no name owns it, is reported with it.
+    std::string decimal_comma;
 
 private:
     /// Tokens given back, linked by `next`, for the next parse: opening a

@@ -31,6 +31,20 @@ bool precedes(int32_t a, int32_t b) {
     return false;
 }
 
+/// A prefix function followed at once by a bracketed group: that group alone
+/// is its argument, so the call is a complete operand and whatever follows
+/// the closing bracket applies to its value (sin(x)^2 is (sin x)^2). Without
+/// brackets the argument runs on (sin x^2 is sin(x^2)).
+bool is_bracketed_call(const EqnNode* node) {
+    return is_prefix_function(node->type) && node->left != nullptr && node->left->type == NT_CLOSE;
+}
+
+/// precedes for a node of the tree, which may be a finished bracketed call.
+bool precedes(const EqnNode* a, int32_t b) {
+    if (is_bracketed_call(a)) return b != NT_OPEN;
+    return precedes(a->type, b);
+}
+
 /// An edge that continues a left-grouped chain of infix operators costs no
 /// nesting: a sum of a million terms is long, not nested.
 bool continues_chain(const EqnNode* node) {
@@ -92,9 +106,13 @@ void EqnParser::build_tree() {
     EqnTree::set_node(eq->root, t->type, t->value, 0);
     EqnNode* cur = eq->root;
     for (t = t->next; t != nullptr; t = t->next) {
-        if (precedes(cur->type, t->type)) {
+        if (precedes(cur, t->type)) {
             if (t->type != NT_FACTORIAL)
-                while (cur->parent != nullptr && precedes(cur->parent->type, t->type)) cur = cur->parent;
+                while (cur->parent != nullptr && precedes(cur->parent, t->type)) cur = cur->parent;
+            else if (cur->type == NT_CLOSE && cur->parent != nullptr && is_bracketed_call(cur->parent) &&
+                     cur->parent->left == cur)
+                // A factorial never climbs, but a call just closed is its operand whole.
+                cur = cur->parent;
             if (t->type == NT_CLOSE) {
                 if (cur->parent == nullptr) throw error_struct(ERR_BRACKETS);
                 cur = cur->parent;
@@ -104,7 +122,7 @@ void EqnParser::build_tree() {
             cur = (t->type == NT_OPEN && cur->left == nullptr) ? eq->insert_left(cur) : eq->insert_right(cur);
         } else {
             while (cur->left != nullptr) cur = cur->right != nullptr ? cur->right : cur->left;
-            cur = precedes(cur->type, t->type) ? eq->insert_parent(cur) : eq->insert_left(cur);
+            cur = precedes(cur, t->type) ? eq->insert_parent(cur) : eq->insert_left(cur);
         }
         EqnTree::set_node(cur, t->type, t->value, 0);
     }
@@ -135,6 +153,9 @@ void EqnParser::resolve_commas() {
             if (!in_bessj && !comma_owner.empty())
                 throw error_struct::with_owned_text(ERR_FUNCTION, comma_owner.data(),
                                                     static_cast<int>(comma_owner.size()));
+            if (!in_bessj && !decimal_comma.empty())
+                throw error_struct::with_owned_text(ERR_FUNCTION, decimal_comma.data(),
+                                                    static_cast<int>(decimal_comma.size()));
             throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
         }
     }
@@ -192,6 +213,7 @@ Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
     text = source != nullptr ? source : "";
     error_position = -1;
     comma_owner.clear();
+    decimal_comma.clear();
     try {
         if (text.empty()) throw error_struct(ERR_NO_EQUATION);
         check_tokens(tokenize());

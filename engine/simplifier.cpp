@@ -426,9 +426,22 @@ private:
         return fold_to_number(n, v);
     }
 
+    /// (a ^ b) ^ c, whose exponents may have become numbers only now (as
+    /// in (x^(1+1))^3), becomes a ^ (b * c) under the rule of the first
+    /// phase. Returns n's left operand afterwards. Kept out of line: inlined,
+    /// it made every rewrite of a sum slower.
+    [[gnu::noinline]] EqnNode* join_power_of_power(EqnNode* n) {
+        EqnNode* l = n->left;
+        EqnNode* r = n->right;
+        if (!keeps_domain_as_one_power(l->right, r) || !std::isfinite(l->right->value * r->value)) return l;
+        r->value *= l->right->value;
+        return replace_by(l, l->left);
+    }
+
     EqnNode* rewrite_power(EqnNode* n) {
         EqnNode* l = n->left;
         EqnNode* r = n->right;
+        if (l->type == n->type) l = join_power_of_power(n);
         if (is_zero(l) && is_zero(r)) throw error_struct(ERR_DIVIDE_BY_ZERO);
         // 0 ^ u is 0 only for a positive u: a negative u divides by zero,
         // which the fold of two numbers below reports as the evaluator does,

@@ -501,6 +501,20 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         if (v == 0 && !b.total) out.push_back({base, e});
     }
     if (positive > 0) out.push_back({base, number(positive)});
+    if (negative < -1 && b.kind == Kind::product) {
+        // A product here is a divisor kept whole (1 / (1 / x)). Its text
+        // 1 / (1 / x)^k reads back as the power (1 / x)^k divided, which
+        // is kept whole as 1 / (1 / x^k): the same form now, so a second
+        // Simplify keeps it. A power that can be divided factor by factor
+        // stays as it is, as it reads back.
+        const FormId divisor = power(base, number(-negative));
+        const Form d = forms_[divisor];
+        if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
+                                                    [this](const Factor& g) { return inverts_with_its_domain(g); })) {
+            out.push_back({divisor, number(-1)});
+            return;
+        }
+    }
     if (negative < 0) out.push_back({base, number(negative)});
 }
 

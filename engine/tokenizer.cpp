@@ -8,6 +8,7 @@
 
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/reading_texts.h"
 
 namespace {
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -127,6 +128,25 @@ double convert_number(const std::string& digits) {
     return value;
 }
 
+/// The detail text for a comma at `comma` in the text that stands between
+/// digits, as a decimal comma does (0,25), or "" when the comma does not
+/// look like one: a blank beside it, or digits that end a longer word or
+/// number (x2,5 or 1E5,2).
+std::string decimal_comma_text(const std::string& text, size_t comma) {
+    size_t start = comma;
+    while (start > 0 && is_digit(static_cast<unsigned char>(text[start - 1]))) --start;
+    size_t end = comma + 1;
+    while (end < text.size() && is_digit(static_cast<unsigned char>(text[end]))) ++end;
+    if (start == comma || end == comma + 1) return {};
+    if (start > 0 && (text[start - 1] == '.' || is_letter(static_cast<unsigned char>(text[start - 1])))) return {};
+    const std::string_view whole(text);
+    std::string detail = reading_text::fill_text(
+        reading_text::DECIMAL_COMMA, {whole.substr(start, comma - start), whole.substr(comma + 1, end - comma - 1)});
+    // The error keeps at most 119 bytes of text: a longer one would be cut.
+    if (detail.size() > 119) return {};
+    return detail;
+}
+
 /// The prefix function whose table name is the word followed by one blank,
 /// or NT_NONE.
 int function_named(const std::string& word) {
@@ -147,6 +167,7 @@ public:
 
     /// Reads the text into tokens; the balance of "(" over ")" it saw.
     int run(const std::string& text) {
+        text_ = &text;
         const auto* s = reinterpret_cast<const unsigned char*>(text.c_str());
         for (size_t i = 0; s[i] != '\0'; ++i) {
             const unsigned char c = s[i];
@@ -196,6 +217,11 @@ private:
     bool has_exponent_ = false;
     std::string superscript_;   ///< superscript digits read, the pending power
     std::vector<std::string> bracket_owners_;  ///< name_before_bracket of each open "("
+    /// For each open "(": whether it follows a name (a function's, bessj's
+    /// included, or a variable's); and how many open ones do.
+    std::vector<bool> bracket_after_name_;
+    int open_after_name_ = 0;
+    const std::string* text_ = nullptr;
     int bracket_balance_ = 0;   ///< "(" read minus ")" read
     int32_t position_ = 0;      ///< byte offset of the character being read
     int32_t number_start_ = 0;  ///< byte offset where the pending number began
@@ -352,11 +378,17 @@ private:
             case '(':
                 ++bracket_balance_;
                 bracket_owners_.push_back(name_before_bracket());
+                bracket_after_name_.push_back(follows_name());
+                open_after_name_ += bracket_after_name_.back() ? 1 : 0;
                 append(NT_OPEN, 0.0);
                 return;
             case ')':
                 --bracket_balance_;
                 if (!bracket_owners_.empty()) bracket_owners_.pop_back();
+                if (!bracket_after_name_.empty()) {
+                    open_after_name_ -= bracket_after_name_.back() ? 1 : 0;
+                    bracket_after_name_.pop_back();
+                }
                 append(NT_CLOSE, 0.0);
                 return;
             case '*':
@@ -369,6 +401,8 @@ private:
             case '+': append(NT_PLUS, 0.0); return;
             case ',':
                 if (!bracket_owners_.empty() && parser_.comma_owner.empty()) parser_.comma_owner = bracket_owners_.back();
+                if (open_after_name_ == 0 && parser_.decimal_comma.empty())
+                    parser_.decimal_comma = decimal_comma_text(*text_, static_cast<size_t>(position_));
                 append(NT_COMMA, 0.0);
                 return;
             case '-': append(NT_MINUS, 0.0); return;
@@ -390,6 +424,11 @@ private:
         if (last->type == NT_VARIABLE) return eq_.variable_name(static_cast<int>(last->value));
         if (is_prefix_function(last->type) && last->type != NT_BESSJ) return type_name(last->type);
         return {};
+    }
+
+    bool follows_name() const {
+        const EqnToken* last = parser_.last_token;
+        return last != nullptr && (last->type == NT_VARIABLE || is_prefix_function(last->type));
     }
 
     void append(int32_t type, double value) {

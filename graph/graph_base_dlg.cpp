@@ -15,8 +15,8 @@ QString text_of(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-GraphBaseDlg::GraphBaseDlg(GraphSettings* settings_, EqnParser* parser_, const char* name, QWidget* parent)
-    : EqnDialog(parser_, parent, name, true), settings(settings_), work(*settings_) {
+GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, const char* name, QWidget* parent)
+    : EqnDialog(parser_, parent, name, true), confirmed(settings), work(settings) {
     setWindowTitle(text_of(graph_msg::PREF_TITLE));
     setFixedSize(400, 500);
     tabs_ = new QTabWidget(this);
@@ -245,7 +245,7 @@ bool GraphBaseDlg::apply_base() {
         !read_grid(ygrid_group_, ygrid_field_, graph_msg::BAD_YGRID, s.ygrid))
         return false;
     work = s;
-    *settings = work;
+    confirmed = work;
     return true;
 }
 

@@ -16,11 +16,14 @@
 class GraphBaseDlg : public EqnDialog {
     Q_OBJECT
 public:
-    /// settings is the caller's record, written only by a successful apply().
-    GraphBaseDlg(GraphSettings* settings, EqnParser* parser, const char* name, QWidget* parent = nullptr);
+    /// Works on a copy of the settings; the caller's record is not touched.
+    GraphBaseDlg(const GraphSettings& settings, EqnParser* parser, const char* name, QWidget* parent = nullptr);
 
     /// The working copy that the radio buttons change at once.
     const GraphSettings& working() const { return work; }
+    /// The settings as the last successful apply() stored them (before it:
+    /// as given).
+    const GraphSettings& confirmed_settings() const { return confirmed; }
     QTabWidget* tabs() const { return tabs_; }
 
 public slots:
@@ -36,7 +39,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-    GraphSettings* settings;  ///< the caller's, not owned
+    GraphSettings confirmed;  ///< what OK stored
     GraphSettings work;       ///< the working copy
 
     QWidget* range_page = nullptr;
@@ -45,7 +48,7 @@ protected:
     /// Adds the shared pages in the order "Range", "Draw".
     void add_shared_pages();
     /// Checks the horizontal and vertical ranges, tics and grids and stores
-    /// the working copy into the caller's settings.
+    /// the working copy as the confirmed settings.
     bool apply_base();
     /// Checks the plot variable's range fields into the working copy.
     bool read_variable_range();

@@ -1,7 +1,13 @@
 #include "graph/graph_pref_dlg.h"
 
-GraphPrefDlg::GraphPrefDlg(GraphSettings* settings_, EqnParser* parser_, const char* name, QWidget* parent)
-    : GraphBaseDlg(settings_, parser_, name, parent) {
+std::optional<GraphSettings> GraphPrefDlg::ask(QWidget* parent, const GraphSettings& settings, EqnParser& parser) {
+    GraphPrefDlg dialog(settings, &parser, "graph_pref", parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.confirmed_settings();
+}
+
+GraphPrefDlg::GraphPrefDlg(const GraphSettings& settings, EqnParser* parser_, const char* name, QWidget* parent)
+    : GraphBaseDlg(settings, parser_, name, parent) {
     add_shared_pages();
     focus_first_field();
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
+#include "dialogs/variable_list.h"
 #include "dialogs/variable_log.h"
 #include "engine/equation.h"
 #include "picture/graph_texts.h"
@@ -30,14 +31,23 @@ TypeLabels labels_for(GraphType type) {
 
 }  // namespace
 
-GraphTabDlg::GraphTabDlg(GraphSettings* settings_, const EquationList& equations, int* variable, int current,
-                         int* second, EqnParser* parser_, QTextStream* log, const char* name, QWidget* parent)
-    : GraphBaseDlg(settings_, parser_, name, parent), equations_(equations),
-      equation_(equations.at(static_cast<std::size_t>(current - 1)).get()), variable_(variable), second_(second),
-      log_(log) {
+PlotRequest GraphTabDlg::ask(QWidget* parent, const GraphSettings& settings, const EquationList& equations,
+                             int current, int second, EqnParser& parser) {
+    GraphTabDlg dialog(settings, equations, current, second, &parser, "plot_graph", parent);
+    dialog.exec();
+    return dialog.request();
+}
+
+GraphTabDlg::GraphTabDlg(const GraphSettings& settings, const EquationList& equations, int current, int second,
+                         EqnParser* parser_, const char* name, QWidget* parent)
+    : GraphBaseDlg(settings, parser_, name, parent), equations_(equations),
+      equation_(equations.at(static_cast<std::size_t>(current - 1)).get()) {
     setWindowTitle(text_of(graph_msg::PLOT_TITLE));
     for (const auto& v : equation_->variables) values_.push_back(v->value);
-    build_equations_page(*second);
+    request_.graph = settings;
+    request_.second = second;
+    request_.values = values_;
+    build_equations_page(second);
     build_parameters_page();
     tabs()->addTab(equations_page_, text_of(graph_msg::EQUATIONS_PAGE));
     add_shared_pages();
@@ -82,14 +92,11 @@ void GraphTabDlg::build_equations_page(int second) {
     second_box_->setCurrentIndex(valid ? second - 1 : 0);
 
     make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
-    var_list_ = new QListWidget(equations_page_);
+    var_list_ = new VariableList(equations_page_, *equation_, QRect(20, 280, 100, 100), dialog_msg::NO_VARIABLE_ENTRY);
     var_list_->setObjectName(QStringLiteral("plot_variable"));
-    var_list_->setGeometry(20, 280, 100, 100);
-    var_list_->addItem(text_of(dialog_msg::NO_VARIABLE_ENTRY));
-    for (const auto& v : equation_->variables) var_list_->addItem(QString::fromUtf8(v->name));
     var_row_ = equation_->variable_count() > 0 ? 1 : 0;
     var_list_->setCurrentRow(var_row_);
-    connect(var_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_var);
+    var_list_->on_row([this](int row) { select_var(row); });
 
     replot_group_ = make_group(equations_page_, graph_msg::GRAPH_GROUP, QRect(150, 280, 220, 80),
                                {{graph_msg::PLOT_NEW, QRect(10, 24, 200, 25)},
@@ -108,19 +115,16 @@ void GraphTabDlg::build_parameters_page() {
     parameters_page_->setObjectName(QStringLiteral("parameters_page"));
     make_label(parameters_page_, graph_msg::SET_PARAMETERS, QRect(30, 5, 290, 22), true);
     make_label(parameters_page_, graph_msg::PARAMETER, QRect(20, 28, 120, 20), true);
-    param_list_ = new QListWidget(parameters_page_);
+    param_list_ = new VariableList(parameters_page_, *equation_, QRect(30, 50, 100, 110));
     param_list_->setObjectName(QStringLiteral("parameters"));
-    param_list_->setGeometry(30, 50, 100, 110);
-    for (const auto& v : equation_->variables) param_list_->addItem(QString::fromUtf8(v->name));
     make_label(parameters_page_, dialog_msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
     value_field_ = new QLineEdit(parameters_page_);
     value_field_->setObjectName(QStringLiteral("value"));
     value_field_->setGeometry(180, 50, 150, 30);
     value_field_->installEventFilter(this);
     param_row_ = 0;
-    if (!values_.empty()) param_list_->setCurrentRow(0);
     show_param();
-    connect(param_list_, &QListWidget::currentRowChanged, this, &GraphTabDlg::select_param);
+    param_list_->on_row([this](int row) { select_param(row); });
     type_values_into(param_list_, value_field_);
 }
 
@@ -176,7 +180,7 @@ bool GraphTabDlg::take_value(bool always) {
         return false;
     }
     slot = v;
-    log_variable_value(log_, equation_->variable_at(param_row_)->name, v);
+    request_.log_lines << variable_log_line(equation_->variable_at(param_row_)->name, v);
     return true;
 }
 
@@ -200,9 +204,10 @@ bool GraphTabDlg::apply() {
     // A value typed without Return is taken too, rather than lost.
     if (!take_value(false)) return false;
     if (!read_variable_range() || !apply_base()) return false;
-    *variable_ = var_row_;
-    if (is_parametric(graph_type(work))) *second_ = second_box_->currentIndex() + 1;
-    for (int i = 0; i < equation_->variable_count(); ++i)
-        equation_->variable_at(i)->value = values_[static_cast<std::size_t>(i)];
+    request_.confirmed = true;
+    request_.graph = confirmed_settings();
+    request_.variable = var_row_;
+    if (is_parametric(graph_type(work))) request_.second = second_box_->currentIndex() + 1;
+    request_.values = values_;
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // "Plot graph": the graph type, the equations, the plot variable and the
 // values of the other variables, besides the shared range and draw pages.
-// Accepting it starts the plot.
+// Accepting it starts the plot. The dialog works on copies: its answer
+// carries the settings, the choices, the values and the log line of every
+// parameter value typed.
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QTextStream>
 
 #include <memory>
 #include <vector>
@@ -13,15 +14,26 @@
 #include "engine/equation_list.h"
 #include "graph/graph_base_dlg.h"
 #include "plot/graph_type.h"
+#include "workbench/requests.h"
+
+class VariableList;
 
 class GraphTabDlg : public GraphBaseDlg {
     Q_OBJECT
 public:
-    /// variable receives the plot variable (0 "NONE", n variable n of the
-    /// current equation); second is in and out: the second equation's
-    /// number. log, when not null, receives a line per changed parameter.
-    GraphTabDlg(GraphSettings* settings, const EquationList& equations, int* variable, int current, int* second,
-                EqnParser* parser, QTextStream* log, const char* name, QWidget* parent = nullptr);
+    /// The answer of OK and of Cancel alike; `current` and `second` are
+    /// the numbers of the current and the second equation.
+    static PlotRequest ask(QWidget* parent, const GraphSettings& settings, const EquationList& equations,
+                           int current, int second, EqnParser& parser);
+
+    /// The request's plot variable is 0 for "NONE", n for variable n of the
+    /// current equation; its second equation changes only for a
+    /// parametric graph.
+    GraphTabDlg(const GraphSettings& settings, const EquationList& equations, int current, int second,
+                EqnParser* parser, const char* name, QWidget* parent = nullptr);
+
+    /// The answer so far: confirmed once OK was accepted.
+    const PlotRequest& request() const { return request_; }
 
     /// The working value of variable index (0-based) of the current equation.
     double working_value(int index) const { return values_[static_cast<std::size_t>(index)]; }
@@ -40,10 +52,8 @@ protected:
 
 private:
     const EquationList& equations_;
-    Equation* equation_;
-    int* variable_;
-    int* second_;
-    QTextStream* log_;
+    const Equation* equation_;
+    PlotRequest request_;
     int var_row_ = 0;
     int param_row_ = 0;
     std::vector<double> values_;
@@ -54,9 +64,9 @@ private:
     QLabel* first_label_ = nullptr;
     QLabel* second_label_ = nullptr;
     QComboBox* second_box_ = nullptr;
-    QListWidget* var_list_ = nullptr;
+    VariableList* var_list_ = nullptr;
     QButtonGroup* replot_group_ = nullptr;
-    QListWidget* param_list_ = nullptr;
+    VariableList* param_list_ = nullptr;
     QLineEdit* value_field_ = nullptr;
 
     void build_equations_page(int second);

@@ -67,8 +67,40 @@ TEST(ParserTree, PrecedenceSignsAndImpliedProducts) {
         {"2^-1", "(^ 2 -1)"},
         {"2^-x", "(* (^ 2 -1) x)"},
         {"2^3^2", "(^ (^ 2 3) 2)"},
-        {"sin(x)^2", "(sin (^ x 2))"},
+        // A function followed at once by a bracketed group takes that group
+        // alone as its argument; what follows the closing bracket applies to
+        // the function's value, as f(x)^2 is read everywhere else. (It was
+        // read as sin(x^2) once: the power climbed only to below the name.)
+        {"sin(x)^2", "(^ (sin x) 2)"},
+        {"sin (x) ^ 2", "(^ (sin x) 2)"},
+        {"ln(x+1)^3", "(^ (ln (+ x 1)) 3)"},
+        {"sin(x)**2", "(** (sin x) 2)"},
+        {"sin(x)!", "(! (sin x))"},
+        {"sin(x)!!", "(! (! (sin x)))"},
+        {"sin(x)C2", "(C (sin x) 2)"},
+        {"sin(x)P2", "(P (sin x) 2)"},
+        {"sin((x))^2", "(^ (sin x) 2)"},
+        {"bessj(1, x)^2", "(^ (bessj 1 x) 2)"},
+        {"sin(cos(x)^2)^3", "(^ (sin (^ (cos x) 2)) 3)"},
+        {"-sin(x)^2", "(* -1 (^ (sin x) 2))"},
+        // The call is an operand like any other value: powers group from the
+        // left (2^y^2 is (2^y)^2), a factorial takes only it, C after a power
+        // nests in the power's right operand.
+        {"2^sin(x)^2", "(^ (^ 2 (sin x)) 2)"},
+        {"sin(x)^2^3", "(^ (^ (sin x) 2) 3)"},
+        {"2^sin(x)!", "(^ 2 (! (sin x)))"},
+        {"2^sin(x)C2", "(^ 2 (C (sin x) 2))"},
+        {"sin (x) (y)", "(* (sin x) y)"},
+        {"sin(x)(y)^2", "(* (sin x) (^ y 2))"},
+        {"sin(x)!x", "(* (! (sin x)) x)"},
+        {"sin(x) + 1", "(+ (sin x) 1)"},
+        // A function without brackets keeps its argument up to the next
+        // operator of + - * /, a bracketed call within it included.
         {"sin x^2", "(sin (^ x 2))"},
+        {"sin x(y)^2", "(* (sin x) (^ y 2))"},
+        {"cos sin(x)^2", "(cos (^ (sin x) 2))"},
+        {"sin bessj(1, x)^2", "(sin (^ (bessj 1 x) 2))"},
+        {"sin -(x)^2", "(* (sin -1) (^ x 2))"},
         {"sin x * 2", "(* (sin x) 2)"},
         {"sin 5C3", "(sin (C 5 3))"},
         {"2^5C3", "(^ 2 (C 5 3))"},
@@ -176,7 +208,9 @@ TEST(ParserText, CanonicalTexts) {
         {"2^-1", "0.5"},
         {"2^-x", "0.5x"},
         {"2^3^2", "64"},
-        {"sin(x)^2", "sin (x^2)"},
+        {"sin(x)^2", "(sin x)^2"},  // the bracketed group alone is the argument
+        {"sin x^2", "sin (x^2)"},
+        {"sin(x^2)", "sin (x^2)"},
         {"sin x", "sin x"},
         {"+x", "x"},
         {"+-3", "-3"},
@@ -227,7 +261,8 @@ TEST(ParserValue, ReadingsCheckedByValue) {
         {"x!^2", 3, 36},         // (x!)^2
         {"x!!", 3, 720},
         {"2^-x", 3, 1.5},        // (2 ^ -1) * x, not 2 ^ (-x)
-        {"sin(x)^2", 0.5, std::sin(0.25)},
+        {"sin(x)^2", 0.5, std::sin(0.5) * std::sin(0.5)},  // (sin x)^2
+        {"sin x^2", 0.5, std::sin(0.25)},
         {"x^2^3", 2, 64},        // (x^2)^3
         {"-x^2", 3, -9},
         {"x - -x", 3, 6},
@@ -244,6 +279,60 @@ TEST(ParserValue, ReadingsCheckedByValue) {
         const auto eq = parse(parser, row.input);
         for (auto& v : eq->variables) v->value = row.x;
         EXPECT_DOUBLE_EQ(eq->evaluate(), row.expected);
+    }
+}
+
+struct OracleCase {
+    const char* input;
+    double x;
+    bool radians;
+    double expected;
+    double relative_tolerance;
+};
+
+// A bracketed call is a value that a power, factorial, C or P takes whole;
+// without brackets a function takes its argument up to the next + - * /.
+// The expected values are not the engine's: they were computed with mpmath
+// 1.3.0 at 30 digits, each row's formula written out, by
+//   python3 -c "from mpmath import *; mp.dps = 30; print(nstr(FORMULA, 17))"
+// with FORMULA as in the comment of the row.
+TEST(ParserValue, BracketedCallsAgainstAnIndependentOracle) {
+    const std::vector<OracleCase> rows = {
+        {"sin(x)^2", 2, true, 0.82682181043180596, 1e-15},                // sin(2)**2
+        {"sin(x)^2 + cos(x)^2", 2, true, 1.0, 1e-15},                      // sin(2)**2 + cos(2)**2
+        {"ln(x+1)^3", 2, true, 1.3259689601439073, 1e-15},               // log(3)**3
+        {"exp(x)^2", 1.5, true, 20.085536923187668, 1e-15},              // exp(1.5)**2
+        {"sqrt (x)^3", 2, true, 2.8284271247461901, 1e-15},              // sqrt(2)**3
+        {"sin(x)**2", 0.7, true, 0.41501642854987949, 1e-15},            // sin(0.7)**2
+        {"tan(x)^-1", 0.5, true, 1.8304877217124519, 1e-15},             // 1/tan(0.5)
+        {"cos(x)^2^3", 0.5, true, 0.45680190850433737, 1e-15},           // (cos(0.5)**2)**3
+        {"-sin(x)^2", 1, true, -0.70807341827357119, 1e-15},             // -sin(1)**2
+        {"2^sin(x)^2", 1, true, 3.2108204015198133, 1e-15},              // (2**sin(1))**2
+        {"sin(cos(x)^2)^3", 0.5, true, 0.33750788196871156, 1e-15},      // sin(cos(0.5)**2)**3
+        {"bessj(1, x)^2", 2, true, 0.33261150388220257, 1e-7},           // besselj(1, 2)**2
+        {"abs(x)!", -4, true, 24.0, 0},                                     // factorial(4)
+        {"int(x)C2", 5.5, true, 10.0, 0},                                   // binomial(5, 2)
+        {"int(x)P2", 5.5, true, 60.0, 0},  // factorial(5)/factorial(2): P is the ratio n!/r! here
+        {"ln (x) (x + 1)", 2, true, 2.0794415416798359, 1e-15},          // log(2)*3
+        {"log(x)^2", 1000, true, 9.0, 1e-15},                               // log10(1000)**2
+        {"sin x^2", 2, true, -0.75680249530792825, 1e-15},               // sin(4)
+        {"sin x * 2", 2, true, 1.8185948536513634, 1e-15},               // sin(2)*2
+        {"exp x^2", 1.5, true, 9.4877358363585257, 1e-15},               // exp(2.25)
+        {"sin(x)^2", 30, false, 0.25, 1e-15},                               // sin(radians(30))**2
+        {"arctan(x)^2", 1, false, 2025.0, 1e-15},                           // degrees(atan(1))**2
+        {"cos(x)^2 + sin x^2", 60, false, 0.25, 1e-14},  // cos(radians(60))**2 + sin(radians(3600))
+    };
+    EqnParser parser;
+    for (const OracleCase& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.input << " at x = " << row.x << (row.radians ? "" : " degrees"));
+        const auto eq = parse(parser, row.input);
+        eq->radians = row.radians;
+        for (auto& v : eq->variables) v->value = row.x;
+        const double value = eq->evaluate();
+        if (row.relative_tolerance == 0)
+            EXPECT_EQ(value, row.expected);
+        else
+            EXPECT_NEAR(value, row.expected, row.relative_tolerance * std::fabs(row.expected));
     }
 }
 
@@ -357,7 +446,6 @@ TEST(ParserErrors, RefusedInputs) {
         {"bessj(1, x) + besselj(1, x)", ERR_FUNCTION, "besselj"},
         {"besselfunction(1, x)", ERR_FUNCTION, "besselfun"},
         {"besselj((1), x)", ERR_FUNCTION, "besselj"},
-        {"0,5", ERR_FUNCTION, "bessj "},
         {"(1, x)", ERR_FUNCTION, "bessj "},
         {"x!C2", ERR_FUNCTION, "C"},
         {"sin", ERR_FUNCTION, "sin "},
@@ -408,6 +496,42 @@ TEST(ParserErrors, RefusedInputs) {
         EqnParser parser;
         expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
     }
+}
+
+// A comma between digits outside the brackets of every name is a decimal
+// comma typed for a point: the error says so, with the digits as typed.
+TEST(ParserErrors, DecimalCommaIsNamed) {
+    const std::vector<ErrorCase> rows = {
+        {"0,25", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 0.25 for a decimal number"},
+        {"3,5", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 3.5 for a decimal number"},
+        {"2x + 12,75y", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 12.75 for a decimal number"},
+        {"(0,5)", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 0.5 for a decimal number"},
+        {"bessj(1, x) + 1,5", ERR_FUNCTION,
+         "A comma separates the two arguments of bessj; write 1.5 for a decimal number"},
+        {"1,2,3", ERR_FUNCTION, "A comma separates the two arguments of bessj; write 1.2 for a decimal number"},
+        // Not the shape of a decimal comma: a blank or a name beside it, or
+        // digits that end a word, a fraction or an exponent.
+        {"0, 5", ERR_FUNCTION, "bessj "},
+        {"x,5", ERR_FUNCTION, "bessj "},
+        {"x2,5", ERR_FUNCTION, "bessj "},
+        {"1.5,25", ERR_FUNCTION, "bessj "},
+        {"1E5,2", ERR_FUNCTION, "bessj "},
+        // Digits too many for the detail text, which would be cut.
+        {"0,12345678901234567890123456789012345678901234567890", ERR_FUNCTION, "bessj "},
+        // In the brackets of a name the comma is that name's argument separator.
+        {"sin(0,5)", ERR_FUNCTION, "sin "},
+        {"besselj(0,5)", ERR_FUNCTION, "besselj"},
+        {"a(1,5)", ERR_FUNCTION, "a"},
+        {"bessj((0,5), x)", ERR_FUNCTION, "bessj "},
+    };
+    for (const ErrorCase& row : rows) {
+        SCOPED_TRACE(row.input);
+        EqnParser parser;
+        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+    }
+    // In bessj's own brackets digits on both sides are its two arguments.
+    EqnParser parser;
+    EXPECT_NO_THROW(delete parser.parse("bessj(0,5)"));
 }
 
 TEST(ParserErrors, UnknownSymbolTextIsOwned) {

@@ -89,6 +89,10 @@ TEST(PrinterText, TreesAndTheirTexts) {
         {"sin(cos x)", [] { return op(NT_SIN, op(NT_COS, x())); }, "sin (cos x)"},
         {"sin(x × y)", [] { return op(NT_SIN, op(NT_TIMES, x(), y())); }, "sin (x * y)"},
         {"sin(x^2)", [] { return op(NT_SIN, op(NT_POWER, x(), num(2))); }, "sin (x^2)"},
+        {"sin((x + 1)^2)", [] { return op(NT_SIN, op(NT_POWER, op(NT_PLUS, x(), num(1)), num(2))); },
+         "sin ((x + 1)^2)"},
+        {"(sin(x + 1))^2", [] { return op(NT_POWER, op(NT_SIN, op(NT_PLUS, x(), num(1))), num(2)); },
+         "(sin (x + 1))^2"},
         {"(sin x) × y", [] { return op(NT_TIMES, op(NT_SIN, x()), y()); }, "sin x * y"},
         {"(sin x)^2", [] { return op(NT_POWER, op(NT_SIN, x()), num(2)); }, "(sin x)^2"},
         {"x^(sin y)", [] { return op(NT_POWER, x(), op(NT_SIN, y())); }, "x^(sin y)"},
@@ -254,6 +258,17 @@ TEST(PrinterRoundTrip, OmittedSignsNeverGlueOperandsTogether) {
         {"(x^2)!", [] { return op(NT_FACTORIAL, op(NT_POWER, x(), num(2))); }, "x^2!"},
         {"(2 × x)!", [] { return op(NT_FACTORIAL, op(NT_TIMES, num(2), x())); }, "2x!"},
         {"(sin x)!", [] { return op(NT_FACTORIAL, op(NT_SIN, x())); }, "sin x!"},
+        // A bracketed argument followed by a power or factorial is the
+        // function's value raised: a function of a power keeps the power
+        // inside brackets of its own.
+        {"sin((x + 1)^2)", [] { return op(NT_SIN, op(NT_POWER, op(NT_PLUS, x(), num(1)), num(2))); },
+         "sin (x + 1)^2"},
+        {"ln((x + 1)!)", [] { return op(NT_LN, op(NT_FACTORIAL, op(NT_PLUS, x(), num(1)))); }, "ln (x + 1)!"},
+        {"sin((x + 1)C2)", [] { return op(NT_SIN, op(NT_COMB, op(NT_PLUS, x(), num(1)), num(2))); },
+         "sin (x + 1)C2"},
+        {"(sin(x + 1))^2", [] { return op(NT_POWER, op(NT_SIN, op(NT_PLUS, x(), num(1))), num(2)); }, nullptr},
+        {"bessj(1, x)^2 × y", [] { return op(NT_TIMES, op(NT_POWER, op(NT_BESSJ, num(1), x()), num(2)), y()); },
+         nullptr},
         {"x C y", [] { return op(NT_COMB, x(), y()); }, "xCy"},
         {"x P 2", [] { return op(NT_PERM, x(), num(2)); }, "xP2"},
         {"2 × (x C 3)", [] { return op(NT_TIMES, num(2), op(NT_COMB, x(), num(3))); }, "2xC3"},

@@ -347,6 +347,12 @@ private:
     EqnNode* rewrite_power(EqnNode* n) {
         EqnNode* l = n->left;
         EqnNode* r = n->right;
+        if (l->type == n->type && is_whole_number(l->right) && is_whole_number(r) &&
+            !(l->right->value < 0 && r->value < 0) && std::isfinite(l->right->value * r->value)) {
+            r->value *= l->right->value;
+            replace_by(l, l->left);
+            l = n->left;
+        }
         if (is_zero(l) && is_zero(r)) throw error_struct(ERR_DIVIDE_BY_ZERO);
         if (is_zero(l) && is_positive_number(r)) return fold_to_number(n, 0.0);
         if (is_zero(r)) return fold_to_number(n, 1.0);

@@ -47,6 +47,12 @@ public:
     /// as a hand-built or damaged tree may hold.
     void draw_non_finite_numbers() { non_finite_ = true; }
 
+    /// From now on about one inner node in three is a function call joined
+    /// to a power, a factorial, C or P: a function of a power, a power of a
+    /// function, a factorial, C or P of a function, the shapes whose texts a
+    /// reading of f(x)^2 depends on.
+    void favour_calls_with_powers() { calls_ = true; }
+
     std::unique_ptr<Equation> make(int depth) {
         auto eq = std::make_unique<Equation>();
         for (const char* name : NAMES) eq->append_variable(name);
@@ -57,6 +63,7 @@ public:
 private:
     std::mt19937 rng_;
     bool non_finite_ = false;
+    bool calls_ = false;
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -69,6 +76,7 @@ private:
         if (choice == 0) return EqnTree::set_node(node, NT_NUMBER, numbers[pick(13)], 0);
         if (choice == 1) return EqnTree::set_node(node, NT_VARIABLE, 1 + pick(3), 0);
         if (choice == 2) return EqnTree::set_node(node, pick(4) == 0 ? NT_PI : NT_VARIABLE, 1 + pick(3), 0);
+        if (calls_ && pick(3) == 0) return fill_call_shape(eq, node, depth);
         int type;
         const int kind = pick(10);
         if (kind < 5)
@@ -80,17 +88,47 @@ private:
         else
             type = NT_FACTORIAL;
         EqnTree::set_node(node, type, 0, 0);
+        fill(eq, add_left(node), depth - 1);
+        if (is_infix(type) || type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
+    }
+
+    static EqnNode* add_left(EqnNode* node) {
         node->left = new EqnNode;
         node->left->parent = node;
-        fill(eq, node->left, depth - 1);
-        if (is_infix(type) || type == NT_BESSJ) {
-            node->right = new EqnNode;
-            node->right->parent = node;
-            fill(eq, node->right, depth - 1);
+        return node->left;
+    }
+
+    static EqnNode* add_right(EqnNode* node) {
+        node->right = new EqnNode;
+        node->right->parent = node;
+        return node->right;
+    }
+
+    /// A prefix function (bessj with its two operands) of random operands.
+    void fill_call(Equation& eq, EqnNode* node, int depth) {
+        const int type = NT_SQRT + pick(NT_FRAC - NT_SQRT + 1);
+        EqnTree::set_node(node, type, 0, 0);
+        fill(eq, add_left(node), depth - 1);
+        if (type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
+    }
+
+    /// A call joined to a power, a factorial, C or P (sin x ^ y, (sin x)!),
+    /// or a call of one of them (sin (x ^ y)).
+    void fill_call_shape(Equation& eq, EqnNode* node, int depth) {
+        static const int joined[] = {NT_POWER, NT_STARSTAR, NT_COMB, NT_PERM, NT_FACTORIAL};
+        const int type = joined[pick(5)];
+        if (pick(3) == 0) {
+            EqnTree::set_node(node, NT_SQRT + pick(NT_FRAC - NT_SQRT + 1), 0, 0);
+            if (node->type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
+            node = add_left(node);
+            EqnTree::set_node(node, type, 0, 0);
+            fill(eq, add_left(node), depth - 1);
+        } else {
+            EqnTree::set_node(node, type, 0, 0);
+            fill_call(eq, add_left(node), depth - 1);
         }
+        if (type != NT_FACTORIAL) fill(eq, add_right(node), depth - 1);
     }
 };
-
-
 
 }  // namespace testing_trees

@@ -15,7 +15,9 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
+#include "engine/owned_node.h"
 #include "engine/power_series.h"
+#include "engine/simplify.h"
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 
@@ -253,6 +255,224 @@ TEST(RoundTrip, SeriesAboutAnyPointReadsBackOrIsRefused) {
         ++printed;
     }
     std::printf("series printed and read back: %d\n", printed);
+    EXPECT_GT(printed, 300);
+}
+
+namespace {
+bool is_name_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool is_function_word(const std::string& word) {
+    for (int t = NT_SQRT; is_prefix_function(t); ++t)
+        if (word + ' ' == FunctionTable[t].name) return true;
+    return false;
+}
+
+/// The first place in the text where a function name is followed (blanks
+/// allowed) by a bracketed group and then by ^, **, !, C or P, or npos.
+/// Only there does it matter whether the group alone is the argument (the
+/// reading now) or the power or factorial goes into it (the reading the
+/// documents written before were made for): a text without such a place
+/// means the same under both.
+size_t call_group_then_postfix(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!is_name_letter(text[i]) || (i > 0 && is_name_letter(text[i - 1]))) continue;
+        size_t end = i;
+        while (end < text.size() && is_name_letter(text[end])) ++end;
+        const bool function = is_function_word(text.substr(i, end - i));
+        const size_t word_start = i;
+        i = end - 1;
+        if (!function) continue;
+        size_t k = text.find_first_not_of(' ', end);
+        if (k == std::string::npos || text[k] != '(') continue;
+        int depth = 0;
+        for (; k < text.size(); ++k) {
+            if (text[k] == '(') ++depth;
+            if (text[k] == ')' && --depth == 0) break;
+        }
+        k = text.find_first_not_of(' ', k + 1);
+        if (k == std::string::npos) continue;
+        const char c = text[k];
+        const bool letter_operator = (c == 'C' || c == 'P') && (k + 1 == text.size() || !is_name_letter(text[k + 1]));
+        if (c == '^' || c == '!' || text.compare(k, 2, "**") == 0 || letter_operator) return word_start;
+    }
+    return std::string::npos;
+}
+
+/// Value or error code at every assignment, in radians and in degrees.
+std::vector<Outcome> outcomes(Equation& eq) {
+    std::vector<Outcome> all;
+    const bool radians = eq.radians;
+    for (const bool unit : {true, false}) {
+        eq.radians = unit;
+        for (const auto& values : ASSIGNMENTS) all.push_back(evaluate_at(eq, values_for(eq, values)));
+    }
+    eq.radians = radians;
+    return all;
+}
+
+/// The same outcome at every point: an error (with the same code when
+/// `codes` is set), or values that agree up to the rounding of a sum or
+/// product grouped the other way.
+::testing::AssertionResult same_outcomes(const std::vector<Outcome>& a, const std::vector<Outcome>& b, bool codes) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "different point counts";
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool differ = a[i].failed != b[i].failed || (codes && a[i].failed && a[i].code != b[i].code) ||
+                            (!a[i].failed && !same_value(a[i].value, b[i].value));
+        if (differ)
+            return ::testing::AssertionFailure()
+                   << "point " << i % ASSIGNMENTS.size() << (i < ASSIGNMENTS.size() ? " in radians" : " in degrees")
+                   << ": " << (a[i].failed ? "error " + std::to_string(a[i].code) : std::to_string(a[i].value))
+                   << " against " << (b[i].failed ? "error " + std::to_string(b[i].code) : std::to_string(b[i].value));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// What a parse of a text gives: the equation, or the error code.
+struct ParseResult {
+    std::unique_ptr<Equation> eq;
+    int code = 0;
+};
+
+ParseResult parse_text(EqnParser& parser, const std::string& text) {
+    ParseResult r;
+    try {
+        r.eq.reset(parser.parse(text.c_str()));
+    } catch (const error_struct& e) {
+        r.code = e.code;
+    }
+    return r;
+}
+
+/// The tree that was printed, tidied as a parse of its text tidies it: if
+/// the text reads back as this tree, the two agree at every point.
+ParseResult tidied_copy(EqnParser& parser, const Equation& printed) {
+    ParseResult r;
+    r.eq = std::make_unique<Equation>();
+    EqnTree::delete_subtree(r.eq->root);
+    r.eq->root = copy_tree(printed.root).release();
+    for (const auto& v : printed.variables) r.eq->append_variable(v->name, v->value);
+    r.eq->tree_changed();
+    parser.eq = r.eq.get();
+    try {
+        parser.simplify();
+    } catch (const error_struct& e) {
+        r.eq.reset();
+        r.code = e.code;
+    }
+    parser.eq = nullptr;
+    return r;
+}
+
+int same_texts = 0, other_texts = 0;
+
+/// A text the program wrote for the tree `printed` means that tree: it has
+/// no place where the reading of a bracketed argument matters, and it reads
+/// back with the value or error of the tree at every point in both units.
+void expect_text_means_tree(EqnParser& parser, const std::string& text, const Equation& printed) {
+    SCOPED_TRACE(text);
+    const size_t place = call_group_then_postfix(text);
+    EXPECT_EQ(place, std::string::npos) << "a bracketed argument followed by a power or factorial at " << place;
+    ParseResult reread = parse_text(parser, text);
+    ParseResult expected = tidied_copy(parser, printed);
+    ASSERT_EQ(reread.code, expected.code) << "the text and the tree tidy differently";
+    if (reread.eq == nullptr) return;
+    // Where a sum was grouped the other way the tidy may order its terms
+    // otherwise, and of two failing terms the other one may raise first: the
+    // error codes are compared where the two tidied trees print alike.
+    const bool same_tree = reread.eq->text == tree_text(parser, *expected.eq);
+    ++(same_tree ? same_texts : other_texts);
+    EXPECT_TRUE(same_outcomes(outcomes(*reread.eq), outcomes(*expected.eq), same_tree))
+        << "reads back as " << reread.eq->text;
+}
+
+std::unique_ptr<Equation> tidied_or_null(EqnParser& parser, std::unique_ptr<Equation> eq) {
+    parser.eq = eq.get();
+    try {
+        parser.simplify();
+    } catch (const error_struct&) {
+        eq.reset();
+    }
+    parser.eq = nullptr;
+    return eq;
+}
+}  // namespace
+
+TEST(RoundTrip, CheckerFindsABracketedArgumentFollowedByAPowerOrFactorial) {
+    const struct {
+        const char* text;
+        size_t place;
+    } rows[] = {
+        {"sin (x)^2", 0},       {"1 + ln (x + 1)**3", 4}, {"abs (x)!", 0},    {"int (x) C 2", 0},
+        {"exp ((x))P y", 0},    {"sin (x^2)", std::string::npos}, {"(sin x)^2", std::string::npos},
+        {"sin x^2", std::string::npos}, {"sin (x) * 2", std::string::npos}, {"asin (x)^2", std::string::npos},
+        {"(x)^2", std::string::npos}, {"sin (x) Cy", std::string::npos},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(call_group_then_postfix(row.text), row.place);
+    }
+}
+
+// Documents store the texts the program wrote; a bracketed function argument
+// followed by ^, **, !, C or P is now read as the function's value raised or
+// taken, where it was read inside the argument before. Every text the
+// printer, Simplify and the series writer write must therefore avoid that
+// shape and read back as the tree it was printed from.
+TEST(RoundTrip, TextsOfFunctionsOfPowersAndPowersOfFunctionsMeanTheirTrees) {
+    EqnParser parser;
+    parser.set_sig_figs(15);
+    TreeGenerator generator(40401);
+    generator.favour_calls_with_powers();
+    int printed = 0, simplified = 0;
+    for (int i = 0; i < 3000; ++i) {
+        auto raw = generator.make(1 + i % 5);
+        // The printer on a tree as built (a derivative or a hand-made tree is
+        // printed before any tidy) and as the tidy leaves it.
+        expect_text_means_tree(parser, tree_text(parser, *raw), *raw);
+        auto tidied = tidied_or_null(parser, std::move(raw));
+        if (tidied == nullptr) continue;
+        expect_text_means_tree(parser, tree_text(parser, *tidied), *tidied);
+        ++printed;
+        try {
+            simplify_and_print(parser, *tidied);
+        } catch (const error_struct&) {
+            continue;
+        }
+        expect_text_means_tree(parser, tidied->text, *tidied);
+        ++simplified;
+        if (HasFatalFailure()) return;
+    }
+    std::printf("printed %d, simplified %d; read back alike %d, otherwise %d\n", printed, simplified, same_texts,
+                other_texts);
+    EXPECT_GT(printed, 2000);
+    EXPECT_GT(simplified, 1500);
+}
+
+TEST(RoundTrip, SeriesOfFunctionsOfPowersAvoidTheAmbiguousShape) {
+    EqnParser parser;
+    parser.set_sig_figs(15);
+    TreeGenerator generator(40402);
+    generator.favour_calls_with_powers();
+    int printed = 0, error_mismatches = 0;
+    for (int i = 0; i < 1500; ++i) {
+        auto source = tidied_or_null(parser, generator.make(1 + i % 3));
+        if (source == nullptr) continue;
+        for (auto& record : source->variables) record->value = 0.5;
+        std::unique_ptr<Equation> dest;
+        try {
+            dest = power_series(*source, 1, 3);
+        } catch (const error_struct&) {
+            continue;
+        }
+        SCOPED_TRACE(dest->text);
+        EXPECT_EQ(call_group_then_postfix(dest->text), std::string::npos);
+        ParseResult reread = parse_text(parser, dest->text);
+        if (reread.eq == nullptr) continue;
+        // The text is the sum of the terms, each tidied alone; the series'
+        // tree is the whole sum tidied, so only values are compared.
+        ASSERT_TRUE(agree(*dest, *reread.eq, error_mismatches)) << "reads back as " << reread.eq->text;
+        ++printed;
+    }
     EXPECT_GT(printed, 300);
 }
 

@@ -230,6 +230,13 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
         {"aarctanr^--1**tanr^--13", "-13 / (-1^tanr * aarctanr)"},
         {"1/(x*(-2)^y)", "1 / (-2^y * x)"},
         {"(x*(-2)^y)^-1", "1 / (-2^y * x)"},
+        // A divisor kept whole, taken twice or to a power, was written
+        // 1 / (1 / x)^2, which a second Simplify reads as the power (1 / x)^2
+        // divided: 1 / (1 / x^2).
+        {"-x^-2**3^-2**3", "-1 / (1 / x^36)"},
+        {"1/(1/x) * 1/(1/x)", "1 / (1 / x^2)"},
+        {"(1/(1/x))^2", "1 / (1 / x^2)"},
+        {"y/(1/x^2)/(1/x^2)", "y / (1 / x^4)"},
     };
     EqnParser parser;
     for (const auto& row : rows) {

@@ -26,8 +26,6 @@ public:
     /// Appends the text when logging is on. The stream is flushed, so the
     /// file holds every line even if the program is ended abruptly.
     void write(const QString& text);
-    /// The stream for dialogs that write their own lines, or null when off.
-    QTextStream* stream() const { return stream_.get(); }
 
 private:
     std::unique_ptr<QFile> file_;

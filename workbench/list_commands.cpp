@@ -1,11 +1,15 @@
 // The equation list commands: Enter, Edit, Select, Delete, Delete All,
 // Tidy, Simplify and the clipboard's Cut, Copy and Paste, with the general
 // undo and redo of the edit history.
+#include <QByteArray>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/error.h"
+#include "engine/reading_notices.h"
 #include "engine/simplify.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
@@ -21,10 +25,19 @@ EquationList one(std::unique_ptr<Equation> eq) {
     return list;
 }
 
+/// The engine's remarks on how the typed text is read (a word that looks
+/// like a function is a variable): they go with the result or the error.
+void add_reading_notices(const QString& typed, CommandResult& result) {
+    const QByteArray bytes = typed.toUtf8();
+    const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    for (const std::string& notice : reading_notices(text)) result.add_notice(QString::fromStdString(notice));
+}
+
 }  // namespace
 
 CommandResult Workbench::enter(const QString& typed) {
     CommandResult result;
+    add_reading_notices(typed, result);
     std::unique_ptr<Equation> eq = parse(typed, result);
     if (!eq) return result;
     append(one(std::move(eq)), selection());
@@ -35,6 +48,7 @@ CommandResult Workbench::enter(const QString& typed) {
 CommandResult Workbench::edit(const QString& typed) {
     if (current_ == 0) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
+    add_reading_notices(typed, result);
     std::unique_ptr<Equation> eq = parse(typed, result);
     if (!eq) return result;
     // An accepted dialog always replaces the equation, even with the same text.

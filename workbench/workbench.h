@@ -131,11 +131,18 @@ public:
     QString refusal(Calculation calculation) const;
     /// The log line written before the Set Variables dialog runs.
     CommandResult begin_set_variables();
+    /// The lines typed in the Set Variables dialog, then, when it was
+    /// confirmed, its values for the current equation as one step of the
+    /// history.
+    CommandResult set_variables(const SetVariablesRequest& request);
     /// Records the variable values that a dialog set on equation n, whose
     /// values were `before`, as one step of the history.
     /// False when the values did not change (nothing is recorded).
     bool record_values(int n, const std::vector<double>& before);
     CommandResult evaluate();
+    /// The lines typed in the dialog, the values (as one step of the
+    /// history), then evaluate().
+    CommandResult evaluate(const EvaluateRequest& request);
     CommandResult integrate(const IntegrateRequest& request);
     CommandResult find_root(const RootRequest& request);
     CommandResult differentiate(const DerivativeRequest& request);
@@ -149,6 +156,9 @@ public:
     /// Samples the current equation (and for a parametric graph the second
     /// one) against plot variable `variable` with the graph settings.
     PlotResult plot(int variable);
+    /// The lines typed in the plot dialog; when it was confirmed, its
+    /// settings, second equation and values, then plot(variable).
+    PlotResult plot(const PlotRequest& request);
 
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
@@ -213,6 +223,10 @@ private:
     };
     Snapshot snapshot(const Equation& eq) const;
     void apply_values(Equation& eq, const std::vector<double>& values);
+    /// Gives equation n the values as one step of the history (none: nothing).
+    void take_values(int n, const std::vector<double>& values);
+    /// Writes the log lines a dialog's request carries, in order.
+    void write_typed_lines(CommandResult& result, const QStringList& lines);
     /// The first step of a calculation on a range: the state to put back on
     /// a stop, then the confirmed values and range taken into the equation
     /// and the settings.

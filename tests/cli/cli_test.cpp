@@ -92,6 +92,7 @@ private slots:
     void configuration_messages_go_to_standard_error();
     void a_dash_is_standard_input_or_output();
     void a_root_outside_the_interval_is_said_on_standard_error();
+    void a_misspelt_function_is_said_on_standard_error();
     void values_nobody_gave_are_said_data();
     void values_nobody_gave_are_said();
     void values_nobody_gave_are_in_the_json_line();
@@ -548,4 +549,29 @@ void CliTest::changed_steps_and_doubtful_values_are_said() {
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::a_misspelt_function_is_said_on_standard_error() {
+    const QString said = QStringLiteral("sinn is read as a variable: did you mean sin?");
+    // The word is a variable all the same: sinn * x is 0 at x = 1. The
+    // remark on the text comes first; the one on sinn's value follows it.
+    const Run plain = zymc({"eval", "sinn(x)", "x=1"});
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, QStringLiteral("0\n"));
+    QCOMPARE(plain.err.split('\n').first(), said);
+
+    const Run json = zymc({"--json", "eval", "sinn(x)", "x=1", "sinn=2"});
+    QCOMPARE(json.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(line["result"].toString(), QStringLiteral("2"));
+    QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList({said}));
+    QCOMPARE(json.err, said + '\n');
+
+    // A text whose parse fails keeps the remark beside its error.
+    const Run failed = zymc({"--json", "eval", "besselj(2, x)"});
+    QCOMPARE(failed.status, 1);
+    const QJsonObject bad = QJsonDocument::fromJson(failed.out.toUtf8()).object();
+    QCOMPARE(bad["code"].toInt(), 4);
+    QCOMPARE(bad["notices"].toArray(),
+             QJsonArray::fromStringList({QStringLiteral("besselj is read as a variable: did you mean bessj?")}));
+}
+
 #include "cli_test.moc"

@@ -110,10 +110,9 @@ void DialogsTest::texts_show_whole_in_the_program_font() {
     QFETCH(QString, dialog);
     QApplication::setFont(QFont(QStringLiteral("default"), 12, QFont::Bold));
     auto eq = three_variables();
-    int result = 0;
     QString text;
     std::unique_ptr<QDialog> shown;
-    if (dialog == "Diff") shown = std::make_unique<Diff>(&result, eq.get());
+    if (dialog == "Diff") shown = std::make_unique<Diff>(*eq);
     else shown = std::make_unique<Input>(dialog, &text);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -171,10 +170,9 @@ void DialogsTest::return_presses_the_focused_button() {
     QFETCH(QString, focused);
     QFETCH(int, outcome);
     auto eq = three_variables();
-    int result = -1;
     QString text = QStringLiteral("old");
     std::unique_ptr<QDialog> shown;
-    if (dialog == "Diff") shown = std::make_unique<Diff>(&result, eq.get());
+    if (dialog == "Diff") shown = std::make_unique<Diff>(*eq);
     else shown = std::make_unique<Input>(QStringLiteral("Edit equation"), &text);
     widget_test::DialogScript script;
     script.then([&](QWidget* w) {
@@ -184,7 +182,7 @@ void DialogsTest::return_presses_the_focused_button() {
         if (w->isVisible()) qobject_cast<QDialog*>(w)->done(-1);
     });
     QCOMPARE(shown->exec(), outcome);
-    if (dialog == "Diff") QCOMPARE(result, outcome == QDialog::Accepted ? 1 : -1);
+    if (auto* diff = qobject_cast<Diff*>(shown.get())) QCOMPARE(diff->variable(), outcome == QDialog::Accepted ? 1 : 0);
 }
 
 std::unique_ptr<Equation> DialogsTest::three_variables() {
@@ -324,8 +322,7 @@ void DialogsTest::input_takes_long_typed_and_pasted_texts() {
 
 void DialogsTest::diff_lists_the_variables() {
     auto eq = three_variables();
-    int result = -1;
-    Diff dialog(&result, eq.get());
+    Diff dialog(*eq);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.size(), QSize(260, 200));
@@ -340,13 +337,12 @@ void DialogsTest::diff_lists_the_variables() {
     QCOMPARE(names, QStringList({"a", "x", "b"}));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(dialog.focusWidget(), list);
-    QCOMPARE(result, -1);
+    QCOMPARE(dialog.variable(), 0);
 }
 
 void DialogsTest::diff_ok_takes_the_current_row() {
     auto eq = three_variables();
-    int result = -1;
-    Diff dialog(&result, eq.get());
+    Diff dialog(*eq);
     widget_test::DialogScript script;
     script.then([](QWidget* w) {
         auto* list = w->findChild<QListWidget*>();
@@ -354,13 +350,12 @@ void DialogsTest::diff_ok_takes_the_current_row() {
         QTest::mouseClick(button(w, "OK"), Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(result, 2);
+    QCOMPARE(dialog.variable(), 2);
 }
 
 void DialogsTest::diff_double_click_chooses_at_once() {
     auto eq = three_variables();
-    int result = -1;
-    Diff dialog(&result, eq.get());
+    Diff dialog(*eq);
     widget_test::DialogScript script;
     script.then([](QWidget* w) {
         auto* list = w->findChild<QListWidget*>();
@@ -369,17 +364,16 @@ void DialogsTest::diff_double_click_chooses_at_once() {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(result, 3);
+    QCOMPARE(dialog.variable(), 3);
 }
 
 void DialogsTest::diff_cancel_leaves_the_result() {
     auto eq = three_variables();
-    int result = -1;
-    Diff dialog(&result, eq.get());
+    Diff dialog(*eq);
     widget_test::DialogScript script;
     script.then([](QWidget* w) { QTest::mouseClick(button(w, "Cancel"), Qt::LeftButton); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QCOMPARE(result, -1);
+    QCOMPARE(dialog.variable(), 0);
 }
 
 // Every dialog with a variable list and a value field opens with the focus
@@ -410,18 +404,12 @@ void DialogsTest::a_value_typed_in_the_list_goes_into_the_field() {
     QFETCH(double, taken);
     auto eq = three_variables();
     eq->variables[0]->value = 1.5;  // the old value of a, shown first
-    CalcRange range{-9.0, 9.0, 0.1, 0.001};
-    int variable = 0;
-    int second = 0;
-    int terms = 0;
-    double initial_y = 0.0;
+    const CalcRange range{-9.0, 9.0, 0.1, 0.001};
     std::unique_ptr<EqnDialog> shown;
-    if (dialog == "SetVar") shown = std::make_unique<SetVar>(eq.get(), nullptr, &parser);
-    if (dialog == "NumInt")
-        shown = std::make_unique<NumInt>(&variable, eq.get(), &range, "Integrate", "Range", "Step", &parser);
-    if (dialog == "NumODE")
-        shown = std::make_unique<NumODE>(&variable, &second, &range, &initial_y, eq.get(), &parser);
-    if (dialog == "PowerVar") shown = std::make_unique<PowerVar>(eq.get(), &variable, &terms, &parser);
+    if (dialog == "SetVar") shown = std::make_unique<SetVar>(*eq, std::vector<double>{}, &parser);
+    if (dialog == "NumInt") shown = std::make_unique<NumInt>(*eq, range, "Integrate", "Range", "Step", &parser);
+    if (dialog == "NumODE") shown = std::make_unique<NumODE>(*eq, range, &parser);
+    if (dialog == "PowerVar") shown = std::make_unique<PowerVar>(*eq, &parser);
     QVERIFY(shown);
     auto* list = shown->findChild<QListWidget*>();
     QCOMPARE(shown->focusWidget(), list);
@@ -441,8 +429,11 @@ void DialogsTest::a_value_typed_in_the_list_goes_into_the_field() {
     QVERIFY2(field != nullptr, "the focus stayed on the list");
     QCOMPARE(field_text, typed);
     QCOMPARE(answer, int(QDialog::Accepted));
-    if (dialog == "SetVar" || dialog == "PowerVar") QCOMPARE(eq->variables[0]->value, taken);
-    else QCOMPARE(range.from, taken);
+    if (auto* d = qobject_cast<SetVar*>(shown.get())) QCOMPARE(d->request().values[0], taken);
+    if (auto* d = qobject_cast<PowerVar*>(shown.get())) QCOMPARE(d->request().values[0], taken);
+    if (auto* d = qobject_cast<NumInt*>(shown.get())) QCOMPARE(d->range().from, taken);
+    if (auto* d = qobject_cast<NumODE*>(shown.get())) QCOMPARE(d->request().from, taken);
+    QCOMPARE(eq->variables[0]->value, 1.5);  // the dialog changed nothing of the equation
     // The list still names the variable it had.
     if (dialog == "SetVar" || dialog == "NumInt") QCOMPARE(list->currentRow(), 0);
 }
@@ -452,7 +443,7 @@ void DialogsTest::a_value_typed_in_the_list_goes_into_the_field() {
 void DialogsTest::other_keys_stay_the_lists() {
     auto eq = three_variables();
     eq->variables[0]->value = 1.5;
-    SetVar dialog(eq.get(), nullptr, &parser);
+    SetVar dialog(*eq, {}, &parser);
     auto* list = dialog.findChild<QListWidget*>();
     auto* field = dialog.findChild<QLineEdit*>();
     QTest::keyClicks(list, QStringLiteral("b"));

@@ -150,7 +150,7 @@ void GraphDialogsTest::pref_dialog_pages_and_initial_fields() {
     GraphSettings s;
     s.xmin = -2.5, s.xmax = 1e7, s.xtic = 0.25, s.ygrid = 3;
     s.auto_ = false;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     QCOMPARE(d.windowTitle(), QStringLiteral("Set graph preferences"));
     QCOMPARE(d.size(), QSize(400, 500));
     QCOMPARE(page_titles(d.tabs()), (QStringList{"Range", "Draw"}));
@@ -171,7 +171,7 @@ void GraphDialogsTest::pref_dialog_pages_and_initial_fields() {
 
 void GraphDialogsTest::radio_buttons_enable_their_fields() {
     GraphSettings s;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     d.show();
     // Auto range: the four view fields are disabled, the variable fields never.
     for (const char* n : {"x_from", "x_to", "y_from", "y_to"}) QVERIFY(!field(&d, n)->isEnabled());
@@ -190,10 +190,10 @@ void GraphDialogsTest::radio_buttons_enable_their_fields() {
     QVERIFY(field(&d, "xgrid_field")->isEnabled());
     choose(&d, "Horizontal grid", "Grid off");
     QVERIFY(!field(&d, "xgrid_field")->isEnabled());
-    // Cancel leaves the caller's settings as they were.
+    // Cancel leaves the settings as given.
     QTest::mouseClick(button(&d, "Cancel"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QVERIFY(s.auto_);
+    QVERIFY(d.confirmed_settings().auto_);
 }
 
 void GraphDialogsTest::pref_validation_in_order_data() {
@@ -235,7 +235,7 @@ void GraphDialogsTest::pref_validation_in_order() {
     QFETCH(QString, message);
     GraphSettings s;
     const GraphSettings before = s;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     d.show();
     for (const QString& e : edits) {
         if (e.contains('=')) {
@@ -257,14 +257,14 @@ void GraphDialogsTest::pref_validation_in_order() {
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(heading(script.seen[0].text), message);
     QVERIFY(d.isVisible());  // the dialog stays open with the fields as typed
-    QCOMPARE(s.xmin, before.xmin);
-    QCOMPARE(s.xtic, before.xtic);
-    QCOMPARE(s.auto_, before.auto_);
+    QCOMPARE(d.confirmed_settings().xmin, before.xmin);
+    QCOMPARE(d.confirmed_settings().xtic, before.xtic);
+    QCOMPARE(d.confirmed_settings().auto_, before.auto_);
 }
 
 void GraphDialogsTest::pref_ok_stores_and_cancel_does_not() {
     GraphSettings s;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     d.show();
     choose(&d, "Set range", "Manual");
     set_text(&d, "x_from", "-pi");
@@ -277,26 +277,28 @@ void GraphDialogsTest::pref_ok_stores_and_cancel_does_not() {
     set_text(&d, "xgrid_field", "0.5");
     QTest::mouseClick(button(&d, "OK"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(!s.auto_);
-    QCOMPARE(s.xmin, -3.141592653589793);
-    QCOMPARE(s.ymax, 3.0);
-    QCOMPARE(s.xtic, 3.141592653589793 / 2);
-    QCOMPARE(s.ytic, 0.0);
-    QCOMPARE(s.xgrid, 0.5);
-    QCOMPARE(s.ygrid, 0.0);
+    const GraphSettings& stored = d.confirmed_settings();
+    QVERIFY(!stored.auto_);
+    QCOMPARE(stored.xmin, -3.141592653589793);
+    QCOMPARE(stored.ymax, 3.0);
+    QCOMPARE(stored.xtic, 3.141592653589793 / 2);
+    QCOMPARE(stored.ytic, 0.0);
+    QCOMPARE(stored.xgrid, 0.5);
+    QCOMPARE(stored.ygrid, 0.0);
 }
 
 void GraphDialogsTest::pref_stores_the_variable_range_too() {
     GraphSettings s;
     {
-        GraphPrefDlg d(&s, &parser, "pref");
+        GraphPrefDlg d(s, &parser, "pref");
         set_text(&d, "var_from", "0");
         set_text(&d, "var_to", "2*pi");
         QVERIFY(d.apply());
+        s = d.confirmed_settings();
     }
     QCOMPARE(s.varmin, 0.0);
     QCOMPARE(s.varmax, 2 * 3.141592653589793);
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     set_text(&d, "var_to", "0");
     DialogScript script;
     script.answer_box();
@@ -312,9 +314,10 @@ void GraphDialogsTest::untouched_fields_keep_exact_values() {
     s.varmin = -pi, s.varmax = 2 * pi, s.xmin = -pi / 3, s.xmax = pi, s.ymin = -1.0 / 3, s.ymax = 2.0 / 3;
     s.auto_ = false, s.xtic = pi / 4, s.ytic = 0.1, s.xgrid = pi / 2, s.ygrid = 1.0 / 7;
     const GraphSettings before = s;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     set_text(&d, "y_to", "0.75");
     QVERIFY(d.apply());
+    s = d.confirmed_settings();
     QCOMPARE(s.varmin, before.varmin);
     QCOMPARE(s.varmax, before.varmax);
     QCOMPARE(s.xmin, before.xmin);
@@ -329,8 +332,8 @@ void GraphDialogsTest::untouched_fields_keep_exact_values() {
 
 void GraphDialogsTest::tab_dialog_pages_and_equations() {
     GraphSettings s;
-    int variable = -1, second = 2;
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    const int second = 2;
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     QCOMPARE(d.windowTitle(), QStringLiteral("Plot graph"));
     QCOMPARE(d.size(), QSize(400, 500));
     QCOMPARE(page_titles(d.tabs()), (QStringList{"Equations", "Range", "Draw", "Parameters"}));
@@ -348,15 +351,15 @@ void GraphDialogsTest::tab_dialog_pages_and_equations() {
     QCOMPARE(vars->currentRow(), 1);
     QVERIFY(radio(&d, "Graph", "Plot new graph")->isChecked());
     // A second number outside the list proposes the first equation.
-    int far = 9;
-    GraphTabDlg d2(&s, equations, &variable, 1, &far, &parser, nullptr, "plot");
+    const int far = 9;
+    GraphTabDlg d2(s, equations, 1, far, &parser, "plot");
     QCOMPARE(d2.findChild<QComboBox*>("second_equation")->currentIndex(), 0);
     // A long equation keeps its number and both ends, and the list stays
     // narrower than the screen.
     std::string series = "1";
     for (int k = 1; k <= 40; ++k) series += "+x^" + std::to_string(k) + "/" + std::to_string(k + 1);
     equations.emplace_back(parser.parse(series.c_str()));
-    GraphTabDlg d3(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    GraphTabDlg d3(s, equations, 1, second, &parser, "plot");
     auto* long_combo = d3.findChild<QComboBox*>("second_equation");
     const QString entry = long_combo->itemText(3);
     const QString text = QString::fromStdString(equations[3]->text);
@@ -381,8 +384,8 @@ void GraphDialogsTest::graph_type_sets_labels_and_the_second_equation() {
         {"Polar", "Radial 'r' value = ", "N/A", false, false, false},
     };
     GraphSettings s;
-    int variable = 0, second = 1;
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    const int second = 1;
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     d.show();
     QVERIFY(!d.findChild<QComboBox*>("second_equation")->isEnabled());
     for (const Row& row : rows) {
@@ -397,13 +400,14 @@ void GraphDialogsTest::graph_type_sets_labels_and_the_second_equation() {
     QVERIFY(d.working().replot);
     choose(&d, "Graph", "Plot new graph");
     QVERIFY(!d.working().replot);
-    QCOMPARE(s.cartesian, true);  // nothing reaches the caller before OK
+    QCOMPARE(d.request().graph.cartesian, true);  // nothing reaches the answer before OK
+    QVERIFY(!d.request().confirmed);
 }
 
 void GraphDialogsTest::equation_without_variables_offers_only_none() {
     GraphSettings s;
-    int variable = -1, second = 0;
-    GraphTabDlg d(&s, equations, &variable, 3, &second, &parser, nullptr, "plot");
+    const int second = 0;
+    GraphTabDlg d(s, equations, 3, second, &parser, "plot");
     auto* vars = d.findChild<QListWidget*>("plot_variable");
     QCOMPARE(vars->count(), 1);
     QCOMPARE(vars->currentRow(), 0);
@@ -411,7 +415,7 @@ void GraphDialogsTest::equation_without_variables_offers_only_none() {
     QVERIFY(!field(&d, "value")->isEnabled());
     QCOMPARE(d.findChild<QListWidget*>("parameters")->count(), 0);
     QVERIFY(d.apply());
-    QCOMPARE(variable, 0);
+    QCOMPARE(d.request().variable, 0);
 }
 
 void GraphDialogsTest::tab_variable_range_checked_first_data() {
@@ -429,8 +433,8 @@ void GraphDialogsTest::tab_variable_range_checked_first() {
     QFETCH(QString, to);
     QFETCH(QString, message);
     GraphSettings s;
-    int variable = -1, second = 7;
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    const int second = 7;
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     set_text(&d, "var_from", from);
     set_text(&d, "var_to", to);
     set_text(&d, "x_to", "junk");  // later checks are not reached
@@ -439,17 +443,17 @@ void GraphDialogsTest::tab_variable_range_checked_first() {
     QVERIFY(!d.apply());
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(heading(script.seen[0].text), message);
-    QCOMPARE(variable, -1);
-    QCOMPARE(second, 7);
-    QCOMPARE(s.varmin, -1.0);
-    QCOMPARE(s.varmax, 1.0);
+    QVERIFY(!d.request().confirmed);
+    QCOMPARE(d.request().second, 7);
+    QCOMPARE(d.confirmed_settings().varmin, -1.0);
+    QCOMPARE(d.confirmed_settings().varmax, 1.0);
 }
 
 void GraphDialogsTest::tab_ok_returns_variable_second_and_values() {
     GraphSettings s;
-    int variable = -1, second = 1;
+    const int second = 1;
     equations[0]->variable_at(0)->value = 5;  // a
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     d.show();
     choose(&d, "Set graph type", "Parametric");
     d.findChild<QComboBox*>("second_equation")->setCurrentIndex(1);
@@ -463,20 +467,21 @@ void GraphDialogsTest::tab_ok_returns_variable_second_and_values() {
     set_text(&d, "value", "3");
     QTest::mouseClick(button(&d, "OK"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(variable, 2);
-    QCOMPARE(second, 2);
-    QCOMPARE(s.varmin, 0.0);
-    QVERIFY(s.parametric && s.cartesian);
-    QCOMPARE(equations[0]->variable_value(1), 3.0);
+    const PlotRequest& answer = d.request();
+    QVERIFY(answer.confirmed);
+    QCOMPARE(answer.variable, 2);
+    QCOMPARE(answer.second, 2);
+    QCOMPARE(answer.graph.varmin, 0.0);
+    QVERIFY(answer.graph.parametric && answer.graph.cartesian);
+    QCOMPARE(answer.values.at(0), 3.0);
+    QCOMPARE(equations[0]->variable_value(1), 5.0);  // the equation keeps its own
 }
 
 void GraphDialogsTest::parameters_take_values_and_log_them() {
     GraphSettings s;
-    int variable = 0, second = 1;
-    QString log_text;
-    QTextStream log(&log_text);
+    const int second = 1;
     equations[0]->variable_at(2)->value = 0.125;  // b
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, &log, "plot");
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     d.show();
     d.tabs()->setCurrentIndex(3);
     auto* params = d.findChild<QListWidget*>("parameters");
@@ -494,7 +499,7 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
     QTest::keyClick(value, Qt::Key_Return);
     QCOMPARE(d.working_value(2), 3.141592653589793 / 4);
     QVERIFY(d.isVisible());  // Return took the value and did not press OK
-    QCOMPARE(log_text, QStringLiteral("b = 0.785398\n"));
+    QCOMPARE(d.request().log_lines, QStringList{"b = 0.785398\n"});
     // An invalid value is refused with its message and keeps the old one.
     value->setText("b+1");
     DialogScript script;
@@ -507,10 +512,11 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
     value->setText("0.785398");
     params->setCurrentRow(0);
     QVERIFY(value->isEnabled());
-    // Cancel: the equation keeps its values; the log line stays.
+    // Cancel: the equation keeps its values; the log line stays in the answer.
     QTest::mouseClick(button(&d, "Cancel"), Qt::LeftButton);
+    QVERIFY(!d.request().confirmed);
     QCOMPARE(equations[0]->variable_value(3), 0.125);
-    QCOMPARE(log_text, QStringLiteral("b = 0.785398\n"));
+    QCOMPARE(d.request().log_lines, QStringList{"b = 0.785398\n"});
 }
 
 // A digit typed while the parameter list has the focus starts a new value
@@ -518,9 +524,9 @@ void GraphDialogsTest::parameters_take_values_and_log_them() {
 // (the row of the plot variable).
 void GraphDialogsTest::a_value_typed_in_the_parameter_list_goes_into_the_field() {
     GraphSettings s;
-    int variable = 0, second = 1;
+    const int second = 1;
     equations[0]->variable_at(2)->value = 0.125;  // b
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     d.show();
     d.tabs()->setCurrentIndex(3);
     auto* params = d.findChild<QListWidget*>("parameters");
@@ -551,10 +557,9 @@ void GraphDialogsTest::return_presses_ok() {
     QFETCH(bool, plot_dialog);
     QFETCH(QString, widget);
     GraphSettings s;
-    int variable = 0, second = 1;
     std::unique_ptr<GraphBaseDlg> d;
-    if (plot_dialog) d = std::make_unique<GraphTabDlg>(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
-    else d = std::make_unique<GraphPrefDlg>(&s, &parser, "pref");
+    if (plot_dialog) d = std::make_unique<GraphTabDlg>(s, equations, 1, 1, &parser, "plot");
+    else d = std::make_unique<GraphPrefDlg>(s, &parser, "pref");
     d->show();
     QWidget* target = d->findChild<QWidget*>(widget);
     QVERIFY2(target != nullptr, qPrintable(widget));
@@ -566,18 +571,18 @@ void GraphDialogsTest::return_presses_ok() {
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(heading(script.seen.value(0).text), QStringLiteral("Not a valid from value"));
     QVERIFY(d->isVisible());
-    QCOMPARE(s.varmin, -1.0);
+    QCOMPARE(d->confirmed_settings().varmin, -1.0);
     set_text(d.get(), "var_from", "-pi");
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(d->result(), int(QDialog::Accepted));
-    QCOMPARE(s.varmin, -3.141592653589793);
-    QCOMPARE(variable, plot_dialog ? 1 : 0);
+    QCOMPARE(d->confirmed_settings().varmin, -3.141592653589793);
+    if (auto* plot = qobject_cast<GraphTabDlg*>(d.get())) QCOMPARE(plot->request().variable, 1);
 }
 
 void GraphDialogsTest::parameter_label_reads_parameter() {
     GraphSettings s;
-    int variable = 0, second = 1;
-    GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    const int second = 1;
+    GraphTabDlg d(s, equations, 1, second, &parser, "plot");
     QStringList texts;
     for (QLabel* l : d.findChildren<QLabel*>()) texts << l->text();
     QVERIFY(texts.contains("Parameter"));
@@ -589,9 +594,9 @@ void GraphDialogsTest::parameter_label_reads_parameter() {
 
 void GraphDialogsTest::texts_show_whole_in_the_bold_font() {
     GraphSettings s;
-    int variable = 0, second = 1;
+    const int second = 1;
     {
-        GraphTabDlg d(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+        GraphTabDlg d(s, equations, 1, second, &parser, "plot");
         for (const char* type : {"Parametric polar", "Parametric"}) {
             d.show();
             d.tabs()->setCurrentIndex(0);
@@ -599,7 +604,7 @@ void GraphDialogsTest::texts_show_whole_in_the_bold_font() {
             check_texts_fit(&d);
         }
     }
-    GraphPrefDlg p(&s, &parser, "pref");
+    GraphPrefDlg p(s, &parser, "pref");
     check_texts_fit(&p);
 }
 
@@ -607,12 +612,12 @@ void GraphDialogsTest::texts_show_whole_in_the_bold_font() {
 // dialog opens on its variable list, the preferences on their first field.
 void GraphDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field() {
     GraphSettings s;
-    GraphPrefDlg pref(&s, &parser, "pref");
+    GraphPrefDlg pref(s, &parser, "pref");
     pref.show();
     QCOMPARE(pref.focusWidget(), field(&pref, "var_from"));
 
-    int variable = -1, second = 1;
-    GraphTabDlg plot(&s, equations, &variable, 1, &second, &parser, nullptr, "plot");
+    const int second = 1;
+    GraphTabDlg plot(s, equations, 1, second, &parser, "plot");
     plot.show();
     auto* list = plot.findChild<QListWidget*>("plot_variable");
     QCOMPARE(plot.focusWidget(), list);
@@ -638,7 +643,7 @@ void GraphDialogsTest::field_messages_say_why() {
     QFETCH(QString, edit);
     QFETCH(QString, message);
     GraphSettings s;
-    GraphPrefDlg d(&s, &parser, "pref");
+    GraphPrefDlg d(s, &parser, "pref");
     d.show();
     d.tabs()->setCurrentIndex(1);
     choose(&d, "Horizontal tics", "Manual spacing");

@@ -119,7 +119,7 @@ void ParameterDialogsTest::init() {
 // SetVar
 
 void ParameterDialogsTest::set_var_geometry_and_start() {
-    SetVar dialog(eq.get(), nullptr, &parser);
+    SetVar dialog(*eq, {}, &parser);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() >= 350 && dialog.height() >= 230);
@@ -143,9 +143,7 @@ void ParameterDialogsTest::set_var_geometry_and_start() {
 }
 
 void ParameterDialogsTest::set_var_cancel_discards_the_working_copy() {
-    QString log_text;
-    QTextStream log(&log_text);
-    SetVar dialog(eq.get(), &log, &parser);
+    SetVar dialog(*eq, {}, &parser);
     DialogScript script;
     script.then([](QWidget* w) {
         fill(w, {"3"});
@@ -154,10 +152,11 @@ void ParameterDialogsTest::set_var_cancel_discards_the_working_copy() {
         click(w, "Cancel");
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(!dialog.request().confirmed);
     QCOMPARE(eq->variable_value(1), 1.5);
     QCOMPARE(eq->variable_value(2), 1e-7);
-    // The line for the value taken stays written.
-    QCOMPARE(log_text, QStringLiteral("a = 3\n"));
+    // The line for the value taken stays in the answer, to be logged.
+    QCOMPARE(dialog.request().log_lines, QStringList{"a = 3\n"});
 }
 
 void ParameterDialogsTest::set_var_ok_takes_every_value_data() {
@@ -178,9 +177,7 @@ void ParameterDialogsTest::set_var_ok_takes_every_value() {
     QFETCH(QStringList, boxes);
     QFETCH(double, x);
     QFETCH(QString, log);
-    QString log_text;
-    QTextStream stream(&log_text);
-    SetVar dialog(eq.get(), &stream, &parser);
+    SetVar dialog(*eq, {}, &parser);
     DialogScript script;
     script.then([&](QWidget* w) {
         fill(w, {"2"});
@@ -194,19 +191,20 @@ void ParameterDialogsTest::set_var_ok_takes_every_value() {
     QStringList seen;
     for (const auto& s : script.seen) seen << heading(s.text);
     QCOMPARE(seen, boxes);
-    QCOMPARE(eq->variable_value(1), 2.0);
-    QCOMPARE(eq->variable_value(2), x);
-    QCOMPARE(eq->variable_value(3), PI_VALUE);
-    QCOMPARE(log_text, log);
+    const SetVariablesRequest& answer = dialog.request();
+    QVERIFY(answer.confirmed);
+    QCOMPARE(answer.values, (std::vector<double>{2.0, x, PI_VALUE}));
+    QCOMPARE(answer.log_lines.join(QString()), log);
+    // The dialog changed nothing of the equation.
+    QCOMPARE(eq->variable_value(1), 1.5);
 }
 
 // ---------------------------------------------------------------------------
 // NumInt
 
 void ParameterDialogsTest::num_int_geometry_and_fields() {
-    int var = -1;
-    CalcRange range{-1, 1e-7, PI_VALUE, 0.5};
-    NumInt dialog(&var, eq.get(), &range, "Find root", "Interval", "Accuracy", &parser);
+    const CalcRange range{-1, 1e-7, PI_VALUE, 0.5};
+    NumInt dialog(*eq, range, "Find root", "Interval", "Accuracy", &parser);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() >= 360 && dialog.height() >= 280);
@@ -250,10 +248,9 @@ void ParameterDialogsTest::num_int_checks_in_order_data() {
 void ParameterDialogsTest::num_int_checks_in_order() {
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
-    int var = -1;
     const CalcRange start{-1, 1, 0.1, 0.001};
-    CalcRange range = start;
-    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    NumInt dialog(*eq, start, "Integrate numerically", "Range", "Step size", &parser);
+    const CalcRange& range = dialog.range();
     DialogScript script;
     script.then([&](QWidget* w) {
         QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);
@@ -270,14 +267,14 @@ void ParameterDialogsTest::num_int_checks_in_order() {
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
         QCOMPARE(heading(script.seen[0].text), message);
-        QCOMPARE(var, -1);
+        QCOMPARE(dialog.variable(), 0);
         QCOMPARE(range.from, start.from);
         QCOMPARE(range.to, start.to);
         QCOMPARE(range.step, start.step);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(script.seen.isEmpty());
-        QCOMPARE(var, 2);
+        QCOMPARE(dialog.variable(), 2);
         QCOMPARE(range.from, -M_PI);
         QCOMPARE(range.to, 2 * std::sqrt(3.0));
         QCOMPARE(range.step, M_PI / 100);
@@ -286,9 +283,8 @@ void ParameterDialogsTest::num_int_checks_in_order() {
 }
 
 void ParameterDialogsTest::num_int_set_variables_inside() {
-    int var = -1;
-    CalcRange range{0, 1, 0.1, 0.001};
-    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    const CalcRange range{0, 1, 0.1, 0.001};
+    NumInt dialog(*eq, range, "Integrate numerically", "Range", "Step size", &parser);
     DialogScript script;
     script.then([](QWidget* w) { click(w, "Set\nVariables"); })
         .then([](QWidget* w) {
@@ -310,23 +306,24 @@ void ParameterDialogsTest::num_int_set_variables_inside() {
         .then([](QWidget* w) { click(w, "Cancel"); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(script.pending(), 0);
-    // The confirmed value stays even though NumInt was cancelled.
-    QCOMPARE(eq->variable_value(1), 7.0);
-    QCOMPARE(var, -1);
+    // The confirmed value is the working one; the cancelled one is not. The
+    // equation keeps its own: the values travel in the request.
+    QCOMPARE(dialog.values(), (std::vector<double>{7.0, 1e-7, PI_VALUE}));
+    QCOMPARE(eq->variable_value(1), 1.5);
+    QCOMPARE(dialog.variable(), 0);
 }
 
 void ParameterDialogsTest::num_int_return_on_a_focused_button_presses_it() {
-    int var = -1;
-    CalcRange range{0, 1, 0.1, 0.001};
-    NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    const CalcRange range{0, 1, 0.1, 0.001};
+    NumInt dialog(*eq, range, "Integrate numerically", "Range", "Step size", &parser);
     DialogScript script;
     script.then([](QWidget* w) {
         button(w, "OK")->setFocus();
         press_return(w->focusWidget());
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(var, 1);
-    NumInt again(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+    QCOMPARE(dialog.variable(), 1);
+    NumInt again(*eq, range, "Integrate numerically", "Range", "Step size", &parser);
     script.then([](QWidget* w) {
         button(w, "Cancel")->setFocus();
         press_return(w->focusWidget());
@@ -338,10 +335,8 @@ void ParameterDialogsTest::num_int_return_on_a_focused_button_presses_it() {
 // NumODE
 
 void ParameterDialogsTest::num_ode_geometry_and_lists() {
-    int x = -1, y = -1;
-    CalcRange range{0, 2.5, 0.01, 0.001};
-    double initial = -7;
-    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
+    const CalcRange range{0, 2.5, 0.01, 0.001};
+    NumODE dialog(*eq, range, &parser);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() >= 490 && dialog.height() >= 320);
@@ -391,11 +386,9 @@ void ParameterDialogsTest::num_ode_checks_in_order_data() {
 void ParameterDialogsTest::num_ode_checks_in_order() {
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
-    int x = -1, y = -1;
     const CalcRange start{-1, 1, 0.1, 0.001};
-    CalcRange range = start;
-    double initial = -7;
-    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
+    NumODE dialog(*eq, start, &parser);
+    const OdeRequest& answer = dialog.request();
     DialogScript script;
     script.then([&](QWidget* w) {
         const QList<QListWidget*> lists = w->findChildren<QListWidget*>();
@@ -412,30 +405,26 @@ void ParameterDialogsTest::num_ode_checks_in_order() {
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(heading(script.seen[0].text), message);
-        QCOMPARE(x, -1);
-        QCOMPARE(y, -1);
-        QCOMPARE(range.from, start.from);
-        QCOMPARE(range.to, start.to);
-        QCOMPARE(range.step, start.step);
-        QCOMPARE(range.acc, start.acc);
-        QCOMPARE(initial, -7.0);
+        QCOMPARE(answer.x_variable, 0);
+        QCOMPARE(answer.y_variable, 0);
+        QCOMPARE(answer.from, start.from);
+        QCOMPARE(answer.to, start.to);
+        QCOMPARE(answer.step, start.step);
+        QCOMPARE(answer.initial_y, 0.0);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(x, 2);
-        QCOMPARE(y, 3);
-        QCOMPARE(range.from, 0.0);
-        QCOMPARE(range.to, M_PI);
-        QCOMPARE(range.step, 0.25);
-        QCOMPARE(initial, -2.0);
-        QCOMPARE(range.acc, start.acc);  // the initial y value does not pass through the range
+        QCOMPARE(answer.x_variable, 2);
+        QCOMPARE(answer.y_variable, 3);
+        QCOMPARE(answer.from, 0.0);
+        QCOMPARE(answer.to, M_PI);
+        QCOMPARE(answer.step, 0.25);
+        QCOMPARE(answer.initial_y, -2.0);
     }
 }
 
 void ParameterDialogsTest::num_ode_double_click_is_ok() {
-    int x = -1, y = -1;
-    CalcRange range{0, 1, 0.1, 0.001};
-    double initial = -7;
-    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
+    const CalcRange range{0, 1, 0.1, 0.001};
+    NumODE dialog(*eq, range, &parser);
     DialogScript script;
     script.then([](QWidget* w) {
         QListWidget* list = w->findChildren<QListWidget*>()[1];
@@ -446,16 +435,14 @@ void ParameterDialogsTest::num_ode_double_click_is_ok() {
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     // x stays on the variable named x; the double click chose a for y.
-    QCOMPARE(x, 2);
-    QCOMPARE(y, 1);
-    QCOMPARE(initial, 0.0);
+    QCOMPARE(dialog.request().x_variable, 2);
+    QCOMPARE(dialog.request().y_variable, 1);
+    QCOMPARE(dialog.request().initial_y, 0.0);
 }
 
 void ParameterDialogsTest::num_ode_set_variables_inside() {
-    int x = -1, y = -1;
-    CalcRange range{0, 1, 0.1, 0.001};
-    double initial = -7;
-    NumODE dialog(&x, &y, &range, &initial, eq.get(), &parser);
+    const CalcRange range{0, 1, 0.1, 0.001};
+    NumODE dialog(*eq, range, &parser);
     DialogScript script;
     script.then([](QWidget* w) { click(w, "Set\nVariables"); })
         .then([](QWidget* w) {
@@ -465,18 +452,20 @@ void ParameterDialogsTest::num_ode_set_variables_inside() {
         })
         .then([](QWidget* w) { click(w, "Cancel"); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QCOMPARE(eq->variable_value(3), -5.0);
-    QCOMPARE(x, -1);
+    // The value set inside is the working one; the equation keeps its own.
+    QCOMPARE(dialog.request().values[2], -5.0);
+    QCOMPARE(eq->variable_value(3), PI_VALUE);
+    QCOMPARE(dialog.request().x_variable, 0);
 }
 
 // ---------------------------------------------------------------------------
 // PowerVar
 
 void ParameterDialogsTest::power_var_defaults_and_selection() {
-    int var = -1, terms = -1;
-    PowerVar dialog(eq.get(), &var, &terms, &parser);
-    QCOMPARE(var, 1);
-    QCOMPARE(terms, 5);
+    PowerVar dialog(*eq, &parser);
+    const SeriesRequest& answer = dialog.request();
+    QCOMPARE(answer.variable, 1);
+    QCOMPARE(answer.terms, 5);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() >= 350 && dialog.height() >= 230);
@@ -492,13 +481,13 @@ void ParameterDialogsTest::power_var_defaults_and_selection() {
     QCOMPARE(fields(&dialog)[0]->geometry(), QRect(180, 50, 150, 30));
     QCOMPARE(fields(&dialog)[1]->geometry(), QRect(180, 110, 150, 30));
     QCOMPARE(field_texts(&dialog), QStringList({"1.5", "5"}));
-    // The arrow keys move the caller's variable number at once.
+    // The arrow keys move the request's variable number at once.
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(var, 3);
+    QCOMPARE(answer.variable, 3);
     QCOMPARE(field_texts(&dialog), QStringList({"3.14159", "5"}));
     QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(var, 2);
+    QCOMPARE(answer.variable, 2);
     QCOMPARE(field_texts(&dialog), QStringList({"1E-07", "5"}));
 }
 
@@ -509,7 +498,7 @@ void ParameterDialogsTest::power_var_checks_data() {
     QTest::newRow("accepted") << QStringList({"pi/4", "7"}) << "" << M_PI / 4;
     QTest::newRow("bad value") << QStringList({"x", "7"}) << "Not a valid value" << 1e-7;
     QTest::newRow("bad value before terms") << QStringList({"", "0"}) << "Not a valid value" << 1e-7;
-    // The point is written before the terms are checked, and stays.
+    // The point is taken before the terms are checked, and stays.
     QTest::newRow("0 terms") << QStringList({"2", "0"}) << "Must specify a positive number of terms" << 2.0;
     QTest::newRow("abc terms") << QStringList({"2", "abc"}) << "Must specify a positive number of terms" << 2.0;
     QTest::newRow("-3 terms") << QStringList({"2", "-3"}) << "Must specify a positive number of terms" << 2.0;
@@ -528,8 +517,8 @@ void ParameterDialogsTest::power_var_checks() {
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     QFETCH(double, point);
-    int var = -1, terms = -1;
-    PowerVar dialog(eq.get(), &var, &terms, &parser);
+    PowerVar dialog(*eq, &parser);
+    const SeriesRequest& answer = dialog.request();
     DialogScript script;
     script.then([&](QWidget* w) {
         QTest::keyClick(w->findChild<QListWidget*>(), Qt::Key_Down);
@@ -541,14 +530,15 @@ void ParameterDialogsTest::power_var_checks() {
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(heading(script.seen[0].text), message);
-        QCOMPARE(terms, 5);
+        QCOMPARE(answer.terms, 5);
     } else {
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(terms, typed[1].toInt());
+        QCOMPARE(answer.terms, typed[1].toInt());
     }
-    QCOMPARE(var, 2);
-    QCOMPARE(eq->variable_value(2), point);
-    QCOMPARE(eq->variable_value(1), 1.5);
+    QCOMPARE(answer.variable, 2);
+    QCOMPARE(answer.values[1], point);
+    QCOMPARE(answer.values[0], 1.5);
+    QCOMPARE(eq->variable_value(2), 1e-7);  // the equation keeps its own
 }
 
 // A field shows its value with six digits; pressing OK without touching it
@@ -556,7 +546,7 @@ void ParameterDialogsTest::power_var_checks() {
 void ParameterDialogsTest::untouched_fields_keep_exact_values() {
     const double third = 1.0 / 3.0;
     {  // SetVar: walk through every row, then OK
-        SetVar dialog(eq.get(), nullptr, &parser);
+        SetVar dialog(*eq, {}, &parser);
         DialogScript script;
         script.then([&](QWidget* w) {
             auto* list = w->findChild<QListWidget*>();
@@ -565,26 +555,20 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
             click(w, "OK");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(eq->variable_value(1), 1.5);
-        QCOMPARE(eq->variable_value(2), 1e-7);
-        QCOMPARE(eq->variable_value(3), PI_VALUE);
+        QCOMPARE(dialog.request().values, (std::vector<double>{1.5, 1e-7, PI_VALUE}));
     }
     {  // NumInt: OK on the offered range
-        CalcRange range{third, PI_VALUE, PI_VALUE / 100, 0.001};
-        int var = 0;
-        NumInt dialog(&var, eq.get(), &range, "Integrate numerically", "Range", "Step size", &parser);
+        NumInt dialog(*eq, {third, PI_VALUE, PI_VALUE / 100, 0.001}, "Integrate numerically", "Range", "Step size",
+                      &parser);
         DialogScript script;
         script.then([&](QWidget* w) { click(w, "OK"); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(range.from, third);
-        QCOMPARE(range.to, PI_VALUE);
-        QCOMPARE(range.step, PI_VALUE / 100);
+        QCOMPARE(dialog.range().from, third);
+        QCOMPARE(dialog.range().to, PI_VALUE);
+        QCOMPARE(dialog.range().step, PI_VALUE / 100);
     }
     {  // NumODE: a typed field is read, the untouched ones keep their values
-        CalcRange range{third, PI_VALUE, PI_VALUE / 100, 0.001};
-        int x_var = -1, y_var = -1;
-        double initial = -7;
-        NumODE dialog(&x_var, &y_var, &range, &initial, eq.get(), &parser);
+        NumODE dialog(*eq, {third, PI_VALUE, PI_VALUE / 100, 0.001}, &parser);
         DialogScript script;
         script.then([&](QWidget* w) {
             QLineEdit* initial = fields(w)[3];
@@ -593,14 +577,13 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
             click(w, "OK");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(range.from, third);
-        QCOMPARE(range.to, PI_VALUE);
-        QCOMPARE(range.step, PI_VALUE / 100);
-        QCOMPARE(initial, 2.0);
+        QCOMPARE(dialog.request().from, third);
+        QCOMPARE(dialog.request().to, PI_VALUE);
+        QCOMPARE(dialog.request().step, PI_VALUE / 100);
+        QCOMPARE(dialog.request().initial_y, 2.0);
     }
     {  // PowerVar: the point offered for b
-        int var = -1, terms = -1;
-        PowerVar dialog(eq.get(), &var, &terms, &parser);
+        PowerVar dialog(*eq, &parser);
         DialogScript script;
         script.then([&](QWidget* w) {
             auto* list = w->findChild<QListWidget*>();
@@ -609,8 +592,8 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
             click(w, "OK");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(var, 3);
-        QCOMPARE(eq->variable_value(3), PI_VALUE);
+        QCOMPARE(dialog.request().variable, 3);
+        QCOMPARE(dialog.request().values[2], PI_VALUE);
     }
 }
 
@@ -619,33 +602,38 @@ void ParameterDialogsTest::untouched_fields_keep_exact_values() {
 
 namespace {
 
-/// A dialog a command opens, by the command's name, with the variables it
-/// writes to.
+/// A dialog a command opens, by the command's name.
 struct Opened {
-    int first = -1;
-    int second = -1;
-    CalcRange range{-1, 1, 0.1, 0.001};
-    double initial_y = 0;
+    const CalcRange range{-1, 1, 0.1, 0.001};
     QString text = QStringLiteral("x+1");
     std::unique_ptr<QDialog> dialog;
 
-    Opened(const QString& command, Equation* eq, EqnParser* parser) {
+    /// The variable the dialog's answer chose: the first list's row.
+    int first() const {
+        if (auto* d = qobject_cast<Diff*>(dialog.get())) return d->variable();
+        if (auto* d = qobject_cast<NumInt*>(dialog.get())) return d->variable();
+        if (auto* d = qobject_cast<NumODE*>(dialog.get())) return d->request().x_variable;
+        if (auto* d = qobject_cast<PowerVar*>(dialog.get())) return d->request().variable;
+        return -1;
+    }
+
+    Opened(const QString& command, const Equation& eq, EqnParser* parser) {
         if (command == "Enter") {
             auto input = std::make_unique<Input>(QStringLiteral("Enter equation"), &text);
             input->set_text(text);
             dialog = std::move(input);
         } else if (command == "Differentiate") {
-            dialog = std::make_unique<Diff>(&first, eq);
+            dialog = std::make_unique<Diff>(eq);
         } else if (command == "Set Variables") {
-            dialog = std::make_unique<SetVar>(eq, nullptr, parser);
+            dialog = std::make_unique<SetVar>(eq, std::vector<double>{}, parser);
         } else if (command == "Integrate") {
-            dialog = std::make_unique<NumInt>(&first, eq, &range, "Integrate numerically", "Range", "Step size", parser);
+            dialog = std::make_unique<NumInt>(eq, range, "Integrate numerically", "Range", "Step size", parser);
         } else if (command == "Find Root") {
-            dialog = std::make_unique<NumInt>(&first, eq, &range, "Find root", "Interval", "Accuracy", parser);
+            dialog = std::make_unique<NumInt>(eq, range, "Find root", "Interval", "Accuracy", parser);
         } else if (command == "Ord Diff Eq") {
-            dialog = std::make_unique<NumODE>(&first, &second, &range, &initial_y, eq, parser);
+            dialog = std::make_unique<NumODE>(eq, range, parser);
         } else if (command == "Power Series") {
-            dialog = std::make_unique<PowerVar>(eq, &first, &second, parser);
+            dialog = std::make_unique<PowerVar>(eq, parser);
         }
     }
 };
@@ -668,7 +656,7 @@ void ParameterDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field_da
 // its one field when it has no list.
 void ParameterDialogsTest::dialogs_open_with_the_focus_on_their_list_or_field() {
     QFETCH(QString, command);
-    Opened opened(command, eq.get(), &parser);
+    Opened opened(command, *eq, &parser);
     QDialog* dialog = opened.dialog.get();
     QVERIFY(dialog != nullptr);
     dialog->show();
@@ -699,7 +687,7 @@ void ParameterDialogsTest::return_in_the_variable_list_is_ok() {
     QFETCH(QString, command);
     QFETCH(int, key);
     QFETCH(int, outcome);
-    Opened opened(command, eq.get(), &parser);
+    Opened opened(command, *eq, &parser);
     DialogScript script;
     script.then([&](QWidget* w) {
         auto* list = w->findChild<QListWidget*>();
@@ -713,7 +701,7 @@ void ParameterDialogsTest::return_in_the_variable_list_is_ok() {
     // OK by Return takes the row the user moved to: one down from the first
     // variable, or for Ord Diff Eq from x, which its x list starts on.
     if (outcome == QDialog::Accepted && command != "Set Variables")
-        QCOMPARE(opened.first, command == "Ord Diff Eq" ? 3 : 2);
+        QCOMPARE(opened.first(), command == "Ord Diff Eq" ? 3 : 2);
 }
 
 void ParameterDialogsTest::field_messages_say_why_data() {
@@ -754,7 +742,7 @@ void ParameterDialogsTest::field_messages_say_why() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    Opened opened(command, eq.get(), &parser);
+    Opened opened(command, *eq, &parser);
     DialogScript script;
     script.then([&](QWidget* w) {
         // Set, not typed: the test library cannot type characters outside ASCII.

@@ -1,5 +1,5 @@
 // The equation list commands on the workbench: numbering, selection, the
-// "Undo delete" slot, the log lines and the messages.
+// undo of a delete, the log lines and the messages.
 #include <cstring>
 
 #include "tests/workbench/workbench_fixture.h"
@@ -88,7 +88,7 @@ TEST_F(WorkbenchTest, SelectTakesOnlyANumberOfTheList) {
     }
 }
 
-TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoDeleteAppends) {
+TEST_F(WorkbenchTest, DeleteMovesTheSelectionAndUndoPutsItBack) {
     struct Row {
         int count;
         int deleted;
@@ -214,4 +214,34 @@ TEST_F(WorkbenchTest, NewEquationsTakeTheDocumentAngleUnit) {
     bench.set_current(1);
     bench.edit(QStringLiteral("tan(x)"));
     for (int n = 1; n <= 2; ++n) EXPECT_FALSE(bench.equation(n)->radians) << n;
+}
+
+// A word that looks like a function is still a variable; Enter and Edit say
+// so, with the equation entered or the error, and say nothing otherwise.
+TEST_F(WorkbenchTest, EnterAndEditSayWhenAWordBeforeABracketLooksLikeAFunction) {
+    struct Row {
+        const char* typed;
+        bool done;
+        QStringList notices;
+    };
+    const Row rows[] = {
+        {"sinn(x) + 1", true, {QStringLiteral("sinn is read as a variable: did you mean sin?")}},
+        {"asin(x)", true, {QStringLiteral("asin is read as a variable: did you mean arcsin?")}},
+        {"log10(x)", true,
+         {QString::fromUtf8("log10(x) is read as log(10)\xC2\xB7(x); log x is the decimal logarithm")}},
+        // With the error of the text, the notice says why the name failed.
+        {"besselj(2, x)", false, {QStringLiteral("besselj is read as a variable: did you mean bessj?")}},
+        {"a(x + 1)", true, {}},
+        {"sin(x)^2", true, {}},
+    };
+    for (const bool editing : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.typed) + (editing ? " (edit)" : " (enter)"));
+            const QString typed = QString::fromUtf8(row.typed);
+            if (editing) bench.set_current(1);  // the equations entered before
+            const CommandResult r = editing ? bench.edit(typed) : bench.enter(typed);
+            EXPECT_EQ(r.done, row.done) << r.error.toStdString();
+            EXPECT_EQ(r.notices, row.notices);
+        }
+    }
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Remarks on how a typed text is read where that may not be what its writer
+// meant. Every word that is not a function name is a variable, so a
+// misspelt function before a bracket is a product (sinn(x) is sinn * x), a
+// name that other calculators give a function is one too (asin(x)), and
+// log10(x) is log(10) * x. The text is read so all the same; these notices
+// say so. Nothing here changes how a text is parsed.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Most notices given for one text: the rest would only repeat the point.
+inline constexpr std::size_t MAX_READING_NOTICES = 8;
+
+/// The notices for a typed text, in the order of their places, each once:
+/// - a word of three or more letters directly before "(" (blanks between
+///   allowed) that is not a function name but is one edit away from one (a
+///   letter put in, left out or changed, or two neighbouring letters
+///   swapped), or is one but for upper and lower case (Sin; also a word of
+///   two letters: LN), or is a
+///   name other calculators give a function of this language (asin for
+///   arcsin, besselj for bessj): "sinn is read as a variable: did you mean
+///   sin?";
+/// - log followed at once by digits and then "(": "log10(x) is read as
+///   log(10)·(x); log x is the decimal logarithm".
+/// A word in `defined_names`, a name the user has given a meaning, is never
+/// named. The text is scanned only at its brackets, so the cost is small
+/// beside a parse.
+std::vector<std::string> reading_notices(std::string_view text, std::span<const std::string> defined_names = {});

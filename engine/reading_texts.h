@@ -1,0 +1,42 @@
+#pragma once
+// The texts that say how a typed text was read where it may not be what its
+// writer meant. Each %s stands for a part of the text as the user typed it;
+// fill_text puts the parts in.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace reading_text {
+
+/// A word before a bracket that is no function name here but looks like
+/// one: the word, then the function of this language it looks like.
+inline constexpr const char* MISSPELT_FUNCTION = "%s is read as a variable: did you mean %s?";
+
+/// log followed at once by digits and a bracket group: the text from log
+/// to the group's closing bracket, the digits, the group.
+inline constexpr const char* LOG_WITH_DIGITS =
+    "%s is read as log(%s)\xC2\xB7%s; log x is the decimal logarithm";
+
+/// The detail of ErrorCode 4 for a comma between digits outside every
+/// name's brackets (0,25): the digits before the comma, the digits after.
+inline constexpr const char* DECIMAL_COMMA =
+    "A comma separates the two arguments of bessj; write %s.%s for a decimal number";
+
+/// The format with each %s replaced by the next of the parts, in order.
+inline std::string fill_text(std::string_view format, std::initializer_list<std::string_view> parts) {
+    std::string out;
+    out.reserve(format.size() + 32);
+    auto part = parts.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && part != parts.end()) {
+            out += *part++;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace reading_text

@@ -1,0 +1,133 @@
+// The notices on how a typed text is read: a word before a bracket that
+// looks like a function name, a name other calculators use, log followed by
+// digits; and the silence for every other word.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/eqn_parser.h"
+#include "engine/reading_notices.h"
+#include "tests/engine_test_support.h"
+
+namespace {
+
+struct NoticeCase {
+    const char* text;
+    std::vector<std::string> notices;
+};
+
+std::string meant(const char* word, const char* function) {
+    return std::string(word) + " is read as a variable: did you mean " + function + "?";
+}
+
+TEST(ReadingNotices, WordsBeforeABracketThatLookLikeFunctions) {
+    const std::vector<NoticeCase> rows = {
+        // One edit away: a letter put in, left out, changed, two swapped.
+        {"sinn(x) + 1", {meant("sinn", "sin")}},
+        {"sine(x)", {meant("sine", "sin")}},
+        {"sqr(x)", {meant("sqr", "sqrt")}},
+        {"con(x)", {meant("con", "cos")}},
+        {"sni(x)", {meant("sni", "sin")}},
+        {"sqtr(x)", {meant("sqtr", "sqrt")}},
+        {"artnah(x)", {meant("artnah", "artanh")}},
+        {"coseh(x)", {meant("coseh", "cosec")}},
+        // Upper and lower case only.
+        {"Sin(x)", {meant("Sin", "sin")}},
+        {"LN(x)", {meant("LN", "ln")}},  // two letters: named only for being a name but for case
+        {"Ln (x)", {meant("Ln", "ln")}},
+        {"EXP (x)", {meant("EXP", "exp")}},
+        // Names of other calculators, named by the function they mean here
+        // (asin is one edit from sin, arcsinh one from arcsin).
+        {"asin(x)", {meant("asin", "arcsin")}},
+        {"ACOS(x)", {meant("ACOS", "arccos")}},
+        {"atan(x)", {meant("atan", "arctan")}},
+        {"asinh(x)", {meant("asinh", "arsinh")}},
+        {"acosh(x)", {meant("acosh", "arcosh")}},
+        {"atanh(x)", {meant("atanh", "artanh")}},
+        {"arcsinh(x)", {meant("arcsinh", "arsinh")}},
+        {"arctanh(x)", {meant("arctanh", "artanh")}},
+        {"besselj(2, x)", {meant("besselj", "bessj")}},
+        {"BesselJ(2, x)", {meant("BesselJ", "bessj")}},
+        {"csc(x)", {meant("csc", "cosec")}},
+        {"cotan(x)", {meant("cotan", "cot")}},
+        {"heaviside(x)", {meant("heaviside", "H")}},
+        {"trunc(x)", {meant("trunc", "int")}},
+        // Blanks before the bracket, a number before the word, and each word once.
+        {"sinn \t (x)", {meant("sinn", "sin")}},
+        {"2sinn(x)", {meant("sinn", "sin")}},
+        {"sinn(x) + sinn(y)", {meant("sinn", "sin")}},
+        {"coss(x) * sinn(x)", {meant("coss", "cos"), meant("sinn", "sin")}},
+    };
+    for (const NoticeCase& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(reading_notices(row.text), row.notices);
+    }
+}
+
+TEST(ReadingNotices, LogFollowedByDigits) {
+    const std::string decimal = "; log x is the decimal logarithm";
+    const std::vector<NoticeCase> rows = {
+        {"log10(x)", {"log10(x) is read as log(10)\xC2\xB7(x)" + decimal}},
+        {"log2(x)", {"log2(x) is read as log(2)\xC2\xB7(x)" + decimal}},
+        {"1 + log10 (x + 1)^2", {"log10 (x + 1) is read as log(10)\xC2\xB7(x + 1)" + decimal}},
+        {"log10((x))", {"log10((x)) is read as log(10)\xC2\xB7((x))" + decimal}},
+        // A group too long to quote whole is cut.
+        {"log10(x + x + x + x + x + x + x + x + x + x + x + x + x + x + x + x + x)",
+         {"log10(x + x + x + x + x + x + x + x + x + x + x + x + x + x +...) is read as "
+          "log(10)\xC2\xB7(x + x + x + x + x + x + x + x + x + x + x + x + x + x +...)" + decimal}},
+    };
+    for (const NoticeCase& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(reading_notices(row.text), row.notices);
+    }
+}
+
+TEST(ReadingNotices, OtherWordsAreSilent) {
+    for (const char* text : {
+             "a(x + 1)", "xy(x)", "alpha(x)", "mass(v + 1)", "rate(x)",
+             "sin(x)", "sinh(x)", "bessj(2, x)", "arcsin(x)", "H(x)", "log(x)",  // function names
+             "sin x", "sinn x", "sinn", "x sinn + 1",                          // no bracket after the word
+             "sinn2(x)", "log 10(x)", "xlog10(x)", "log10", "2(x)", "(sinn)(x)",
+             "pi(x)", "Pi(x)", "in(x)", "lm(x)", "h(x)", "e(x)", "1E5(x)",
+             "abcdefghijk(x)", "", "(((", ")sinn", "\xC2\xB7sinn", "sinnn(x)",
+         }) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(reading_notices(text), std::vector<std::string>{});
+    }
+}
+
+TEST(ReadingNotices, NamesTheUserDefinedAreNotNamed) {
+    const std::vector<std::string> defined = {"sinn"};
+    EXPECT_EQ(reading_notices("sinn(x) + coss(x)", defined), std::vector<std::string>{meant("coss", "cos")});
+}
+
+TEST(ReadingNotices, ATextOfManyMisspellingsGetsAFewNotices) {
+    std::string text;
+    for (const char* word : {"sinn", "coss", "tann", "expp", "lnn", "sqrtt", "abss", "erff", "inn", "fracc", "secc"})
+        text += std::string(word) + "(x) + ";
+    text += "1";
+    const std::vector<std::string> notices = reading_notices(text);
+    ASSERT_EQ(notices.size(), MAX_READING_NOTICES);
+    EXPECT_EQ(notices.front(), meant("sinn", "sin"));
+}
+
+// The notices describe the reading the parser makes: the word named is a
+// variable of the parsed equation, multiplied by the bracket.
+TEST(ReadingNotices, TheWordNamedIsAVariableOfTheParsedEquation) {
+    for (const char* text : {"sinn(x) + 1", "asin(x)", "Sin(x)", "besselj (x)"}) {
+        SCOPED_TRACE(text);
+        EqnParser parser;
+        const auto eq = engine_test::parse(parser, text);
+        const std::vector<std::string> notices = reading_notices(text);
+        ASSERT_EQ(notices.size(), 1u);
+        const std::string word = notices.front().substr(0, notices.front().find(' '));
+        EXPECT_NE(engine_test::variable_number(*eq, word.c_str()), 0);
+    }
+    EqnParser parser;
+    const auto eq = engine_test::parse(parser, "log10(x)");
+    engine_test::set_variable(*eq, "x", 7);
+    EXPECT_EQ(eq->evaluate(), 7);  // log(10) * 7
+}
+
+}  // namespace
