@@ -295,7 +295,7 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
                  derivative = ::differentiate(*eq, request.variable, &m);
-                 if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
+                 if (run_options_.simplify_results) simplify_and_print(*derivative);
              },
              result))
         return result;
