@@ -13,10 +13,13 @@
 struct ParseState {
     ParseState(TokenPool& pool, Equation& equation, const char* source)
         : pool(pool), eq(&equation), text(source != nullptr ? source : "") {}
-    /// Every token still on the list goes back to the pool.
-    ~ParseState();
+    ~ParseState() { release(); }
     ParseState(const ParseState&) = delete;
     ParseState& operator=(const ParseState&) = delete;
+
+    /// Gives every token on the list back to the pool and frees the text:
+    /// once the tree is built neither is needed.
+    void release();
 
     EqnToken* new_token() { return pool.take(); }
     void free_token(EqnToken* token) { pool.give_back(token); }

@@ -70,13 +70,15 @@ int deepest_brackets(const std::string& text) {
 void EqnParser::set_sig_figs(int n) { sig_figs_ = std::clamp(n, MIN_SIG_FIGS, MAX_SIG_FIGS); }
 void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
 
-ParseState::~ParseState() {
+void ParseState::release() {
     EqnToken* t = first_token;
     while (t != nullptr) {
         EqnToken* next = t->next;
         free_token(t);
         t = next;
     }
+    first_token = last_token = nullptr;
+    std::string().swap(text);
 }
 
 namespace {
@@ -200,6 +202,8 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
         throw;
     }
     eq->tree_changed();
+    std::string stored = options.stored_text ? std::move(state.text) : std::string();
+    state.release();
     eq->dump();
     tidy(*eq);
     eq->dump();
@@ -210,7 +214,7 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
         check_printable(*eq);
         eq->text_variables.clear();
         eq->text_variables_form = Equation::TextVariables::all;
-        eq->text = std::move(state.text);
+        eq->text = std::move(stored);
     } else {
         print_text(*eq);
         eq->prepare_evaluation();
