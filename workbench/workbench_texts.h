@@ -68,6 +68,11 @@ inline constexpr const char* ODE_X_NAME = "x";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 
+/// The log file could not be written: %1 the file, %2 why. Said once for
+/// the file, at the first line that could not be written.
+inline constexpr const char* LOG_NOT_WRITTEN =
+    "Error in writing file: %1 (%2)\nLines of the log may be missing from here on; this is said only once.";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";
