@@ -19,7 +19,6 @@ GraphScene::GraphScene(const QFont& font) { picture_.font = font; }
 
 bool GraphScene::add(PlotTable table, const GraphSettings& settings, const QString& first_text,
                      const QString& second_text) {
-    if (table.undefined) undefined_ = true;
     if (plot_count() >= MAX_PLOTS) return false;
     const std::string legend =
         legend_text(graph_type(settings), first_text.toStdString(), second_text.toStdString());

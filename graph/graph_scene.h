@@ -28,16 +28,12 @@ public:
     /// when the picture is full. The first plot's settings give the tics.
     bool add(PlotTable table, const GraphSettings& settings, const QString& first_text, const QString& second_text);
     int plot_count() const { return static_cast<int>(plots_.size()); }
-    /// Whether a plot met points where its equation is undefined.
-    bool has_undefined() const { return undefined_; }
     const QString& legend(int plot) const { return at(plot).legend; }
     /// The points drawn for a plot: its table, or the visible part sampled again.
     const PlotTable& shown_curve(int plot) const { return at(plot).shown; }
     /// Every plot as plotted.
     std::vector<const PlotTable*> tables() const;
 
-    /// The view drawn.
-    const ViewRange& view() const { return picture_.view; }
     /// Draws the view, each plot sampled again for it across `width` pixels
     /// when it lies beyond the first view `home`.
     void show_view(const ViewRange& home, const ViewRange& view, double width);
@@ -72,7 +68,6 @@ private:
     };
 
     std::vector<Plot> plots_;
-    bool undefined_ = false;
     GraphPicture picture_;
     mutable GraphLayout layout_;
     mutable QSize layout_size_;

@@ -228,7 +228,7 @@ void GraphCommandsTest::undefined_points_still_open_a_window() {
     enter("1/x");
     plot({});
     QCOMPARE(window->graphs().count(), 1);
-    QVERIFY(window->graphs().window(0)->scene().has_undefined());
+    QVERIFY(window->graphs().window(0)->scene().tables().front()->undefined);
 }
 
 void GraphCommandsTest::delete_graph_from_its_menu_destroys_it_once() {

@@ -209,7 +209,7 @@ void GraphWindowTest::drawing_shows_axes_curve_and_gap() {
     // y = 0.5 with a gap from x = -0.1 to 0.1.
     auto w = window_of(table_of([](double x) { return std::abs(x) < 0.1 ? NaN : 0.5; }),
                        manual_range(-1, 1, -1, 1));
-    QVERIFY(w->scene().has_undefined());
+    QVERIFY(w->scene().tables().front()->undefined);
     const QImage image = picture(*w);
     if (qEnvironmentVariableIsSet("ZYM_SAVE_PICTURE")) image.save(qEnvironmentVariable("ZYM_SAVE_PICTURE"));
     const GraphLayout& l = w->layout();
