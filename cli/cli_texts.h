@@ -37,7 +37,7 @@ inline constexpr const char* USAGE =
     "  --degrees    angles in degrees        --radians   angles in radians\n"
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"
-    "  --json       one JSON object a line: command, equation, result, error, code\n"
+    "  --json       one JSON object a line: command, equation, result, error, code, notices\n"
     "  -h, --help   display this help and exit\n"
     "  -v, --version  display version and exit\n"
     "\n"
