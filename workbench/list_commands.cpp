@@ -105,7 +105,7 @@ CommandResult Workbench::tidy() {
     return {};
 }
 
-CommandResult Workbench::simplify() {
+CommandResult Workbench::simplify_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
@@ -116,6 +116,7 @@ CommandResult Workbench::simplify() {
         return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
     }
     replace(current_, std::move(simplified));
+    outcome_.equation = current_;
     return {};
 }
 
