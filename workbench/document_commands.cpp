@@ -36,6 +36,8 @@ CommandResult Workbench::open(const QString& name) {
     const LoadStatus status = load(name);
     if (status.status != DOCUMENT_LOADED) return CommandResult::failed(open_failure_message(name, status));
     CommandResult result;
+    // The output pane showed a result of the document before.
+    result.output = QString();
     write_log(result, QString::fromUtf8(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;
 }

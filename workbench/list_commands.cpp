@@ -118,7 +118,7 @@ CommandResult Workbench::tidy() {
     return {};
 }
 
-CommandResult Workbench::simplify() {
+CommandResult Workbench::simplify_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
@@ -130,6 +130,7 @@ CommandResult Workbench::simplify() {
     }
     if (!reads_back(parser_, *simplified)) return kept_as_it_was(workbench_msg::CALC_SIMPLIFY);
     replace(current_, std::move(simplified));
+    outcome_.equation = current_;
     return {};
 }
 
