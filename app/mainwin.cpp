@@ -67,6 +67,8 @@ void Math_Main::reset_settings() {
     // never offer a command that can only answer "No equation selected".
     update_menus();
     if (view != nullptr) refresh_view();
+    // The output pane's result belonged to the document before.
+    if (output_pane != nullptr) output_pane->clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -37,13 +37,15 @@ inline constexpr const char* USAGE =
     "  --degrees    angles in degrees        --radians   angles in radians\n"
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"
-    "  --json       one JSON object a line: command, equation, result, error, code\n"
+    "  --json       one JSON object a line: command, equation, result, error, code, notices\n"
     "  -h, --help   display this help and exit\n"
     "  -v, --version  display version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when a command failed (its message on standard\n"
     "error), 2 for a usage error.\n";
 
+/// The name of standard output in the message of a write that failed.
+inline constexpr const char* STANDARD_OUTPUT = "standard output";
 inline constexpr const char* TRY_HELP = "Try 'zymc --help' for more information.";
 inline constexpr const char* NO_COMMAND = "no command given";
 inline constexpr const char* UNKNOWN_COMMAND = "unknown command: %1";

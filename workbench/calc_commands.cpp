@@ -16,6 +16,8 @@
 #include "engine/ode.h"
 #include "engine/power_series.h"
 #include "engine/simplify.h"
+#include "workbench/equation_copy.h"
+#include "workbench/read_back.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
 #include "workbench/ode_variables.h"
@@ -142,6 +144,7 @@ bool Workbench::run(const char* name, Equation& eq, const Snapshot& before, std:
 
 CommandResult Workbench::output(CommandResult result, double value, const QString& log_start) {
     result.output = format_result(value);
+    outcome_.value = value;
     if (!std::isfinite(value)) result.add_notice(text(workbench_msg::NOT_A_FINITE_NUMBER));
     write_log(result, log_start + QStringLiteral(" =") + *result.output + QLatin1Char('\n'));
     return result;
@@ -206,6 +209,7 @@ CommandResult Workbench::append_derived(CommandResult result, std::unique_ptr<Eq
     EquationList added;
     added.push_back(std::move(eq));
     append(std::move(added), selection(), values_recorded_);
+    outcome_.equation = current_;
     write_log(result, first_log_line + text(workbench_msg::LOG_NEW_EQUATION) + QString::number(current_) + text(workbench_msg::LOG_IS) +
                           QString::fromStdString(current_equation()->text) + QLatin1Char('\n'));
     return result;
@@ -223,7 +227,7 @@ CommandResult Workbench::begin_set_variables() {
     return result;
 }
 
-CommandResult Workbench::evaluate() {
+CommandResult Workbench::evaluate_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
@@ -239,7 +243,7 @@ CommandResult Workbench::evaluate() {
     }
 }
 
-CommandResult Workbench::integrate(const IntegrateRequest& request) {
+CommandResult Workbench::integrate_now(const IntegrateRequest& request) {
     const QString refused = refusal(Calculation::integrate);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
@@ -255,11 +259,12 @@ CommandResult Workbench::integrate(const IntegrateRequest& request) {
         say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
     }
+    outcome_.step_used = found.step_used;
     note_integral(result, found, QString::fromUtf8(eq->variable_name(request.variable)), range);
     return output(std::move(result), found.value, text(workbench_msg::LOG_INTEGRATE) + QString::number(current_));
 }
 
-CommandResult Workbench::find_root(const RootRequest& request) {
+CommandResult Workbench::find_root_now(const RootRequest& request) {
     const QString refused = refusal(Calculation::find_root);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
@@ -286,7 +291,7 @@ CommandResult Workbench::find_root(const RootRequest& request) {
     return result;
 }
 
-CommandResult Workbench::differentiate(const DerivativeRequest& request) {
+CommandResult Workbench::differentiate_now(const DerivativeRequest& request) {
     const QString refused = refusal(Calculation::differentiate);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     Equation* eq = current_equation();
@@ -295,17 +300,24 @@ CommandResult Workbench::differentiate(const DerivativeRequest& request) {
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
                  derivative = ::differentiate(*eq, request.variable, &m);
-                 if (run_options_.simplify_results) simplify_and_print(*derivative);
+                 if (!run_options_.simplify_results) return;
+                 // A simplified text that would not open again as the same
+                 // equation ("ln 0") gives way to the derivative as it came.
+                 std::unique_ptr<Equation> simplified = copy_equation(*derivative);
+                 simplify_and_print(*simplified);
+                 if (reads_back(parser_, *simplified)) derivative = std::move(simplified);
              },
              result))
         return result;
+    if (!reads_back(parser_, *derivative))
+        return CommandResult::failed(text(workbench_msg::RESULT_WOULD_NOT_READ_BACK).arg(text(workbench_msg::CALC_DIFFERENTIATE)));
     return append_derived(std::move(result), std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(workbench_msg::LOG_WITH_RESPECT_TO) +
                                                      QString::fromUtf8(eq->variable_name(request.variable)) +
                                                      QLatin1Char('\n'));
 }
 
-CommandResult Workbench::power_series(const SeriesRequest& request) {
+CommandResult Workbench::power_series_now(const SeriesRequest& request) {
     const QString refused = refusal(Calculation::power_series);
     if (!refused.isEmpty()) return CommandResult::failed(refused);
     // The dialog refuses these too; a request from elsewhere (zymc) gets the
@@ -320,6 +332,8 @@ CommandResult Workbench::power_series(const SeriesRequest& request) {
              [&](WorkMonitor& m) { series = ::power_series(*eq, request.variable, request.terms, &m); },
              result))
         return result;
+    if (!reads_back(parser_, *series))
+        return CommandResult::failed(text(workbench_msg::RESULT_WOULD_NOT_READ_BACK).arg(text(workbench_msg::CALC_POWER_SERIES)));
     return append_derived(std::move(result), std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
                                                  text(workbench_msg::LOG_SERIES_ABOUT) +
                                                  QString::fromUtf8(eq->variable_name(request.variable)) +
@@ -338,7 +352,7 @@ std::optional<double> Workbench::last_initial_y(const Equation& eq) const {
     return last_initial_y_.second;
 }
 
-CommandResult Workbench::solve_ode(const OdeRequest& request) {
+CommandResult Workbench::solve_ode_now(const OdeRequest& request) {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     // Without a y variable and an x variable that differ, the solution
@@ -361,6 +375,7 @@ CommandResult Workbench::solve_ode(const OdeRequest& request) {
         say_where_it_failed(result, failure, *eq, request.x_variable, range);
         return result;
     }
+    outcome_.step_used = found.step_used;
     note_solution(result, found,
                   request.x_variable == 0 ? text(workbench_msg::ODE_X_NAME)
                                           : QString::fromUtf8(eq->variable_name(request.x_variable)),

@@ -7,7 +7,7 @@
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
-PlotResult Workbench::plot(int variable) {
+PlotResult Workbench::sample(int variable) {
     PlotResult plot;
     Equation* f = current_equation();
     if (f == nullptr) {

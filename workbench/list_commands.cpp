@@ -13,6 +13,7 @@
 #include "engine/printer.h"
 #include "engine/simplify.h"
 #include "engine/tidy.h"
+#include "workbench/read_back.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -91,6 +92,17 @@ CommandResult Workbench::delete_all() {
     return result;
 }
 
+namespace {
+
+/// The equation stays as it was, and the user is told why nothing changed.
+CommandResult kept_as_it_was(const char* command) {
+    CommandResult result;
+    result.add_notice(text(workbench_msg::KEPT_AS_IT_WAS).arg(text(command)), command);
+    return result;
+}
+
+}  // namespace
+
 CommandResult Workbench::tidy() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
@@ -108,11 +120,12 @@ CommandResult Workbench::tidy() {
         CommandResult result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
         return result;
     }
+    if (!reads_back(parser_, *tidied)) return kept_as_it_was(workbench_msg::CALC_TIDY);
     replace(current_, std::move(tidied));
     return {};
 }
 
-CommandResult Workbench::simplify() {
+CommandResult Workbench::simplify_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
@@ -122,7 +135,9 @@ CommandResult Workbench::simplify() {
         // The equation keeps its previous tree and text.
         return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
     }
+    if (!reads_back(parser_, *simplified)) return kept_as_it_was(workbench_msg::CALC_SIMPLIFY);
     replace(current_, std::move(simplified));
+    outcome_.equation = current_;
     return {};
 }
 

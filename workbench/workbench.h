@@ -28,6 +28,8 @@
 #include "workbench/command_result.h"
 #include "workbench/edit_history.h"
 #include "workbench/event_log.h"
+#include "workbench/history_row.h"
+#include "workbench/results_history.h"
 #include "plot/plot_sampler.h"
 #include "workbench/requests.h"
 
@@ -160,6 +162,24 @@ public:
     /// settings, second equation and values, then plot(variable).
     PlotResult plot(const PlotRequest& request);
 
+    // The results history (history_commands.cpp). Every calculation, Simplify
+    // and Plot adds an entry, whether it succeeded or failed; a stopped
+    // calculation and a cancelled dialog add none.
+    ResultsHistory& results() { return results_; }
+    const ResultsHistory& results() const { return results_; }
+    /// Whether the entry's equation number still names the same equation.
+    EntryEquation entry_equation(const HistoryEntry& entry) const;
+    /// Entry `index`'s row as the Results pane shows it (the document's
+    /// significant figures), and as Copy row copies it (exact values).
+    QString shown_row(int index) const;
+    QString copy_row(int index) const;
+    /// Repeats entry `index`'s command with its recorded parameters on the
+    /// equation of its number as it is now: the values and the range go into
+    /// the equation and the settings and the log as the command writes them.
+    /// A Plot entry: see plot_again().
+    CommandResult run_again(int index);
+    PlotResult plot_again(int index);
+
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
     /// Reads the file and takes the document over only when it was read
@@ -183,6 +203,14 @@ private:
     std::optional<QString> document_name_;
     EventLog log_;
     EditHistory history_;
+    ResultsHistory results_;
+    /// What the running command produced, for its history entry.
+    struct Outcome {
+        std::optional<double> value;
+        std::optional<double> step_used;
+        int equation = 0;  ///< the equation added or rewritten
+    };
+    Outcome outcome_;
     CalculationRunner runner_;
     /// The list's state and the settings when the document was last saved
     /// or loaded; see is_modified().
@@ -215,6 +243,25 @@ private:
     /// Puts a replacement for equation n in place as one step.
     void replace(int n, std::unique_ptr<Equation> replacement);
     QString equation_line(const char* start, int n) const;
+
+    // The history entries (history_commands.cpp).
+    /// An entry for a command on the current equation as it is now, with
+    /// its values; clears the outcome of the command before.
+    HistoryEntry begin_entry(HistoryCommand command);
+    /// Adds the entry with the result's outcome (not for a stop); gives
+    /// back the result.
+    CommandResult record(HistoryEntry entry, CommandResult result);
+    /// Makes the entry's equation current; an error when it has gone or
+    /// lacks a variable the entry used.
+    QString select_for_run_again(const HistoryEntry& entry);
+    CommandResult evaluate_now();
+    CommandResult integrate_now(const IntegrateRequest& request);
+    CommandResult find_root_now(const RootRequest& request);
+    CommandResult differentiate_now(const DerivativeRequest& request);
+    CommandResult power_series_now(const SeriesRequest& request);
+    CommandResult solve_ode_now(const OdeRequest& request);
+    CommandResult simplify_now();
+    PlotResult sample(int variable);
 
     // Calculations (calc_commands.cpp).
     struct Snapshot {

@@ -68,6 +68,23 @@ inline constexpr const char* ODE_X_NAME = "x";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 
+/// The log file could not be written: %1 the file, %2 why. Said once for
+/// the file, at the first line that could not be written.
+inline constexpr const char* LOG_NOT_WRITTEN =
+    "Error in writing file: %1 (%2)\nLines of the log may be missing from here on; this is said only once.";
+
+/// A rewrite whose text would not open again as the same equation (Simplify
+/// turning ln(x - x) into "ln 0", which does not parse) is not made: %1 the
+/// command's menu item.
+inline constexpr const char* KEPT_AS_IT_WAS =
+    "%1 kept the equation as it was: its new text would not read back the same";
+inline constexpr const char* CALC_SIMPLIFY = "Simplify";
+inline constexpr const char* CALC_TIDY = "Tidy";
+/// A derived equation whose text would not open again as the same equation,
+/// even unsimplified: %1 the command's menu item.
+inline constexpr const char* RESULT_WOULD_NOT_READ_BACK =
+    "%1 gave an equation whose text would not read back the same; it is not added";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";
@@ -105,5 +122,37 @@ inline constexpr const char* LOG_OPENED = "Opened file";
 /// Open reads regular files only: a named pipe or a device would block
 /// the window until something is written to it.
 inline constexpr const char* NOT_A_REGULAR_FILE = "Only a regular file can be opened: %1 is a pipe, a device or a folder";
+
+
+// The results history: its rows, as the Results pane shows them and Copy
+// row copies them, and its messages.
+inline constexpr const char* HISTORY_EVALUATE = "Evaluate";
+inline constexpr const char* HISTORY_SIMPLIFY = "Simplify";
+inline constexpr const char* HISTORY_PLOT = "Plot Graph";
+inline constexpr const char* HISTORY_FIELD_SEPARATOR = "  ";
+inline constexpr const char* HISTORY_ARROW = "  →  ";
+inline constexpr const char* HISTORY_LIST_SEPARATOR = ", ";
+inline constexpr const char* HISTORY_VALUE = "%1 = %2";
+inline constexpr const char* HISTORY_RANGE = "%1 from %2 to %3, step %4";
+inline constexpr const char* HISTORY_STEP_USED = " (step used %1)";
+inline constexpr const char* HISTORY_ROOT_RANGE = "%1 in %2 to %3, accuracy %4";
+inline constexpr const char* HISTORY_WITH_RESPECT_TO = "with respect to %1";
+inline constexpr const char* HISTORY_SERIES = "%1 terms about %2 = %3";
+inline constexpr const char* HISTORY_ODE = "y = %1, x = %2 from %3 to %4, step %5, initial y %6";
+inline constexpr const char* HISTORY_PLOT_RANGE = "%1 from %2 to %3";
+inline constexpr const char* HISTORY_DEGREES = "degrees";
+inline constexpr const char* HISTORY_RADIANS = "radians";
+inline constexpr const char* HISTORY_NO_VARIABLE = "none";
+inline constexpr const char* HISTORY_ADDED = "equation %1: %2";
+inline constexpr const char* HISTORY_PLOTTED = "graph drawn";
+inline constexpr const char* HISTORY_NOTICES = "  (%1)";
+inline constexpr const char* HISTORY_NOTICE_SEPARATOR = "; ";
+inline constexpr const char* HISTORY_EQUATION_CHANGED = "  [equation %1 has changed since]";
+inline constexpr const char* HISTORY_EQUATION_GONE = "  [equation %1 is gone]";
+/// Run again on an entry whose equation number names none now.
+inline constexpr const char* RUN_AGAIN_NO_EQUATION = "Equation %1 no longer exists";
+/// Run again on an equation that has fewer variables than the entry used.
+inline constexpr const char* RUN_AGAIN_NO_VARIABLE = "Equation %1 has no variable %2 now";
+inline constexpr const char* EXPORT_FAILED = "The results could not be written to %1";
 
 }  // namespace workbench_msg
