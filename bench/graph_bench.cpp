@@ -34,7 +34,7 @@ struct FiveCurves {
                 window->add_plot(std::move(r.table), s, t, QString());
         }
         window->resize(1920, 1080);
-        window->fit_all();
+        window->navigator().fit(window->scene().tables());
         repaint();
     }
 
@@ -53,8 +53,8 @@ void BM_ZoomStepFiveCurves(benchmark::State& state) {
     FiveCurves g;
     bool in = true;
     for (auto _ : state) {
-        if (in) g.window->zoom_in();
-        else g.window->zoom_out();
+        if (in) g.window->navigator().zoom_in();
+        else g.window->navigator().zoom_out();
         in = !in;
         g.repaint();
     }

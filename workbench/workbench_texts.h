@@ -68,6 +68,23 @@ inline constexpr const char* ODE_X_NAME = "x";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 
+/// The log file could not be written: %1 the file, %2 why. Said once for
+/// the file, at the first line that could not be written.
+inline constexpr const char* LOG_NOT_WRITTEN =
+    "Error in writing file: %1 (%2)\nLines of the log may be missing from here on; this is said only once.";
+
+/// A rewrite whose text would not open again as the same equation (Simplify
+/// turning ln(x - x) into "ln 0", which does not parse) is not made: %1 the
+/// command's menu item.
+inline constexpr const char* KEPT_AS_IT_WAS =
+    "%1 kept the equation as it was: its new text would not read back the same";
+inline constexpr const char* CALC_SIMPLIFY = "Simplify";
+inline constexpr const char* CALC_TIDY = "Tidy";
+/// A derived equation whose text would not open again as the same equation,
+/// even unsimplified: %1 the command's menu item.
+inline constexpr const char* RESULT_WOULD_NOT_READ_BACK =
+    "%1 gave an equation whose text would not read back the same; it is not added";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";

@@ -23,6 +23,7 @@
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_win.h"
+#include "graph_pixels.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;
@@ -139,10 +140,10 @@ void GraphCommandsTest::plot_sin_opens_a_window_and_leaves_x_at_the_end() {
     QCOMPARE(window->graphs().count(), 1);
     GraphWin* g = window->graphs().window(0);
     QVERIFY(g->isVisible());
-    QCOMPARE(g->plot_count(), 1);
-    QCOMPARE(g->legend(0), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(1)->text));
-    QCOMPARE(g->range_label(LABEL_XMIN), QStringLiteral("-1"));
-    QCOMPARE(g->range_label(LABEL_YMAX), QString::asprintf("%.3G", std::sin(1.0)));
+    QCOMPARE(g->scene().plot_count(), 1);
+    QCOMPARE(g->scene().legend(0), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(1)->text));
+    QCOMPARE(g->layout().labels[LABEL_XMIN].text, QStringLiteral("-1"));
+    QCOMPARE(g->layout().labels[LABEL_YMAX].text, QString::asprintf("%.3G", std::sin(1.0)));
     QVERIFY(delete_graphs_item()->isEnabled());
     QCOMPARE(window->workbench().equation(1)->variable_value(1), 1.0);
 }
@@ -166,13 +167,13 @@ void GraphCommandsTest::add_to_last_graph_and_new_window_when_none_is_open() {
     enter("cos(x)");
     plot(add);
     QCOMPARE(window->graphs().count(), 1);
-    QCOMPARE(window->graphs().window(0)->plot_count(), 2);
-    QCOMPARE(window->graphs().window(0)->legend(1), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(2)->text));
+    QCOMPARE(window->graphs().window(0)->scene().plot_count(), 2);
+    QCOMPARE(window->graphs().window(0)->scene().legend(1), QStringLiteral("y = ") + QString::fromStdString(window->workbench().equation(2)->text));
     plot({});  // "Plot new graph"
     QCOMPARE(window->graphs().count(), 2);
     plot(add);  // onto the most recent window
-    QCOMPARE(window->graphs().window(1)->plot_count(), 2);
-    QCOMPARE(window->graphs().window(0)->plot_count(), 2);
+    QCOMPARE(window->graphs().window(1)->scene().plot_count(), 2);
+    QCOMPARE(window->graphs().window(0)->scene().plot_count(), 2);
     QVERIFY(window->workbench().settings().graph.replot);
 }
 
@@ -207,9 +208,9 @@ void GraphCommandsTest::parametric_circle_uses_the_chosen_second_equation() {
     QCOMPARE(window->workbench().second_equation(), 3);
     QCOMPARE(window->graphs().count(), 1);
     GraphWin* g = window->graphs().window(0);
-    QCOMPARE(g->legend(0), QStringLiteral("x = cos t, y = sin s"));
-    QCOMPARE(g->range_label(LABEL_XMIN), QStringLiteral("-1"));
-    QCOMPARE(g->range_label(LABEL_YMAX), QStringLiteral("1"));
+    QCOMPARE(g->scene().legend(0), QStringLiteral("x = cos t, y = sin s"));
+    QCOMPARE(g->layout().labels[LABEL_XMIN].text, QStringLiteral("-1"));
+    QCOMPARE(g->layout().labels[LABEL_YMAX].text, QStringLiteral("1"));
     // s follows the sampling in g, so both end at 2 pi.
     QCOMPARE(window->workbench().equation(3)->variable_value(1), 2 * 3.141592653589793);
     // The dialog proposes the same second equation next time.
@@ -227,7 +228,7 @@ void GraphCommandsTest::undefined_points_still_open_a_window() {
     enter("1/x");
     plot({});
     QCOMPARE(window->graphs().count(), 1);
-    QVERIFY(window->graphs().window(0)->has_undefined());
+    QVERIFY(window->graphs().window(0)->scene().tables().front()->undefined);
 }
 
 void GraphCommandsTest::delete_graph_from_its_menu_destroys_it_once() {
@@ -236,7 +237,7 @@ void GraphCommandsTest::delete_graph_from_its_menu_destroys_it_once() {
     plot({});
     QPointer<GraphWin> first = window->graphs().window(0);
     QSignalSpy destroyed(first.data(), &QObject::destroyed);
-    item(widget_test::menu(first->menu_bar(), "Graph"), "Delete graph")->trigger();
+    item(widget_test::menu(graph_pixels::menu_bar(*first), "Graph"), "Delete graph")->trigger();
     QCOMPARE(window->graphs().count(), 1);
     QVERIFY(!first->isVisible());
     flush_deletes();
@@ -301,7 +302,7 @@ void GraphCommandsTest::graph_pref_changes_the_next_graph() {
     enter("x");
     window->set_current(1);
     plot({});
-    QCOMPARE(window->graphs().window(0)->range_label(LABEL_YMIN), QStringLiteral("-3"));
+    QCOMPARE(window->graphs().window(0)->layout().labels[LABEL_YMIN].text, QStringLiteral("-3"));
 }
 
 void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
@@ -329,7 +330,7 @@ void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
     plot({});
     QPrinter* printer = window->graphs().printer();
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
-    QVERIFY(window->graphs().window(0)->print_page(*printer));
+    QVERIFY(window->graphs().window(0)->output().print_page(*printer));
     QFile ps(folder + QStringLiteral("/out.ps"));
     QVERIFY(ps.open(QIODevice::ReadOnly));
     QVERIFY(ps.read(5) == "%PDF-");
@@ -341,7 +342,7 @@ void GraphCommandsTest::configured_printer_keys_reach_the_graph_window() {
     window = std::make_unique<Math_Main>(nullptr, config, std::nullopt, "Sumquill");
     enter("x");
     plot({});
-    QVERIFY(window->graphs().window(0)->print_page(*window->graphs().printer()));
+    QVERIFY(window->graphs().window(0)->output().print_page(*window->graphs().printer()));
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(r.readAll()).trimmed().endsWith(QStringLiteral(".pdf")));

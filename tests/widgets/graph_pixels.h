@@ -1,13 +1,18 @@
 #pragma once
-// Looking at a graph window's picture: the window drawn into an image, and
-// colours found in it. Smoothed edges blend a colour with the background,
-// so a pixel counts as the colour when no channel is far from it.
+// Looking at a graph window: its picture drawn into an image, colours found
+// in it, its menu bar, status line and text height. Smoothed edges blend a
+// colour with the background, so a pixel counts as the colour when no
+// channel is far from it.
 #include <QColor>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "graph/graph_win.h"
@@ -43,8 +48,15 @@ inline QImage picture(const GraphWin& w, double ratio = 1) {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    w.render(painter, w.canvas_size(), true);
+    w.scene().render(painter, w.canvas_size(), w.menu_height(), true);
     return image;
 }
+
+inline QMenuBar* menu_bar(const GraphWin& w) { return w.findChild<QMenuBar*>(); }
+
+inline QString status_text(const GraphWin& w) { return w.findChild<QLabel*>(QStringLiteral("status_line"))->text(); }
+
+/// The height of a line of the window's text in whole pixels: h of the layout.
+inline int text_height(const GraphWin& w) { return static_cast<int>(std::ceil(QFontMetricsF(w.font(), &w).height())); }
 
 }  // namespace graph_pixels

@@ -111,15 +111,15 @@ private:
 
 void GraphViewTest::wheel_zooms_about_the_point_under_the_cursor() {
     auto w = window_of("x");
-    const ViewRange home = w->view();
-    const QPoint at = w->pixel_at(0.5, -0.25).toPoint();
-    const QPointF before = w->data_at(at);
+    const ViewRange home = w->navigator().view();
+    const QPoint at = w->navigator().pixel_at(0.5, -0.25).toPoint();
+    const QPointF before = w->navigator().data_at(at);
     wheel(w.get(), at, 120);  // one step forward zooms in
-    QVERIFY(std::abs((w->view().xmax - w->view().xmin) - 0.8 * (home.xmax - home.xmin)) < 1e-9);
-    const QPointF after = w->data_at(at);
+    QVERIFY(std::abs((w->navigator().view().xmax - w->navigator().view().xmin) - 0.8 * (home.xmax - home.xmin)) < 1e-9);
+    const QPointF after = w->navigator().data_at(at);
     QVERIFY(std::abs(after.x() - before.x()) < 1e-9 && std::abs(after.y() - before.y()) < 1e-9);
     wheel(w.get(), at, -120);  // and back
-    COMPARE_VIEW(w->view(), home);
+    COMPARE_VIEW(w->navigator().view(), home);
 }
 
 void GraphViewTest::dragging_pans_by_the_distance_moved() {
@@ -129,11 +129,11 @@ void GraphViewTest::dragging_pans_by_the_distance_moved() {
     drag(w.get(), from, from + QPoint(72, -45), Qt::LeftButton);
     // 720 pixels show 2 units across, 450 - 1.1h - M pixels 2 units up.
     const double dx = 72 / area.width() * 2, dy = 45 / area.height() * 2;
-    COMPARE_VIEW(w->view(), (ViewRange{-1 - dx, 1 - dx, -1 - dy, 1 - dy}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-1 - dx, 1 - dx, -1 - dy, 1 - dy}));
     // The curve moved with the view: y = x now passes the pixel of (0, 0)
     // shifted by the drag.
     const QImage image = picture(*w);
-    QVERIFY(near_colour(image, w->pixel_at(0, 0).toPoint(), Qt::red, 2));
+    QVERIFY(near_colour(image, w->navigator().pixel_at(0, 0).toPoint(), Qt::red, 2));
     QVERIFY(near_colour(image, from + QPoint(72, -45), Qt::red, 2));
 }
 
@@ -148,52 +148,52 @@ void GraphViewTest::rubber_band_zooms_to_the_rectangle() {
     QFETCH(int, button);
     QFETCH(int, modifiers);
     auto w = window_of("x");
-    const QPoint a = w->pixel_at(-0.5, 0.75).toPoint(), b = w->pixel_at(0.25, -0.5).toPoint();
-    const QPointF da = w->data_at(a), db = w->data_at(b);
+    const QPoint a = w->navigator().pixel_at(-0.5, 0.75).toPoint(), b = w->navigator().pixel_at(0.25, -0.5).toPoint();
+    const QPointF da = w->navigator().data_at(a), db = w->navigator().data_at(b);
     drag(w.get(), a, b, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
-    COMPARE_VIEW(w->view(), (ViewRange{da.x(), db.x(), db.y(), da.y()}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{da.x(), db.x(), db.y(), da.y()}));
     // A band of a few pixels is a click and changes nothing.
-    const ViewRange zoomed = w->view();
+    const ViewRange zoomed = w->navigator().view();
     drag(w.get(), a, a + QPoint(2, 2), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
-    COMPARE_VIEW(w->view(), zoomed);
+    COMPARE_VIEW(w->navigator().view(), zoomed);
 }
 
 void GraphViewTest::keys_zoom_pan_and_go_home() {
     auto w = window_of("x");
     w->show();
     QVERIFY2(QTest::qWaitForWindowActive(w.get(), 5000), "the graph window did not become active");
-    const ViewRange home = w->view();
+    const ViewRange home = w->navigator().view();
     QTest::keyClick(w.get(), Qt::Key_Plus);
-    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 0.8, -0.8, 0.8}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-0.8, 0.8, -0.8, 0.8}));
     QTest::keyClick(w.get(), Qt::Key_Minus);
-    COMPARE_VIEW(w->view(), home);
+    COMPARE_VIEW(w->navigator().view(), home);
     QTest::keyClick(w.get(), Qt::Key_Right);
-    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 1.2, -1, 1}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-0.8, 1.2, -1, 1}));
     QTest::keyClick(w.get(), Qt::Key_Up);
-    COMPARE_VIEW(w->view(), (ViewRange{-0.8, 1.2, -0.8, 1.2}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-0.8, 1.2, -0.8, 1.2}));
     QTest::keyClick(w.get(), Qt::Key_Left);
     QTest::keyClick(w.get(), Qt::Key_Left);
     QTest::keyClick(w.get(), Qt::Key_Down);
-    COMPARE_VIEW(w->view(), (ViewRange{-1.2, 0.8, -1, 1}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-1.2, 0.8, -1, 1}));
     QTest::keyClick(w.get(), Qt::Key_Home);
-    COMPARE_VIEW(w->view(), home);
+    COMPARE_VIEW(w->navigator().view(), home);
 }
 
 void GraphViewTest::double_click_goes_home() {
     auto w = window_of("x");
-    const ViewRange home = w->view();
-    w->set_view({0, 0.5, 0, 0.5});
+    const ViewRange home = w->navigator().view();
+    w->navigator().set_view({0, 0.5, 0, 0.5});
     const QPoint at = w->layout().area_rect().center().toPoint();
     send_mouse(w.get(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     send_mouse(w.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     send_mouse(w.get(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     send_mouse(w.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    COMPARE_VIEW(w->view(), home);
+    COMPARE_VIEW(w->navigator().view(), home);
 }
 
 void GraphViewTest::view_menu_holds_the_items_with_their_keys() {
     auto w = window_of("x");
-    QMenu* menu = widget_test::menu(w->menu_bar(), QStringLiteral("View"));
+    QMenu* menu = widget_test::menu(menu_bar(*w), QStringLiteral("View"));
     QVERIFY(menu != nullptr);
     QStringList items;
     for (QAction* a : menu->actions())
@@ -207,26 +207,26 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     // sin x over -1..1 sets the first view; cos x runs off its top, and is
     // added without changing it.
     auto w = window_of("sin(x)");
-    const ViewRange home = w->view();
+    const ViewRange home = w->navigator().view();
     add(*w, "cos(x)");
-    COMPARE_VIEW(w->view(), home);
+    COMPARE_VIEW(w->navigator().view(), home);
     QVERIFY(home.ymax < 0.85);
-    widget_test::item(widget_test::menu(w->menu_bar(), QStringLiteral("View")), QStringLiteral("Fit all curves"))
+    widget_test::item(widget_test::menu(menu_bar(*w), QStringLiteral("View")), QStringLiteral("Fit all curves"))
         ->trigger();
-    COMPARE_VIEW(w->view(), (ViewRange{-1, 1, std::sin(-1.0), 1}));
+    COMPARE_VIEW(w->navigator().view(), (ViewRange{-1, 1, std::sin(-1.0), 1}));
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
-    QVERIFY(near_colour(image, w->pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphWin::plot_colour(1), 2));
+    QVERIFY(near_colour(image, w->navigator().pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphPicture::colour(1), 2));
     // The range label "1" at the top of the vertical axis keeps clear of the
     // peak of cos x, which passes its defined place.
     const PlacedText& top = w->layout().labels[LABEL_YMAX];
     QCOMPARE(top.text, QStringLiteral("1"));
     const QRect label_box = QFontMetrics(w->font()).boundingRect(top.text).translated(top.at.toPoint());
     QVERIFY(count_colour(image, label_box, Qt::black) > 5);
-    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphWin::plot_colour(1)), 0);
+    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphPicture::colour(1)), 0);
     // Home keeps the first view.
-    w->go_home();
-    COMPARE_VIEW(w->view(), home);
+    w->navigator().go_home();
+    COMPARE_VIEW(w->navigator().view(), home);
 }
 
 void GraphViewTest::equal_scales_make_a_circle_round() {
@@ -237,21 +237,22 @@ void GraphViewTest::equal_scales_make_a_circle_round() {
     QVERIFY(r.status == SampleStatus::NoVariable);  // a polar graph needs a variable
     r = sample_plot(s, *equation("1+0*t"), nullptr, 1);
     auto w = std::make_unique<GraphWin>(std::move(r.table), s, "1", QString(), nullptr, QString(), "graph");
-    w->set_equal_scales(true);
+    widget_test::item(widget_test::menu(menu_bar(*w), QStringLiteral("View")), QStringLiteral("Equal scales"))
+        ->trigger();
     const QRectF area = w->layout().area_rect();
-    const ViewRange& v = w->view();
+    const ViewRange& v = w->navigator().view();
     const double per_x = (v.xmax - v.xmin) / area.width(), per_y = (v.ymax - v.ymin) / area.height();
     QVERIFY2(std::abs(per_x - per_y) < 1e-9 * per_x, qPrintable(text_of(v)));
     QVERIFY(v.xmin <= -1 && v.xmax >= 1 && v.ymin <= -1 + 1e-9 && v.ymax >= 1 - 1e-9);
     // The circle is as wide as it is high on the screen.
-    const QPointF left = w->pixel_at(-1, 0), right = w->pixel_at(1, 0);
-    const QPointF top = w->pixel_at(0, 1), bottom = w->pixel_at(0, -1);
+    const QPointF left = w->navigator().pixel_at(-1, 0), right = w->navigator().pixel_at(1, 0);
+    const QPointF top = w->navigator().pixel_at(0, 1), bottom = w->navigator().pixel_at(0, -1);
     QVERIFY(std::abs((right.x() - left.x()) - (bottom.y() - top.y())) < 1);
     const QImage image = picture(*w);
     for (const QPointF& p : {left, right, top, bottom}) QVERIFY(near_colour(image, p.toPoint(), Qt::red, 2));
     // A zoom keeps the scales equal.
     wheel(w.get(), area.center().toPoint() + QPoint(50, 0), 240);
-    const ViewRange& z = w->view();
+    const ViewRange& z = w->navigator().view();
     QVERIFY(std::abs((z.xmax - z.xmin) / area.width() - (z.ymax - z.ymin) / area.height()) < 1e-9 * per_x);
 }
 
@@ -263,7 +264,7 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
                                ViewRange{1.000001, 1.000002, 0, 1}, ViewRange{0.306, 2.22, 0.248, 0.773},
                                ViewRange{0.0152, 0.9, -1, 1}, ViewRange{-0.9, -0.0152, 0.2, 1},
                                ViewRange{-1, 1, 0.5, 2}}) {
-        w->set_view(v);
+        w->navigator().set_view(v);
         const GraphLayout& l = w->layout();
         const QFontMetrics fm(w->font());
         for (double step : {l.x_label_step, l.y_label_step}) {
@@ -309,7 +310,7 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
     }
     // At -1..1 across 720 pixels, 0.1 apart the labels "-0.9" would come
     // within a text height of each other: the step is 0.2.
-    w->go_home();
+    w->navigator().go_home();
     QCOMPARE(w->layout().x_label_step, 0.2);
     bool found = false;
     for (const PlacedText& t : w->layout().tic_labels) found = found || t.text == "-0.4";
@@ -320,7 +321,7 @@ void GraphViewTest::tic_labels_item_turns_them_off() {
     auto w = window_of("x");
     QVERIFY(!w->layout().tic_labels.empty());
     const QImage with = picture(*w);
-    QAction* item = widget_test::item(widget_test::menu(w->menu_bar(), QStringLiteral("View")), QStringLiteral("Tic labels"));
+    QAction* item = widget_test::item(widget_test::menu(menu_bar(*w), QStringLiteral("View")), QStringLiteral("Tic labels"));
     QVERIFY(item->isChecked());
     item->trigger();
     QVERIFY(!item->isChecked());
@@ -335,7 +336,7 @@ void GraphViewTest::tic_labels_item_turns_them_off() {
         QCOMPARE(count_colour(without, band, Qt::black), 0);
     }
     // The range labels stay.
-    QCOMPARE(w->range_label(LABEL_XMAX), QStringLiteral("1"));
+    QCOMPARE(w->layout().labels[LABEL_XMAX].text, QStringLiteral("1"));
 }
 
 void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
@@ -343,37 +344,37 @@ void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
     // Away from the curve: the point under the cursor, four digits.
-    QPoint at = w->pixel_at(-0.5, 0.5).toPoint();
+    QPoint at = w->navigator().pixel_at(-0.5, 0.5).toPoint();
     send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    QPointF d = w->data_at(at);
-    QCOMPARE(w->status_text(), QString("x = %1   y = %2")
+    QPointF d = w->navigator().data_at(at);
+    QCOMPARE(status_text(*w), QString("x = %1   y = %2")
                                    .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y())));
-    QVERIFY(!w->marked_point());
+    QVERIFY(!w->scene().marked_point());
     // Three pixels above the curve at x = 0.5: the curve's own point.
-    at = w->pixel_at(0.5, std::sin(0.5)).toPoint() - QPoint(0, 3);
+    at = w->navigator().pixel_at(0.5, std::sin(0.5)).toPoint() - QPoint(0, 3);
     send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    d = w->data_at(at);
-    QVERIFY(w->marked_point().has_value());
-    QCOMPARE(w->marked_point()->x(), d.x());
-    QCOMPARE(w->marked_point()->y(), std::sin(d.x()));
-    QCOMPARE(w->status_text(),
+    d = w->navigator().data_at(at);
+    QVERIFY(w->scene().marked_point().has_value());
+    QCOMPARE(w->scene().marked_point()->x(), d.x());
+    QCOMPARE(w->scene().marked_point()->y(), std::sin(d.x()));
+    QCOMPARE(status_text(*w),
              QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
                  .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y()),
                       QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", std::sin(d.x()))));
     // Scientific notation as the document writes it.
     auto sci = window_of("x", -1, 1, CoordinateFormat{3, true});
     sci->show();
-    at = sci->pixel_at(-0.5, 0.9).toPoint();
+    at = sci->navigator().pixel_at(-0.5, 0.9).toPoint();
     send_mouse(sci.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    d = sci->data_at(at);
-    QCOMPARE(sci->status_text(), QString("x = %1   y = %2")
+    d = sci->navigator().data_at(at);
+    QCOMPARE(status_text(*sci), QString("x = %1   y = %2")
                                      .arg(QString::asprintf("%.2E", d.x()), QString::asprintf("%.2E", d.y())));
 }
 
 void GraphViewTest::zoom_samples_the_visible_part_again() {
     auto w = window_of("sin(10*x)");
-    w->set_view({0.1, 0.2, 0.5, 1.1});
-    const PlotTable& shown = w->shown_curve(0);
+    w->navigator().set_view({0.1, 0.2, 0.5, 1.1});
+    const PlotTable& shown = w->scene().shown_curve(0);
     // At least as many points as the whole plot had, all within the view's width.
     QVERIFY(int(shown.points.size()) >= PLOT_POINTS);
     QCOMPARE(shown.points.front().x, 0.1);
@@ -382,14 +383,14 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     // Drawn where the function is, also between the first 201 samples.
     const QImage image = picture(*w);
     for (double x : {0.1234, 0.15708, 0.1789}) {
-        const QPoint p = w->pixel_at(x, std::sin(10 * x)).toPoint();
+        const QPoint p = w->navigator().pixel_at(x, std::sin(10 * x)).toPoint();
         QVERIFY2(near_colour(image, p, Qt::red, 1), qPrintable(QString::number(x)));
     }
     // The user's equation is not touched by sampling again.
     QCOMPARE(equations.back()->variable_value(1), 1.0);
     // Outside the plotted range nothing is sampled.
-    w->set_view({2, 3, -1, 1});
-    QVERIFY(w->shown_curve(0).points.empty());
+    w->navigator().set_view({2, 3, -1, 1});
+    QVERIFY(w->scene().shown_curve(0).points.empty());
 
     // A polar circle zoomed a hundred times: its points go where it passes
     // the view, and it is drawn there.
@@ -399,29 +400,29 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     SampleResult r = sample_plot(s, *equation("1+0*t"), nullptr, 1);
     auto circle = std::make_unique<GraphWin>(std::move(r.table), s, "1", QString(), nullptr, QString(), "graph");
     const ViewRange close{0.99, 1.01, -0.01, 0.01};
-    circle->set_view(close);
+    circle->navigator().set_view(close);
     int inside = 0;
-    for (const PlotPoint& p : circle->shown_curve(0).points)
+    for (const PlotPoint& p : circle->scene().shown_curve(0).points)
         if (!is_undefined(p) && p.x >= close.xmin && p.x <= close.xmax && p.y >= close.ymin && p.y <= close.ymax)
             ++inside;
     QVERIFY2(inside >= PLOT_POINTS, qPrintable(QString::number(inside)));
     const QImage zoomed = picture(*circle);
-    QVERIFY(near_colour(zoomed, circle->pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
+    QVERIFY(near_colour(zoomed, circle->navigator().pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
 }
 
 void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
     auto w = window_of("tan(x)", -PI, PI);
     // The defined smallest-and-largest rule gave about 1.6E+16 here.
-    QVERIFY2(w->view().ymax < 100 && w->view().ymin > -100, qPrintable(text_of(w->view())));
-    QVERIFY(w->view().ymax > 5);
+    QVERIFY2(w->navigator().view().ymax < 100 && w->navigator().view().ymin > -100, qPrintable(text_of(w->navigator().view())));
+    QVERIFY(w->navigator().view().ymax > 5);
     // Near pi/2 the curve runs up to the top edge and comes back from the
     // bottom edge, with no line between them.
     const QImage image = picture(*w);
     const QRectF a = w->layout().area_rect();
-    const int column = int(w->pixel_at(PI / 2, 0).x());
+    const int column = int(w->navigator().pixel_at(PI / 2, 0).x());
     const int red_in_column = count_colour(image, QRect(column - 1, int(a.top()) + 40, 3, int(a.height()) - 80), Qt::red);
     QVERIFY2(red_in_column == 0, qPrintable(QString::number(red_in_column)));
-    QVERIFY(near_colour(image, w->pixel_at(PI / 4, 1).toPoint(), Qt::red, 2));
+    QVERIFY(near_colour(image, w->navigator().pixel_at(PI / 4, 1).toPoint(), Qt::red, 2));
 }
 
 void GraphViewTest::long_legend_loses_its_middle() {
@@ -433,7 +434,7 @@ void GraphViewTest::long_legend_loses_its_middle() {
     // The text starts with "y = 1+x^1/2" and ends with "x^40/41", with an
     // ellipsis between, inside its box.
     const QFontMetricsF fm(w->font());
-    const QString shown = fm.elidedText(w->legend(0), Qt::ElideMiddle, box.width() - 3 * box.height());
+    const QString shown = fm.elidedText(w->scene().legend(0), Qt::ElideMiddle, box.width() - 3 * box.height());
     QVERIFY(shown.startsWith("y = 1+x^1/2") && shown.endsWith("x^40/41") && shown.contains(QChar(0x2026)));
     QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(box.left()) - 1, int(box.height())), Qt::red), 0);
     QVERIFY(count_colour(image, box.toRect(), Qt::red) > 100);
@@ -445,7 +446,7 @@ void GraphViewTest::sharp_at_device_pixel_ratio_two() {
     QCOMPARE(two.size(), one.size() * 2);
     // The curve at twice the pixels, and thin there: the pen is 2 device
     // pixels of the smaller picture, 4 of the larger.
-    const QPointF p = w->pixel_at(0.5, 0.5);
+    const QPointF p = w->navigator().pixel_at(0.5, 0.5);
     QVERIFY(near_colour(two, (p * 2).toPoint(), Qt::red, 1));
     int run = 0;
     for (int y = int(p.y() * 2) - 10; y <= int(p.y() * 2) + 10; ++y)

@@ -148,15 +148,15 @@ void GraphWindowTest::first_plot_sets_range_and_labels() {
         [](double x) { return x < 0 ? NaN : std::sqrt(x); }, [](double) { return 1e300; }};
     auto w = window_of(table_of(fs[kind]));
     QCOMPARE(w->canvas_size(), QSize(800, 500));
-    for (int i = 0; i < LABEL_COUNT; ++i) QCOMPARE(w->range_label(static_cast<RangeLabel>(i)), labels[i]);
+    for (int i = 0; i < LABEL_COUNT; ++i) QCOMPARE(w->layout().labels[i].text, labels[i]);
     QCOMPARE(w->layout().x_axis.y1() == w->layout().area_rect().bottom(), axis_at_bottom);
-    QCOMPARE(w->legend(0), QStringLiteral("y = f"));
+    QCOMPARE(w->scene().legend(0), QStringLiteral("y = f"));
 }
 
 void GraphWindowTest::layout_arithmetic_for_the_size() {
     auto w = window_of(table_of([](double x) { return x; }));
-    const int M = w->menu_bar()->sizeHint().height();
-    const int h = w->text_height();
+    const int M = menu_bar(*w)->sizeHint().height();
+    const int h = text_height(*w);
     QCOMPARE(w->menu_height(), M);
     QVERIFY(h > 10);
     const GraphLayout& l = w->layout();
@@ -195,21 +195,21 @@ void GraphWindowTest::layout_arithmetic_for_the_size() {
 void GraphWindowTest::later_plot_moves_the_area_down_and_keeps_the_range() {
     auto w = window_of(table_of([](double x) { return x; }));
     const double top = static_cast<double>(w->layout().area.top);
-    const int h = w->text_height();
+    const int h = text_height(*w);
     QVERIFY(w->add_plot(table_of([](double x) { return 10 * x; }), GraphSettings(), "10x", QString()));
-    QCOMPARE(w->plot_count(), 2);
+    QCOMPARE(w->scene().plot_count(), 2);
     QVERIFY(std::abs(static_cast<double>(w->layout().area.top) - (top + 1.1 * h)) < 1e-9);
-    QCOMPARE(w->view().ymax, 1.0);
-    QCOMPARE(w->range_label(LABEL_YMAX), QStringLiteral("1"));
+    QCOMPARE(w->navigator().view().ymax, 1.0);
+    QCOMPARE(w->layout().labels[LABEL_YMAX].text, QStringLiteral("1"));
     QCOMPARE(w->layout().legend_boxes.size(), 2);
-    QCOMPARE(w->legend(1), QStringLiteral("y = 10x"));
+    QCOMPARE(w->scene().legend(1), QStringLiteral("y = 10x"));
 }
 
 void GraphWindowTest::drawing_shows_axes_curve_and_gap() {
     // y = 0.5 with a gap from x = -0.1 to 0.1.
     auto w = window_of(table_of([](double x) { return std::abs(x) < 0.1 ? NaN : 0.5; }),
                        manual_range(-1, 1, -1, 1));
-    QVERIFY(w->has_undefined());
+    QVERIFY(w->scene().tables().front()->undefined);
     const QImage image = picture(*w);
     if (qEnvironmentVariableIsSet("ZYM_SAVE_PICTURE")) image.save(qEnvironmentVariable("ZYM_SAVE_PICTURE"));
     const GraphLayout& l = w->layout();
@@ -249,7 +249,7 @@ void GraphWindowTest::drawing_stays_inside_the_plot_area() {
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
-        w->render(painter, w->canvas_size(), false);
+        w->scene().render(painter, w->canvas_size(), 0, false);
     }
     QCOMPARE(count_colour(paper, QRect(area.center().x() + 80, 0, 200, area.top() - 1), Qt::black), 0);
     QVERIFY(count_colour(paper, area, Qt::black) > 100);
@@ -287,7 +287,7 @@ void GraphWindowTest::colours_of_the_five_plots() {
         QVERIFY(w->add_plot(table_of([p](double x) { return x + p; }), GraphSettings(), "g", QString()));
     const QImage image = picture(*w);
     for (int p = 0; p < MAX_PLOTS; ++p) {
-        QCOMPARE(GraphWin::plot_colour(p), expected[p]);
+        QCOMPARE(GraphPicture::colour(p), expected[p]);
         QVERIFY2(contrast(expected[p], Qt::white) >= 3.0, qPrintable(QString::number(p)));
         const auto& pt = *w->layout().curves[static_cast<std::size_t>(p)][60];
         QVERIFY2(near_colour(image, QPoint(truncate_pixel(pt.x), truncate_pixel(pt.y)), expected[p], 1),
@@ -306,13 +306,13 @@ void GraphWindowTest::sixth_plot_is_refused() {
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, QStringLiteral("Too many plots already"));
-    QCOMPARE(w->plot_count(), 5);
+    QCOMPARE(w->scene().plot_count(), 5);
     QCOMPARE(static_cast<double>(w->layout().area.top), area_before.top());
 }
 
 void GraphWindowTest::menu_holds_the_three_items() {
     auto w = window_of(table_of([](double x) { return x; }));
-    QMenu* menu = widget_test::menu(w->menu_bar(), QStringLiteral("Graph"));
+    QMenu* menu = widget_test::menu(menu_bar(*w), QStringLiteral("Graph"));
     QVERIFY(menu != nullptr);
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text() + '[' + a->shortcut().toString() + ']';
@@ -325,7 +325,7 @@ void GraphWindowTest::print_writes_a_pdf_page_with_axes_and_no_colour() {
     const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(w->print_page(printer));
+    QVERIFY(w->output().print_page(printer));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
@@ -366,7 +366,7 @@ void GraphWindowTest::print_program_gets_the_page_as_its_one_argument() {
     printer.setOutputFileName(target);
     auto w = std::make_unique<GraphWin>(table_of([](double x) { return x; }), GraphSettings(), "x", QString(),
                                         &printer, script, "graph");
-    QVERIFY(w->print_page(printer));
+    QVERIFY(w->output().print_page(printer));
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(r.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -407,7 +407,7 @@ void GraphWindowTest::print_program_failures_are_reported() {
                                         &printer, program, "graph");
     DialogScript script;
     script.answer_box();
-    QVERIFY(!w->print_page(printer));
+    QVERIFY(!w->output().print_page(printer));
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Error!"));
     QCOMPARE(script.seen[0].text, message.arg(program));
@@ -440,7 +440,7 @@ void GraphWindowTest::export_by_file_type() {
     QFETCH(QString, name);
     auto w = window_of(table_of([](double x) { return x; }));
     const QString file = dir.filePath(name);
-    QVERIFY(w->export_to(file));
+    QVERIFY(w->output().export_to(file));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -461,7 +461,7 @@ void GraphWindowTest::export_by_file_type() {
         QVERIFY(image.loadFromData(bytes, "PNG"));
         QCOMPARE(image.size(), w->canvas_size());
         // At twice the size the same picture, its curve at twice the place.
-        QVERIFY(w->export_to(file, ExportOptions{2.0, 300}));
+        QVERIFY(w->output().export_to(file, ExportOptions{2.0, 300}));
         QImage twice(file);
         QCOMPARE(twice.size(), w->canvas_size() * 2);
         QVERIFY(near_colour(twice, pixel_of(*w, 150) * 2, Qt::red, 2));
@@ -474,9 +474,9 @@ void GraphWindowTest::export_refuses_unknown_types_and_bad_places() {
     auto w = window_of(table_of([](double x) { return x; }));
     DialogScript script;
     script.answer_box().answer_box().answer_box();
-    QVERIFY(!w->export_to(dir.filePath(QStringLiteral("graph.jpg"))));
-    QVERIFY(!w->export_to(dir.filePath(QStringLiteral("no/such/folder/graph.png"))));
-    QVERIFY(!w->export_to(dir.filePath(QStringLiteral("no/such/folder/graph.svg"))));
+    QVERIFY(!w->output().export_to(dir.filePath(QStringLiteral("graph.jpg"))));
+    QVERIFY(!w->output().export_to(dir.filePath(QStringLiteral("no/such/folder/graph.png"))));
+    QVERIFY(!w->output().export_to(dir.filePath(QStringLiteral("no/such/folder/graph.svg"))));
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[0].text, QStringLiteral("Unknown graph file type: the name must end in .pdf, .svg or .png"));
     QCOMPARE(script.seen[1].text, QStringLiteral("Unable to write file"));
@@ -488,7 +488,7 @@ void GraphWindowTest::closing_and_delete_ask_the_owner() {
     auto w = window_of(table_of([](double x) { return x; }));
     w->show();
     QSignalSpy spy(w.get(), &GraphWin::deleteGraph);
-    QMenu* menu = widget_test::menu(w->menu_bar(), QStringLiteral("Graph"));
+    QMenu* menu = widget_test::menu(menu_bar(*w), QStringLiteral("Graph"));
     widget_test::item(menu, QStringLiteral("Delete graph"))->trigger();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy[0][0].toBool(), true);

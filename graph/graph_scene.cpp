@@ -1,0 +1,98 @@
+#include "graph/graph_scene.h"
+
+#include <QPainter>
+#include <QRectF>
+
+#include <cmath>
+#include <utility>
+
+#include "graph/graph_navigator.h"
+#include "plot/curve_source.h"
+#include "plot/shown_curve.h"
+
+namespace {
+/// How close, in pixels, the cursor must be to a curve to show its point.
+constexpr double NEAR_CURVE_PIXELS = 8;
+}  // namespace
+
+GraphScene::GraphScene(const QFont& font) { picture_.font = font; }
+
+bool GraphScene::add(PlotTable table, const GraphSettings& settings, const QString& first_text,
+                     const QString& second_text) {
+    if (plot_count() >= MAX_PLOTS) return false;
+    const std::string legend =
+        legend_text(graph_type(settings), first_text.toStdString(), second_text.toStdString());
+    plots_.push_back({std::move(table), PlotTable(), settings, QString::fromStdString(legend)});
+    if (plot_count() == 1) picture_.settings = settings;
+    rebuild_picture();
+    return true;
+}
+
+std::vector<const PlotTable*> GraphScene::tables() const {
+    std::vector<const PlotTable*> tables;
+    for (const Plot& p : plots_) tables.push_back(&p.table);
+    return tables;
+}
+
+void GraphScene::rebuild_picture() {
+    picture_.plots.clear();
+    for (const Plot& p : plots_) picture_.plots.push_back({&p.shown, p.legend});
+    layout_stale_ = true;
+}
+
+void GraphScene::show_view(const ViewRange& home, const ViewRange& view, double width) {
+    picture_.view = view;
+    for (Plot& p : plots_) p.shown = ::shown_curve(p.table, home, view, width);
+    layout_stale_ = true;
+}
+
+void GraphScene::set_tic_labels(bool on) {
+    picture_.tic_labels = on;
+    layout_stale_ = true;
+}
+
+const GraphLayout& GraphScene::layout(const QSize& canvas, double top, const QPaintDevice& device) const {
+    if (layout_stale_ || layout_size_ != canvas) {
+        layout_ = picture_.layout(canvas, top, device, true);
+        layout_size_ = canvas;
+        layout_stale_ = false;
+    }
+    return layout_;
+}
+
+void GraphScene::draw(QPainter& painter, const GraphLayout& layout) const {
+    picture_.draw(painter, layout, PictureStyle());
+}
+
+void GraphScene::render(QPainter& painter, const QSize& target, double top, bool colours) const {
+    PictureStyle style;
+    style.colours = colours;
+    style.whole_pixels = colours;
+    picture_.draw(painter, picture_.layout(target, top, *painter.device(), style.whole_pixels), style);
+}
+
+void GraphScene::paint_exact(QPainter& painter, const QSize& canvas) const {
+    PictureStyle style;
+    style.whole_pixels = false;
+    picture_.paint(painter, canvas, style);
+}
+
+void GraphScene::mark_near(QPointF pixel, const QRectF& area) {
+    marked_.reset();
+    const ViewRange& view = picture_.view;
+    const QPointF data = data_at(view, area, pixel);
+    double best = NEAR_CURVE_PIXELS;
+    for (Plot& p : plots_) {
+        if (graph_type(p.settings) != GraphType::Cartesian || p.table.source == nullptr) continue;
+        CurveSource& source = *p.table.source;
+        if (data.x() < source.tmin() || data.x() > source.tmax()) continue;
+        const PlotPoint point = source.point(data.x());
+        if (is_undefined(point)) continue;
+        const double distance = std::fabs(pixel_at(view, area, point.x, point.y).y() - pixel.y());
+        if (distance <= best) {
+            best = distance;
+            marked_ = QPointF(point.x, point.y);
+            marked_legend_ = p.legend;
+        }
+    }
+}
