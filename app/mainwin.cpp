@@ -18,7 +18,7 @@
 #include "app/icon_bar.h"
 #include "app/messages.h"
 #include "dialogs/calculation_progress.h"
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "workbench/workbench_texts.h"
 
 QFont application_font() {
