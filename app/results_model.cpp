@@ -29,13 +29,11 @@ int ResultsModel::entry_at(int row) const {
 }
 
 QString ResultsModel::separator_text(int row) const {
-    const ResultsHistory& history = bench_.results();
     const bool earlier = row == 0;
-    // Dated by the first entry under the separator, in the user's own format.
-    const int first = earlier ? 0 : history.restored_count();
-    const QString when = first < history.size()
-                             ? QLocale().toString(history.at(first).time.toLocalTime(), QLocale::ShortFormat)
-                             : QString();
+    // Dated by the oldest entry kept and by the start of this run, in the
+    // user's own format.
+    const QDateTime time = earlier ? bench_.results().at(0).time.toLocalTime() : started_;
+    const QString when = QLocale().toString(time, QLocale::ShortFormat);
     return QString::fromUtf8(earlier ? app_msg::RESULTS_EARLIER_RUNS : app_msg::RESULTS_THIS_RUN).arg(when);
 }
 
@@ -64,7 +62,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const {
-    if (entry_at(index.row()) < 0) return Qt::ItemIsEnabled;
+    // A separator is no row to move to: the keys pass over it.
+    if (entry_at(index.row()) < 0) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 

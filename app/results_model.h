@@ -5,6 +5,7 @@
 // above them and another above the first entry of this run.
 
 #include <QAbstractListModel>
+#include <QDateTime>
 
 class Workbench;
 
@@ -28,6 +29,8 @@ public:
 
 private:
     Workbench& bench_;
+    /// When this run began: the date of its separator.
+    QDateTime started_ = QDateTime::currentDateTime();
     /// Separator rows before the entries: none, or one above the earlier
     /// runs and one above this run.
     bool has_separators() const;

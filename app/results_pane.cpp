@@ -35,6 +35,14 @@ void ResultsList::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+QModelIndex ResultsList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex next = QListView::moveCursor(action, modifiers);
+    const bool upwards = action == MoveUp || action == MovePageUp || action == MoveEnd || action == MovePrevious;
+    while (next.isValid() && !(next.flags() & Qt::ItemIsSelectable)) next = next.siblingAtRow(next.row() + (upwards ? -1 : 1));
+    // No entry that way: the cursor stays where it is.
+    return next.isValid() ? next : currentIndex();
+}
+
 ResultsPane::ResultsPane(Workbench& bench, QWidget* parent) : QWidget(parent) {
     model_ = new ResultsModel(bench, this);
     shown_ = new QSortFilterProxyModel(this);

@@ -235,6 +235,19 @@ void ResultsPaneTest::results_are_kept_between_runs_unless_turned_off() {
     QCOMPARE(row_text(1), bench().shown_row(0));
     QVERIFY(row_text(3).startsWith(QStringLiteral("This run, from ")));
     QVERIFY(!(rows()->flags(rows()->index(0, 0)) & Qt::ItemIsSelectable));
+    // The keys pass over the separators: End reaches the newest entry.
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(window->clipboard()->text(), exact_text(*bench().results().at(1).value));
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(window->findChild<ResultsPane*>("results_pane")->selected_entry(), 0);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(window->findChild<ResultsPane*>("results_pane")->selected_entry(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(window->findChild<ResultsPane*>("results_pane")->selected_entry(), 1);
     QVERIFY(bench().enter(QStringLiteral("2+2")).done);
     QVERIFY(window->show_result(bench().evaluate()));
     QCOMPARE(rows()->rowCount(), 5);
