@@ -6,11 +6,13 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <tuple>
 
 #include "cli/cli_texts.h"
+#include "document/document_reader.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
 #include "picture/picture_file.h"
@@ -39,14 +41,27 @@ int engine_code_of(const QString& error) {
 
 }  // namespace
 
+QString output_failure_message(int system_error) {
+    return text(document_msg::FAILURE_NAMED)
+        .arg(text(document_msg::WRITE_ERROR), text(cli_msg::STANDARD_OUTPUT), open_error_cause(system_error));
+}
+
 CliSession::CliSession(const CliOptions& options, std::FILE* out, std::FILE* err)
     : options_(options), out_(out), err_(err) {}
 
 void CliSession::write_line(std::FILE* f, const QString& line) {
     const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
-    std::fputc('\n', f);
-    std::fflush(f);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f) ==
+                             static_cast<size_t>(bytes.size()) &&
+                         std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+    if (!written && f == out_) output_failed(errno);
+}
+
+void CliSession::output_failed(int system_error) {
+    if (output_failed_) return;
+    output_failed_ = true;
+    write_error(output_failure_message(system_error));
 }
 
 void CliSession::write_error(const QString& message) {
@@ -100,16 +115,22 @@ void CliSession::set_page(const PrinterConfig& printer) {
 }
 
 CliStatus CliSession::finish() {
+    const CliStatus written = write_document();
+    return output_failed_ ? CLI_FAILED : written;
+}
+
+CliStatus CliSession::write_document() {
     if (!options_.output_document) return CLI_OK;
     if (*options_.output_document == QLatin1String("-")) {
         // Standard output takes the bytes as they are; a file is replaced
         // whole or not at all, which a pipe cannot be.
         const QByteArray bytes = encode_document({wb_.settings(), wb_.current(), wb_.second_equation(), wb_.equations()});
         std::fflush(out_);
+        errno = 0;
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_) == static_cast<size_t>(bytes.size()) &&
             std::fflush(out_) == 0)
             return CLI_OK;
-        write_error(text(document_msg::WRITE_ERROR));
+        output_failed(errno);
         return CLI_FAILED;
     }
     const CommandResult saved = wb_.save(*options_.output_document);

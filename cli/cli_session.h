@@ -17,6 +17,9 @@
 /// Exit statuses of zymc.
 enum CliStatus : int { CLI_OK = 0, CLI_FAILED = 1, CLI_USAGE = 2 };
 
+/// "Error in writing file: standard output (cause)", from the system's error number.
+QString output_failure_message(int system_error);
+
 class CliSession {
 public:
     CliSession(const CliOptions& options, std::FILE* out, std::FILE* err);
@@ -25,7 +28,8 @@ public:
     CliStatus start();
     /// Runs one command.
     CliStatus run(const CliRequest& request);
-    /// Writes the document named with -o, when one is.
+    /// Writes the document named with -o, when one is; CLI_FAILED also when
+    /// anything written to standard output was lost.
     CliStatus finish();
 
     /// A usage error: its message and a hint on standard error.
@@ -47,10 +51,18 @@ private:
     /// The page of PDF plots: the configured paper and orientation.
     QPageLayout page_layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
 
+    /// Set at the first write to standard output that failed, which is
+    /// reported then; later ones are not reported again.
+    bool output_failed_ = false;
+
     void write_line(std::FILE* f, const QString& line);
+    /// Says that standard output could not be written, once.
+    void output_failed(int system_error);
     /// A failure of a command or a file, on standard error after "zymc: ".
     void write_error(const QString& message);
     void set_page(const PrinterConfig& printer);
+    /// Writes the document named with -o, when one is.
+    CliStatus write_document();
     /// Makes the request's equation current: a document's equation N, or a
     /// new one entered from the text. False after the error was reported.
     CliStatus select_equation(const CliRequest& request, const QString& equation);

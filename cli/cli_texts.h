@@ -44,6 +44,8 @@ inline constexpr const char* USAGE =
     "Exit status: 0 on success, 1 when a command failed (its message on standard\n"
     "error), 2 for a usage error.\n";
 
+/// The name of standard output in the message of a write that failed.
+inline constexpr const char* STANDARD_OUTPUT = "standard output";
 inline constexpr const char* TRY_HELP = "Try 'zymc --help' for more information.";
 inline constexpr const char* NO_COMMAND = "no command given";
 inline constexpr const char* UNKNOWN_COMMAND = "unknown command: %1";

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -58,6 +59,18 @@ void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString&
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+/// The help and the version line go to standard output before any session
+/// runs; a failure to write them is an error like any other output's.
+int write_standard_output(const char* text) {
+    errno = 0;
+    if (std::fputs(text, stdout) != EOF && std::fflush(stdout) == 0) return CLI_OK;
+    const QByteArray message = (QString::fromUtf8(cli_msg::PROGRAM) + QStringLiteral(": ") +
+                                output_failure_message(errno) + QLatin1Char('\n'))
+                                   .toUtf8();
+    std::fputs(message.constData(), stderr);
+    return CLI_FAILED;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,12 +80,10 @@ int main(int argc, char** argv) {
     CliSession session(invocation.options, stdout, stderr);
     if (!invocation.error.isEmpty()) return session.usage_error(invocation.error);
     if (invocation.options.help) {
-        std::fputs(cli_msg::USAGE, stdout);
-        return CLI_OK;
+        return write_standard_output(cli_msg::USAGE);
     }
     if (invocation.options.version) {
-        std::fputs(cli_msg::VERSION_LINE, stdout);
-        return CLI_OK;
+        return write_standard_output(cli_msg::VERSION_LINE);
     }
 
     // Plots need Qt's painting and fonts, which need a GUI application; the

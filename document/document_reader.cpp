@@ -280,6 +280,12 @@ QString open_error_cause(int open_error) {
         case ELOOP: cause = document_msg::CAUSE_LINK_LOOP; break;
         case EMFILE:
         case ENFILE: cause = document_msg::CAUSE_TOO_MANY_OPEN; break;
+        case ENOSPC: cause = document_msg::CAUSE_DISK_FULL; break;
+        case EDQUOT: cause = document_msg::CAUSE_QUOTA; break;
+        case EROFS: cause = document_msg::CAUSE_READ_ONLY; break;
+        case EFBIG: cause = document_msg::CAUSE_FILE_TOO_LARGE; break;
+        case EIO: cause = document_msg::CAUSE_INPUT_OUTPUT; break;
+        case 0: cause = document_msg::CAUSE_UNKNOWN; break;
         default: return QString::fromUtf8(document_msg::CAUSE_OTHER).arg(open_error);
     }
     return QString::fromUtf8(cause);

@@ -48,7 +48,8 @@ LoadResult load_document(const QString& name);
 /// The text that reports a status other than DOCUMENT_LOADED.
 const char* document_status_message(int status);
 
-/// Why a file could not be opened, in words, from the system's error number.
+/// Why a file could not be opened or written, in words, from the system's
+/// error number (0: not known).
 QString open_error_cause(int open_error);
 
 /// What Open reports for a file that was not read: "Unable to open file:

@@ -7,6 +7,9 @@ namespace document_msg {
 inline constexpr const char* UNABLE_TO_OPEN = "Unable to open file";
 /// After UNABLE_TO_OPEN: the file as the user named it, then why, in brackets.
 inline constexpr const char* UNABLE_TO_OPEN_NAMED = "%1: %2 (%3)";
+/// After UNABLE_TO_OPEN or WRITE_ERROR when a save fails: the file, then
+/// why, in brackets.
+inline constexpr const char* FAILURE_NAMED = "%1: %2 (%3)";
 /// After UNABLE_TO_OPEN when the file opened but is no document zym can read:
 /// the file, then the reader's own message on the next lines.
 inline constexpr const char* UNABLE_TO_READ_NAMED = "%1: %2\n%3";
@@ -19,6 +22,12 @@ inline constexpr const char* CAUSE_NOT_A_REGULAR_FILE = "not a regular file";
 inline constexpr const char* CAUSE_NAME_TOO_LONG = "the name is too long";
 inline constexpr const char* CAUSE_LINK_LOOP = "too many symbolic links";
 inline constexpr const char* CAUSE_TOO_MANY_OPEN = "too many files are open";
+inline constexpr const char* CAUSE_DISK_FULL = "the disk is full";
+inline constexpr const char* CAUSE_QUOTA = "the disk quota is used up";
+inline constexpr const char* CAUSE_READ_ONLY = "the file system is read-only";
+inline constexpr const char* CAUSE_FILE_TOO_LARGE = "the file is larger than the system allows";
+inline constexpr const char* CAUSE_INPUT_OUTPUT = "input/output error";
+inline constexpr const char* CAUSE_UNKNOWN = "cause unknown";
 inline constexpr const char* CAUSE_OTHER = "system error %1";
 /// A file that starts as a document but whose version number or body cannot
 /// be read.

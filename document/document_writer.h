@@ -31,5 +31,12 @@ enum class SaveResult {
 /// file only once it is complete, so a failure never leaves the old document
 /// destroyed or a half-written one behind. A document beyond the bounds of
 /// the layout is refused before anything is written, since it could not be
-/// opened again.
-SaveResult save_document(const QString& name, const DocumentContents& document);
+/// opened again. When the file cannot be opened or written, the system's
+/// error number of the failure is put in `system_error` (when given), for
+/// the message's cause.
+SaveResult save_document(const QString& name, const DocumentContents& document, int* system_error = nullptr);
+
+/// What a failed save reports: "Unable to open file: NAME (cause)" when the
+/// file could not be created, "Error in writing file: NAME (cause)" when it
+/// could not be written whole, else the bound that refused it.
+QString save_failure_message(const QString& name, SaveResult result, int system_error);

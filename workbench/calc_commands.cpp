@@ -16,6 +16,8 @@
 #include "engine/ode.h"
 #include "engine/power_series.h"
 #include "engine/simplify.h"
+#include "workbench/equation_copy.h"
+#include "workbench/read_back.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
 #include "workbench/ode_variables.h"
@@ -298,10 +300,17 @@ CommandResult Workbench::differentiate_now(const DerivativeRequest& request) {
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
                  derivative = ::differentiate(*eq, request.variable, &m);
-                 if (run_options_.simplify_results) simplify_and_print(parser_, *derivative);
+                 if (!run_options_.simplify_results) return;
+                 // A simplified text that would not open again as the same
+                 // equation ("ln 0") gives way to the derivative as it came.
+                 std::unique_ptr<Equation> simplified = copy_equation(*derivative);
+                 simplify_and_print(parser_, *simplified);
+                 if (reads_back(parser_, *simplified)) derivative = std::move(simplified);
              },
              result))
         return result;
+    if (!reads_back(parser_, *derivative))
+        return CommandResult::failed(text(workbench_msg::RESULT_WOULD_NOT_READ_BACK).arg(text(workbench_msg::CALC_DIFFERENTIATE)));
     return append_derived(std::move(result), std::move(derivative), text(workbench_msg::LOG_DIFFERENTIATE) + QString::number(current_) +
                                                      text(workbench_msg::LOG_WITH_RESPECT_TO) +
                                                      QString::fromUtf8(eq->variable_name(request.variable)) +
@@ -323,6 +332,8 @@ CommandResult Workbench::power_series_now(const SeriesRequest& request) {
              [&](WorkMonitor& m) { series = ::power_series(*eq, request.variable, request.terms, &m); },
              result))
         return result;
+    if (!reads_back(parser_, *series))
+        return CommandResult::failed(text(workbench_msg::RESULT_WOULD_NOT_READ_BACK).arg(text(workbench_msg::CALC_POWER_SERIES)));
     return append_derived(std::move(result), std::move(series), text(workbench_msg::LOG_SERIES) + QString::number(current_) +
                                                  text(workbench_msg::LOG_SERIES_ABOUT) +
                                                  QString::fromUtf8(eq->variable_name(request.variable)) +

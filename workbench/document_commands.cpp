@@ -9,20 +9,12 @@
 #include "workbench/workbench_texts.h"
 
 CommandResult Workbench::save(const QString& name) {
-    switch (save_document(name, {settings_, current_, second_, equations_})) {
-        case SaveResult::saved:
-            document_name_ = name;
-            mark_saved();
-            return {};
-        case SaveResult::cannot_open: return CommandResult::failed(QString::fromUtf8(document_msg::UNABLE_TO_OPEN));
-        case SaveResult::write_failed: return CommandResult::failed(QString::fromUtf8(document_msg::WRITE_ERROR));
-        case SaveResult::too_many_equations:
-            return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_TOO_MANY_EQUATIONS));
-        case SaveResult::equation_too_long:
-            return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_EQUATION_TOO_LONG));
-        case SaveResult::too_large: return CommandResult::failed(QString::fromUtf8(document_msg::SAVE_TOO_LARGE));
-    }
-    return CommandResult::failed(QString::fromUtf8(document_msg::WRITE_ERROR));
+    int system_error = 0;
+    const SaveResult result = save_document(name, {settings_, current_, second_, equations_}, &system_error);
+    if (result != SaveResult::saved) return CommandResult::failed(save_failure_message(name, result, system_error));
+    document_name_ = name;
+    mark_saved();
+    return {};
 }
 
 LoadStatus Workbench::load(const QString& name) {

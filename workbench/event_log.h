@@ -24,10 +24,19 @@ public:
     bool is_on() const { return stream_ != nullptr; }
 
     /// Appends the text when logging is on. The stream is flushed, so the
-    /// file holds every line even if the program is ended abruptly.
-    void write(const QString& text);
+    /// file holds every line even if the program is ended abruptly. True
+    /// only for the first write that fails in the file now open, so the
+    /// failure is said once and not at every command.
+    bool write(const QString& text);
+    /// The file now open, or the last one.
+    QString file_name() const { return name_; }
+    /// The system's error number of the first failed write (0: none or unknown).
+    int write_error() const { return write_error_; }
 
 private:
+    QString name_;
+    bool failed_ = false;
+    int write_error_ = 0;
     std::unique_ptr<QFile> file_;
     std::unique_ptr<QTextStream> stream_;
 };

@@ -11,6 +11,7 @@
 #include "engine/error.h"
 #include "engine/reading_notices.h"
 #include "engine/simplify.h"
+#include "workbench/read_back.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -89,6 +90,17 @@ CommandResult Workbench::delete_all() {
     return result;
 }
 
+namespace {
+
+/// The equation stays as it was, and the user is told why nothing changed.
+CommandResult kept_as_it_was(const char* command) {
+    CommandResult result;
+    result.add_notice(text(workbench_msg::KEPT_AS_IT_WAS).arg(text(command)), command);
+    return result;
+}
+
+}  // namespace
+
 CommandResult Workbench::tidy() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
@@ -101,6 +113,7 @@ CommandResult Workbench::tidy() {
         CommandResult result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
         return result;
     }
+    if (!reads_back(parser_, *tidied)) return kept_as_it_was(workbench_msg::CALC_TIDY);
     replace(current_, std::move(tidied));
     return {};
 }
@@ -115,6 +128,7 @@ CommandResult Workbench::simplify_now() {
         // The equation keeps its previous tree and text.
         return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
     }
+    if (!reads_back(parser_, *simplified)) return kept_as_it_was(workbench_msg::CALC_SIMPLIFY);
     replace(current_, std::move(simplified));
     outcome_.equation = current_;
     return {};

@@ -6,10 +6,12 @@
 #include <iterator>
 #include <utility>
 
+#include "document/document_reader.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
 #include "engine/work_monitor.h"
 #include "workbench/equation_copy.h"
+#include "workbench/workbench_texts.h"
 
 QString error_text(int code, const char* text) {
     QString message = QString::fromUtf8(error_message(code));
@@ -61,7 +63,9 @@ QString Workbench::format_result(double value) const {
 }
 
 void Workbench::write_log(CommandResult& result, const QString& line) {
-    log_.write(line);
+    if (log_.write(line))
+        result.add_notice(QString::fromUtf8(workbench_msg::LOG_NOT_WRITTEN)
+                              .arg(log_.file_name(), open_error_cause(log_.write_error())));
     result.log += line;
 }
 

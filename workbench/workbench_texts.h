@@ -68,6 +68,23 @@ inline constexpr const char* ODE_X_NAME = "x";
 inline constexpr const char* ODE_NO_VARIABLES = "Choose the y variable (or the x variable) of dy/dx = f(x, y)";
 inline constexpr const char* ODE_SAME_VARIABLES = "Choose different variables for x and y";
 
+/// The log file could not be written: %1 the file, %2 why. Said once for
+/// the file, at the first line that could not be written.
+inline constexpr const char* LOG_NOT_WRITTEN =
+    "Error in writing file: %1 (%2)\nLines of the log may be missing from here on; this is said only once.";
+
+/// A rewrite whose text would not open again as the same equation (Simplify
+/// turning ln(x - x) into "ln 0", which does not parse) is not made: %1 the
+/// command's menu item.
+inline constexpr const char* KEPT_AS_IT_WAS =
+    "%1 kept the equation as it was: its new text would not read back the same";
+inline constexpr const char* CALC_SIMPLIFY = "Simplify";
+inline constexpr const char* CALC_TIDY = "Tidy";
+/// A derived equation whose text would not open again as the same equation,
+/// even unsimplified: %1 the command's menu item.
+inline constexpr const char* RESULT_WOULD_NOT_READ_BACK =
+    "%1 gave an equation whose text would not read back the same; it is not added";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";
@@ -136,6 +153,15 @@ inline constexpr const char* HISTORY_EQUATION_GONE = "  [equation %1 is gone]";
 inline constexpr const char* RUN_AGAIN_NO_EQUATION = "Equation %1 no longer exists";
 /// Run again on an equation that has fewer variables than the entry used.
 inline constexpr const char* RUN_AGAIN_NO_VARIABLE = "Equation %1 has no variable %2 now";
+inline constexpr const char* HISTORY_FILE_DAMAGED =
+    "The results history %1 could not be read whole; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_EMPTY = "The results history %1 was empty; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_FOREIGN =
+    "%1 is not a results history of this program; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_UNREADABLE =
+    "The results history %1 could not be opened; the results of this run are not kept";
+inline constexpr const char* HISTORY_FILE_WRITE_FAILED =
+    "The results history %1 could not be written; the results of this run are kept until it ends";
 inline constexpr const char* EXPORT_FAILED = "The results could not be written to %1";
 
 }  // namespace workbench_msg

@@ -3,7 +3,9 @@
 // table that also runs through the workbench's commands, which the window
 // uses, so that both give the same texts.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,8 @@
 #include <QXmlStreamReader>
 
 #include <clocale>
+
+#include <sys/stat.h>
 
 #include "document/document_reader.h"
 #include "engine/equation.h"
@@ -93,20 +97,25 @@ private slots:
     void a_dash_is_standard_input_or_output();
     void a_root_outside_the_interval_is_said_on_standard_error();
     void a_misspelt_function_is_said_on_standard_error();
+    void no_results_history_is_written();
     void values_nobody_gave_are_said_data();
     void values_nobody_gave_are_said();
     void values_nobody_gave_are_in_the_json_line();
     void changed_steps_and_doubtful_values_are_said_data();
     void changed_steps_and_doubtful_values_are_said();
+    void output_that_cannot_be_written_fails();
+    void a_document_over_a_pipe_is_refused();
 
 private:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
-    Run zymc(const QStringList& args, const QByteArray& input = {}) const;
+    /// Runs zymc; its standard output goes to `output_file` when one is named.
+    Run zymc(const QStringList& args, const QByteArray& input = {}, const QString& output_file = {}) const;
 };
 
-Run CliTest::zymc(const QStringList& args, const QByteArray& input) const {
+Run CliTest::zymc(const QStringList& args, const QByteArray& input, const QString& output_file) const {
     QProcess p;
+    if (!output_file.isEmpty()) p.setStandardOutputFile(output_file);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // No display of any kind, and a home without a configuration file.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -309,7 +318,7 @@ void CliTest::documents_are_listed_used_and_written() {
     QCOMPARE(folder.err, "zymc: Unable to open file: " + dir.path() + " (is a folder)\n");
     const Run unwritable = zymc({"-o", path("no/such/folder.zym"), "eval", "1"});
     QCOMPARE(unwritable.status, 1);
-    QCOMPARE(unwritable.err, QStringLiteral("zymc: Unable to open file\n"));
+    QCOMPARE(unwritable.err, "zymc: Unable to open file: " + path("no/such/folder.zym") + " (no such file)\n");
 }
 
 void CliTest::plots_are_written_by_type_data() {
@@ -412,6 +421,26 @@ void CliTest::a_dash_is_standard_input_or_output() {
     QImage image;
     QVERIFY(image.loadFromData(plotter.readAllStandardOutput(), "PNG"));
     QCOMPARE(image.size(), QSize(100, 80));
+}
+
+// The results history is the window's: zymc keeps none, so a script run
+// many times fills no file of the user's.
+void CliTest::no_results_history_is_written() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) env.remove(name);
+    env.insert("HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZYMC_BINARY), {QStringLiteral("root"), QStringLiteral("x^2-2"), QStringLiteral("--from"),
+                                          QStringLiteral("0"), QStringLiteral("--to"), QStringLiteral("2")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QDirIterator files(home.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList written;
+    while (files.hasNext()) written << files.next();
+    QCOMPARE(written, QStringList());
 }
 
 void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
@@ -546,6 +575,46 @@ void CliTest::changed_steps_and_doubtful_values_are_said() {
     const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
     QCOMPARE(line["result"].toString(), result);
     QCOMPARE(line["notices"].toArray(), QJsonArray::fromStringList(notices));
+}
+
+// Standard output on a full device: every way of writing to it exits 1 and
+// says so once, however many lines were lost.
+void CliTest::output_that_cannot_be_written_fails() {
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists() || QFileInfo(QStringLiteral("/dev/full")).isFile())
+        QSKIP("no full device here");
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+    } rows[] = {
+        {"a result", {"eval", "1"}, {}},
+        {"a JSON line", {"--json", "eval", "1"}, {}},
+        {"the help", {"--help"}, {}},
+        {"the version", {"--version"}, {}},
+        {"a document to standard output", {"-o", "-", "eval", "1"}, {}},
+        {"commands from standard input", {"-"}, "eval 1\neval 2\n"},
+        {"a listing", {"-f", path("listed.zym"), "list"}, {}},
+    };
+    Workbench wb;
+    QVERIFY(wb.enter(QStringLiteral("x^2")).done);
+    QVERIFY(wb.save(path("listed.zym")).done);
+    for (const auto& row : rows) {
+        const Run r = zymc(row.args, row.input, QStringLiteral("/dev/full"));
+        QVERIFY2(r.status == 1, row.name);
+        QCOMPARE(r.err, QStringLiteral("zymc: Error in writing file: standard output (the disk is full)\n"));
+    }
+}
+
+// A document is written through a temporary renamed over the old file, which
+// would put a plain file in place of a pipe or a device: such a name is refused.
+void CliTest::a_document_over_a_pipe_is_refused() {
+    const QString pipe = path("pipe.zym");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Run r = zymc({"-o", pipe, "eval", "1"});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, "zymc: Unable to open file: " + pipe + " (not a regular file)\n");
+    QVERIFY(!QFileInfo(pipe).isFile());
+    QVERIFY(QFileInfo(pipe).exists());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

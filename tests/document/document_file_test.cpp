@@ -147,7 +147,9 @@ TEST(DocumentOpenCause, EachErrorNumberInWords) {
         {ENOENT, "no such file"},         {EACCES, "permission denied"},
         {EPERM, "permission denied"},     {EISDIR, "is a folder"},
         {ENXIO, "not a regular file"},    {EMFILE, "too many files are open"},
-        {ENFILE, "too many files are open"}, {EIO, "system error 5"},
+        {ENFILE, "too many files are open"}, {EIO, "input/output error"},
+        {ENOSPC, "the disk is full"},     {EROFS, "the file system is read-only"},
+        {EXDEV, "system error 18"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cause);

@@ -312,8 +312,10 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("folder gone, Save") << "folder gone" << "Save" << "Unable to open file";
-    QTest::newRow("write fails, Save As") << "size limit" << "Save As" << "Error in writing file";
+    // %1: the test's folder.
+    QTest::newRow("folder gone, Save") << "folder gone" << "Save" << "Unable to open file: %1/sub/good.zym (no such file)";
+    QTest::newRow("write fails, Save As")
+        << "size limit" << "Save As" << "Error in writing file: %1/other.zym (the file is larger than the system allows)";
     // A document that could not be opened again is not written.
 }
 
@@ -355,7 +357,7 @@ void DocumentCommandsTest::failed_save_reports_and_keeps_name_and_file() {
     QCOMPARE(script.pending(), 0);
     const widget_test::Seen box = script.seen.last();
     QCOMPARE(box.title, QStringLiteral("Error!"));
-    QCOMPARE(box.text, message);
+    QCOMPARE(box.text, message.arg(dir->path()));
     QCOMPARE(window->workbench().document_name(), std::optional<QString>(good));
     if (fault != "folder gone") QCOMPARE(file_bytes(good), good_bytes);
     QVERIFY(!QFile::exists(path("other.zym")));

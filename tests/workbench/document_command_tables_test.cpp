@@ -111,15 +111,16 @@ TEST_F(DocumentTableTest, AFailedSaveKeepsTheNameAndTheFile) {
     struct Row {
         const char* fault;
         bool save_as;  ///< saved under another name, as Save As does
-        const char* message;
+        const char* message;  ///< before the file's name and the cause, when there is one
+        const char* cause;
     };
     const Row rows[] = {
-        {"folder gone", false, "Unable to open file"},
-        {"size limit", false, "Error in writing file"},
-        {"size limit", true, "Error in writing file"},
+        {"folder gone", false, "Unable to open file", "no such file"},
+        {"size limit", false, "Error in writing file", "the file is larger than the system allows"},
+        {"size limit", true, "Error in writing file", "the file is larger than the system allows"},
         // A document that could not be opened again is not written.
         {"equation too long", false,
-         "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text"},
+         "This document cannot be saved:\nan equation holds at most 8388608 bytes (8 MiB) of text", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fault);
@@ -146,12 +147,16 @@ TEST_F(DocumentTableTest, AFailedSaveKeepsTheNameAndTheFile) {
             small.rlim_cur = 100;
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         }
-        const CommandResult r = w.save(row.save_as ? path("other.zym") : good);
+        const QString target = row.save_as ? path("other.zym") : good;
+        const CommandResult r = w.save(target);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, old_handler);
 
         EXPECT_FALSE(r.done);
-        EXPECT_EQ(r.error, QString::fromUtf8(row.message));
+        const QString message = row.cause == nullptr ? QString::fromUtf8(row.message)
+                                                     : QString::fromUtf8(row.message) + ": " + target + " (" +
+                                                           QString::fromUtf8(row.cause) + ")";
+        EXPECT_EQ(r.error, message);
         EXPECT_EQ(w.document_name(), good);
         EXPECT_TRUE(w.is_modified());
         if (fault != "folder gone") {

@@ -1,8 +1,12 @@
 // Documents on the workbench: what Save writes is what Open gives back,
 // the selection and the settings travel with it, and a failed Open changes
 // nothing.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/mount.h>
 
 #include "tests/workbench/workbench_fixture.h"
 
@@ -69,8 +73,79 @@ TEST_F(DocumentCommandsTest, SavingIntoAFolderThatDoesNotExistKeepsTheName) {
     ASSERT_TRUE(bench.save(path("one.zym")).done);
     const CommandResult r = bench.save(path("no/such/folder.zym"));
     EXPECT_FALSE(r.done);
-    EXPECT_EQ(r.error, QStringLiteral("Unable to open file"));
+    EXPECT_EQ(r.error, "Unable to open file: " + path("no/such/folder.zym") + " (no such file)");
     EXPECT_EQ(bench.document_name(), path("one.zym"));
+}
+
+namespace {
+
+/// A file system of a few pages mounted on a folder for the test's life,
+/// where the system allows this process to mount one.
+class TinyFileSystem {
+public:
+    explicit TinyFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~TinyFileSystem() {
+        if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+    }
+    TinyFileSystem(const TinyFileSystem&) = delete;
+    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+QByteArray bytes_of(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+}  // namespace
+
+// A save that fills the disk is said with the file and the cause; the old
+// file stays whole and the document stays marked as changed.
+TEST_F(DocumentCommandsTest, SaveOnAFullFileSystemIsSaidAndKeepsTheChanges) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
+    const TinyFileSystem small(path("small"));
+    if (!small.mounted()) GTEST_SKIP() << "this process may not mount a file system";
+    const QString name = path("small/doc.zym");
+    enter_all({"x"});
+    ASSERT_TRUE(bench.save(name).done);
+    const QByteArray before = bytes_of(name);
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(bench.enter(QStringLiteral("x*y*z + 12345.678")).done);
+    ASSERT_TRUE(bench.is_modified());
+
+    const CommandResult r = bench.save(name);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.error, "Error in writing file: " + name + " (the disk is full)");
+    EXPECT_TRUE(bench.is_modified());
+    EXPECT_EQ(bytes_of(name), before);
+    EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), QStringList{QStringLiteral("doc.zym")});
+}
+
+// A log file that cannot be written is said at the first line lost, not at
+// every command after it.
+TEST_F(DocumentCommandsTest, ALogThatCannotBeWrittenIsSaidOnce) {
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo(full).exists() || QFileInfo(full).isFile()) GTEST_SKIP() << "no full device here";
+    ASSERT_TRUE(bench.start_logging(full).done);
+    const CommandResult first = bench.enter(QStringLiteral("2*x"));
+    EXPECT_TRUE(first.done);
+    EXPECT_EQ(first.notices,
+              QStringList{"Error in writing file: /dev/full (the disk is full)\nLines of the log may be missing from "
+                          "here on; this is said only once."});
+    EXPECT_EQ(first.log, QStringLiteral("Enter equation 1 = 2x\n"));
+    for (int i = 0; i < 3; ++i) {
+        const CommandResult later = bench.evaluate();
+        EXPECT_TRUE(later.done);
+        EXPECT_TRUE(later.notices.isEmpty());
+    }
+    // A new log file is a new start: its first failure is said again.
+    ASSERT_TRUE(bench.start_logging(full).done);
+    EXPECT_EQ(bench.evaluate().notices.size(), 1);
 }
 
 TEST_F(DocumentCommandsTest, TheLogFileGetsEveryCommandsLine) {
