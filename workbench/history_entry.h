@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@
 enum class HistoryCommand { evaluate, integrate, find_root, differentiate, power_series, ode, simplify, plot };
 
 struct HistoryEntry {
+    /// Names the entry in the history file, so that one window deletes its
+    /// entry and no other's; given when the entry is added.
+    std::uint64_t id = 0;
     QDateTime time;  ///< UTC
     QString document;  ///< the document's file name; empty while it has none
     int equation = 0;  ///< 1-based number of the equation; 0 when none was selected

@@ -1,9 +1,12 @@
 #include "workbench/results_history.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <utility>
 
 void ResultsHistory::add(HistoryEntry entry) {
+    while (entry.id == 0) entry.id = QRandomGenerator::global()->generate64();
     if (size() >= capacity_) {
         // Dropping the oldest shifts every row: the view takes it whole.
         entries_.erase(entries_.begin(), entries_.begin() + (size() - capacity_ + 1));
@@ -14,11 +17,12 @@ void ResultsHistory::add(HistoryEntry entry) {
         entries_.push_back(std::move(entry));
         notify(Change::added, size() - 1);
     }
-    if (writer_) writer_(entries_.back());
+    if (store_ != nullptr) store_->added(entries_.back());
 }
 
 bool ResultsHistory::remove(int index) {
     if (index < 0 || index >= size()) return false;
+    if (store_ != nullptr) store_->removed(at(index));
     entries_.erase(entries_.begin() + index);
     if (index < restored_) --restored_;
     notify(Change::removed, index);
@@ -28,13 +32,14 @@ bool ResultsHistory::remove(int index) {
 void ResultsHistory::clear() {
     entries_.clear();
     restored_ = 0;
+    if (store_ != nullptr) store_->cleared();
     notify(Change::reset, -1);
 }
 
-void ResultsHistory::restore(std::vector<HistoryEntry> entries) {
-    if (static_cast<int>(entries.size()) > capacity_)
-        entries.erase(entries.begin(), entries.end() - capacity_);
+void ResultsHistory::restore(std::vector<HistoryEntry> entries, int restored) {
+    const int dropped = std::max(0, static_cast<int>(entries.size()) - capacity_);
+    entries.erase(entries.begin(), entries.begin() + dropped);
     entries_ = std::move(entries);
-    restored_ = size();
+    restored_ = std::clamp(restored - dropped, 0, size());
     notify(Change::reset, -1);
 }

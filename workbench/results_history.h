@@ -9,6 +9,15 @@
 
 #include "workbench/history_entry.h"
 
+/// Where a history keeps its entries beyond the run (the history file).
+class ResultsStore {
+public:
+    virtual ~ResultsStore() = default;
+    virtual void added(const HistoryEntry& entry) = 0;
+    virtual void removed(const HistoryEntry& entry) = 0;
+    virtual void cleared() = 0;
+};
+
 class ResultsHistory {
 public:
     /// What changed, for a view on the history: an entry added at the end,
@@ -30,25 +39,27 @@ public:
     /// history file); the pane shows a dated separator there.
     int restored_count() const { return restored_; }
 
-    /// Adds an entry at the end, dropping the oldest beyond the capacity;
-    /// the listener and then the writer hear of it.
+    /// Adds an entry at the end (giving it an id when it has none),
+    /// dropping the oldest beyond the capacity; the listener and then the
+    /// store hear of it.
     void add(HistoryEntry entry);
     /// Deletes the entry at `index`; false when there is none.
     bool remove(int index);
     void clear();
-    /// The entries of earlier runs, oldest first, in place of the present ones.
-    void restore(std::vector<HistoryEntry> entries);
+    /// The entries in place of the present ones, oldest first: the first
+    /// `restored` of them came from earlier runs.
+    void restore(std::vector<HistoryEntry> entries, int restored);
 
     void set_listener(Listener listener) { listener_ = std::move(listener); }
-    /// Called with every entry added (the history file appends it).
-    void set_writer(std::function<void(const HistoryEntry&)> writer) { writer_ = std::move(writer); }
+    /// The store that hears of every entry added and deleted; null: none.
+    void set_store(ResultsStore* store) { store_ = store; }
 
 private:
     std::vector<HistoryEntry> entries_;
     int capacity_;
     int restored_ = 0;
     Listener listener_;
-    std::function<void(const HistoryEntry&)> writer_;
+    ResultsStore* store_ = nullptr;
 
     void notify(Change change, int index) {
         if (listener_) listener_(change, index);

@@ -165,6 +165,15 @@ inline constexpr const char* HISTORY_EQUATION_GONE = "  [equation %1 is gone]";
 inline constexpr const char* RUN_AGAIN_NO_EQUATION = "Equation %1 no longer exists";
 /// Run again on an equation that has fewer variables than the entry used.
 inline constexpr const char* RUN_AGAIN_NO_VARIABLE = "Equation %1 has no variable %2 now";
+inline constexpr const char* HISTORY_FILE_DAMAGED =
+    "The results history %1 could not be read whole; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_EMPTY = "The results history %1 was empty; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_FOREIGN =
+    "%1 is not a results history of this program; it was kept as %2 and a new one started";
+inline constexpr const char* HISTORY_FILE_UNREADABLE =
+    "The results history %1 could not be opened; the results of this run are not kept";
+inline constexpr const char* HISTORY_FILE_WRITE_FAILED =
+    "The results history %1 could not be written; the results of this run are kept until it ends";
 inline constexpr const char* EXPORT_FAILED = "The results could not be written to %1";
 
 }  // namespace workbench_msg

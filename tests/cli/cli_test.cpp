@@ -3,6 +3,7 @@
 // table that also runs through the workbench's commands, which the window
 // uses, so that both give the same texts.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -96,6 +97,7 @@ private slots:
     void a_dash_is_standard_input_or_output();
     void a_root_outside_the_interval_is_said_on_standard_error();
     void a_misspelt_function_is_said_on_standard_error();
+    void no_results_history_is_written();
     void values_nobody_gave_are_said_data();
     void values_nobody_gave_are_said();
     void values_nobody_gave_are_in_the_json_line();
@@ -419,6 +421,26 @@ void CliTest::a_dash_is_standard_input_or_output() {
     QImage image;
     QVERIFY(image.loadFromData(plotter.readAllStandardOutput(), "PNG"));
     QCOMPARE(image.size(), QSize(100, 80));
+}
+
+// The results history is the window's: zymc keeps none, so a script run
+// many times fills no file of the user's.
+void CliTest::no_results_history_is_written() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) env.remove(name);
+    env.insert("HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZYMC_BINARY), {QStringLiteral("root"), QStringLiteral("x^2-2"), QStringLiteral("--from"),
+                                          QStringLiteral("0"), QStringLiteral("--to"), QStringLiteral("2")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QDirIterator files(home.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList written;
+    while (files.hasNext()) written << files.next();
+    QCOMPARE(written, QStringList());
 }
 
 void CliTest::a_root_outside_the_interval_is_said_on_standard_error() {
