@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/eqn_parser.h"
 #include "engine/owned_node.h"
+#include "engine/printer.h"
 
 namespace {
 
@@ -890,7 +891,7 @@ bool collect_like_terms(Equation& eq) {
     return true;
 }
 
-void simplify_and_print(EqnParser& parser, Equation& eq) {
+void simplify_and_print(Equation& eq) {
     // The collected tree is printed before the old one is released, so a
     // failure leaves the equation as it was.
     auto copy = std::make_unique<Equation>();
@@ -899,18 +900,9 @@ void simplify_and_print(EqnParser& parser, Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     collect_like_terms(*copy);
-    parser.eq = copy.get();
-    try {
-        parser.print();
-    } catch (...) {
-        parser.text.clear();
-        parser.eq = nullptr;
-        throw;
-    }
+    std::string text = print(*copy);
     std::swap(eq.root, copy->root);
-    eq.text = std::move(parser.text);
-    parser.text.clear();
-    parser.eq = nullptr;
+    eq.text = std::move(text);
     eq.tree_changed();
     eq.prepare_evaluation();
 }
