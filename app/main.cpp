@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
     Math_Main window(nullptr, options.config_name, options.doc_name, app_msg::WINDOW_NAME);
+    window.start_recovery(default_recovery_folder());
     window.show();
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitter>
 
@@ -177,6 +178,46 @@ void Math_Main::update_title() {
     const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(app_msg::UNTITLED);
     setWindowTitle(QString::fromUtf8(app_msg::TITLE).arg(shown));
     setWindowModified(model.is_modified());
+    // The title follows every change, and so does the recovery copy.
+    if (recovery != nullptr) recovery->document_changed();
+}
+
+void Math_Main::start_recovery(const QString& folder) {
+    QStringList set_aside;
+    std::vector<std::unique_ptr<OrphanCopy>> found = find_orphan_copies(folder, &set_aside);
+    for (const QString& message : set_aside) report_error(message);
+    recovery = std::make_unique<RecoveryKeeper>(model, folder);
+    recovery->set_failure_handler([this](const QString& message) { report_error(message); });
+    bool recovered = false;
+    for (const auto& copy : found) {
+        // One window holds one document: the copies after the one recovered
+        // wait for the next start.
+        if (recovered) copy->keep();
+        else recovered = offer_copy(*copy);
+    }
+    show_state();
+}
+
+bool Math_Main::offer_copy(OrphanCopy& copy) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::RECOVERY_CAPTION),
+                    recovery_question(copy.header()), QMessageBox::NoButton, this);
+    QPushButton* recover = box.addButton(QString::fromUtf8(app_msg::RECOVER_BUTTON), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QString::fromUtf8(app_msg::DISCARD_BUTTON), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QString::fromUtf8(app_msg::LATER_BUTTON), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) {
+        graph_windows.delete_graphs();
+        model.recover(copy.take_document(), copy.header().document);
+        // This window's own copy is written before the old one goes.
+        recovery->write_now();
+        copy.remove();
+        return true;
+    }
+    if (box.clickedButton() == discard) copy.remove();
+    else copy.keep();
+    return false;
 }
 
 // ---------------------------------------------------------------------------

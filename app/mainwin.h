@@ -24,6 +24,7 @@
 #include "app/main_menus.h"
 #include "app/results_actions.h"
 #include "config/settings.h"
+#include "workbench/recovery_copies.h"
 #include "workbench/workbench.h"
 
 class EquationFrame;
@@ -78,6 +79,11 @@ public:
     /// Runs one command, as its menu item, accelerator or icon does.
     void run(Command command);
 
+    /// Offers the recovery copies of programs that did not end (Recover,
+    /// Discard or Later for each), then keeps this window's own copies in
+    /// the folder until the program ends.
+    void start_recovery(const QString& folder);
+
     // For the tests: the graph windows and the file name question.
     GraphWindows& graphs() { return graph_windows; }
     DocumentActions& documents() { return document_actions; }
@@ -121,6 +127,10 @@ private:
     ResultsPane* results_pane_ = nullptr;
     /// The help window, a child of this window, made when first asked for.
     HelpWindow* help = nullptr;
+    /// This window's recovery copies; none until start_recovery().
+    std::unique_ptr<RecoveryKeeper> recovery;
+    /// Asks about one copy; true when it was recovered.
+    bool offer_copy(OrphanCopy& copy);
 
     // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);

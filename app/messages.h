@@ -90,6 +90,11 @@ inline constexpr const char* TITLE = "%1[*] \u2014 Sumquill";
 inline constexpr const char* UNTITLED = "Untitled";
 inline constexpr const char* SAVE_CHANGES_CAPTION = "Sumquill";
 inline constexpr const char* SAVE_CHANGES_QUESTION = "Save changes to the document?";
+// The start question about a recovery copy (its text is the workbench's).
+inline constexpr const char* RECOVERY_CAPTION = "Sumquill";
+inline constexpr const char* RECOVER_BUTTON = "Recover";
+inline constexpr const char* DISCARD_BUTTON = "Discard";
+inline constexpr const char* LATER_BUTTON = "Later";
 inline constexpr const char* RECENT_MENU = "Recent documents";
 inline constexpr const char* RECENT_MISSING = "The document no longer exists: %1";
 inline constexpr const char* UNDO_ITEM = "Undo";

@@ -40,7 +40,7 @@ public:
     }
     std::unique_ptr<Equation> next(Equation& eq) {
         std::unique_ptr<Equation> d = differentiate(eq, 1);
-        simplify_and_print(parser_, *d);
+        simplify_and_print(*d);
         return d;
     }
     Equation& step(int k) { return *steps_[static_cast<size_t>(k)]; }

@@ -209,15 +209,12 @@ std::unique_ptr<Equation> nested_chain(int levels) {
 
 /// Times the tidy alone of the tree build(state.range(0)) makes.
 void time_tidy(benchmark::State& state, std::unique_ptr<Equation> (*build)(int)) {
-    EqnParser parser;
     for (auto _ : state) {
         state.PauseTiming();
         auto eq = build(static_cast<int>(state.range(0)));
-        parser.eq = eq.get();
         state.ResumeTiming();
-        parser.simplify();
+        tidy(*eq);
         state.PauseTiming();
-        parser.eq = nullptr;
         eq.reset();
         state.ResumeTiming();
     }

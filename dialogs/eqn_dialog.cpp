@@ -11,6 +11,7 @@
 #include "dialogs/error_box.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
+#include "engine/reading_texts.h"
 
 EqnDialog::EqnDialog(EqnParser* parser_, QWidget* parent, const char* name, bool modal,
                      Qt::WindowFlags flags)
@@ -40,14 +41,13 @@ QString variable_cause(const QString& text, const char* variable) {
 }
 
 /// Why the engine refused the text: a decimal comma, an empty field, or
-/// the engine's own message. `decimal_comma` is the parser's detail for a
-/// comma between digits, empty when it found none.
-QString engine_cause(const QString& text, const error_struct& e, const std::string& decimal_comma) {
+/// the engine's own message.
+QString engine_cause(const QString& text, const error_struct& e) {
     if (text.trimmed().isEmpty()) return text_of(dialog_msg::CAUSE_EMPTY);
     // The one place for a comma is between the arguments of bessj; a field
     // says so in its own words, for a comma between digits too.
     if (text.contains(QLatin1Char(',')) && e.code == ERR_FUNCTION && e.text != nullptr &&
-        (std::strcmp(e.text, FunctionTable[NT_BESSJ].name) == 0 || decimal_comma == e.text))
+        (std::strcmp(e.text, FunctionTable[NT_BESSJ].name) == 0 || reading_text::is_decimal_comma_detail(e.text)))
         return text_of(dialog_msg::CAUSE_DECIMAL_COMMA);
     QString cause = text_of(error_message(e.code));
     if (e.text != nullptr) cause += QStringLiteral(" : ") + QString::fromUtf8(e.text);
@@ -70,7 +70,7 @@ double EqnDialog::get_value(const QString& text) {
         }
         cause = variable_cause(text, eq->variable_name(1));
     } catch (const error_struct& e) {
-        cause = engine_cause(text, e, parser->decimal_comma);
+        cause = engine_cause(text, e);
     }
     value_error = true;
     value_error_cause = cause + QLatin1Char('\n') + text_of(dialog_msg::FIELD_FORM);

@@ -157,7 +157,7 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     // compiled when it is first evaluated.
     std::unique_ptr<Equation> eq;
     try {
-        eq.reset(parser.parse_stored(text.constData()));
+        eq = parser.parse(text.constData(), {.stored_text = true});
     } catch (const error_struct&) {
         throw ReadError{};
     }

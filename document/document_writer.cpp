@@ -97,7 +97,7 @@ void write_values(RecordBytes& out, const Equation& eq, EqnParser& parser) {
     std::unique_ptr<Equation> reparsed;
     try {
         SilentDump silent;
-        reparsed.reset(parser.parse(eq.text.c_str()));
+        reparsed = parser.parse(eq.text.c_str());
     } catch (const error_struct&) {
         for (const auto& v : eq.variables) out.real(v->value);
         return;

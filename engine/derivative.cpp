@@ -1,6 +1,6 @@
 // Symbolic differentiation: one rule per node type, building a new tree beside
 // the source. The raw result is verbose (products with 0 and 1, whole copies
-// of operands); the simplifier tidies it afterwards.
+// of operands); the tidy (tidy.h) cleans it up afterwards.
 //
 // The walk keeps its pending work on explicit stacks, so a chain of a million
 // terms, or the deepest nesting the parser accepts, never exhausts the call
@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "engine/derivative.h"
-#include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/node_arithmetic.h"
 #include "engine/owned_node.h"
+#include "engine/printer.h"
+#include "engine/tidy.h"
 #include "engine/work_monitor.h"
 
 std::size_t count_nodes(const EqnNode* start, std::size_t limit) {
@@ -355,6 +356,8 @@ std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMon
     result->tree_changed();
     for (const auto& record : source.variables) result->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);
-    EqnParser().retidy_and_print(result.get());
+    tidy(*result);
+    print_text(*result);
+    result->prepare_evaluation();
     return result;
 }

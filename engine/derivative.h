@@ -12,7 +12,7 @@ class WorkMonitor;
 /// Most nodes a raw derivative tree may have before it is tidied, unless the
 /// source is large enough for DERIVATIVE_GROWTH to allow more. Repeated
 /// derivatives of products grow factorially (and a tree this size takes the
-/// simplifier about a second), so beyond the bound the derivative fails with
+/// tidy about a second), so beyond the bound the derivative fails with
 /// ErrorCode 10 "expression too large" instead of exhausting memory.
 inline constexpr std::size_t MAX_DERIVATIVE_NODES = 500'000;
 

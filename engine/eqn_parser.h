@@ -1,27 +1,16 @@
 #pragma once
 // The parser: text in, a new Equation with its tree, variables and canonical
-// text out; also the re-tidy entries and the user's number format.
+// text out. A parse tokenizes the text (tokenizer.cpp), checks the tokens
+// (token_check.cpp), builds the tree (parser.cpp), tidies it (tidy.h) and
+// prints it (printer.h). The parser also keeps the user's number format.
 
-#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/equation.h"
-
-/// One token of the text being parsed.
-struct EqnToken {
-    EqnToken* prev = nullptr;
-    EqnToken* next = nullptr;
-    int32_t type = NT_NONE;
-    double value = 0.0;  ///< a number's value, or a variable's 1-based number
-};
-
-/// Whether a tidy turns a trigonometric function or inverse trigonometric
-/// function of a number into a number (the simplifier states the rule).
-enum class AngleConstants { kept, folded };
-
-/// The detail text of ErrorCode 6 for a tree holding a number that is
-/// infinite or not a number, which no canonical text may show.
-inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
+#include "engine/printer.h"
+#include "engine/tidy.h"
+#include "engine/token_pool.h"
 
 /// Deepest nesting that a text may have, counted in the tree: each function,
 /// each bracketed or right-hand operand and each operation that starts a new
@@ -36,30 +25,27 @@ inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = "brackets nested more than
 inline constexpr const char* OPERATIONS_TOO_DEEP_TEXT =
     "functions and operations nested more than 10000 levels deep";
 
+/// What a parse does besides building and tidying the tree.
+struct ParseOptions {
+    /// The text was stored by this program (a document's): the equation
+    /// keeps it as given, and is neither printed nor compiled (the first
+    /// evaluation compiles it). A tree that could not be printed is refused
+    /// all the same.
+    bool stored_text = false;
+};
+
+/// Parses texts, keeping the token memory from one parse to the next.
 class EqnParser {
 public:
     EqnParser() = default;
-    ~EqnParser();
     EqnParser(const EqnParser&) = delete;
     EqnParser& operator=(const EqnParser&) = delete;
 
-    /// A token for the working list, cleared; its memory is the parser's.
-    EqnToken* new_token();
-    /// Gives back a token taken off the working list.
-    void free_token(EqnToken* token);
+    /// A new equation for the text, tidied, with its canonical text.
+    /// Throws error_struct; an error that has one place in the text carries
+    /// its byte offset (error_struct::position).
+    std::unique_ptr<Equation> parse(const char* source, const ParseOptions& options = {});
 
-    /// A new equation (owned by the caller) for the text; throws error_struct.
-    Equation* parse(const char* source);
-    /// A new equation for a text stored by this program (a document's): the
-    /// same parse and tidy, but the equation keeps the text as given, and
-    /// neither prints it nor compiles it (the first evaluation does).
-    Equation* parse_stored(const char* source);
-    /// Simplifies eq again, prints it and replaces its text.
-    void retidy_and_print(Equation* eq, AngleConstants angles = AngleConstants::kept);
-    /// Prints eq's tree as it stands, without tidying it, into its text.
-    void print_text(Equation* eq);
-    /// Simplifies eq again and writes the tree listing; the text is kept.
-    void retidy(Equation* eq, AngleConstants angles = AngleConstants::kept);
     void set_sig_figs(int n);
     void set_sci_notation(bool flag);
     int sig_figs() const { return sig_figs_; }
@@ -70,51 +56,8 @@ public:
     /// it writes every number exactly.
     std::string format_number(double value) const;
 
-    /// Simplifies the tree of the current equation in place.
-    void simplify(AngleConstants angles = AngleConstants::kept);
-    /// Prints the current equation's tree into the working text.
-    void print();
-
-    // Working state of one call.
-    std::string text;
-    EqnToken* first_token = nullptr;
-    EqnToken* last_token = nullptr;
-    Equation* eq = nullptr;
-    /// Byte offset in the text of the last parse's error, when the error
-    /// has one place (an unknown symbol, a number too large); else -1.
-    int32_t error_position = -1;
-    /// The name before the bracket of the first comma that stands in the
-    /// brackets of a variable or of a function other than bessj (besselj(2,
-    /// x), sin(1, x)); else empty. Such a comma is reported by that name.
-    std::string comma_owner;
-    /// The detail text for the first comma that stands between digits
-    /// outside the brackets of every name (0,25: a decimal comma); else
-    /// empty. Such a comma, where no name owns it, is reported with it.
-    std::string decimal_comma;
-
 private:
-    /// Tokens given back, linked by `next`, for the next parse: opening a
-    /// document parses a million short texts. At most SPARE_TOKENS are kept,
-    /// so a parse of a million-term text leaves no memory held.
-    EqnToken* spare_tokens_ = nullptr;
-    int spare_count_ = 0;
-    static constexpr int SPARE_TOKENS = 4096;
-
+    TokenPool tokens_;
     int sig_figs_ = 10;
     bool sci_notation_ = false;
-
-    enum class Finish { print_and_compile, keep_text };
-    Equation* parse_into_equation(const char* source, Finish finish);
-    /// Records in eq the order in which its new text names its variables.
-    void record_text_variables();
-    /// Throws what print() would throw for the current tree, printing nothing.
-    void check_printable();
-    void release_tokens();
-    /// Tokenizes the text; the balance of "(" over ")".
-    int tokenize();
-    void check_tokens(int bracket_balance);
-    void build_tree();
-    void remove_brackets();
-    void resolve_commas();
-    void check_nesting();
 };

@@ -39,6 +39,7 @@ error_struct error_struct::with_owned_text(int32_t c, const char* bytes, int len
 
 void error_struct::assign(const error_struct& other) {
     code = other.code;
+    position = other.position;
     text_owned = other.text_owned;
     std::memcpy(owned_, other.owned_, sizeof owned_);
     text = text_owned ? owned_ : other.text;

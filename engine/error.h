@@ -43,6 +43,9 @@ struct error_struct {
     int32_t code = ERR_NONE;
     const char* text = nullptr;
     bool text_owned = false;
+    /// For an error of a parse that has one place in the text (an unknown
+    /// symbol, a number too large): its byte offset there; else -1.
+    int32_t position = -1;
 
     error_struct() = default;
     error_struct(int32_t c, const char* constant_text = nullptr)

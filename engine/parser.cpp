@@ -8,6 +8,7 @@
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
+#include "engine/parse_state.h"
 
 namespace {
 /// True when a node of type a already in the tree must end up inside the
@@ -66,32 +67,10 @@ int deepest_brackets(const std::string& text) {
 }
 }  // namespace
 
-EqnParser::~EqnParser() {
-    release_tokens();
-    while (spare_tokens_ != nullptr) delete std::exchange(spare_tokens_, spare_tokens_->next);
-}
-
-EqnToken* EqnParser::new_token() {
-    if (spare_tokens_ == nullptr) return new EqnToken;
-    EqnToken* t = std::exchange(spare_tokens_, spare_tokens_->next);
-    --spare_count_;
-    *t = EqnToken{};
-    return t;
-}
-
-void EqnParser::free_token(EqnToken* token) {
-    if (spare_count_ >= SPARE_TOKENS) {
-        delete token;
-        return;
-    }
-    token->next = std::exchange(spare_tokens_, token);
-    ++spare_count_;
-}
-
 void EqnParser::set_sig_figs(int n) { sig_figs_ = std::clamp(n, MIN_SIG_FIGS, MAX_SIG_FIGS); }
 void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
 
-void EqnParser::release_tokens() {
+void ParseState::release() {
     EqnToken* t = first_token;
     while (t != nullptr) {
         EqnToken* next = t->next;
@@ -99,10 +78,13 @@ void EqnParser::release_tokens() {
         t = next;
     }
     first_token = last_token = nullptr;
+    std::string().swap(text);
 }
 
-void EqnParser::build_tree() {
-    const EqnToken* t = first_token;
+namespace {
+void build_tree(ParseState& s) {
+    Equation* eq = s.eq;
+    const EqnToken* t = s.first_token;
     EqnTree::set_node(eq->root, t->type, t->value, 0);
     EqnNode* cur = eq->root;
     for (t = t->next; t != nullptr; t = t->next) {
@@ -128,13 +110,16 @@ void EqnParser::build_tree() {
     }
 }
 
-void EqnParser::remove_brackets() {
-    for_each_postorder(eq->root, [this](EqnNode* node) {
+void remove_brackets(Equation* eq) {
+    for_each_postorder(eq->root, [eq](EqnNode* node) {
         if (node->type == NT_OPEN || node->type == NT_CLOSE) eq->delete_node(node, nullptr, nullptr);
     });
 }
 
-void EqnParser::resolve_commas() {
+void resolve_commas(ParseState& s) {
+    Equation* eq = s.eq;
+    const std::string& comma_owner = s.comma_owner;
+    const std::string& decimal_comma = s.decimal_comma;
     std::vector<EqnNode*> commas;
     bool complete = true;
     for_each_postorder(eq->root, [&](EqnNode* node) {
@@ -173,7 +158,7 @@ void EqnParser::resolve_commas() {
 
 // Nesting depth is kept in the marks while the tree is walked from the root
 // down (a parent is always met before its operands in this order).
-void EqnParser::check_nesting() {
+void check_nesting(Equation* eq, const std::string& text) {
     EqnNode* cur = eq->root;
     cur->mark = 1;
     const EqnNode* came_from = nullptr;
@@ -200,108 +185,39 @@ void EqnParser::check_nesting() {
                                                                                     : OPERATIONS_TOO_DEEP_TEXT);
 }
 
-Equation* EqnParser::parse(const char* source) {
-    return parse_into_equation(source, Finish::print_and_compile);
-}
+}  // namespace
 
-Equation* EqnParser::parse_stored(const char* source) {
-    return parse_into_equation(source, Finish::keep_text);
-}
-
-Equation* EqnParser::parse_into_equation(const char* source, Finish finish) {
-    eq = new Equation;
-    text = source != nullptr ? source : "";
-    error_position = -1;
-    comma_owner.clear();
-    decimal_comma.clear();
+std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOptions& options) {
+    auto eq = std::make_unique<Equation>();
+    ParseState state(tokens_, *eq, source);
     try {
-        if (text.empty()) throw error_struct(ERR_NO_EQUATION);
-        check_tokens(tokenize());
-        build_tree();
-        remove_brackets();
-        check_nesting();
-        resolve_commas();
-        eq->tree_changed();
-        eq->dump();
-        simplify();
-        eq->dump();
-        if (finish == Finish::print_and_compile) {
-            print();
-            record_text_variables();
-        } else {
-            // The text is kept as given: it names every variable, in the
-            // order the tokens created them. What would stop the print of
-            // the tree stops this parse too.
-            check_printable();
-            eq->text_variables.clear();
-            eq->text_variables_form = Equation::TextVariables::all;
-        }
-        eq->text = std::move(text);
-        text.clear();
-        release_tokens();
-        if (finish == Finish::print_and_compile) eq->prepare_evaluation();
-        return eq;
-    } catch (...) {
-        delete eq;
-        eq = nullptr;
-        text.clear();
-        release_tokens();
+        if (state.text.empty()) throw error_struct(ERR_NO_EQUATION);
+        check_tokens(state, tokenize(state));
+        build_tree(state);
+        remove_brackets(eq.get());
+        check_nesting(eq.get(), state.text);
+        resolve_commas(state);
+    } catch (error_struct& e) {
+        e.position = state.error_position;
         throw;
     }
-}
-
-void EqnParser::record_text_variables() {
-    // The printer writes every operand after its left sibling, so the
-    // variables come in the text's order when the leaves are met from the
-    // left.
-    std::vector<int32_t> order;
-    std::vector<char> seen(eq->variables.size(), 0);
-    for_each_postorder(eq->root, [&](EqnNode* n) {
-        if (n->type != NT_VARIABLE || n->left != nullptr) return;
-        const int32_t index = n->var_number() - 1;
-        if (index < 0 || static_cast<size_t>(index) >= seen.size() || seen[static_cast<size_t>(index)]) return;
-        seen[static_cast<size_t>(index)] = 1;
-        order.push_back(index);
-    });
-    bool all = order.size() == eq->variables.size();
-    for (size_t i = 0; all && i < order.size(); ++i) all = order[i] == static_cast<int32_t>(i);
-    if (all) order.clear();
-    order.shrink_to_fit();
-    eq->text_variables = std::move(order);
-    eq->text_variables_form = all ? Equation::TextVariables::all : Equation::TextVariables::listed;
-}
-
-void EqnParser::retidy_and_print(Equation* target, AngleConstants angles) {
-    eq = target;
-    try {
-        simplify(angles);
-        print();
-        record_text_variables();
-        eq->text = std::move(text);
-        text.clear();
-        eq->prepare_evaluation();
-    } catch (...) {
-        text.clear();
-        throw;
-    }
-}
-
-void EqnParser::print_text(Equation* target) {
-    eq = target;
-    try {
-        print();
-        record_text_variables();
-        eq->text = std::move(text);
-        text.clear();
-    } catch (...) {
-        text.clear();
-        throw;
-    }
-}
-
-void EqnParser::retidy(Equation* target, AngleConstants angles) {
-    eq = target;
-    simplify(angles);
+    eq->tree_changed();
+    std::string stored = options.stored_text ? std::move(state.text) : std::string();
+    state.release();
     eq->dump();
-    eq->prepare_evaluation();
+    tidy(*eq);
+    eq->dump();
+    if (options.stored_text) {
+        // The text is kept as given: it names every variable, in the
+        // order the tokens created them. What would stop the print of
+        // the tree stops this parse too.
+        check_printable(*eq);
+        eq->text_variables.clear();
+        eq->text_variables_form = Equation::TextVariables::all;
+        eq->text = std::move(stored);
+    } else {
+        print_text(*eq);
+        eq->prepare_evaluation();
+    }
+    return eq;
 }

@@ -17,10 +17,11 @@
 #include "engine/derivative.h"
 #include "engine/power_series.h"
 #include "engine/series_text.h"
-#include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/owned_node.h"
 #include "engine/math_functions.h"
+#include "engine/printer.h"
+#include "engine/tidy.h"
 #include "engine/taylor_series.h"
 #include "engine/work_monitor.h"
 
@@ -88,7 +89,7 @@ OwnedNode power_of_offset(int var, double a, int k) {
 /// the end, meets terms that are already small.
 class TermTidier {
 public:
-    TermTidier(const Equation& dest, EqnParser& parser) : parser_(parser) {
+    explicit TermTidier(const Equation& dest) {
         copy_variables(dest, scratch_);
         scratch_.radians = dest.radians;
         EqnTree::delete_subtree(scratch_.root);
@@ -98,24 +99,15 @@ public:
     OwnedNode operator()(OwnedNode term) {
         scratch_.root = term.release();
         scratch_.tree_changed();
-        Equation* const saved = parser_.eq;
-        parser_.eq = &scratch_;
-        try {
-            // The coefficients become numbers in the destination's unit,
-            // which it took from the source and keeps with them.
-            parser_.simplify(AngleConstants::folded);
-        } catch (...) {
-            parser_.eq = saved;
-            throw;
-        }
-        parser_.eq = saved;
+        // The coefficients become numbers in the destination's unit,
+        // which it took from the source and keeps with them.
+        tidy(scratch_, AngleConstants::folded);
         OwnedNode tidied(scratch_.root);
         scratch_.root = nullptr;
         return tidied;
     }
 
 private:
-    EqnParser& parser_;
     Equation scratch_;
 };
 
@@ -148,11 +140,11 @@ void add_numeric_terms(Equation& dest, int var, double a, const std::vector<doub
 }
 
 /// Each coefficient as the symbolic derivative of the one before, put at the point.
-void add_symbolic_terms(const Equation& source, Equation& dest, int var, int terms, double a, EqnParser& parser,
-                        WorkMonitor* monitor, SeriesText& text) {
+void add_symbolic_terms(const Equation& source, Equation& dest, int var, int terms, double a, WorkMonitor* monitor,
+                        SeriesText& text) {
     SeriesBudget budget;
-    TermTidier tidy(dest, parser);
-    add_term(dest, var, source.root, 0, a, tidy, budget, text);
+    TermTidier tidy_term(dest);
+    add_term(dest, var, source.root, 0, a, tidy_term, budget, text);
     std::unique_ptr<Equation> previous;
     for (int k = 1; k < terms; ++k) {
         if (monitor != nullptr) monitor->report(k);
@@ -167,8 +159,10 @@ void add_symbolic_terms(const Equation& source, Equation& dest, int var, int ter
         copy_variables(source, *working);
         // A working derivative is tidied in no particular unit: its angle
         // functions of numbers stay nodes until the terms fold them.
-        parser.retidy(working.get());
-        add_term(dest, var, working->root, k, a, tidy, budget, text);
+        tidy(*working);
+        working->dump();
+        working->prepare_evaluation();
+        add_term(dest, var, working->root, k, a, tidy_term, budget, text);
         previous = std::move(working);  // the older derivative is released here
     }
 }
@@ -194,18 +188,19 @@ std::unique_ptr<Equation> power_series(const Equation& source, int var, int term
 
     // Progress is counted in orders done.
     if (monitor != nullptr) monitor->begin(terms);
-    EqnParser parser;
     SeriesText text;
     if (route == SeriesRoute::automatic && taylor_applicable(source.root, var)) {
         const std::vector<double> c = taylor_coefficients(source.root, var, a, terms, source.radians);
         if (monitor != nullptr) monitor->report(terms - 1);
-        TermTidier tidy(*series, parser);
-        add_numeric_terms(*series, var, a, c, tidy, text);
+        TermTidier tidy_term(*series);
+        add_numeric_terms(*series, var, a, c, tidy_term, text);
     } else {
-        add_symbolic_terms(source, *series, var, terms, a, parser, monitor, text);
+        add_symbolic_terms(source, *series, var, terms, a, monitor, text);
     }
     series->tree_changed();
-    parser.retidy_and_print(series.get(), AngleConstants::folded);
-    text.print_into(*series, parser);
+    tidy(*series, AngleConstants::folded);
+    print_text(*series);
+    series->prepare_evaluation();
+    text.print_into(*series);
     return series;
 }

@@ -7,8 +7,12 @@
 // equation.
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/printer.h"
 #include "engine/eqn_parser.h"
 #include "engine/error.h"
 #include "engine/number_format.h"
@@ -196,18 +200,46 @@ namespace {
 /// The C conversions write an infinite or undefined number as INF or NAN,
 /// which reads back as a variable: a different equation. Such a number
 /// never gets into a canonical text.
-void refuse_non_finite_numbers(EqnNode* root) {
-    for_each_postorder(root, [](const EqnNode* node) {
+void refuse_non_finite_numbers(const EqnNode* root) {
+    for_each_postorder(const_cast<EqnNode*>(root), [](const EqnNode* node) {
         if (node->type == NT_NUMBER && !std::isfinite(node->value))
             throw error_struct(ERR_VALUE_RANGE, NOT_FINITE_TEXT);
     });
 }
+
+/// Records in eq the order in which its new text names its variables.
+void record_text_variables(Equation& eq) {
+    // The printer writes every operand after its left sibling, so the
+    // variables come in the text's order when the leaves are met from the
+    // left.
+    std::vector<int32_t> order;
+    std::vector<char> seen(eq.variables.size(), 0);
+    for_each_postorder(eq.root, [&](EqnNode* n) {
+        if (n->type != NT_VARIABLE || n->left != nullptr) return;
+        const int32_t index = n->var_number() - 1;
+        if (index < 0 || static_cast<size_t>(index) >= seen.size() || seen[static_cast<size_t>(index)]) return;
+        seen[static_cast<size_t>(index)] = 1;
+        order.push_back(index);
+    });
+    bool all = order.size() == eq.variables.size();
+    for (size_t i = 0; all && i < order.size(); ++i) all = order[i] == static_cast<int32_t>(i);
+    if (all) order.clear();
+    order.shrink_to_fit();
+    eq.text_variables = std::move(order);
+    eq.text_variables_form = all ? Equation::TextVariables::all : Equation::TextVariables::listed;
+}
 }  // namespace
 
-void EqnParser::check_printable() { refuse_non_finite_numbers(eq->root); }
+void check_printable(const Equation& eq) { refuse_non_finite_numbers(eq.root); }
 
-void EqnParser::print() {
-    refuse_non_finite_numbers(eq->root);
-    eq->mark_subtree(0);
-    text = Printer(*eq).print_node(eq->root);
+std::string print(Equation& eq) {
+    refuse_non_finite_numbers(eq.root);
+    eq.mark_subtree(0);
+    return Printer(eq).print_node(eq.root);
+}
+
+void print_text(Equation& eq) {
+    std::string text = print(eq);
+    record_text_variables(eq);
+    eq.text = std::move(text);
 }

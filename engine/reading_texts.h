@@ -23,6 +23,12 @@ inline constexpr const char* LOG_WITH_DIGITS =
 inline constexpr const char* DECIMAL_COMMA =
     "A comma separates the two arguments of bessj; write %s.%s for a decimal number";
 
+/// True when `detail` is an error detail made from DECIMAL_COMMA.
+inline bool is_decimal_comma_detail(std::string_view detail) {
+    const std::string_view format(DECIMAL_COMMA);
+    return detail.starts_with(format.substr(0, format.find("%s")));
+}
+
 /// The format with each %s replaced by the next of the parts, in order.
 inline std::string fill_text(std::string_view format, std::initializer_list<std::string_view> parts) {
     std::string out;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "engine/eqn_parser.h"
+#include "engine/printer.h"
+#include "engine/tidy.h"
 #include "engine/equation.h"
 #include "engine/error.h"
 
@@ -21,12 +22,10 @@ void adopt(Equation& eq, const Equation& series, OwnedNode tree) {
 
 /// The term tidied on its own, its coefficient folded in the series' unit
 /// as the series' own tidy folds it.
-OwnedNode tidied(OwnedNode term, const Equation& series, EqnParser& parser) {
+OwnedNode tidied(OwnedNode term, const Equation& series) {
     Equation alone;
     adopt(alone, series, std::move(term));
-    parser.eq = &alone;
-    parser.simplify(AngleConstants::folded);
-    parser.eq = nullptr;
+    tidy(alone, AngleConstants::folded);
     OwnedNode result(alone.root);
     alone.root = nullptr;
     return result;
@@ -75,20 +74,20 @@ OwnedNode append(OwnedNode sum, OwnedNode term) {
 
 void SeriesText::add(const EqnNode* term) { terms_.push_back(copy_tree(term)); }
 
-void SeriesText::print_into(Equation& dest, EqnParser& parser) {
+void SeriesText::print_into(Equation& dest) {
     std::vector<OwnedNode> terms = std::move(terms_);
     terms_.clear();
     try {
         OwnedNode sum;
         for (OwnedNode& term : terms) {
-            OwnedNode t = tidied(std::move(term), dest, parser);
+            OwnedNode t = tidied(std::move(term), dest);
             if (is_zero(t.get())) continue;
             sum = append(std::move(sum), std::move(t));
         }
         if (!sum) sum = make_node(NT_NUMBER, 0.0);
         Equation ordered;
         adopt(ordered, dest, std::move(sum));
-        parser.print_text(&ordered);
+        print_text(ordered);
         dest.text = std::move(ordered.text);
         // The ordered tree has the series' variables in the same order.
         dest.text_variables = std::move(ordered.text_variables);
@@ -96,6 +95,5 @@ void SeriesText::print_into(Equation& dest, EqnParser& parser) {
     } catch (const error_struct&) {
         // A term that cannot be tidied alone leaves the series with the
         // canonical text of its whole tree, which reads back all the same.
-        parser.eq = nullptr;
     }
 }

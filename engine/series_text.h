@@ -10,7 +10,6 @@
 #include "engine/owned_node.h"
 
 class Equation;
-class EqnParser;
 
 class SeriesText {
 public:
@@ -19,7 +18,7 @@ public:
     /// Tidies each kept term on its own (in dest's variables and unit), drops
     /// those that are 0, and sets dest's text to their sum in order, printed
     /// as it stands. dest's tree is left as it is.
-    void print_into(Equation& dest, EqnParser& parser);
+    void print_into(Equation& dest);
 
 private:
     std::vector<OwnedNode> terms_;

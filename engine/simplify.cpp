@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/eqn_parser.h"
 #include "engine/owned_node.h"
+#include "engine/printer.h"
 
 namespace {
 
@@ -815,6 +816,13 @@ void Collector::write_product(EqnNode* dest, const Form& f) {
         const Form& e = forms_[g.exponent];
         const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
         const FormId shown = negative ? scale(g.exponent, -1) : g.exponent;
+        // b^-e is written 1 / b^e only where that division reads back as
+        // b^-e: for another base (o^-x, defined at o = 0 for x < 0) it would
+        // be kept whole as a divisor, another form in another place.
+        if (negative && !inverts_with_its_domain({g.base, shown})) {
+            numerator.push_back({g.base, g.exponent, NT_TIMES});
+            continue;
+        }
         (negative ? denominator : numerator).push_back({g.base, shown == one_ ? NO_FORM : shown, NT_TIMES});
     }
     EqnNode* top = dest;
@@ -883,7 +891,7 @@ bool collect_like_terms(Equation& eq) {
     return true;
 }
 
-void simplify_and_print(EqnParser& parser, Equation& eq) {
+void simplify_and_print(Equation& eq) {
     // The collected tree is printed before the old one is released, so a
     // failure leaves the equation as it was.
     auto copy = std::make_unique<Equation>();
@@ -892,18 +900,9 @@ void simplify_and_print(EqnParser& parser, Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     collect_like_terms(*copy);
-    parser.eq = copy.get();
-    try {
-        parser.print();
-    } catch (...) {
-        parser.text.clear();
-        parser.eq = nullptr;
-        throw;
-    }
+    std::string text = print(*copy);
     std::swap(eq.root, copy->root);
-    eq.text = std::move(parser.text);
-    parser.text.clear();
-    parser.eq = nullptr;
+    eq.text = std::move(text);
     eq.tree_changed();
     eq.prepare_evaluation();
 }

@@ -44,8 +44,6 @@
 
 #include "engine/equation.h"
 
-class EqnParser;
-
 /// Most nodes a simplified tree may have, unless SIMPLIFY_GROWTH times the
 /// source allows more.
 inline constexpr std::size_t MAX_SIMPLIFY_NODES = 1'000'000;
@@ -56,7 +54,7 @@ inline constexpr std::size_t SIMPLIFY_GROWTH = 4;
 /// Returns false when the tree was left as it is.
 bool collect_like_terms(Equation& eq);
 
-/// Simplify: collects eq's tree and prints its new canonical text with the
-/// parser's number format. Throws error_struct only when the collected tree
-/// cannot be printed; eq then keeps its tree and text.
-void simplify_and_print(EqnParser& parser, Equation& eq);
+/// Simplify: collects eq's tree and prints its new canonical text. Throws
+/// error_struct only when the collected tree cannot be printed; eq then
+/// keeps its tree and text.
+void simplify_and_print(Equation& eq);

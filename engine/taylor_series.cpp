@@ -4,7 +4,7 @@
 // differential equations they satisfy (for example y = exp u gives
 // y' = y u', so k y_k = sum j u_j y_(k-j)).
 //
-// The value at the point follows the simplifier's folding rules, so the
+// The value at the point follows the tidy's folding rules, so the
 // series fails where the symbolic expansion fails: a division by zero, a
 // domain or range report, 0 ^ 0. A subtree without the variable is a
 // constant and takes no recurrence at all, as its symbolic derivative is
@@ -259,7 +259,7 @@ double TaylorArithmetic::routine_value(int32_t t, double x) const {
     return checked_result(t, apply_routine(t, FunctionTable[t].routine, x, radians_));
 }
 
-// The value of a node from its operands' values, folded as the simplifier
+// The value of a node from its operands' values, folded as the tidy
 // folds numbers: 0 ^ 0 divides by zero, 0 ^ p is 0 for a positive p and
 // x ^ 0 is 1 before pow is asked (which reports 0 ^ p for a negative p).
 double TaylorArithmetic::value_at_point(const EqnNode* node, double u0, double v0) const {

@@ -1,6 +1,6 @@
 // Step two of parsing: the token list is checked left to right, unary signs
 // are folded or rewritten as -1 *, and omitted multiplications are inserted.
-#include "engine/eqn_parser.h"
+#include "engine/parse_state.h"
 #include "engine/error.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool implies_multiplication_after(int32_t t) { return is_operand_end(t); }
 
 class TokenChecker {
 public:
-    explicit TokenChecker(EqnParser& p) : p_(p) {}
+    explicit TokenChecker(ParseState& p) : p_(p) {}
 
     void run(int bracket_balance) {
         if (bracket_balance != 0) raise_brackets();
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    EqnParser& p_;
+    ParseState& p_;
 
     /// A list of one token must be a plain value. Returns true when the list
     /// has one token (which is then accepted).
@@ -170,4 +170,4 @@ private:
 };
 }  // namespace
 
-void EqnParser::check_tokens(int bracket_balance) { TokenChecker(*this).run(bracket_balance); }
+void check_tokens(ParseState& state, int bracket_balance) { TokenChecker(state).run(bracket_balance); }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/eqn_parser.h"
+#include "engine/parse_state.h"
 #include "engine/error.h"
 #include "engine/reading_texts.h"
 
@@ -163,7 +163,7 @@ int function_named(const std::string& word) {
 
 class Tokenizer {
 public:
-    Tokenizer(EqnParser& parser, Equation& eq) : parser_(parser), eq_(eq) {}
+    Tokenizer(ParseState& state, Equation& eq) : state_(state), eq_(eq) {}
 
     /// Reads the text into tokens; the balance of "(" over ")" it saw.
     int run(const std::string& text) {
@@ -205,7 +205,7 @@ public:
     }
 
 private:
-    EqnParser& parser_;
+    ParseState& state_;
     Equation& eq_;
     std::string word_;
     // A number is read as segments: the digits up to a second decimal point
@@ -269,7 +269,7 @@ private:
                 blank();
                 return n;
             default:
-                parser_.error_position = position_;
+                state_.error_position = position_;
                 throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, text.c_str() + i, n);
         }
     }
@@ -293,9 +293,9 @@ private:
     void end_superscript() {
         if (superscript_.empty()) return;
         append(NT_POWER, 0.0);
-        parser_.error_position = superscript_start_;
+        state_.error_position = superscript_start_;
         append(NT_NUMBER, convert_number(superscript_));
-        parser_.error_position = -1;
+        state_.error_position = -1;
         superscript_.clear();
     }
 
@@ -321,10 +321,10 @@ private:
 
     double finished_value() {
         // Both refusals below are of this number.
-        parser_.error_position = number_start_;
+        state_.error_position = number_start_;
         const double value = previous_segments_ + convert_number(segment_);
         if (value > 1.7976931348623157e308) throw error_struct(ERR_VALUE_RANGE, "number too large");
-        parser_.error_position = -1;
+        state_.error_position = -1;
         return value;
     }
 
@@ -393,16 +393,16 @@ private:
                 return;
             case '*':
                 // A star right after a star makes the power "**", blanks or not.
-                if (parser_.last_token != nullptr && parser_.last_token->type == NT_TIMES)
-                    parser_.last_token->type = NT_STARSTAR;
+                if (state_.last_token != nullptr && state_.last_token->type == NT_TIMES)
+                    state_.last_token->type = NT_STARSTAR;
                 else
                     append(NT_TIMES, 0.0);
                 return;
             case '+': append(NT_PLUS, 0.0); return;
             case ',':
-                if (!bracket_owners_.empty() && parser_.comma_owner.empty()) parser_.comma_owner = bracket_owners_.back();
-                if (open_after_name_ == 0 && parser_.decimal_comma.empty())
-                    parser_.decimal_comma = decimal_comma_text(*text_, static_cast<size_t>(position_));
+                if (!bracket_owners_.empty() && state_.comma_owner.empty()) state_.comma_owner = bracket_owners_.back();
+                if (open_after_name_ == 0 && state_.decimal_comma.empty())
+                    state_.decimal_comma = decimal_comma_text(*text_, static_cast<size_t>(position_));
                 append(NT_COMMA, 0.0);
                 return;
             case '-': append(NT_MINUS, 0.0); return;
@@ -410,7 +410,7 @@ private:
             case '^': append(NT_POWER, 0.0); return;
             default: {
                 const char ch = static_cast<char>(c);
-                parser_.error_position = position_;
+                state_.error_position = position_;
                 throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, &ch, 1);
             }
         }
@@ -419,7 +419,7 @@ private:
     /// The name a "(" follows: a variable's (a function name the language
     /// does not have, as besselj) or a function's other than bessj; else "".
     std::string name_before_bracket() const {
-        const EqnToken* last = parser_.last_token;
+        const EqnToken* last = state_.last_token;
         if (last == nullptr) return {};
         if (last->type == NT_VARIABLE) return eq_.variable_name(static_cast<int>(last->value));
         if (is_prefix_function(last->type) && last->type != NT_BESSJ) return type_name(last->type);
@@ -427,22 +427,22 @@ private:
     }
 
     bool follows_name() const {
-        const EqnToken* last = parser_.last_token;
+        const EqnToken* last = state_.last_token;
         return last != nullptr && (last->type == NT_VARIABLE || is_prefix_function(last->type));
     }
 
     void append(int32_t type, double value) {
-        EqnToken* t = parser_.new_token();
+        EqnToken* t = state_.new_token();
         t->type = type;
         t->value = value;
-        t->prev = parser_.last_token;
-        if (parser_.last_token != nullptr)
-            parser_.last_token->next = t;
+        t->prev = state_.last_token;
+        if (state_.last_token != nullptr)
+            state_.last_token->next = t;
         else
-            parser_.first_token = t;
-        parser_.last_token = t;
+            state_.first_token = t;
+        state_.last_token = t;
     }
 };
 }  // namespace
 
-int EqnParser::tokenize() { return Tokenizer(*this, *eq).run(text); }
+int tokenize(ParseState& state) { return Tokenizer(state, *state.eq).run(state.text); }

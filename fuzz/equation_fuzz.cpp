@@ -199,19 +199,19 @@ void check_same_function(Equation& first, Equation& second) {
 
 /// Simplify of a copy: it must not fail but in printing, and a second
 /// Simplify must change nothing.
-void check_simplify(EqnParser& parser, const Equation& eq) {
+void check_simplify(const Equation& eq) {
     Equation copy;
     EqnTree::copy_subtree(eq.root, copy.root);
     for (const auto& v : eq.variables) copy.append_variable(v->name, v->value);
     try {
-        simplify_and_print(parser, copy);
+        simplify_and_print(copy);
     } catch (const error_struct&) {
         return;
     }
     const std::string once = copy.text;
     double value;
     try_evaluate(copy, value);
-    simplify_and_print(parser, copy);
+    simplify_and_print(copy);
     if (copy.text != once) {
         std::fprintf(stderr, "Simplify of [%s] gives [%s], again [%s]\n", eq.text.c_str(), once.c_str(),
                      copy.text.c_str());
@@ -295,16 +295,18 @@ void check_compiled_against_walk(Equation& eq) {
     eq.radians = radians;
 }
 
-void exercise(EqnParser& parser, Equation& eq) {
+void exercise(Equation& eq) {
     double value;
     try_evaluate(eq, value);
     try {
-        parser.retidy_and_print(&eq);
+        tidy(eq);
+        print_text(eq);
+        eq.prepare_evaluation();
     } catch (const error_struct&) {
         return;
     }
     try_evaluate(eq, value);
-    check_simplify(parser, eq);
+    check_simplify(eq);
     for (int v = 1; v <= eq.variable_count() && v <= 3; ++v) {
         try {
             try_evaluate(*differentiate(eq, v), value);
@@ -332,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_display_form(text, parser);
     std::unique_ptr<Equation> eq;
     try {
-        eq.reset(parser.parse(text.c_str()));
+        eq = parser.parse(text.c_str());
     } catch (const error_struct&) {
         return 0;
     }
@@ -340,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_display_form(eq->text, parser);
     std::unique_ptr<Equation> again;
     try {
-        again.reset(parser.parse(eq->text.c_str()));
+        again = parser.parse(eq->text.c_str());
     } catch (const error_struct& e) {
         // Folding the re-read constants may fail (an overflow the first tidy
         // left in place); a syntax error in printed text is a finding.
@@ -352,6 +354,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check_same_function(*eq, *again);
     check_compiled_against_walk(*eq);
-    exercise(parser, *eq);
+    exercise(*eq);
     return 0;
 }

@@ -130,7 +130,8 @@ TEST(CanonicalNumbers, RetidyAndPrintWritesExactNumbers) {
     const auto eq = parse(parser, "x + 1/3");
     EXPECT_EQ(eq->text, "0.3333333333333333 + x");
     parser.set_sci_notation(true);
-    parser.retidy_and_print(eq.get());
+    tidy(*eq);
+    print_text(*eq);
     EXPECT_EQ(eq->text, "0.3333333333333333 + x");
 }
 

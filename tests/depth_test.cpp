@@ -158,7 +158,7 @@ TEST(ExtremeInput, NestingBeyondTheLimitNamesWhatWasCounted) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         try {
-            delete parser.parse(row.text.c_str());
+            parser.parse(row.text.c_str());
             ADD_FAILURE() << "accepted";
         } catch (const error_struct& e) {
             EXPECT_EQ(e.code, ERR_BRACKETS);

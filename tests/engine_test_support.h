@@ -26,6 +26,7 @@ struct Caught {
     int code = -1;
     std::optional<std::string> text;  ///< nullopt when the error carried no text
     bool text_owned = false;
+    int position = -1;  ///< the error's place in a parsed text, or -1
 };
 
 /// Runs f and returns the error it threw, or nullopt when it threw nothing.
@@ -38,6 +39,7 @@ std::optional<Caught> catch_error(F&& f) {
         c.code = e.code;
         if (e.text != nullptr) c.text = std::string(e.text);
         c.text_owned = e.text_owned;
+        c.position = e.position;
         return c;
     }
     return std::nullopt;

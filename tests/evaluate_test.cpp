@@ -421,7 +421,7 @@ Result run(F&& f) {
 }
 
 /// One value computed on the three routes that compute numbers: the
-/// simplifier's folding of a constant text, the tree walk and the compiled
+/// tidy's folding of a constant text, the tree walk and the compiled
 /// evaluation of the same operation on variables x and y.
 struct RouteCase {
     const char* constant;  ///< the operation on numbers, folded when parsed

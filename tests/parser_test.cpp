@@ -31,7 +31,7 @@ std::string built_shape(const char* text) {
     ListingCapture capture;
     EqnParser parser;
     try {
-        delete parser.parse(text);
+        parser.parse(text);
     } catch (const error_struct&) {
     }
     return listing_shape(capture.text(), 0);
@@ -494,7 +494,7 @@ TEST(ParserErrors, RefusedInputs) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+        expect_error([&] { parser.parse(row.input); }, row.code, row.text);
     }
 }
 
@@ -527,23 +527,23 @@ TEST(ParserErrors, DecimalCommaIsNamed) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+        expect_error([&] { parser.parse(row.input); }, row.code, row.text);
     }
     // In bessj's own brackets digits on both sides are its two arguments.
     EqnParser parser;
-    EXPECT_NO_THROW(delete parser.parse("bessj(0,5)"));
+    EXPECT_NO_THROW(parser.parse("bessj(0,5)"));
 }
 
 TEST(ParserErrors, UnknownSymbolTextIsOwned) {
     EqnParser parser;
     try {
-        delete parser.parse("x = 3");
+        parser.parse("x = 3");
         FAIL() << "accepted";
     } catch (const error_struct& e) {
         EXPECT_TRUE(e.text_owned);
     }
     try {
-        delete parser.parse("sin");
+        parser.parse("sin");
         FAIL() << "accepted";
     } catch (const error_struct& e) {
         EXPECT_FALSE(e.text_owned);
@@ -552,7 +552,7 @@ TEST(ParserErrors, UnknownSymbolTextIsOwned) {
 
 TEST(ParserErrors, NumberTooLargeForADoubleIsRefused) {
     EqnParser parser;
-    const auto caught = catch_error([&] { delete parser.parse("1E+400"); });
+    const auto caught = catch_error([&] { parser.parse("1E+400"); });
     ASSERT_TRUE(caught.has_value()) << "read as a number";
     EXPECT_EQ(caught->code, ERR_VALUE_RANGE);
 }
@@ -575,20 +575,15 @@ TEST(ParserErrors, ErrorPositionPointsAtTheFaultyCharacters) {
     EqnParser parser;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        parser.error_position = 99;
-        EXPECT_THROW(delete parser.parse(row.text), error_struct);
-        EXPECT_EQ(parser.error_position, row.position);
+        const auto caught = catch_error([&] { parser.parse(row.text); });
+        ASSERT_TRUE(caught.has_value());
+        EXPECT_EQ(caught->position, row.position);
     }
-    delete parser.parse("x+1");
-    EXPECT_EQ(parser.error_position, -1);
 }
 
-TEST(ParserState, ParseLeavesTheEquationAndNoTokens) {
+TEST(ParserState, ParseGivesAnEquationInRadians) {
     EqnParser parser;
     const auto eq = parse(parser, "x + 1");
-    EXPECT_EQ(parser.eq, eq.get());
-    EXPECT_EQ(parser.first_token, nullptr);
-    EXPECT_EQ(parser.last_token, nullptr);
     EXPECT_TRUE(eq->radians);
 }
 
@@ -597,12 +592,9 @@ TEST(ParserState, FailedParseReleasesEverything) {
     for (const char* input : {"1/0", "x +", "(x", "x = 1"}) {
         SCOPED_TRACE(input);
         EqnParser parser;
-        EXPECT_THROW(delete parser.parse(input), error_struct);
-        EXPECT_EQ(parser.eq, nullptr);
-        EXPECT_EQ(parser.first_token, nullptr);
-        EXPECT_EQ(parser.last_token, nullptr);
-        EXPECT_TRUE(parser.text.empty());  // no working text is left behind
-        // The parser is usable again after a failure.
+        // Its tokens go back to the parser (the sanitizer build finds any
+        // that leak), and the parser is usable again after a failure.
+        EXPECT_THROW(parser.parse(input), error_struct);
         const auto eq = parse(parser, "2x");
         EXPECT_EQ(eq->text, "2x");
     }
@@ -615,7 +607,7 @@ TEST(ParserState, ParseWritesTwoListings) {
     EXPECT_EQ(capture.text(), "Dumping equation...\n   x\n + \n   0\n\n\nDumping equation...\n x\n\n\n");
 }
 
-TEST(ParserRetidy, RetidyAndPrintRewritesTheText) {
+TEST(TidyAgain, TidyAndPrintRewriteTheText) {
     EqnParser parser;
     const auto eq = parse(parser, "x + 1/3");
     EXPECT_EQ(eq->text, "0.3333333333333333 + x");
@@ -627,11 +619,12 @@ TEST(ParserRetidy, RetidyAndPrintRewritesTheText) {
     EqnTree::set_node(eq->insert_right(plus), NT_VARIABLE, 1, 0);
     number->value = 0.25;
     eq->tree_changed();
-    parser.retidy_and_print(eq.get());
+    tidy(*eq);
+    print_text(*eq);
     EXPECT_EQ(eq->text, "0.25 + x + x");
 }
 
-TEST(ParserRetidy, RetidyKeepsTheTextAndWritesAListing) {
+TEST(TidyAgain, TidyKeepsTheText) {
     EqnParser parser;
     const auto eq = parse(parser, "2x");
     // A hand-made change that the tidy removes: x becomes x * 1.
@@ -640,7 +633,8 @@ TEST(ParserRetidy, RetidyKeepsTheTextAndWritesAListing) {
     EqnTree::set_node(times, NT_TIMES, 0, 0);
     EqnTree::set_node(eq->insert_right(times), NT_NUMBER, 1, 0);
     ListingCapture capture;
-    parser.retidy(eq.get());
+    tidy(*eq);
+    eq->dump();
     EXPECT_EQ(eq->text, "2x");
     EXPECT_EQ(listing_shape(capture.text(), 0), "(* 2 x)");
     EXPECT_EQ(tree_fault(*eq), "");

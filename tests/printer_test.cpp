@@ -41,12 +41,6 @@ struct HandTree {
     }
 };
 
-std::string print(EqnParser& parser, Equation& eq) {
-    parser.eq = &eq;
-    parser.print();
-    return parser.text;
-}
-
 struct PrintCase {
     const char* tree;  ///< the tree in mathematical notation
     std::function<OwnedNode()> build;
@@ -125,7 +119,7 @@ TEST(PrinterText, TreesAndTheirTexts) {
     for (const PrintCase& row : rows) {
         SCOPED_TRACE(row.tree);
         HandTree t(row.build());
-        EXPECT_EQ(print(parser, t.eq), row.text);
+        EXPECT_EQ(print(t.eq), row.text);
     }
 }
 
@@ -186,7 +180,7 @@ TEST(PrinterNumbers, NumbersAreWrittenExactlyWhateverTheFormat) {
         parser.set_sig_figs(row.sig_figs);
         parser.set_sci_notation(row.sci);
         HandTree t(num(row.value));
-        EXPECT_EQ(print(parser, t.eq), row.text);
+        EXPECT_EQ(print(t.eq), row.text);
     }
     EqnParser parser;
     parser.set_sci_notation(true);
@@ -287,7 +281,7 @@ TEST(PrinterRoundTrip, OmittedSignsNeverGlueOperandsTogether) {
             EqnParser parser;
             parser.set_sci_notation(sci);
             HandTree t(row.build());
-            const std::string text = print(parser, t.eq);
+            const std::string text = print(t.eq);
             if (row.wrong_text != nullptr) {
                 EXPECT_NE(text, row.wrong_text);
             }
@@ -299,16 +293,16 @@ TEST(PrinterRoundTrip, OmittedSignsNeverGlueOperandsTogether) {
 TEST(PrinterRoundTrip, FactorialOfAPowerKeepsItsBrackets) {
     EqnParser parser;
     HandTree t(op(NT_FACTORIAL, op(NT_POWER, x(), num(2))));
-    EXPECT_EQ(print(parser, t.eq), "(x^2)!");
+    EXPECT_EQ(print(t.eq), "(x^2)!");
 }
 
 TEST(PrinterWalk, StaleMarksAreClearedFirst) {
     EqnParser parser;
     HandTree t(op(NT_PLUS, op(NT_SIN, x()), op(NT_TIMES, num(2), y())));
     t.eq.mark_subtree(1);
-    EXPECT_EQ(print(parser, t.eq), "sin x + 2y");
-    EXPECT_EQ(print(parser, t.eq), "sin x + 2y");  // and its own marks too
-    EXPECT_EQ(t.eq.text, "");                      // print leaves the text in the parser
+    EXPECT_EQ(print(t.eq), "sin x + 2y");
+    EXPECT_EQ(print(t.eq), "sin x + 2y");  // and its own marks too
+    EXPECT_EQ(t.eq.text, "");                      // print returns the text: the equation keeps its own
 }
 
 struct BadTreeCase {
@@ -332,9 +326,10 @@ TEST(PrinterErrors, NodesThatCannotBePrinted) {
         SCOPED_TRACE(row.tree);
         EqnParser parser;
         HandTree t(row.build());
-        const auto caught = catch_error([&] { print(parser, t.eq); });
+        std::string printed;
+        const auto caught = catch_error([&] { printed = print(t.eq); });
         if (!caught.has_value()) {
-            ADD_FAILURE() << "printed as \"" << parser.text << "\"";
+            ADD_FAILURE() << "printed as \"" << printed << "\"";
             continue;
         }
         EXPECT_EQ(caught->code, ERR_FUNCTION);
@@ -355,9 +350,10 @@ TEST(PrinterErrors, InfiniteAndUndefinedNumbersAreNeverWritten) {
         SCOPED_TRACE(row.tree);
         EqnParser parser;
         HandTree t(row.build());
-        const auto caught = catch_error([&] { print(parser, t.eq); });
+        std::string printed;
+        const auto caught = catch_error([&] { printed = print(t.eq); });
         if (!caught.has_value()) {
-            ADD_FAILURE() << "printed as \"" << parser.text << "\"";
+            ADD_FAILURE() << "printed as \"" << printed << "\"";
             continue;
         }
         EXPECT_EQ(caught->code, ERR_VALUE_RANGE);

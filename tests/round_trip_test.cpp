@@ -69,11 +69,7 @@ int numbers_with_exponent(const Equation& eq) {
     return count;
 }
 
-std::string tree_text(EqnParser& parser, Equation& eq) {
-    parser.eq = &eq;
-    parser.print();
-    return parser.text;
-}
+std::string tree_text(Equation& eq) { return print(eq); }
 
 /// A text of 1 to 12 of the pieces, picked at random, as a person might type them.
 template <std::size_t N>
@@ -97,19 +93,18 @@ TEST(RoundTrip, PrintedTextOfRandomTidiedTreesReadsBackAsTheSameFunction) {
     for (int i = 0; i < 4000; ++i) {
         auto original = generator.make(1 + i % 5);
         // Trees as the tidy leaves them: the canonical text is printed from those.
-        parser.eq = original.get();
         try {
-            parser.simplify();
+            tidy(*original);
         } catch (const error_struct&) {
             continue;
         }
-        const std::string text = tree_text(parser, *original);
+        const std::string text = tree_text(*original);
         SCOPED_TRACE(text);
         // The variable E after a number must never look like an exponent.
         ASSERT_EQ(engine_test::exponent_shapes(text), numbers_with_exponent(*original));
         std::unique_ptr<Equation> reread;
         try {
-            reread.reset(parser.parse(text.c_str()));
+            reread = parser.parse(text.c_str());
         } catch (const error_struct& e) {
             // Folding while parsing may raise for constant parts (0^0, 171!);
             // any other refusal of printed text is a printer fault.
@@ -141,14 +136,14 @@ TEST(RoundTrip, CanonicalTextOfParsedTextReadsBackAsTheSameFunction) {
         const std::string text = random_text(rng, pieces);
         std::unique_ptr<Equation> first;
         try {
-            first.reset(parser.parse(text.c_str()));
+            first = parser.parse(text.c_str());
         } catch (const error_struct&) {
             continue;
         }
         SCOPED_TRACE(text + " -> " + first->text);
         std::unique_ptr<Equation> second;
         try {
-            second.reset(parser.parse(first->text.c_str()));
+            second = parser.parse(first->text.c_str());
         } catch (const error_struct& e) {
             FAIL() << "canonical text refused: code " << e.code;
         }
@@ -174,15 +169,14 @@ TEST(RoundTrip, TreesWithInfiniteOrUndefinedNumbersAreNeverPrinted) {
     int refused = 0, compared = 0, error_mismatches = 0;
     for (int i = 0; i < 3000; ++i) {
         auto original = generator.make(1 + i % 4);
-        parser.eq = original.get();
         try {
-            parser.simplify();
+            tidy(*original);
         } catch (const error_struct&) {
             continue;
         }
         std::string text;
         try {
-            text = tree_text(parser, *original);
+            text = tree_text(*original);
         } catch (const error_struct& e) {
             EXPECT_EQ(e.code, ERR_VALUE_RANGE);
             EXPECT_STREQ(e.text, NOT_FINITE_TEXT);
@@ -193,7 +187,7 @@ TEST(RoundTrip, TreesWithInfiniteOrUndefinedNumbersAreNeverPrinted) {
         ASSERT_FALSE(shows_non_finite_number(text));
         std::unique_ptr<Equation> reread;
         try {
-            reread.reset(parser.parse(text.c_str()));
+            reread = parser.parse(text.c_str());
         } catch (const error_struct& e) {
             ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
                 << "printed text refused: code " << e.code;
@@ -220,9 +214,8 @@ TEST(RoundTrip, SeriesAboutAnyPointReadsBackOrIsRefused) {
     int printed = 0;
     for (int i = 0; i < 1500; ++i) {
         auto source = generator.make(1 + i % 3);
-        parser.eq = source.get();
         try {
-            parser.simplify();
+            tidy(*source);
         } catch (const error_struct&) {
             continue;
         }
@@ -244,7 +237,7 @@ TEST(RoundTrip, SeriesAboutAnyPointReadsBackOrIsRefused) {
         ASSERT_FALSE(shows_non_finite_number(dest->text));
         std::unique_ptr<Equation> reread;
         try {
-            reread.reset(parser.parse(dest->text.c_str()));
+            reread = parser.parse(dest->text.c_str());
         } catch (const error_struct& e) {
             ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
                 << "series text refused: code " << e.code;
@@ -336,7 +329,7 @@ struct ParseResult {
 ParseResult parse_text(EqnParser& parser, const std::string& text) {
     ParseResult r;
     try {
-        r.eq.reset(parser.parse(text.c_str()));
+        r.eq = parser.parse(text.c_str());
     } catch (const error_struct& e) {
         r.code = e.code;
     }
@@ -345,21 +338,19 @@ ParseResult parse_text(EqnParser& parser, const std::string& text) {
 
 /// The tree that was printed, tidied as a parse of its text tidies it: if
 /// the text reads back as this tree, the two agree at every point.
-ParseResult tidied_copy(EqnParser& parser, const Equation& printed) {
+ParseResult tidied_copy(const Equation& printed) {
     ParseResult r;
     r.eq = std::make_unique<Equation>();
     EqnTree::delete_subtree(r.eq->root);
     r.eq->root = copy_tree(printed.root).release();
     for (const auto& v : printed.variables) r.eq->append_variable(v->name, v->value);
     r.eq->tree_changed();
-    parser.eq = r.eq.get();
     try {
-        parser.simplify();
+        tidy(*r.eq);
     } catch (const error_struct& e) {
         r.eq.reset();
         r.code = e.code;
     }
-    parser.eq = nullptr;
     return r;
 }
 
@@ -373,26 +364,24 @@ void expect_text_means_tree(EqnParser& parser, const std::string& text, const Eq
     const size_t place = call_group_then_postfix(text);
     EXPECT_EQ(place, std::string::npos) << "a bracketed argument followed by a power or factorial at " << place;
     ParseResult reread = parse_text(parser, text);
-    ParseResult expected = tidied_copy(parser, printed);
+    ParseResult expected = tidied_copy(printed);
     ASSERT_EQ(reread.code, expected.code) << "the text and the tree tidy differently";
     if (reread.eq == nullptr) return;
     // Where a sum was grouped the other way the tidy may order its terms
     // otherwise, and of two failing terms the other one may raise first: the
     // error codes are compared where the two tidied trees print alike.
-    const bool same_tree = reread.eq->text == tree_text(parser, *expected.eq);
+    const bool same_tree = reread.eq->text == tree_text(*expected.eq);
     ++(same_tree ? same_texts : other_texts);
     EXPECT_TRUE(same_outcomes(outcomes(*reread.eq), outcomes(*expected.eq), same_tree))
         << "reads back as " << reread.eq->text;
 }
 
-std::unique_ptr<Equation> tidied_or_null(EqnParser& parser, std::unique_ptr<Equation> eq) {
-    parser.eq = eq.get();
+std::unique_ptr<Equation> tidied_or_null(std::unique_ptr<Equation> eq) {
     try {
-        parser.simplify();
+        tidy(*eq);
     } catch (const error_struct&) {
         eq.reset();
     }
-    parser.eq = nullptr;
     return eq;
 }
 }  // namespace
@@ -428,13 +417,13 @@ TEST(RoundTrip, TextsOfFunctionsOfPowersAndPowersOfFunctionsMeanTheirTrees) {
         auto raw = generator.make(1 + i % 5);
         // The printer on a tree as built (a derivative or a hand-made tree is
         // printed before any tidy) and as the tidy leaves it.
-        expect_text_means_tree(parser, tree_text(parser, *raw), *raw);
-        auto tidied = tidied_or_null(parser, std::move(raw));
+        expect_text_means_tree(parser, tree_text(*raw), *raw);
+        auto tidied = tidied_or_null(std::move(raw));
         if (tidied == nullptr) continue;
-        expect_text_means_tree(parser, tree_text(parser, *tidied), *tidied);
+        expect_text_means_tree(parser, tree_text(*tidied), *tidied);
         ++printed;
         try {
-            simplify_and_print(parser, *tidied);
+            simplify_and_print(*tidied);
         } catch (const error_struct&) {
             continue;
         }
@@ -455,7 +444,7 @@ TEST(RoundTrip, SeriesOfFunctionsOfPowersAvoidTheAmbiguousShape) {
     generator.favour_calls_with_powers();
     int printed = 0, error_mismatches = 0;
     for (int i = 0; i < 1500; ++i) {
-        auto source = tidied_or_null(parser, generator.make(1 + i % 3));
+        auto source = tidied_or_null(generator.make(1 + i % 3));
         if (source == nullptr) continue;
         for (auto& record : source->variables) record->value = 0.5;
         std::unique_ptr<Equation> dest;
@@ -491,7 +480,7 @@ TEST(RoundTrip, FoundByFuzzing) {
         SCOPED_TRACE(c.input);
         std::unique_ptr<Equation> eq(parser.parse(c.input));
         EXPECT_EQ(eq->text, c.text);
-        EXPECT_NO_THROW(delete parser.parse(eq->text.c_str()));
+        EXPECT_NO_THROW(parser.parse(eq->text.c_str()));
     }
 }
 
@@ -528,18 +517,17 @@ TEST(RoundTrip, VariableENextToNumbersKeepsItsMeaning) {
     for (int i = 0; i < 4000; ++i) {
         auto original = generator.make(1 + i % 5);
         std::strcpy(original->variable_at(1)->name, "e");
-        parser.eq = original.get();
         try {
-            parser.simplify();
+            tidy(*original);
         } catch (const error_struct&) {
             continue;
         }
-        const std::string text = tree_text(parser, *original);
+        const std::string text = tree_text(*original);
         SCOPED_TRACE(text);
         ASSERT_FALSE(glues_e_to_a_number(text));
         std::unique_ptr<Equation> reread;
         try {
-            reread.reset(parser.parse(text.c_str()));
+            reread = parser.parse(text.c_str());
         } catch (const error_struct& e) {
             ASSERT_TRUE(e.code == ERR_ARG_RANGE || e.code == ERR_VALUE_RANGE || e.code == ERR_DIVIDE_BY_ZERO)
                 << "printed text refused: code " << e.code;
@@ -597,7 +585,7 @@ TEST(RoundTrip, RecordedVariableOrderIsTheOrderAParseOfTheTextCreates) {
         ASSERT_NE(eq.text_variables_form, Equation::TextVariables::unknown);
         std::unique_ptr<Equation> reparsed;
         try {
-            reparsed.reset(parser.parse(eq.text.c_str()));
+            reparsed = parser.parse(eq.text.c_str());
         } catch (const error_struct&) {
             return;  // folding a constant part may fail; the round trip tests cover that
         }
@@ -613,7 +601,7 @@ TEST(RoundTrip, RecordedVariableOrderIsTheOrderAParseOfTheTextCreates) {
         const std::string text = random_text(rng, pieces);
         std::unique_ptr<Equation> eq;
         try {
-            eq.reset(parser.parse(text.c_str()));
+            eq = parser.parse(text.c_str());
         } catch (const error_struct&) {
             continue;
         }

@@ -27,7 +27,7 @@ using engine_test::parse;
 
 std::unique_ptr<Equation> simplified(EqnParser& parser, const char* text) {
     auto eq = parse(parser, text);
-    simplify_and_print(parser, *eq);
+    simplify_and_print(*eq);
     return eq;
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<Equation> derivative_of(EqnParser& parser, const char* text, int
     auto eq = parse(parser, text);
     for (int i = 0; i < times; ++i) {
         auto d = differentiate(*eq, engine_test::variable_number(*eq, "x"));
-        simplify_and_print(parser, *d);
+        simplify_and_print(*d);
         eq = std::move(d);
     }
     return eq;
@@ -85,7 +85,7 @@ TEST(SimplifyReadable, DerivativesAndPolynomials) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
         auto eq = derivative_of(parser, row.input, row.derivatives);
-        if (row.derivatives == 0) simplify_and_print(parser, *eq);
+        if (row.derivatives == 0) simplify_and_print(*eq);
         EXPECT_EQ(eq->text, row.text);
         auto expected = parse(parser, row.expected);
         for (const double x : {-1.7, -0.3, 0.4, 1.1, 2.5})
@@ -237,13 +237,17 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
         {"1/(1/x) * 1/(1/x)", "1 / (1 / x^2)"},
         {"(1/(1/x))^2", "1 / (1 / x^2)"},
         {"y/(1/x^2)/(1/x^2)", "y / (1 / x^4)"},
+        // o^-x was written x / o^x, whose divisor o^x is kept whole (it is
+        // 0 at o = 0, where o^-x may be defined): another form, so the terms
+        // of the sum came back in another order.
+        {"o^(-x) * x - x", "o^(-x) * x - x"},
     };
     EqnParser parser;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
         auto eq = simplified(parser, row.input);
         EXPECT_EQ(eq->text, row.text);
-        simplify_and_print(parser, *eq);
+        simplify_and_print(*eq);
         EXPECT_EQ(eq->text, row.text) << "a second Simplify changed it";
     }
 }
@@ -298,7 +302,7 @@ bool well_conditioned(Equation& eq, const std::vector<double>& point, double val
 
 /// Checks one equation: value kept at the points, and a second Simplify
 /// changes nothing. Returns the number of points compared.
-int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vector<double>>& points) {
+int check_simplify(Equation& eq, const std::vector<std::vector<double>>& points) {
     struct Before {
         double value;
         double magnitude;
@@ -316,13 +320,10 @@ int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vecto
         const bool usable = conditioned && std::isfinite(m);
         before.push_back({v.value_or(0), m, usable, error ? std::optional<int>(error->code) : std::nullopt});
     }
-    parser.eq = &eq;
-    parser.print();
-    const std::string text = parser.text;
+    const std::string text = print(eq);
     if (!collect_like_terms(eq)) return 0;
     EXPECT_EQ(engine_test::tree_fault(eq), "");
-    parser.print();
-    const std::string once = parser.text;
+    const std::string once = print(eq);
     SCOPED_TRACE(text + "  simplifies to  " + once);
     int compared = 0;
     for (size_t k = 0; k < points.size(); ++k) {
@@ -346,8 +347,7 @@ int check_simplify(EqnParser& parser, Equation& eq, const std::vector<std::vecto
         ++compared;
     }
     collect_like_terms(eq);
-    parser.print();
-    EXPECT_EQ(parser.text, once) << "a second Simplify changed it";
+    EXPECT_EQ(print(eq), once) << "a second Simplify changed it";
     return compared;
 }
 
@@ -357,7 +357,7 @@ TEST(SimplifyKeepsTheValue, OnRandomTrees) {
     int compared = 0;
     for (int i = 0; i < 6000 && !testing::Test::HasFailure(); ++i) {
         auto eq = generator.make(1 + i % 7);
-        compared += check_simplify(parser, *eq, testing_trees::ASSIGNMENTS_AND_ZEROS);
+        compared += check_simplify(*eq, testing_trees::ASSIGNMENTS_AND_ZEROS);
     }
     EXPECT_GT(compared, 5000);
 }
@@ -370,13 +370,13 @@ TEST(SimplifyKeepsTheValue, OnTheFuzzCorpus) {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::unique_ptr<Equation> eq;
         try {
-            eq.reset(parser.parse(text.c_str()));
+            eq = parser.parse(text.c_str());
         } catch (const error_struct&) {
             continue;
         }
         SCOPED_TRACE(entry.path().filename().string());
         ++equations;
-        check_simplify(parser, *eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});
+        check_simplify(*eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});
     }
     EXPECT_GT(equations, 10);
 }
@@ -397,9 +397,7 @@ TEST(SimplifyLongTrees, AMillionTermSumInAboutItsParseTime) {
     const auto t1 = std::chrono::steady_clock::now();
     ASSERT_TRUE(collect_like_terms(*eq));
     const auto t2 = std::chrono::steady_clock::now();
-    parser.eq = eq.get();
-    parser.print();
-    EXPECT_EQ(parser.text, std::to_string(coefficients[2]) + "x^2 + " + std::to_string(coefficients[1]) + "x + " +
+    EXPECT_EQ(print(*eq), std::to_string(coefficients[2]) + "x^2 + " + std::to_string(coefficients[1]) + "x + " +
                                std::to_string(coefficients[0]));
     std::printf("parse %.0f ms, simplify %.0f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
                 std::chrono::duration<double, std::milli>(t2 - t1).count());
@@ -413,7 +411,7 @@ TEST(SimplifyLongTrees, DeepNestingTakesNoRecursion) {
     for (int i = 0; i < depth; ++i) text += ")";
     EqnParser parser;
     auto eq = parse(parser, text.c_str());
-    simplify_and_print(parser, *eq);
+    simplify_and_print(*eq);
     EXPECT_EQ(eq->text.substr(0, 16), "sin (x + sin (x ");
 }
 
@@ -425,7 +423,7 @@ TEST(SimplifyLongTrees, MultiplyingOutIsBounded) {
     EqnParser parser;
     auto eq = parse(parser, horner.c_str());
     const std::string text = eq->text;
-    simplify_and_print(parser, *eq);
+    simplify_and_print(*eq);
     EXPECT_EQ(eq->text, text);
     // A short one is multiplied out.
     auto small = simplified(parser, "((x + 1)*x + 1)*x + 1");

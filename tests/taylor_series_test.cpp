@@ -499,7 +499,11 @@ TEST_F(TaylorSeries, AgreesWithSymbolicRouteOnRandomTrees) {
     for (int i = 0; i < 300; ++i) {
         auto eq = generator.make(1 + i % 4);
         make_one_variable(*eq);
-        if (catch_error([&] { parser.retidy_and_print(eq.get()); })) continue;
+        if (catch_error([&] {
+                tidy(*eq);
+                print_text(*eq);
+            }))
+            continue;
         if (!taylor_applicable(eq->root, 1)) continue;
         const bool unfolded_constant = holds_unfolded_constant(*eq);
         for (double a : points) {

@@ -120,10 +120,9 @@ std::string first_difference(const Equation& a, const Equation& b) {
 }
 
 /// Tidies eq one way and a copy the other way and compares the outcomes.
-void expect_same_tidy(EqnParser& parser, std::unique_ptr<Equation> eq, AngleConstants angles) {
+void expect_same_tidy(std::unique_ptr<Equation> eq, AngleConstants angles) {
     auto reference = copy_of(*eq);
-    parser.eq = eq.get();
-    const std::optional<Caught> error = catch_error([&] { parser.simplify(angles); });
+    const std::optional<Caught> error = catch_error([&] { tidy(*eq, angles); });
     const std::optional<Caught> reference_error = catch_error([&] { quadratic_tidy::simplify(*reference, angles); });
     ASSERT_EQ(error.has_value(), reference_error.has_value());
     if (error.has_value()) {
@@ -132,32 +131,25 @@ void expect_same_tidy(EqnParser& parser, std::unique_ptr<Equation> eq, AngleCons
         return;
     }
     EXPECT_EQ(first_difference(*eq, *reference), "");
-    parser.print();
-    const std::string text = parser.text;
-    parser.eq = reference.get();
-    parser.print();
-    EXPECT_EQ(text, parser.text);
-    parser.eq = nullptr;
+    EXPECT_EQ(print(*eq), print(*reference));
 }
 }  // namespace
 
 TEST(TidySameness, SmallRandomTrees) {
     testing_trees::TreeGenerator generator(2024);
-    EqnParser parser;
     for (int i = 0; i < 20000; ++i) {
         SCOPED_TRACE("tree " + std::to_string(i));
-        expect_same_tidy(parser, generator.make(1 + i % 7), i % 2 == 0 ? AngleConstants::kept : AngleConstants::folded);
+        expect_same_tidy(generator.make(1 + i % 7), i % 2 == 0 ? AngleConstants::kept : AngleConstants::folded);
         if (HasFatalFailure()) return;
     }
 }
 
 TEST(TidySameness, DeeplyNestedChains) {
     NestedChainGenerator generator(77);
-    EqnParser parser;
     for (int i = 0; i < 400; ++i) {
         const int levels = i < 300 ? 1 + i % 12 : 150 + i % 100;
         SCOPED_TRACE("tree " + std::to_string(i) + ", " + std::to_string(levels) + " levels");
-        expect_same_tidy(parser, generator.make(levels), i % 2 == 0 ? AngleConstants::kept : AngleConstants::folded);
+        expect_same_tidy(generator.make(levels), i % 2 == 0 ? AngleConstants::kept : AngleConstants::folded);
         if (HasFatalFailure()) return;
     }
 }

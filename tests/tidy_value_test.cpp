@@ -86,16 +86,13 @@ TEST(TidyKeepsTheValue, OnRandomTrees) {
         std::vector<Outcome> before;
         for (const auto& point : ASSIGNMENTS_AND_ZEROS) before.push_back(outcome_at(*eq, point));
         const bool errors_compared = !drops_an_operand(*eq);
-        parser.eq = eq.get();
-        parser.print();
-        const std::string text = parser.text;
+        const std::string text = print(*eq);
         try {
-            parser.simplify();
+            tidy(*eq);
         } catch (const error_struct&) {
             continue;  // a constant part that cannot be folded (0^0, 171!)
         }
-        parser.print();
-        SCOPED_TRACE(text + "  tidies to  " + parser.text);
+        SCOPED_TRACE(text + "  tidies to  " + print(*eq));
         for (size_t k = 0; k < ASSIGNMENTS_AND_ZEROS.size(); ++k) {
             const Outcome after = outcome_at(*eq, ASSIGNMENTS_AND_ZEROS[k]);
             if (before[k].error) {

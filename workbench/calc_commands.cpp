@@ -304,7 +304,7 @@ CommandResult Workbench::differentiate_now(const DerivativeRequest& request) {
                  // A simplified text that would not open again as the same
                  // equation ("ln 0") gives way to the derivative as it came.
                  std::unique_ptr<Equation> simplified = copy_equation(*derivative);
-                 simplify_and_print(parser_, *simplified);
+                 simplify_and_print(*simplified);
                  if (reads_back(parser_, *simplified)) derivative = std::move(simplified);
              },
              result))

@@ -10,7 +10,9 @@
 
 #include "engine/error.h"
 #include "engine/reading_notices.h"
+#include "engine/printer.h"
 #include "engine/simplify.h"
+#include "engine/tidy.h"
 #include "workbench/read_back.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
@@ -106,8 +108,13 @@ CommandResult Workbench::tidy() {
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> tidied = copy_equation(*eq);
     try {
-        parser_.retidy(tidied.get());
-        parser_.retidy_and_print(tidied.get());
+        // Tidied twice, as it always was: the listing shows the tree after
+        // the first pass, the text is printed after the second.
+        ::tidy(*tidied);
+        tidied->dump();
+        ::tidy(*tidied);
+        print_text(*tidied);
+        tidied->prepare_evaluation();
     } catch (const error_struct& e) {
         // The equation keeps its previous tree and text.
         CommandResult result = CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
@@ -123,7 +130,7 @@ CommandResult Workbench::simplify_now() {
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
     try {
-        simplify_and_print(parser_, *simplified);
+        simplify_and_print(*simplified);
     } catch (const error_struct& e) {
         // The equation keeps its previous tree and text.
         return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());

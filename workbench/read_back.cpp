@@ -80,7 +80,7 @@ bool reads_back(EqnParser& parser, Equation& eq) {
     std::unique_ptr<Equation> reread;
     try {
         SilentListing silent;
-        reread.reset(parser.parse_stored(eq.text.c_str()));
+        reread = parser.parse(eq.text.c_str(), {.stored_text = true});
     } catch (const error_struct&) {
         return false;
     }

@@ -109,7 +109,7 @@ private:
 };
 
 void ParameterDialogsTest::init() {
-    eq.reset(parser.parse("a*x+b"));
+    eq = parser.parse("a*x+b");
     eq->variables[0]->value = 1.5;
     eq->variables[1]->value = 1e-7;
     eq->variables[2]->value = PI_VALUE;

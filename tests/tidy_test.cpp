@@ -1,4 +1,4 @@
-// The simplifier ("tidy"): the tree shapes it leaves, the errors its folds
+// The tidy: the tree shapes it leaves, the errors its folds
 // raise, the angle unit of its trigonometric folds, and the folds it must
 // not make (non-finite results, powers of powers with a fractional exponent).
 #include <gtest/gtest.h>
@@ -164,7 +164,7 @@ TEST(SimplifierErrors, FoldsThatRaise) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+        expect_error([&] { parser.parse(row.input); }, row.code, row.text);
     }
 }
 
@@ -200,7 +200,8 @@ TEST(SimplifierAngles, AngleFunctionsOfNumbersStayNodesAndFollowTheUnit) {
         EXPECT_EQ(eq->evaluate(), row.in_radians);
         eq->radians = false;
         EXPECT_EQ(eq->evaluate(), row.in_degrees);
-        parser.retidy_and_print(eq.get());
+        tidy(*eq);
+        print_text(*eq);
         EXPECT_EQ(eq->text, row.text) << "a tidy in degree mode folds nothing more";
         EXPECT_EQ(eq->evaluate(), row.in_degrees);
         eq->radians = true;
@@ -216,7 +217,7 @@ TEST(SimplifierAngles, DomainErrorsOfKeptAngleFunctionsAreReportedAtOnce) {
     for (const ErrorCase& row : rows) {
         SCOPED_TRACE(row.input);
         EqnParser parser;
-        expect_error([&] { delete parser.parse(row.input); }, row.code, row.text);
+        expect_error([&] { parser.parse(row.input); }, row.code, row.text);
     }
 }
 
@@ -243,7 +244,8 @@ TEST(SimplifierAngles, RequestedFoldUsesTheEquationsAngleUnit) {
         ASSERT_EQ(eq->root->left->type, NT_VARIABLE);
         eq->radians = false;
         EqnTree::set_node(eq->root->left, NT_NUMBER, row.argument, 0);
-        parser.retidy_and_print(eq.get(), AngleConstants::folded);
+        tidy(*eq, AngleConstants::folded);
+        print_text(*eq);
         ASSERT_EQ(eq->root->type, NT_NUMBER);
         EXPECT_EQ(eq->root->value, row.expected);
         EXPECT_EQ(eq->text, row.text);
@@ -357,11 +359,13 @@ TEST(SimplifierRetidy, ErrorKeepsThePreviousText) {
     const auto eq = parse(parser, "x / y");
     // y becomes the number 0: the next tidy divides by zero.
     EqnTree::set_node(eq->root->right, NT_NUMBER, 0, 0);
-    const auto caught = catch_error([&] { parser.retidy_and_print(eq.get()); });
+    const auto caught = catch_error([&] {
+        tidy(*eq);
+        print_text(*eq);
+    });
     ASSERT_TRUE(caught.has_value());
     EXPECT_EQ(caught->code, ERR_DIVIDE_BY_ZERO);
     EXPECT_EQ(eq->text, "x / y");
-    EXPECT_TRUE(parser.text.empty());  // no working text is left behind
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The simplifier ("tidy"): one fixed sequence of five phases that turns
+// The tidy that every parse runs: one fixed sequence of five phases that turns
 // nested subtractions, divisions and powers into sums and products, gathers
 // the numbers of every product and sum chain into one leading number, folds
 // operations on numbers and removes the neutral elements 0 and 1.
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/eqn_parser.h"
+#include "engine/tidy.h"
 #include "engine/error.h"
 #include "engine/node_arithmetic.h"
 
@@ -24,9 +24,9 @@ void change_type(EqnNode* node, int32_t type) {
     node->routine = FunctionTable[type].routine;
 }
 
-class Simplifier {
+class Tidier {
 public:
-    Simplifier(Equation& eq, AngleConstants angles) : eq_(eq), angles_(angles) {}
+    Tidier(Equation& eq, AngleConstants angles) : eq_(eq), angles_(angles) {}
 
     void run() {
         normalise_chains();
@@ -480,4 +480,4 @@ private:
 };
 }  // namespace
 
-void EqnParser::simplify(AngleConstants angles) { Simplifier(*eq, angles).run(); }
+void tidy(Equation& eq, AngleConstants angles) { Tidier(eq, angles).run(); }
