@@ -22,13 +22,17 @@
 #include "app/equation_actions.h"
 #include "app/graph_windows.h"
 #include "app/main_menus.h"
+#include "app/results_actions.h"
 #include "config/settings.h"
+#include "workbench/recovery_copies.h"
 #include "workbench/workbench.h"
 
 class EquationFrame;
 class HelpWindow;
 class IconBar;
 class QClipboard;
+class QSplitter;
+class ResultsPane;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
@@ -75,9 +79,19 @@ public:
     /// Runs one command, as its menu item, accelerator or icon does.
     void run(Command command);
 
+    /// Offers the recovery copies of programs that did not end (Recover,
+    /// Discard or Later for each), then keeps this window's own copies in
+    /// the folder until the program ends.
+    void start_recovery(const QString& folder);
+
     // For the tests: the graph windows and the file name question.
     GraphWindows& graphs() { return graph_windows; }
     DocumentActions& documents() { return document_actions; }
+    ResultsActions& results() { return results_actions; }
+    /// The Results pane, between the equation list and the output pane.
+    ResultsPane* results_pane() const { return results_pane_; }
+    /// Shows or hides the Results pane; the equation list takes its room.
+    void show_results_pane(bool shown);
 
 public slots:
     // Help menu and Exit.
@@ -99,6 +113,7 @@ private:
     DocumentActions document_actions;
     EquationActions equation_actions;
     CalculationActions calculation_actions;
+    ResultsActions results_actions;
     std::unique_ptr<MainMenus> menus;
     QClipboard* clipboard_ = nullptr;
 
@@ -107,8 +122,15 @@ private:
     QLabel* output_caption = nullptr;
     QLabel* output_pane = nullptr;
     EquationFrame* view = nullptr;
+    /// The equation list above the Results pane; the user drags the border.
+    QSplitter* equations_and_results = nullptr;
+    ResultsPane* results_pane_ = nullptr;
     /// The help window, a child of this window, made when first asked for.
     HelpWindow* help = nullptr;
+    /// This window's recovery copies; none until start_recovery().
+    std::unique_ptr<RecoveryKeeper> recovery;
+    /// Asks about one copy; true when it was recovered.
+    bool offer_copy(OrphanCopy& copy);
 
     // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);
@@ -116,6 +138,7 @@ private:
     // Construction (mainwin.cpp).
     void build_layout();
     void place_resizable_widgets();
+    void build_results_pane();
 
     /// Names the document in the title and marks unsaved changes.
     void update_title();

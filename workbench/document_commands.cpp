@@ -32,6 +32,17 @@ LoadStatus Workbench::load(const QString& name) {
     return loaded;
 }
 
+void Workbench::recover(LoadedDocument document, const std::optional<QString>& name) {
+    set_document_settings(document.settings);
+    equations_ = std::move(document.equations);
+    second_ = document.second_equation;
+    document_name_ = name;
+    set_current(document.current);
+    history_.clear();
+    mark_saved();
+    saved_state_ = NEVER_SAVED;
+}
+
 CommandResult Workbench::open(const QString& name) {
     const LoadStatus status = load(name);
     if (status.status != DOCUMENT_LOADED) return CommandResult::failed(open_failure_message(name, status));

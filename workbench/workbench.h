@@ -189,6 +189,10 @@ public:
     /// Open as the window's File menu runs it: a regular file only, refused
     /// at once otherwise (a start-up document may still come from a pipe).
     CommandResult open_document(const QString& name);
+    /// Takes over a document recovered from a recovery copy, under the name
+    /// it had (none when untitled) and marked as changed: its file is
+    /// written only when the user saves.
+    void recover(LoadedDocument document, const std::optional<QString>& name);
     /// Starts logging into the file; the error text when it cannot be opened.
     CommandResult start_logging(const QString& name);
     void stop_logging() { log_.close(); }

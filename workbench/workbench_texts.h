@@ -85,6 +85,18 @@ inline constexpr const char* CALC_TIDY = "Tidy";
 inline constexpr const char* RESULT_WOULD_NOT_READ_BACK =
     "%1 gave an equation whose text would not read back the same; it is not added";
 
+// Recovery copies.
+/// The start question for a copy of a program that did not end: %1 the
+/// document's file name (or RECOVERY_UNTITLED), %2 when it was written.
+inline constexpr const char* RECOVERY_QUESTION =
+    "Sumquill did not close properly. Recover the unsaved changes to %1 from %2?";
+inline constexpr const char* RECOVERY_UNTITLED = "Untitled";
+/// %1 the name the copy was set aside under.
+inline constexpr const char* RECOVERY_SET_ASIDE = "A recovery copy could not be read and was set aside: %1";
+/// %1 the copy's file, %2 why. Said once, until a copy is written again.
+inline constexpr const char* RECOVERY_NOT_WRITTEN =
+    "The recovery copy %1 could not be written (%2); this is said only once";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";

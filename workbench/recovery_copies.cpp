@@ -1,0 +1,188 @@
+#include "workbench/recovery_copies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <cerrno>
+
+#include "document/document_writer.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_texts.h"
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+/// The first line of every copy; a copy of a later format has a higher
+/// number in its header and is not read.
+constexpr char FIRST_LINE[] = "Sumquill recovery copy\n";
+constexpr int FORMAT = 1;
+constexpr const char* COPY_PATTERN = "*.zymrecovery";
+constexpr const char* COPY_SUFFIX = ".zymrecovery";
+constexpr const char* LOCK_SUFFIX = ".lock";
+constexpr const char* SET_ASIDE_SUFFIX = ".damaged";
+/// The header line is short; a longer one is no copy of this program's.
+constexpr qsizetype MAX_HEADER_BYTES = 64 * 1024;
+
+QString lock_file_of(const QString& copy_file) { return copy_file + QLatin1String(LOCK_SUFFIX); }
+
+}  // namespace
+
+QString default_recovery_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+}
+
+QByteArray encode_recovery_copy(const RecoveryHeader& header, const QByteArray& document) {
+    QJsonObject fields;
+    fields.insert(QStringLiteral("format"), FORMAT);
+    fields.insert(QStringLiteral("document"), header.document ? QJsonValue(*header.document) : QJsonValue());
+    fields.insert(QStringLiteral("written"), header.written.toUTC().toString(Qt::ISODateWithMs));
+    QByteArray bytes(FIRST_LINE);
+    bytes += QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    bytes += '\n';
+    bytes += document;
+    return bytes;
+}
+
+ReadRecoveryCopy decode_recovery_copy(const QByteArray& bytes) {
+    ReadRecoveryCopy copy;
+    const QByteArray first(FIRST_LINE);
+    if (!bytes.startsWith(first)) return copy;
+    const qsizetype end = bytes.indexOf('\n', first.size());
+    if (end < 0 || end - first.size() > MAX_HEADER_BYTES) return copy;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes.mid(first.size(), end - first.size()));
+    const QJsonObject fields = json.object();
+    if (!json.isObject() || fields.value(QStringLiteral("format")).toInt(-1) != FORMAT) return copy;
+    const QJsonValue document = fields.value(QStringLiteral("document"));
+    if (!document.isString() && !document.isNull()) return copy;
+    const QDateTime written = QDateTime::fromString(fields.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+    if (!written.isValid()) return copy;
+    LoadResult loaded = decode_document(bytes.mid(end + 1));
+    if (loaded.status != DOCUMENT_LOADED) return copy;
+    copy.read = true;
+    if (document.isString()) copy.header.document = document.toString();
+    copy.header.written = written;
+    copy.document = std::move(loaded.document);
+    return copy;
+}
+
+// ---------------------------------------------------------------------------
+// The keeper
+
+RecoveryKeeper::RecoveryKeeper(Workbench& workbench, const QString& folder, RecoveryDelays delays)
+    : workbench_(workbench),
+      copy_file_(QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(COPY_SUFFIX))),
+      lock_(lock_file_of(copy_file_)) {
+    QDir().mkpath(folder);
+    // Held for the whole run: a program that finds it held knows the copy
+    // is a live window's and leaves it alone.
+    lock_.tryLock(0);
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(delays.quiet);
+    longest_.setSingleShot(true);
+    longest_.setInterval(delays.longest);
+    QObject::connect(&quiet_, &QTimer::timeout, [this] { write_now(); });
+    QObject::connect(&longest_, &QTimer::timeout, [this] { write_now(); });
+}
+
+RecoveryKeeper::~RecoveryKeeper() { remove_copy(); }
+
+void RecoveryKeeper::document_changed() {
+    if (!workbench_.is_modified()) {
+        remove_copy();
+        return;
+    }
+    quiet_.start();
+    if (!longest_.isActive()) longest_.start();
+}
+
+void RecoveryKeeper::discard() { remove_copy(); }
+
+bool RecoveryKeeper::write_now() {
+    quiet_.stop();
+    longest_.stop();
+    if (!workbench_.is_modified()) {
+        remove_copy();
+        return true;
+    }
+    const QByteArray document = encode_document(
+        {workbench_.settings(), workbench_.current(), workbench_.second_equation(), workbench_.equations()});
+    const QByteArray bytes =
+        encode_recovery_copy({workbench_.document_name(), QDateTime::currentDateTimeUtc()}, document);
+    errno = 0;
+    QSaveFile file(copy_file_);
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    const int system_error = errno;
+    written = written && file.commit();
+    if (written) {
+        failed_ = false;
+        return true;
+    }
+    if (!failed_ && on_failure_)
+        on_failure_(text(workbench_msg::RECOVERY_NOT_WRITTEN).arg(copy_file_, open_error_cause(system_error)));
+    failed_ = true;
+    return false;
+}
+
+void RecoveryKeeper::remove_copy() {
+    quiet_.stop();
+    longest_.stop();
+    QFile::remove(copy_file_);
+}
+
+// ---------------------------------------------------------------------------
+// Copies of programs that ended
+
+OrphanCopy::OrphanCopy(QString copy_file, std::unique_ptr<QLockFile> lock, RecoveryHeader header,
+                       LoadedDocument document)
+    : copy_file_(std::move(copy_file)), lock_(std::move(lock)), header_(std::move(header)), document_(std::move(document)) {}
+
+void OrphanCopy::remove() {
+    QFile::remove(copy_file_);
+    lock_.reset();
+}
+
+void OrphanCopy::keep() { lock_.reset(); }
+
+std::vector<std::unique_ptr<OrphanCopy>> find_orphan_copies(const QString& folder, QStringList* set_aside) {
+    std::vector<std::unique_ptr<OrphanCopy>> found;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QLatin1String(COPY_PATTERN)}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& info : files) {
+        const QString copy_file = info.filePath();
+        auto lock = std::make_unique<QLockFile>(lock_file_of(copy_file));
+        // Stale only when its program is gone, however old the lock is: a
+        // window left open for days keeps its copy.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) continue;
+        QFile file(copy_file);
+        QByteArray bytes;
+        // A copy larger than a document can be is read no further.
+        if (file.open(QIODevice::ReadOnly)) bytes = file.read(MAX_DOCUMENT_BYTES + MAX_HEADER_BYTES + 64);
+        ReadRecoveryCopy copy = decode_recovery_copy(bytes);
+        if (!copy.read) {
+            const QString aside = copy_file + QLatin1String(SET_ASIDE_SUFFIX);
+            QFile::remove(aside);
+            QFile::rename(copy_file, aside);
+            if (set_aside != nullptr) set_aside->append(text(workbench_msg::RECOVERY_SET_ASIDE).arg(aside));
+            continue;
+        }
+        found.push_back(
+            std::make_unique<OrphanCopy>(copy_file, std::move(lock), std::move(copy.header), std::move(copy.document)));
+    }
+    return found;
+}
+
+QString recovery_question(const RecoveryHeader& header) {
+    const QString name = header.document ? QFileInfo(*header.document).fileName() : text(workbench_msg::RECOVERY_UNTITLED);
+    const QDateTime local = header.written.toLocalTime();
+    const QString time = local.date() == QDate::currentDate() ? local.toString(QStringLiteral("HH:mm"))
+                                                              : local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return text(workbench_msg::RECOVERY_QUESTION).arg(name, time);
+}
