@@ -36,6 +36,7 @@ LoadStatus DocumentActions::load_file(const QString& name) {
 std::optional<QString> DocumentActions::ask_file_name(const char* caption, const char* filter, bool for_saving) {
     FileNameQuestion question{QString::fromUtf8(caption), QString::fromUtf8(filter), for_saving, {}};
     if (for_saving && std::strcmp(filter, app_msg::DOCUMENT_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::DOCUMENT_SUFFIX);
+    if (for_saving && std::strcmp(filter, app_msg::CSV_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::CSV_SUFFIX);
     if (ask_file_name_instead) return ask_file_name_instead(question);
     return ask_file_name_by_dialog(question);
 }

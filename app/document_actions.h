@@ -31,6 +31,9 @@ public:
     /// Replaces the file dialog that asks for a file name; an empty function
     /// puts the dialog back.
     void set_file_name_question(AskFileName ask) { ask_file_name_instead = std::move(ask); }
+    /// Asks for a file name with one name filter, through the file dialog
+    /// unless set_file_name_question replaced it; none when cancelled.
+    std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
 
 public slots:
     void new_();
@@ -53,8 +56,5 @@ private:
     void open_recent(const QString& name);
     /// The File menu's "Recent documents", made anew each time it opens.
     void fill_recent_menu();
-    /// Asks for a file name with one name filter, through the file dialog
-    /// unless set_file_name_question replaced it; none when cancelled.
-    std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
     std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
 };

@@ -40,6 +40,11 @@ void GraphWindows::make_plot(const PlotRequest& request) {
     Workbench& model = main.workbench();
     PlotResult plot = model.plot(request);
     if (!request.confirmed) return;
+    show_plot(std::move(plot));
+}
+
+void GraphWindows::show_plot(PlotResult plot) {
+    Workbench& model = main.workbench();
     if (!main.show_result(plot.result)) return;
     const GraphSettings& settings = model.settings().graph;
     if (settings.replot && !windows.empty()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "workbench/requests.h"
+#include "workbench/workbench.h"
 
 class GraphWin;
 class Math_Main;
@@ -29,6 +30,9 @@ public:
     QPrinter* printer() const { return printer_.get(); }
     const QString& print_program() const { return print_program_; }
     void set_print_program(const QString& program) { print_program_ = program; }
+    /// Shows a plot's result and, when it succeeded, its points in a new or
+    /// the last graph window (Plot Graph, and Run again on a Plot row).
+    void show_plot(PlotResult plot);
 
 public slots:
     void plot_graph();

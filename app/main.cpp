@@ -143,6 +143,10 @@ int main(int argc, char** argv) {
     // window to its menu entry by it, and the icon comes from the icon theme.
     const QString app_id = QStringLiteral("org.sumquill.zym");
     QGuiApplication::setDesktopFileName(app_id);
+    // The user's data folder (the results history) is named by these:
+    // ~/.local/share/Sumquill/zym.
+    QCoreApplication::setOrganizationName(QStringLiteral("Sumquill"));
+    QCoreApplication::setApplicationName(QStringLiteral("zym"));
     QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
     Math_Main window(nullptr, options.config_name, options.doc_name, app_msg::WINDOW_NAME);

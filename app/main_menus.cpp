@@ -15,7 +15,7 @@ namespace {
 // chosen to clash with no item's accelerator: Alt+O (Open) and Alt+H
 // (Contents) are taken, so Options opens with Alt+T and Help with Alt+P.
 constexpr const char* TITLES[] = {"&File", "&Edit", "E&quations", "E&valuating", "&Graph", "Op&tions", "Hel&p"};
-enum Menu { FILE_MENU, EDIT, EQUATIONS, EVALUATING, GRAPH, OPTIONS, HELP, CONTEXT };
+enum Menu { FILE_MENU, EDIT, EQUATIONS, EVALUATING, GRAPH, OPTIONS, HELP, CONTEXT, RESULTS };
 
 enum class Kind { item, separator, recent };
 
@@ -59,6 +59,9 @@ std::vector<Row> menu_table() {
         item(EDIT, "Copy", C::copy, {ctrl(Qt::Key_C)}, E::selection),
         item(EDIT, "Copy Output", C::CopyOutput, {ctrl(Qt::Key_N)}),
         item(EDIT, "Clear", C::clear),
+        separator(EDIT),
+        item(EDIT, app_msg::EXPORT_RESULTS_ITEM, C::export_results, {}, E::results),
+        item(EDIT, app_msg::CLEAR_RESULTS_ITEM, C::clear_results, {}, E::results),
 
         item(EQUATIONS, "Enter", C::enter, {ctrl(Qt::Key_A)}),
         item(EQUATIONS, "Edit", C::edit_, {ctrl(Qt::Key_E)}, E::selection),
@@ -89,6 +92,9 @@ std::vector<Row> menu_table() {
         item(OPTIONS, "Sci Notation", C::sci_not, {}, E::always, Mark::sci_notation),
         item(OPTIONS, "Radians", C::angle, {}, E::always, Mark::radians),
         item(OPTIONS, "Simplify results", C::simplify_results, {}, E::always, Mark::simplify_results),
+        separator(OPTIONS),
+        item(OPTIONS, app_msg::SHOW_RESULTS_ITEM, C::show_results, {}, E::always, Mark::results_shown),
+        item(OPTIONS, app_msg::KEEP_RESULTS_ITEM, C::keep_results, {}, E::always, Mark::results_kept),
 
         // F1 is the desktop's help key; Alt+H stays the item's accelerator.
         item(HELP, "Contents", C::contents, {alt(Qt::Key_H), QKeySequence(QKeySequence::HelpContents)}),
@@ -99,27 +105,41 @@ std::vector<Row> menu_table() {
         item(CONTEXT, "Edit", C::edit_, {}, E::selection),
         item(CONTEXT, "Delete", C::delete_current, {}, E::selection),
         item(CONTEXT, "Tidy equation", C::tidy, {}, E::selection),
+
+        // The Results pane's items; its list takes their keys while it has
+        // the focus, before the window's Copy and Delete.
+        item(RESULTS, app_msg::COPY_VALUE_ITEM, C::copy_value, {ctrl(Qt::Key_C)}, E::result_selected),
+        item(RESULTS, app_msg::COPY_ROW_ITEM, C::copy_row, {key(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, E::result_selected),
+        item(RESULTS, app_msg::SELECT_EQUATION_ITEM, C::select_equation, {key(Qt::Key_Return), key(Qt::Key_Enter)},
+             E::result_selected),
+        item(RESULTS, app_msg::RUN_AGAIN_ITEM, C::run_again, {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)},
+             E::result_selected),
+        item(RESULTS, app_msg::DELETE_ENTRY_ITEM, C::delete_entry, {key(Qt::Key_Delete)}, E::result_selected),
     };
 }
 
-bool is_enabled(Enabled when, const Workbench& bench, bool has_graphs) {
+bool is_enabled(Enabled when, const Workbench& bench, const WindowState& window) {
     switch (when) {
         case Enabled::always: return true;
         case Enabled::selection: return bench.current() != 0;
         case Enabled::list: return bench.equation_count() > 0;
         case Enabled::undo: return bench.history().can_undo();
         case Enabled::redo: return bench.history().can_redo();
-        case Enabled::graphs: return has_graphs;
+        case Enabled::graphs: return window.has_graphs;
+        case Enabled::results: return !bench.results().empty();
+        case Enabled::result_selected: return window.result_selected;
     }
     return true;
 }
 
-bool is_checked(Mark mark, const Workbench& bench) {
+bool is_checked(Mark mark, const Workbench& bench, const WindowState& window) {
     switch (mark) {
         case Mark::none: return false;
         case Mark::sci_notation: return bench.settings().scinot;
         case Mark::radians: return bench.settings().radians;
         case Mark::simplify_results: return bench.simplify_results();
+        case Mark::results_shown: return window.results_shown;
+        case Mark::results_kept: return window.results_kept;
     }
     return false;
 }
@@ -139,6 +159,9 @@ MainMenus::MainMenus(QWidget* window, Run run) {
     context_ = new QMenu(window);
     context_->setObjectName(QStringLiteral("context_menu"));
     menus << context_;
+    results_ = new QMenu(window);
+    results_->setObjectName(QStringLiteral("results_menu"));
+    menus << results_;
     file_ = menus[FILE_MENU];
 
     for (const Row& row : menu_table()) {
@@ -153,6 +176,11 @@ MainMenus::MainMenus(QWidget* window, Run run) {
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.text));
         action->setShortcuts(row.keys);
+        if (row.menu == RESULTS) {
+            // Shown in the menu; the pane's list takes the keys itself.
+            action->setShortcutContext(Qt::WidgetShortcut);
+            for (const QKeySequence& k : row.keys) results_keys_.emplace_back(k, row.command);
+        }
         QObject::connect(action, &QAction::triggered, window, [run, command = row.command] { run(command); });
         if (row.enabled != Enabled::always) enabled_.emplace_back(action, row.enabled);
         if (row.mark != Mark::none) {
@@ -164,9 +192,16 @@ MainMenus::MainMenus(QWidget* window, Run run) {
     for (QMenu* menu : menus) give_mnemonics(menu);
 }
 
-void MainMenus::update(const Workbench& bench, bool has_graphs) {
-    for (const auto& [action, when] : enabled_) action->setEnabled(is_enabled(when, bench, has_graphs));
-    for (const auto& [action, mark] : marks_) action->setChecked(is_checked(mark, bench));
+std::optional<Command> MainMenus::results_command(QKeyCombination key) const {
+    for (const auto& [sequence, command] : results_keys_) {
+        if (sequence.count() == 1 && sequence[0] == key) return command;
+    }
+    return std::nullopt;
+}
+
+void MainMenus::update(const Workbench& bench, const WindowState& window) {
+    for (const auto& [action, when] : enabled_) action->setEnabled(is_enabled(when, bench, window));
+    for (const auto& [action, mark] : marks_) action->setChecked(is_checked(mark, bench, window));
     const QString log_text = QString::fromUtf8(bench.log().is_on() ? app_msg::STOP_LOGGING_ITEM : app_msg::LOG_TO_FILE_ITEM);
     if (QString(log_item_->text()).remove(QLatin1Char('&')) != log_text) {
         log_item_->setText(log_text);

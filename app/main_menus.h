@@ -3,10 +3,13 @@
 // built from one table of items. Each item runs one command; whether it is
 // enabled, checked or how it reads follows from the workbench alone.
 
+#include <QKeyCombination>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,12 +28,22 @@ enum class Command {
     plot_graph, graph_pref, delete_graphs,
     sig_fig, sci_not, angle, simplify_results,
     contents, about,
+    export_results, clear_results, show_results, keep_results,
+    copy_value, copy_row, select_equation, run_again, delete_entry,
 };
 
 /// When an item is enabled.
-enum class Enabled { always, selection, list, undo, redo, graphs };
+enum class Enabled { always, selection, list, undo, redo, graphs, results, result_selected };
 /// What an item's check mark shows.
-enum class Mark { none, sci_notation, radians, simplify_results };
+enum class Mark { none, sci_notation, radians, simplify_results, results_shown, results_kept };
+
+/// What the items follow beside the workbench: the window's own state.
+struct WindowState {
+    bool has_graphs = false;
+    bool result_selected = false;  ///< a row of the Results pane
+    bool results_shown = true;
+    bool results_kept = true;
+};
 
 class MainMenus {
 public:
@@ -46,15 +59,21 @@ public:
     QMenu* context_menu() const { return context_; }
     /// The File menu's "Recent documents", which the document actions fill.
     QMenu* recent_menu() const { return recent_; }
+    /// The context menu of the Results pane.
+    QMenu* results_menu() const { return results_; }
+    /// The Results pane's command of a key, as its context menu shows it.
+    std::optional<Command> results_command(QKeyCombination key) const;
 
     /// Enabled states, check marks and the log item's text from the workbench.
-    void update(const Workbench& bench, bool has_graphs);
+    void update(const Workbench& bench, const WindowState& window);
 
 private:
     QMenuBar* bar_ = nullptr;
     QMenu* context_ = nullptr;
     QMenu* file_ = nullptr;
     QMenu* recent_ = nullptr;
+    QMenu* results_ = nullptr;
+    std::vector<std::pair<QKeySequence, Command>> results_keys_;
     QAction* log_item_ = nullptr;
     std::vector<std::pair<QAction*, Enabled>> enabled_;
     std::vector<std::pair<QAction*, Mark>> marks_;

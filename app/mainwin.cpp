@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSplitter>
 
 #include <iterator>
 
@@ -18,6 +19,9 @@
 #include "app/help_window.h"
 #include "app/icon_bar.h"
 #include "app/messages.h"
+#include "app/results_model.h"
+#include "app/results_pane.h"
+#include "workbench/results_options.h"
 #include "dialogs/calculation_progress.h"
 #include "engine/error.h"
 #include "workbench/workbench_texts.h"
@@ -34,7 +38,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
       graph_windows(*this),
       document_actions(*this),
       equation_actions(*this),
-      calculation_actions(*this) {
+      calculation_actions(*this),
+      results_actions(*this) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
     model.set_calculation_runner([this](const char* command, const std::function<void(WorkMonitor&)>& job) {
         run_with_progress(this, QString::fromUtf8(command), job);
@@ -48,6 +53,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     resize(500, 400);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
+    results_actions.start();
 
     if (doc_name) {
         if (const LoadStatus loaded = document_actions.load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
@@ -59,7 +65,10 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     show_startup_messages();
 }
 
-Math_Main::~Math_Main() = default;
+Math_Main::~Math_Main() {
+    // The pane's rows read the workbench: they go before it does.
+    delete equations_and_results;
+}
 
 void Math_Main::reset_settings() {
     model.reset_settings();
@@ -98,9 +107,12 @@ void Math_Main::build_layout() {
     output_pane->setAutoFillBackground(true);
     output_pane->setToolTip(app_msg::OUTPUT_TIP);
 
-    view = new EquationFrame(this, &model.equations());
+    equations_and_results = new QSplitter(Qt::Vertical, this);
+    equations_and_results->setObjectName(QStringLiteral("equations_and_results"));
+    equations_and_results->setChildrenCollapsible(false);
+    view = new EquationFrame(equations_and_results, &model.equations());
     view->setObjectName(QStringLiteral("equation_view"));
-    view->move(30, 105);
+    build_results_pane();
     connect(view, &EquationFrame::buttonpressed, this, &Math_Main::mouse);
     connect(view, &EquationFrame::current_requested, this, &Math_Main::set_current);
     connect(view, &EquationFrame::activated, this, [this](int row) {
@@ -121,7 +133,30 @@ void Math_Main::place_resizable_widgets() {
     if (view == nullptr) return;
     output_caption->setGeometry(30, h - 70, w - 60, 20);
     output_pane->setGeometry(30, h - 50, w - 60, 30);
-    view->resize(w - 60, h - 180);
+    equations_and_results->setGeometry(30, 105, w - 60, h - 180);
+}
+
+void Math_Main::build_results_pane() {
+    results_pane_ = new ResultsPane(model, equations_and_results);
+    results_pane_->setObjectName(QStringLiteral("results_pane"));
+    results_pane_->set_commands([this](QKeyCombination key) { return menus->results_command(key); },
+                                [this](Command command) { run(command); }, menus->results_menu());
+    connect(results_pane_, &ResultsPane::selection_changed, this, &Math_Main::update_menus);
+    // The pane takes a third of the room at first; then the height the user
+    // dragged it to.
+    equations_and_results->setStretchFactor(0, 2);
+    equations_and_results->setStretchFactor(1, 1);
+    const QList<int> heights = ResultsOptions::heights();
+    equations_and_results->setSizes(heights.isEmpty() ? QList<int>{200, 100} : heights);
+    connect(equations_and_results, &QSplitter::splitterMoved, this,
+            [this] { ResultsOptions::set_heights(equations_and_results->sizes()); });
+    results_pane_->setVisible(ResultsOptions::shown());
+    setTabOrder(view, results_pane_->list());
+}
+
+void Math_Main::show_results_pane(bool shown) {
+    results_pane_->setVisible(shown);
+    update_menus();
 }
 
 void Math_Main::resizeEvent(QResizeEvent* event) {
@@ -217,6 +252,8 @@ void Math_Main::refresh_view() {
     view->update_list();
     view->show_current(model.current());
     view->update();
+    // A row says when its equation has changed, at the document's figures.
+    if (results_pane_ != nullptr) results_pane_->model().refresh();
 }
 
 bool Math_Main::show_result(const CommandResult& result) {
@@ -245,7 +282,13 @@ void Math_Main::show_state() {
 }
 
 void Math_Main::update_menus() {
-    if (menus != nullptr) menus->update(model, graph_windows.count() > 0);
+    if (menus == nullptr) return;
+    WindowState state;
+    state.has_graphs = graph_windows.count() > 0;
+    state.result_selected = results_pane_ != nullptr && results_pane_->selected_entry() >= 0;
+    state.results_shown = results_pane_ == nullptr || !results_pane_->isHidden();
+    state.results_kept = results_actions.keeping();
+    menus->update(model, state);
 }
 
 bool Math_Main::may_start(Calculation calculation) {
@@ -298,6 +341,15 @@ void Math_Main::run(Command command) {
         case Command::delete_graphs: graph_windows.delete_graphs(); break;
         case Command::contents: contents(); break;
         case Command::about: about(); break;
+        case Command::export_results: results_actions.export_results(); break;
+        case Command::clear_results: results_actions.clear_results(); break;
+        case Command::show_results: results_actions.show_results(); break;
+        case Command::keep_results: results_actions.keep_results(); break;
+        case Command::copy_value: results_actions.copy_value(); break;
+        case Command::copy_row: results_actions.copy_row(); break;
+        case Command::select_equation: results_actions.select_equation(); break;
+        case Command::run_again: results_actions.run_again(); break;
+        case Command::delete_entry: results_actions.delete_entry(); break;
     }
 }
 

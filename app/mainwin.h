@@ -22,6 +22,7 @@
 #include "app/equation_actions.h"
 #include "app/graph_windows.h"
 #include "app/main_menus.h"
+#include "app/results_actions.h"
 #include "config/settings.h"
 #include "workbench/open_document_mark.h"
 #include "workbench/recovery_copies.h"
@@ -31,6 +32,8 @@ class EquationFrame;
 class HelpWindow;
 class IconBar;
 class QClipboard;
+class QSplitter;
+class ResultsPane;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
 QFont application_font();
@@ -88,6 +91,11 @@ public:
     // For the tests: the graph windows and the file name question.
     GraphWindows& graphs() { return graph_windows; }
     DocumentActions& documents() { return document_actions; }
+    ResultsActions& results() { return results_actions; }
+    /// The Results pane, between the equation list and the output pane.
+    ResultsPane* results_pane() const { return results_pane_; }
+    /// Shows or hides the Results pane; the equation list takes its room.
+    void show_results_pane(bool shown);
 
 public slots:
     // Help menu and Exit.
@@ -109,6 +117,7 @@ private:
     DocumentActions document_actions;
     EquationActions equation_actions;
     CalculationActions calculation_actions;
+    ResultsActions results_actions;
     std::unique_ptr<MainMenus> menus;
     QClipboard* clipboard_ = nullptr;
 
@@ -117,6 +126,9 @@ private:
     QLabel* output_caption = nullptr;
     QLabel* output_pane = nullptr;
     EquationFrame* view = nullptr;
+    /// The equation list above the Results pane; the user drags the border.
+    QSplitter* equations_and_results = nullptr;
+    ResultsPane* results_pane_ = nullptr;
     /// The help window, a child of this window, made when first asked for.
     HelpWindow* help = nullptr;
     /// This window's recovery copies; none until start_recovery().
@@ -132,6 +144,7 @@ private:
     // Construction (mainwin.cpp).
     void build_layout();
     void place_resizable_widgets();
+    void build_results_pane();
 
     /// Names the document in the title and marks unsaved changes.
     void update_title();

@@ -35,6 +35,28 @@ inline constexpr const char* DELETE_ALL_QUESTION = "Are you sure you want to\nde
 
 // Main window.
 inline constexpr const char* EQUATIONS_CAPTION = "Equations";
+// The Results pane, its items and questions.
+inline constexpr const char* RESULTS_CAPTION = "Results";
+inline constexpr const char* RESULTS_FILTER_PLACEHOLDER = "Filter results";
+inline constexpr const char* RESULTS_FILTER_NAME = "Show only the results that contain";
+inline constexpr const char* RESULTS_EARLIER_RUNS = "Earlier runs, from %1";
+inline constexpr const char* RESULTS_THIS_RUN = "This run, from %1";
+inline constexpr const char* COPY_VALUE_ITEM = "Copy value";
+inline constexpr const char* COPY_ROW_ITEM = "Copy row";
+inline constexpr const char* SELECT_EQUATION_ITEM = "Select equation";
+inline constexpr const char* RUN_AGAIN_ITEM = "Run again";
+inline constexpr const char* DELETE_ENTRY_ITEM = "Delete entry";
+inline constexpr const char* EXPORT_RESULTS_ITEM = "Export results…";
+inline constexpr const char* CLEAR_RESULTS_ITEM = "Clear results";
+inline constexpr const char* SHOW_RESULTS_ITEM = "Show results";
+inline constexpr const char* KEEP_RESULTS_ITEM = "Keep results between runs";
+inline constexpr const char* CLEAR_RESULTS_CAPTION = "Clear Results";
+inline constexpr const char* CLEAR_RESULTS_QUESTION = "Are you sure you want to\ndelete every result";
+inline constexpr const char* EXPORT_DIALOG_CAPTION = "Export results";
+inline constexpr const char* CSV_FILTER = "CSV files (*.csv)";
+inline constexpr const char* CSV_SUFFIX = "csv";
+/// Select equation on a row whose equation has been edited since.
+inline constexpr const char* RESULT_EQUATION_CHANGED = "Equation %1 has changed since this result";
 inline constexpr const char* OUTPUT_CAPTION = "Output";
 inline constexpr const char* OUTPUT_TIP = "Output from calculations";
 

@@ -816,6 +816,13 @@ void Collector::write_product(EqnNode* dest, const Form& f) {
         const Form& e = forms_[g.exponent];
         const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
         const FormId shown = negative ? scale(g.exponent, -1) : g.exponent;
+        // b^-e is written 1 / b^e only where that division reads back as
+        // b^-e: for another base (o^-x, defined at o = 0 for x < 0) it would
+        // be kept whole as a divisor, another form in another place.
+        if (negative && !inverts_with_its_domain({g.base, shown})) {
+            numerator.push_back({g.base, g.exponent, NT_TIMES});
+            continue;
+        }
         (negative ? denominator : numerator).push_back({g.base, shown == one_ ? NO_FORM : shown, NT_TIMES});
     }
     EqnNode* top = dest;

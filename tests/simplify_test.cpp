@@ -237,6 +237,10 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
         {"1/(1/x) * 1/(1/x)", "1 / (1 / x^2)"},
         {"(1/(1/x))^2", "1 / (1 / x^2)"},
         {"y/(1/x^2)/(1/x^2)", "y / (1 / x^4)"},
+        // o^-x was written x / o^x, whose divisor o^x is kept whole (it is
+        // 0 at o = 0, where o^-x may be defined): another form, so the terms
+        // of the sum came back in another order.
+        {"o^(-x) * x - x", "o^(-x) * x - x"},
     };
     EqnParser parser;
     for (const auto& row : rows) {

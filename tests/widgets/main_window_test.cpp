@@ -116,12 +116,16 @@ void MainWindowTest::layout_follows_the_size() {
     auto geometry = [this](const char* name) { return window->findChild<QWidget*>(name)->geometry(); };
     QCOMPARE(geometry("icon_bar"), QRect(30, 35, 404, 44));
     QCOMPARE(geometry("equations_caption"), QRect(30, 80, 440, 20));
-    QCOMPARE(geometry("equation_view"), QRect(30, 105, w - 60, h - 180));
+    // The equation list and the Results pane below it share the room.
+    QCOMPARE(geometry("equations_and_results"), QRect(30, 105, w - 60, h - 180));
+    const QWidget* view = window->findChild<QWidget*>("equation_view");
+    QCOMPARE(view->mapTo(window.get(), QPoint(0, 0)), QPoint(30, 105));
+    QCOMPARE(view->width(), w - 60);
     QCOMPARE(geometry("output_caption"), QRect(30, h - 70, w - 60, 20));
     QCOMPARE(geometry("output_pane"), QRect(30, h - 50, w - 60, 30));
-    // The pane stays 50 pixels above the bottom edge, the view 75.
+    // The pane stays 50 pixels above the bottom edge, the list and results 75.
     QCOMPARE(h - geometry("output_pane").top(), 50);
-    QCOMPARE(h - (geometry("equation_view").bottom() + 1), 75);
+    QCOMPARE(h - (geometry("equations_and_results").bottom() + 1), 75);
     QCOMPARE(window->findChild<QLabel*>("equations_caption")->text(), QStringLiteral("Equations"));
     QCOMPARE(window->findChild<QLabel*>("output_caption")->text(), QStringLiteral("Output"));
     QCOMPARE(widget_test::menu_bar(window.get())->geometry().top(), 0);
@@ -175,7 +179,9 @@ void MainWindowTest::menus_at_start_data() {
     QTest::addColumn<QString>("items");
     QTest::newRow("File") << "File"
                           << "New[Alt+N] Open[Alt+O] Save[Alt+S] Save As[Alt+A] Recent documents! Log to file[Alt+L] - Exit[Alt+X]";
-    QTest::newRow("Edit") << "Edit" << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear";
+    QTest::newRow("Edit") << "Edit"
+                          << "Cut[Ctrl+X]! Paste[Ctrl+V] Copy[Ctrl+C]! Copy Output[Ctrl+N] Clear - Export results…! "
+                             "Clear results!";
     QTest::newRow("Equations") << "Equations"
                                << "Enter[Ctrl+A] Edit[Ctrl+E]! Select[Ctrl+S]! Delete[Del]! Undo[Ctrl+Z]! Redo[Ctrl+Shift+Z]! "
                                   "Delete All[Ctrl+Del]! Tidy equation! Simplify! Set Variables[Ctrl+T]!";
@@ -183,7 +189,9 @@ void MainWindowTest::menus_at_start_data() {
                                 << "Evaluate[Ctrl+=]! Integrate[Ctrl+I]! Find Root[Ctrl+R]! Differentiate[Ctrl+D]! "
                                    "Power Series[Ctrl+P]! Ord Diff Eq[Ctrl+O]!";
     QTest::newRow("Graph") << "Graph" << "Plot Graph[Ctrl+G]! Graph Pref[Ctrl+F] Delete graphs!";
-    QTest::newRow("Options") << "Options" << "Sig Fig - Sci Notation[ ] Radians[x] Simplify results[ ]";
+    QTest::newRow("Options") << "Options"
+                             << "Sig Fig - Sci Notation[ ] Radians[x] Simplify results[ ] - Show results[x] "
+                                "Keep results between runs[x]";
     QTest::newRow("Help") << "Help" << "Contents[Alt+H] - About";
 }
 

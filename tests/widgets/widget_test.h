@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -428,6 +429,8 @@ int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toLocal8Bit());
     QApplication app(argc, argv);
+    // The results history and the settings go into the test's own folders.
+    QStandardPaths::setTestModeEnabled(true);
     std::setlocale(LC_NUMERIC, "C");
     set_dump_stream(nullptr);
     Test test;
