@@ -88,6 +88,7 @@ bool DocumentActions::save_document_as() {
 }
 
 void DocumentActions::open_document(const QString& name) {
+    if (!main.may_open_here(name)) return;
     const CommandResult result = main.workbench().open_document(name);
     if (result.done) {
         main.graphs().delete_graphs();

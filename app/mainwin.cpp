@@ -180,6 +180,7 @@ void Math_Main::update_title() {
     setWindowModified(model.is_modified());
     // The title follows every change, and so does the recovery copy.
     if (recovery != nullptr) recovery->document_changed();
+    if (open_mark != nullptr) open_mark->hold(model.document_name());
 }
 
 void Math_Main::start_recovery(const QString& folder) {
@@ -195,7 +196,24 @@ void Math_Main::start_recovery(const QString& folder) {
         if (recovered) copy->keep();
         else recovered = offer_copy(*copy);
     }
+    open_mark = std::make_unique<OpenDocumentMark>(folder);
+    // The start-up document, as Open: kept only when no other window has it
+    // open or the user insists.
+    if (const std::optional<QString> name = model.document_name(); name && !recovered && !may_open_here(*name)) {
+        model.delete_all();
+        reset_settings();
+    }
     show_state();
+}
+
+bool Math_Main::may_open_here(const QString& name) {
+    if (open_mark == nullptr || !open_mark->open_elsewhere(name)) return true;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::RECOVERY_CAPTION), already_open_message(name),
+                    QMessageBox::Cancel, this);
+    QPushButton* anyway = box.addButton(QString::fromUtf8(app_msg::OPEN_ANYWAY_BUTTON), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == anyway;
 }
 
 bool Math_Main::offer_copy(OrphanCopy& copy) {

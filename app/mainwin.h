@@ -24,6 +24,7 @@
 #include "app/main_menus.h"
 #include "app/results_actions.h"
 #include "config/settings.h"
+#include "workbench/open_document_mark.h"
 #include "workbench/recovery_copies.h"
 #include "workbench/workbench.h"
 
@@ -83,6 +84,9 @@ public:
     /// Discard or Later for each), then keeps this window's own copies in
     /// the folder until the program ends.
     void start_recovery(const QString& folder);
+    /// True unless another running window has the file open and the user,
+    /// told so, does not insist.
+    bool may_open_here(const QString& name);
 
     // For the tests: the graph windows and the file name question.
     GraphWindows& graphs() { return graph_windows; }
@@ -131,6 +135,8 @@ private:
     std::unique_ptr<RecoveryKeeper> recovery;
     /// Asks about one copy; true when it was recovered.
     bool offer_copy(OrphanCopy& copy);
+    /// The mark of the document this window has open; none until start_recovery().
+    std::unique_ptr<OpenDocumentMark> open_mark;
 
     // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);

@@ -95,6 +95,8 @@ inline constexpr const char* RECOVERY_CAPTION = "Sumquill";
 inline constexpr const char* RECOVER_BUTTON = "Recover";
 inline constexpr const char* DISCARD_BUTTON = "Discard";
 inline constexpr const char* LATER_BUTTON = "Later";
+/// Opens a document another running window has open.
+inline constexpr const char* OPEN_ANYWAY_BUTTON = "Open Anyway";
 inline constexpr const char* RECENT_MENU = "Recent documents";
 inline constexpr const char* RECENT_MISSING = "The document no longer exists: %1";
 inline constexpr const char* UNDO_ITEM = "Undo";

@@ -97,6 +97,9 @@ inline constexpr const char* RECOVERY_SET_ASIDE = "A recovery copy could not be 
 inline constexpr const char* RECOVERY_NOT_WRITTEN =
     "The recovery copy %1 could not be written (%2); this is said only once";
 
+/// A document another running window has open: %1 its file name.
+inline constexpr const char* ALREADY_OPEN = "%1 is already open in another Sumquill window";
+
 // Lines of the user's log file.
 inline constexpr const char* LOG_ENTER = "Enter equation ";
 inline constexpr const char* LOG_ALTER = "Alter equation ";

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,10 +278,118 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsSaidOnce) {
     EXPECT_TRUE(said[0].startsWith("The recovery copy " + keeper.copy_file() + " could not be written (")) << said[0].toStdString();
 }
 
+// ---------------------------------------------------------------------------
+// A program killed with SIGKILL: this test program run again as a child
+// that makes changes with its own keeper, as the window does.
+
+namespace {
+
+QString g_program;  ///< this test program, to run it as a child
+
+/// The texts the child enters, one every few milliseconds.
+QStringList child_texts() {
+    QStringList texts;
+    for (int i = 1; i <= 12; ++i) texts << QStringLiteral("k*%1 + s").arg(i);
+    return texts;
+}
+
+/// Opens the document, then enters the texts one by one, each followed by
+/// the window's call, and waits to be killed.
+int run_typing_child(const QString& folder, const QString& document) {
+    Workbench wb;
+    if (!wb.open(document).done) return 3;
+    RecoveryKeeper keeper(wb, folder, {40ms, 150ms});
+    const QStringList texts = child_texts();
+    int next = 0;
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (next < texts.size()) wb.enter(texts[next++]);
+        keeper.document_changed();
+    });
+    typing.start(15);
+    return QCoreApplication::exec();
+}
+
+/// Writes copies of a large document one after another, a change between
+/// each, until killed.
+int run_writing_child(const QString& folder) {
+    Workbench wb;
+    RecoveryKeeper keeper(wb, folder);
+    for (int i = 0; i < 20000; ++i) wb.enter(QStringLiteral("x*y + %1").arg(i));
+    for (int i = 0;; ++i) {
+        wb.enter(QStringLiteral("z + %1").arg(i));
+        keeper.write_now();
+    }
+}
+
+}  // namespace
+
+// Every change the copy held when the program was killed is back, under
+// the document's name, and the user's file is byte for byte as it was.
+TEST_F(RecoveryTest, AKilledProgramsChangesAreRecovered) {
+    const QString user = dir.filePath(QStringLiteral("user.zym"));
+    ASSERT_TRUE(bench.enter(QStringLiteral("first")).done);
+    ASSERT_TRUE(bench.save(user).done);
+    const QByteArray user_bytes = bytes_of(user);
+    Workbench expected;
+    ASSERT_TRUE(expected.open(user).done);
+    for (const QString& t : child_texts()) ASSERT_TRUE(expected.enter(t).done);
+
+    QProcess child;
+    child.start(g_program, {QStringLiteral("--typing-child"), folder(), user});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const auto holds_the_last_change = [&] {
+        const QStringList copies = QDir(folder()).entryList({QStringLiteral("*.zymrecovery")}, QDir::Files);
+        return copies.size() == 1 && texts_in_copy(QDir(folder()).filePath(copies[0])) == texts(expected);
+    };
+    const bool done = wait_until(holds_the_last_change, 20000);
+    child.kill();  // SIGKILL: no destructor runs
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(done);
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    std::vector<std::unique_ptr<OrphanCopy>> found = find_orphan_copies(folder(), nullptr);
+    ASSERT_EQ(found.size(), 1u);
+    Workbench again;
+    again.recover(found[0]->take_document(), found[0]->header().document);
+    found[0]->remove();
+    EXPECT_EQ(texts(again), texts(expected));
+    EXPECT_EQ(again.document_name(), std::optional<QString>(user));
+    EXPECT_TRUE(again.is_modified());
+    EXPECT_EQ(bytes_of(user), user_bytes);
+}
+
+// Killed while it writes a copy, the program leaves the copy before it
+// whole: the new one replaces it only once complete.
+TEST_F(RecoveryTest, AKillDuringAWriteLeavesTheCopyBeforeIt) {
+    for (const int delay : {0, 7, 23}) {
+        SCOPED_TRACE(delay);
+        QProcess child;
+        child.start(g_program, {QStringLiteral("--writing-child"), folder()});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        const bool copied = wait_until(
+            [&] { return !QDir(folder()).entryList({QStringLiteral("*.zymrecovery")}, QDir::Files).isEmpty(); }, 30000);
+        run_events_for(delay);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_TRUE(copied);
+        QStringList set_aside;
+        std::vector<std::unique_ptr<OrphanCopy>> found = find_orphan_copies(folder(), &set_aside);
+        EXPECT_TRUE(set_aside.isEmpty());
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_GT(found[0]->take_document().equations.size(), 20000u);
+        found[0]->remove();
+    }
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     set_dump_stream(nullptr);
+    g_program = QCoreApplication::applicationFilePath();
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--typing-child")) return run_typing_child(args[2], args[3]);
+    if (args.size() == 3 && args[1] == QLatin1String("--writing-child")) return run_writing_child(args[2]);
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
