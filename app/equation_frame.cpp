@@ -11,8 +11,8 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/display_text.h"
-#include "engine/equation.h"
+#include "engine/print/display_text.h"
+#include "engine/tree/equation.h"
 
 EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     : QAbstractScrollArea(parent), list_(list) {

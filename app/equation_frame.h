@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/equation_list.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
+#include "engine/tree/equation_list.h"
 
 class EquationFrame : public QAbstractScrollArea {
     Q_OBJECT

@@ -23,7 +23,7 @@
 #include "app/results_pane.h"
 #include "workbench/results_options.h"
 #include "dialogs/calculation_progress.h"
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "workbench/workbench_texts.h"
 
 QFont application_font() {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/simplify.h"
+#include "engine/parse/parser.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/symbolic/simplify.h"
 
 namespace {
 

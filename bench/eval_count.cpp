@@ -9,8 +9,8 @@
 
 #include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
-#include "engine/eqn_parser.h"
-#include "engine/prepared_evaluation.h"
+#include "engine/parse/parser.h"
+#include "engine/eval/prepared_evaluation.h"
 
 namespace {
 const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};

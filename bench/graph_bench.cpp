@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
 #include "graph/graph_win.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/equation_frame.h"
 #include "app/mainwin.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 namespace {
 

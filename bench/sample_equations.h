@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation_list.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation_list.h"
 
 inline EquationList sample_equations(int64_t count) {
     static const char* const forms[] = {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/integrate.h"
-#include "engine/ode.h"
-#include "engine/power_series.h"
-#include "engine/prepared_evaluation.h"
-#include "engine/work_monitor.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/numeric/integrate.h"
+#include "engine/numeric/ode.h"
+#include "engine/symbolic/power_series.h"
+#include "engine/eval/prepared_evaluation.h"
+#include "engine/tree/work_monitor.h"
 #include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
 

@@ -21,7 +21,7 @@
 #include "plot/shown_curve.h"
 #include "plot/view_navigation.h"
 #include "plot/view_range.h"
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "workbench/configuration_file.h"
 #include "workbench/workbench_texts.h"
 

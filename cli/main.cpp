@@ -14,7 +14,7 @@
 #include "cli/cli_request.h"
 #include "cli/cli_session.h"
 #include "cli/cli_texts.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 namespace {
 

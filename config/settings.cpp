@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "config/config_texts.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 
 namespace {
 

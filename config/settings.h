@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calc_range.h"
+#include "engine/tree/calc_range.h"
 
 /// The graph block of the settings, copied whole into graph dialogs and plots.
 struct GraphSettings {

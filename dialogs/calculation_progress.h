@@ -18,7 +18,7 @@
 
 #include <functional>
 
-#include "engine/work_monitor.h"
+#include "engine/tree/work_monitor.h"
 
 /// How long a calculation runs before the progress dialog appears.
 inline constexpr int PROGRESS_DELAY_MS = 500;

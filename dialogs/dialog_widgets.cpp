@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "dialogs/button_keys.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);

@@ -7,7 +7,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 std::optional<DerivativeRequest> Diff::ask(QWidget* parent, const Equation& equation) {
     Diff dialog(equation, nullptr, parent);

@@ -9,9 +9,9 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/reading_texts.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/parse/reading_texts.h"
 
 EqnDialog::EqnDialog(EqnParser* parser_, QWidget* parent, const char* name, bool modal,
                      Qt::WindowFlags flags)

@@ -6,7 +6,7 @@
 #include "dialogs/set_var.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "dialogs/set_var.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 #include "workbench/ode_variables.h"
 
 namespace {

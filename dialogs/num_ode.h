@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogs/eqn_dialog.h"
-#include "engine/calc_range.h"
+#include "engine/tree/calc_range.h"
 #include "workbench/requests.h"
 
 class Equation;

@@ -7,8 +7,8 @@
 #include "dialogs/error_box.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
-#include "engine/equation.h"
-#include "engine/power_series.h"
+#include "engine/tree/equation.h"
+#include "engine/symbolic/power_series.h"
 #include "workbench/workbench_texts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
 #include "dialogs/variable_log.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 namespace {
 

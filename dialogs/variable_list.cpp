@@ -1,7 +1,7 @@
 #include "dialogs/variable_list.h"
 
 #include "dialogs/button_keys.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 VariableList::VariableList(QWidget* parent, const Equation& equation, const QRect& geometry,
                            const char* first_entry)

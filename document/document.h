@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "engine/equation_list.h"
+#include "engine/tree/equation_list.h"
 
 /// What the writer stores: views of the main window's own state.
 struct DocumentContents {

@@ -13,9 +13,9 @@
 
 #include "document/document_layout.h"
 #include "document/document_texts.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/number_format.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/print/number_format.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "document/document_layout.h"
 #include "document/document_reader.h"
 #include "document/document_texts.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "config/settings.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ConfigResult r = read_config_text(std::string_view(reinterpret_cast<const char*>(data), size));

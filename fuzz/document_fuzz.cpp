@@ -10,7 +10,7 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/display_text.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/number_format.h"
-#include "engine/prepared_evaluation.h"
-#include "engine/simplify.h"
+#include "engine/eval/prepared_evaluation.h"
+#include "engine/parse/parser.h"
+#include "engine/print/display_text.h"
+#include "engine/print/number_format.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/symbolic/simplify.h"
+#include "engine/tree/error.h"
 
 namespace {
 

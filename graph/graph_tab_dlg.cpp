@@ -7,7 +7,7 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/variable_list.h"
 #include "dialogs/variable_log.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 #include "picture/graph_texts.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/equation_list.h"
+#include "engine/tree/equation_list.h"
 #include "graph/graph_base_dlg.h"
 #include "plot/graph_type.h"
 #include "workbench/requests.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "dialogs/error_box.h"
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 #include "picture/graph_texts.h"
 
 GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString& first_text,

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "document/document_writer.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/equation.h"
-#include "engine/error.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
 #include "plot/plot_point.h"
 
 namespace {

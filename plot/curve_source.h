@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/prepared_evaluation.h"
+#include "engine/eval/prepared_evaluation.h"
 #include "plot/graph_type.h"
 #include "plot/plot_table.h"
 #include "plot/view_range.h"

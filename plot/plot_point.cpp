@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/error.h"
-#include "engine/prepared_evaluation.h"
+#include "engine/eval/prepared_evaluation.h"
+#include "engine/tree/error.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/equation.h"
-#include "engine/prepared_evaluation.h"
+#include "engine/tree/equation.h"
+#include "engine/eval/prepared_evaluation.h"
 #include "plot/curve_source.h"
 #include "plot/plot_point.h"
 

@@ -4,7 +4,7 @@
 // so it is tested without a window.
 
 #include "config/settings.h"
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "plot/graph_type.h"
 #include "plot/plot_table.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/integrate.h"
-#include "engine/ode.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/numeric/integrate.h"
+#include "engine/numeric/ode.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::variable_number;

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/find_root.h"
-#include "engine/integrate.h"
-#include "engine/ode.h"
-#include "engine/power_series.h"
-#include "engine/work_monitor.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/numeric/find_root.h"
+#include "engine/numeric/integrate.h"
+#include "engine/numeric/ode.h"
+#include "engine/symbolic/power_series.h"
+#include "engine/tree/work_monitor.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

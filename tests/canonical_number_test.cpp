@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_text.h"
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/number_format.h"
+#include "engine/print/display_text.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/print/number_format.h"
 #include "tests/engine_test_support.h"
 #include "tests/typed_numbers.h"
 

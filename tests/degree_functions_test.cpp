@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/degree_functions.h"
+#include "engine/functions/degree_functions.h"
 #include "tests/degree_reference.h"
 
 namespace {

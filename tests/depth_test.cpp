@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/find_root.h"
-#include "engine/integrate.h"
-#include "engine/ode.h"
-#include "engine/power_series.h"
+#include "engine/numeric/find_root.h"
+#include "engine/numeric/integrate.h"
+#include "engine/numeric/ode.h"
+#include "engine/parse/parser.h"
+#include "engine/symbolic/power_series.h"
+#include "engine/tree/error.h"
 
 namespace {
 

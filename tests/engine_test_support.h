@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/error.h"
-#include "engine/function_table.h"
+#include "engine/functions/function_table.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
 
 namespace engine_test {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/error.h"
-#include "engine/owned_node.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
+#include "engine/tree/owned_node.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

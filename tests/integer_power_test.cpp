@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/integer_power.h"
+#include "engine/eval/integer_power.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/math_functions.h"
+#include "engine/functions/math_functions.h"
 #include "tests/math_functions_reference.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/math_functions.h"
+#include "engine/functions/math_functions.h"
 
 #include <gtest/gtest.h>
 

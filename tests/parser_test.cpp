@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/error.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

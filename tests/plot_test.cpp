@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/degree_functions.h"
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "engine/functions/degree_functions.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
 #include "plot/plot_sampler.h"
 #include "plot/segment_clip.h"
 #include "plot/tic_spacing.h"

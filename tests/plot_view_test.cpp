@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
 #include "plot/curve_source.h"
 #include "plot/plot_sampler.h"
 #include "plot/robust_range.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/error.h"
-#include "engine/number_format.h"
-#include "engine/owned_node.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
+#include "engine/print/number_format.h"
+#include "engine/tree/owned_node.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/degree_functions.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/prepared_evaluation.h"
+#include "engine/functions/degree_functions.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/eval/prepared_evaluation.h"
 #include "tests/random_tree.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/node_arithmetic.h"
+#include "engine/eval/node_arithmetic.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 
 namespace quadratic_tidy {
 namespace detail {

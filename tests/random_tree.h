@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 namespace testing_trees {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/reading_notices.h"
+#include "engine/parse/parser.h"
+#include "engine/parse/reading_notices.h"
 #include "tests/engine_test_support.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/number_format.h"
-#include "engine/owned_node.h"
-#include "engine/power_series.h"
-#include "engine/simplify.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/print/number_format.h"
+#include "engine/tree/owned_node.h"
+#include "engine/symbolic/power_series.h"
+#include "engine/symbolic/simplify.h"
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/simplify.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/symbolic/simplify.h"
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/degree_functions.h"
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/power_series.h"
-#include "engine/taylor_series.h"
+#include "engine/functions/degree_functions.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/symbolic/power_series.h"
+#include "engine/symbolic/taylor_series.h"
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 

@@ -2,7 +2,7 @@
 // output stays readable; tests that check a listing redirect it themselves.
 #include <gtest/gtest.h>
 
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 #include "tests/engine_test_support.h"
 #include "tests/quadratic_tidy.h"
 #include "tests/random_tree.h"

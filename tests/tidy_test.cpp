@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/degree_functions.h"
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
-#include "engine/error.h"
-#include "engine/math_functions.h"
+#include "engine/functions/degree_functions.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
+#include "engine/functions/math_functions.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::catch_error;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
 #include "tests/random_tree.h"
 
 namespace {

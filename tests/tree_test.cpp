@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/equation.h"
-#include "engine/error.h"
-#include "engine/function_table.h"
+#include "engine/tree/equation.h"
+#include "engine/tree/error.h"
+#include "engine/functions/function_table.h"
 #include "tests/engine_test_support.h"
 
 using engine_test::tree_fault;

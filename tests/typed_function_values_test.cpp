@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/eqn_parser.h"
-#include "engine/error.h"
-#include "engine/integrate.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/error.h"
+#include "engine/numeric/integrate.h"
 #include "tests/engine_test_support.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "engine/equation_list.h"
+#include "engine/tree/equation_list.h"
 
 /// The current and the second equation numbers around a change.
 struct ListSelection {

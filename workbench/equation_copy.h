@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 /// A new equation with the same tree, variables (names and values), text
 /// and angle unit as `source`.

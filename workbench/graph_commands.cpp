@@ -1,7 +1,7 @@
 // The graph command's calculation: sampling the current equation (and, for
 // a parametric graph, the second one) into the points of a curve. The
 // window shows the points in a graph window.
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 #include "workbench/workbench.h"

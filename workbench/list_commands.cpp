@@ -8,11 +8,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/error.h"
-#include "engine/reading_notices.h"
-#include "engine/printer.h"
-#include "engine/simplify.h"
-#include "engine/tidy.h"
+#include "engine/tree/error.h"
+#include "engine/parse/reading_notices.h"
+#include "engine/print/printer.h"
+#include "engine/symbolic/simplify.h"
+#include "engine/symbolic/tidy.h"
 #include "workbench/read_back.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/error.h"
+#include "engine/tree/error.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // parse ("ln 0") or that parses to another value, and a saved document
 // must open again whole.
 
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
 
 /// True when the text of `eq`, read as Open reads a document's text, gives
 /// an equation that has, at each of a few points (the variables' own values

@@ -1,7 +1,7 @@
 // The Options menu's commands: Sig Fig, Sci Notation and Radians change the
 // document settings only, and the new number format applies to what is
 // printed afterwards; Simplify results is an option of the run.
-#include "engine/number_format.h"
+#include "engine/print/number_format.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "document/document_reader.h"
-#include "engine/error.h"
-#include "engine/number_format.h"
-#include "engine/work_monitor.h"
+#include "engine/tree/error.h"
+#include "engine/print/number_format.h"
+#include "engine/tree/work_monitor.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench_texts.h"
 

@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 
 #include "document/document_reader.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 #include "workbench/workbench.h"
 
 namespace {

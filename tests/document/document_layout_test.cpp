@@ -16,7 +16,7 @@
 #include "document/document_layout.h"
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/eqn_parser.h"
+#include "engine/parse/parser.h"
 #include "layout_builder.h"
 
 namespace {

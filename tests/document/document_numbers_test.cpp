@@ -13,7 +13,7 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/eqn_parser.h"
+#include "engine/parse/parser.h"
 #include "tests/document/layout_builder.h"
 #include "tests/typed_numbers.h"
 

@@ -9,9 +9,9 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/derivative.h"
-#include "engine/eqn_parser.h"
-#include "engine/power_series.h"
+#include "engine/symbolic/derivative.h"
+#include "engine/parse/parser.h"
+#include "engine/symbolic/power_series.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

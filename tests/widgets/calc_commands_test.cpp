@@ -20,12 +20,12 @@
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
 #include "dialogs/set_var.h"
-#include "engine/eqn_parser.h"
-#include "engine/find_root.h"
-#include "engine/integrate.h"
-#include "engine/number_format.h"
-#include "engine/ode.h"
-#include "engine/power_series.h"
+#include "engine/parse/parser.h"
+#include "engine/numeric/find_root.h"
+#include "engine/numeric/integrate.h"
+#include "engine/print/number_format.h"
+#include "engine/numeric/ode.h"
+#include "engine/symbolic/power_series.h"
 #include "widget_test.h"
 
 using widget_test::button;

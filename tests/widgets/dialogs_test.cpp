@@ -13,9 +13,9 @@
 #include "dialogs/num_ode.h"
 #include "dialogs/power_var.h"
 #include "dialogs/set_var.h"
-#include "engine/calc_range.h"
-#include "engine/equation.h"
-#include "engine/eqn_parser.h"
+#include "engine/tree/calc_range.h"
+#include "engine/tree/equation.h"
+#include "engine/parse/parser.h"
 #include "widget_test.h"
 
 using widget_test::button;

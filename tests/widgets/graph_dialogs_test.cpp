@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/mainwin.h"
-#include "engine/eqn_parser.h"
+#include "engine/parse/parser.h"
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
 #include "widget_test.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/mainwin.h"
-#include "engine/eqn_parser.h"
-#include "engine/equation.h"
+#include "engine/parse/parser.h"
+#include "engine/tree/equation.h"
 #include "graph/graph_win.h"
 #include "plot/curve_source.h"
 #include "graph_pixels.h"

@@ -10,7 +10,7 @@
 #include "app/equation_frame.h"
 #include "app/icon_bar.h"
 #include "app/mainwin.h"
-#include "engine/display_text.h"
+#include "engine/print/display_text.h"
 #include "tests/typed_numbers.h"
 #include "widget_test.h"
 

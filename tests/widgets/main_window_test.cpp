@@ -16,7 +16,7 @@
 #include "app/icon_bar.h"
 #include "app/help_window.h"
 #include "app/mainwin.h"
-#include "engine/function_table.h"
+#include "engine/functions/function_table.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;

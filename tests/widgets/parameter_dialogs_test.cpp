@@ -17,8 +17,8 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/set_var.h"
 #include "app/mainwin.h"
-#include "engine/eqn_parser.h"
-#include "engine/power_series.h"
+#include "engine/parse/parser.h"
+#include "engine/symbolic/power_series.h"
 #include "workbench/workbench_texts.h"
 #include "widget_test.h"
 

@@ -25,7 +25,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 #include "workbench/command_result.h"
 
 namespace widget_test {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/find_root.h"
-#include "engine/number_format.h"
-#include "engine/ode.h"
+#include "engine/numeric/find_root.h"
+#include "engine/print/number_format.h"
+#include "engine/numeric/ode.h"
 #include "tests/workbench/workbench_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // refusals before a dialog would open.
 #include <cmath>
 
-#include "engine/error.h"
-#include "engine/work_monitor.h"
+#include "engine/tree/error.h"
+#include "engine/tree/work_monitor.h"
 #include "tests/workbench/workbench_fixture.h"
 
 TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {

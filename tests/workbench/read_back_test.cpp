@@ -10,7 +10,7 @@
 
 #include "document/document_reader.h"
 #include "document/document_writer.h"
-#include "engine/error.h"
+#include "engine/tree/error.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/equation_copy.h"
 #include "workbench/read_back.h"

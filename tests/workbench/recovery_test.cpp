@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "document/document_writer.h"
-#include "engine/equation.h"
+#include "engine/tree/equation.h"
 #include "workbench/recovery_copies.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/workbench.h"

@@ -8,10 +8,10 @@
 #include <limits>
 #include <memory>
 
-#include "engine/error.h"
-#include "engine/find_root.h"
-#include "engine/integrate.h"
-#include "engine/ode.h"
+#include "engine/tree/error.h"
+#include "engine/numeric/find_root.h"
+#include "engine/numeric/integrate.h"
+#include "engine/numeric/ode.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/exact_number.h"
 

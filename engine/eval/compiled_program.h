@@ -1,0 +1,45 @@
+#pragma once
+// The compiler that builds an equation's program (equation_program.h) and
+// the run loops that serve it. Engine-internal.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/eval/equation_program.h"
+#include "engine/functions/function_table.h"
+#include "engine/tree/equation.h"
+
+class CompiledProgram {
+public:
+    static void compile(Equation& eq);
+    /// Runs the equation's program, which must be current.
+    static double run_program(Equation& eq) { return eq.program_->runner(&eq); }
+    /// The run loop of the equation's program, which must be current.
+    static Equation::Program::Runner runner_of(const Equation& eq) { return eq.program_->runner; }
+    /// Sets x to each point in turn and writes the program's value there
+    /// into values[i], in one run of the loop, until a point needs the tree
+    /// walk (a report, a zero divisor, an overflowing square, or a program
+    /// that is always walked). Returns how many points were done; x is then
+    /// at the point that needs the walk, whose value is not written.
+    static size_t run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
+
+private:
+    /// The run loops. Called with null, each gives the addresses of its
+    /// operations' code (code_of_ops), and the program's instructions are
+    /// pointed at them.
+    /// A program that calls library routines runs in run(), one that calls
+    /// none in run_arithmetic(), which calls nothing but the tree walk, as
+    /// its last step, so it needs no saved registers: the short arithmetic
+    /// equations that are evaluated most pay only for their own instructions.
+    static double run(Equation* eq);
+    static double run_arithmetic(Equation* eq);
+    /// Computes the power chains of a program, then runs it; the tree walk
+    /// serves when a chain lies outside the safe range.
+    static double run_chains_first(Equation* eq);
+    /// The tree walk, for programs that cannot serve.
+    static double walk(Equation* eq);
+    static const void* code_of_ops(Equation::Program::Runner runner);
+    static void finish(Equation::Program& p);
+    friend class Equation;
+};

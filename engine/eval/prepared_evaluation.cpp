@@ -1,0 +1,25 @@
+#include "engine/eval/prepared_evaluation.h"
+
+#include "engine/eval/compiled_program.h"
+
+PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) {
+    eq_.prepare_evaluation();
+    run_ = CompiledProgram::runner_of(eq_);
+}
+
+void PreparedEvaluation::at_points(VarRecord& x, const double* points, double* values, std::size_t count) const {
+    std::size_t done = 0;
+    while (done < count) {
+        done += points_until_checked(x, points + done, values + done, count - done);
+        if (done == count) break;
+        // x is at the point the loop could not finish: the checked
+        // evaluation gives its value or raises its error.
+        values[done] = run_(&eq_);
+        ++done;
+    }
+}
+
+std::size_t PreparedEvaluation::points_until_checked(VarRecord& x, const double* points, double* values,
+                                                     std::size_t count) const {
+    return CompiledProgram::run_points(eq_, x, points, values, count);
+}

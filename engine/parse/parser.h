@@ -1,0 +1,63 @@
+#pragma once
+// The parser: text in, a new Equation with its tree, variables and canonical
+// text out. A parse tokenizes the text (tokenizer.cpp), checks the tokens
+// (token_check.cpp), builds the tree (parser.cpp), tidies it (symbolic/tidy.h) and
+// prints it (print/printer.h). The parser also keeps the user's number format.
+
+#include <memory>
+#include <string>
+
+#include "engine/parse/token_pool.h"
+#include "engine/print/printer.h"
+#include "engine/symbolic/tidy.h"
+#include "engine/tree/equation.h"
+
+/// Deepest nesting that a text may have, counted in the tree: each function,
+/// each bracketed or right-hand operand and each operation that starts a new
+/// chain is one level (a chain such as a + b + c is one level whatever its
+/// length).
+inline constexpr int MAX_NESTING_DEPTH = 10000;
+
+/// The detail texts of ErrorCode 2 for a text nested beyond MAX_NESTING_DEPTH:
+/// the brackets themselves, or the functions and operations inside fewer
+/// brackets, so the user knows which count to bring down.
+inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = "brackets nested more than 10000 deep";
+inline constexpr const char* OPERATIONS_TOO_DEEP_TEXT =
+    "functions and operations nested more than 10000 levels deep";
+
+/// What a parse does besides building and tidying the tree.
+struct ParseOptions {
+    /// The text was stored by this program (a document's): the equation
+    /// keeps it as given, and is neither printed nor compiled (the first
+    /// evaluation compiles it). A tree that could not be printed is refused
+    /// all the same.
+    bool stored_text = false;
+};
+
+/// Parses texts, keeping the token memory from one parse to the next.
+class EqnParser {
+public:
+    EqnParser() = default;
+    EqnParser(const EqnParser&) = delete;
+    EqnParser& operator=(const EqnParser&) = delete;
+
+    /// A new equation for the text, tidied, with its canonical text.
+    /// Throws error_struct; an error that has one place in the text carries
+    /// its byte offset (error_struct::position).
+    std::unique_ptr<Equation> parse(const char* source, const ParseOptions& options = {});
+
+    void set_sig_figs(int n);
+    void set_sci_notation(bool flag);
+    int sig_figs() const { return sig_figs_; }
+    bool sci_notation() const { return sci_notation_; }
+
+    /// One number in the user's number format (the significant figures and
+    /// scientific notation set here). The canonical text does not use it:
+    /// it writes every number exactly.
+    std::string format_number(double value) const;
+
+private:
+    TokenPool tokens_;
+    int sig_figs_ = 10;
+    bool sci_notation_ = false;
+};

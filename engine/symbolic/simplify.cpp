@@ -1,0 +1,908 @@
+// Simplify: the tree is read bottom up into collected forms (sums of terms
+// with coefficients, products of factors with exponents, functions of
+// collected forms), each kept once in a table so that equal forms are found
+// by their number; the collected form of the root is then written out as a
+// new tree. The domain rules are stated in simplify.h.
+#include "engine/symbolic/simplify.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/print/printer.h"
+#include "engine/tree/owned_node.h"
+
+namespace {
+
+using FormId = uint32_t;
+constexpr FormId NO_FORM = UINT32_MAX;
+
+/// Thrown inside the collector when the tree is to be left as it is.
+struct LeaveUnchanged {};
+
+enum class Kind : uint8_t { number, leaf, function, product, sum };
+
+/// base ^ exponent, one factor of a product.
+struct Factor {
+    FormId base;
+    FormId exponent;
+};
+
+/// coefficient * monomial, one term of a sum.
+struct Term {
+    double coefficient;
+    FormId monomial;
+};
+
+/// One collected form. A product is coefficient * its factors; a sum is
+/// constant + its terms. Normal forms: a product has a factor and is not
+/// a lone base with exponent 1 and coefficient 1; a sum has a term and is
+/// not a lone term without constant; a monomial is a product with
+/// coefficient 1 or a form that is neither number, product nor sum.
+struct Form {
+    Kind kind;
+    int32_t type;   ///< node type of a leaf or function
+    double value;   ///< number; variable number; coefficient; constant
+    FormId a, b;    ///< a function's operands (b: NO_FORM for one)
+    uint32_t first, count;  ///< the factors or terms in their pool
+    uint64_t hash;
+    std::size_t size;  ///< nodes of its tree, at most SIZE_CAP
+    double degree;     ///< sum of the numeric exponents of its variables
+    bool total;        ///< defined for every real value of its variables
+    bool positive;     ///< positive wherever it is defined
+    FormId next_same_hash;
+};
+
+constexpr std::size_t SIZE_CAP = SIZE_MAX / 8;
+
+std::size_t add_sizes(std::size_t a, std::size_t b) { return std::min(SIZE_CAP, a + b); }
+
+uint64_t bits_of(double v) {
+    v += 0.0;  // -0 and +0 are the same number here
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    uint64_t z = h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+bool is_whole(double v) { return std::isfinite(v) && std::floor(v) == v; }
+
+double checked(double v) {
+    if (!std::isfinite(v)) throw LeaveUnchanged{};
+    return v + 0.0;
+}
+
+/// Functions with a value for every real argument.
+bool is_total_function(int32_t t) {
+    switch (t) {
+    case NT_EXP: case NT_SIN: case NT_COS: case NT_SINH: case NT_COSH: case NT_TANH:
+    case NT_ARCTAN: case NT_ARSINH: case NT_ERF: case NT_ERFC: case NT_HEAVISIDE:
+    case NT_ABS: case NT_INT: case NT_FRAC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Where a form stands among the factors of a product.
+int order_class(const Form& f) {
+    switch (f.kind) {
+    case Kind::number: return 0;
+    case Kind::leaf: return f.type == NT_VARIABLE ? 1 : 2;
+    case Kind::function: return 3;
+    case Kind::sum: return 4;
+    case Kind::product: return 5;
+    }
+    return 6;
+}
+
+class Collector {
+public:
+    explicit Collector(std::size_t budget) : budget_(budget) {
+        one_ = number(1.0);
+        zero_ = number(0.0);
+    }
+
+    FormId from_tree(EqnNode* root);
+    OwnedNode to_tree(FormId root);
+    std::size_t size_of(FormId f) const { return forms_[f].size; }
+
+private:
+    std::vector<Form> forms_;
+    std::vector<Factor> factors_;
+    std::vector<Term> terms_;
+    std::unordered_map<uint64_t, FormId> by_hash_;
+    std::size_t budget_;
+    FormId one_ = NO_FORM;
+    FormId zero_ = NO_FORM;
+
+    // ---- The table of forms ----
+
+    const Form& form(FormId f) const { return forms_[f]; }
+    bool is_number(FormId f) const { return forms_[f].kind == Kind::number; }
+    bool is_number(FormId f, double v) const { return is_number(f) && forms_[f].value == v; }
+    bool is_whole_number(FormId f) const { return is_number(f) && is_whole(forms_[f].value); }
+
+    FormId intern(Form candidate, const Factor* fs, const Term* ts);
+    bool same(const Form& f, const Form& candidate, const Factor* fs, const Term* ts) const;
+    void describe(Form& f, const Factor* fs, const Term* ts) const;
+
+    FormId number(double v) {
+        Form f{Kind::number, NT_NUMBER, checked(v), NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        return intern(f, nullptr, nullptr);
+    }
+    FormId leaf(int32_t type, double value) {
+        Form f{Kind::leaf, type, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        return intern(f, nullptr, nullptr);
+    }
+    FormId function(int32_t type, FormId a, FormId b) {
+        Form f{Kind::function, type, 0.0, a, b, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        return intern(f, nullptr, nullptr);
+    }
+
+    // ---- Order ----
+
+    int compare_forms(FormId x, FormId y) const;
+    int compare_exponents(FormId x, FormId y) const;
+    int compare_factors(const Factor& x, const Factor& y) const;
+    bool term_before(FormId x, FormId y) const;
+    std::pair<const Factor*, uint32_t> factors_of(FormId monomial, Factor& single) const;
+
+    // ---- Building collected forms ----
+
+    FormId make_product(double coefficient, std::vector<Factor>& factors);
+    FormId make_sum(double constant, std::vector<Term>& terms);
+    FormId scaled_monomial(double coefficient, FormId monomial);
+    FormId monomial_of(FormId f, double& coefficient);
+    FormId add(const std::vector<std::pair<FormId, double>>& operands);
+    FormId multiply(double coefficient, const std::vector<std::pair<FormId, int>>& operands);
+    FormId scale(FormId f, double k);
+    FormId times(FormId x, FormId y) { return multiply(1.0, {{x, 1}, {y, 1}}); }
+    FormId power(FormId base, FormId exponent);
+    bool inverts_with_its_domain(const Factor& g) const;
+    FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
+    FormId merge_product(double coefficient, std::vector<Factor> raw);
+    void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
+    bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
+    FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
+
+    // ---- Reading the tree ----
+
+    FormId form_of_node(const EqnNode* node);
+    FormId chain_form(const EqnNode* top, bool sum);
+
+    // ---- Writing the tree ----
+
+    struct Task {
+        EqnNode* dest;
+        FormId form;
+        FormId exponent;  ///< NO_FORM: the form itself; else form ^ exponent
+    };
+    struct Item {
+        FormId form;
+        FormId exponent;
+        int32_t op;  ///< how the item joins the ones before it
+    };
+    std::vector<Task> tasks_;
+    void write(EqnNode* dest, FormId f);
+    void write_product(EqnNode* dest, const Form& f);
+    void write_sum(EqnNode* dest, const Form& f);
+    void write_chain(EqnNode* dest, const std::vector<Item>& items);
+    static EqnNode* operand(EqnNode* parent, bool right) {
+        auto* n = new EqnNode;
+        n->parent = parent;
+        (right ? parent->right : parent->left) = n;
+        return n;
+    }
+};
+
+// ---- The table of forms ----
+
+bool Collector::same(const Form& f, const Form& c, const Factor* fs, const Term* ts) const {
+    if (f.kind != c.kind || f.type != c.type || bits_of(f.value) != bits_of(c.value) || f.a != c.a || f.b != c.b ||
+        f.count != c.count)
+        return false;
+    for (uint32_t i = 0; i < c.count; ++i) {
+        if (fs != nullptr) {
+            const Factor& g = factors_[f.first + i];
+            if (g.base != fs[i].base || g.exponent != fs[i].exponent) return false;
+        } else {
+            const Term& g = terms_[f.first + i];
+            if (g.monomial != ts[i].monomial || bits_of(g.coefficient) != bits_of(ts[i].coefficient)) return false;
+        }
+    }
+    return true;
+}
+
+void Collector::describe(Form& f, const Factor* fs, const Term* ts) const {
+    uint64_t h = mix(static_cast<uint64_t>(f.kind), static_cast<uint64_t>(f.type));
+    h = mix(h, bits_of(f.value));
+    switch (f.kind) {
+    case Kind::number:
+        f.size = 1;
+        f.degree = 0;
+        f.total = true;
+        f.positive = f.value > 0;
+        break;
+    case Kind::leaf:
+        f.size = 1;
+        f.degree = f.type == NT_VARIABLE ? 1 : 0;
+        f.total = true;
+        f.positive = f.type == NT_PI;
+        break;
+    case Kind::function: {
+        const Form& a = forms_[f.a];
+        h = mix(h, a.hash);
+        f.size = add_sizes(1, a.size);
+        f.total = a.total && is_total_function(f.type);
+        if (f.b != NO_FORM) {
+            const Form& b = forms_[f.b];
+            h = mix(h, b.hash);
+            f.size = add_sizes(f.size, b.size);
+            f.total = f.total && b.total;
+        }
+        f.degree = 0;
+        f.positive = f.type == NT_EXP || f.type == NT_COSH;
+        break;
+    }
+    case Kind::product: {
+        f.size = 3;
+        f.degree = 0;
+        f.total = true;
+        f.positive = f.value > 0;
+        for (uint32_t i = 0; i < f.count; ++i) {
+            const Form& base = forms_[fs[i].base];
+            const Form& e = forms_[fs[i].exponent];
+            h = mix(mix(h, base.hash), e.hash);
+            f.size = add_sizes(f.size, add_sizes(base.size, fs[i].exponent == one_ ? 1 : e.size + 2));
+            if (base.kind == Kind::leaf && base.type == NT_VARIABLE && e.kind == Kind::number) f.degree += e.value;
+            const bool whole_power = e.kind == Kind::number && is_whole(e.value) && e.value >= 0;
+            f.total = f.total && base.total && (whole_power || (base.positive && e.total));
+            f.positive = f.positive && base.positive;
+        }
+        // A product with coefficient 0 is written t - t.
+        if (f.value == 0) f.size = add_sizes(f.size, f.size);
+        break;
+    }
+    case Kind::sum:
+        f.size = 2;
+        f.degree = 0;
+        f.total = true;
+        f.positive = false;
+        for (uint32_t i = 0; i < f.count; ++i) {
+            const Form& m = forms_[ts[i].monomial];
+            h = mix(mix(h, m.hash), bits_of(ts[i].coefficient));
+            f.size = add_sizes(f.size, add_sizes(m.size, 4));
+            f.total = f.total && m.total;
+        }
+        break;
+    }
+    f.hash = h;
+}
+
+FormId Collector::intern(Form candidate, const Factor* fs, const Term* ts) {
+    describe(candidate, fs, ts);
+    const auto found = by_hash_.find(candidate.hash);
+    FormId chain = found == by_hash_.end() ? NO_FORM : found->second;
+    for (FormId f = chain; f != NO_FORM; f = forms_[f].next_same_hash)
+        if (same(forms_[f], candidate, fs, ts)) return f;
+    if (forms_.size() + factors_.size() + terms_.size() > budget_) throw LeaveUnchanged{};
+    candidate.first = static_cast<uint32_t>(fs != nullptr ? factors_.size() : terms_.size());
+    if (fs != nullptr) factors_.insert(factors_.end(), fs, fs + candidate.count);
+    if (ts != nullptr) terms_.insert(terms_.end(), ts, ts + candidate.count);
+    candidate.next_same_hash = chain;
+    const auto id = static_cast<FormId>(forms_.size());
+    forms_.push_back(candidate);
+    by_hash_[candidate.hash] = id;
+    return id;
+}
+
+// ---- Order ----
+//
+// The order depends only on the forms themselves (their class, type,
+// value, degree, size and a hash of their structure), never on the order in
+// which they were met, so collecting a collected tree again keeps it.
+
+int compare_values(double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); }
+
+int Collector::compare_forms(FormId x, FormId y) const {
+    if (x == y) return 0;
+    const Form& p = forms_[x];
+    const Form& q = forms_[y];
+    if (int c = order_class(p) - order_class(q); c != 0) return c;
+    if (p.type != q.type) return p.type < q.type ? -1 : 1;
+    if (int c = compare_values(p.value, q.value); c != 0) return c;
+    if (int c = compare_values(q.degree, p.degree); c != 0) return c;
+    if (p.size != q.size) return p.size < q.size ? -1 : 1;
+    if (p.hash != q.hash) return p.hash < q.hash ? -1 : 1;
+    return x < y ? -1 : 1;
+}
+
+/// Numeric exponents first, the larger first; then the others.
+int Collector::compare_exponents(FormId x, FormId y) const {
+    if (x == y) return 0;
+    const bool nx = is_number(x), ny = is_number(y);
+    if (nx && ny) return compare_values(forms_[y].value, forms_[x].value);
+    if (nx != ny) return nx ? -1 : 1;
+    return compare_forms(x, y);
+}
+
+int Collector::compare_factors(const Factor& x, const Factor& y) const {
+    if (int c = compare_forms(x.base, y.base); c != 0) return c;
+    return compare_exponents(x.exponent, y.exponent);
+}
+
+std::pair<const Factor*, uint32_t> Collector::factors_of(FormId monomial, Factor& single) const {
+    const Form& m = forms_[monomial];
+    if (m.kind == Kind::product) return {&factors_[m.first], m.count};
+    single = {monomial, one_};
+    return {&single, 1};
+}
+
+/// Terms of a sum: the higher degree first, then their factors in order.
+bool Collector::term_before(FormId x, FormId y) const {
+    if (x == y) return false;
+    if (int c = compare_values(forms_[y].degree, forms_[x].degree); c != 0) return c < 0;
+    Factor sx, sy;
+    const auto [fx, nx] = factors_of(x, sx);
+    const auto [fy, ny] = factors_of(y, sy);
+    for (uint32_t i = 0; i < nx && i < ny; ++i)
+        if (int c = compare_factors(fx[i], fy[i]); c != 0) return c < 0;
+    if (nx != ny) return nx < ny;
+    return compare_forms(x, y) < 0;
+}
+
+// ---- Building collected forms ----
+
+FormId Collector::make_product(double coefficient, std::vector<Factor>& factors) {
+    coefficient = checked(coefficient);
+    if (factors.empty()) return number(coefficient);
+    if (coefficient == 1 && factors.size() == 1 && factors[0].exponent == one_) return factors[0].base;
+    Form f{Kind::product, NT_TIMES, coefficient, NO_FORM, NO_FORM, 0, static_cast<uint32_t>(factors.size()),
+           0, 0, 0, false, false, NO_FORM};
+    return intern(f, factors.data(), nullptr);
+}
+
+FormId Collector::make_sum(double constant, std::vector<Term>& terms) {
+    constant = checked(constant);
+    if (terms.empty()) return number(constant);
+    if (constant == 0 && terms.size() == 1) return scaled_monomial(terms[0].coefficient, terms[0].monomial);
+    Form f{Kind::sum, NT_PLUS, constant, NO_FORM, NO_FORM, 0, static_cast<uint32_t>(terms.size()),
+           0, 0, 0, false, false, NO_FORM};
+    return intern(f, nullptr, terms.data());
+}
+
+/// coefficient * monomial as a product in normal form.
+FormId Collector::scaled_monomial(double coefficient, FormId monomial) {
+    if (coefficient == 1) return monomial;
+    if (coefficient == 0 && forms_[monomial].total) return zero_;
+    Factor single;
+    const auto [fs, n] = factors_of(monomial, single);
+    std::vector<Factor> factors(fs, fs + n);
+    return make_product(coefficient, factors);
+}
+
+/// The monomial of a non-number form, and its coefficient.
+FormId Collector::monomial_of(FormId f, double& coefficient) {
+    const Form& p = forms_[f];
+    if (p.kind != Kind::product) {
+        coefficient = 1;
+        return f;
+    }
+    coefficient = p.value;
+    if (p.value == 1) return f;
+    std::vector<Factor> factors(&factors_[p.first], &factors_[p.first] + p.count);
+    return make_product(1.0, factors);
+}
+
+/// The sum of operand * weight over the operands.
+FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
+    double constant = 0;
+    std::vector<Term> raw;
+    for (const auto& [f, weight] : operands) {
+        const Form p = forms_[f];
+        if (p.kind == Kind::number) {
+            constant = checked(constant + weight * p.value);
+        } else if (p.kind == Kind::sum) {
+            constant = checked(constant + weight * p.value);
+            for (uint32_t i = 0; i < p.count; ++i) {
+                const Term t = terms_[p.first + i];
+                raw.push_back({checked(weight * t.coefficient), t.monomial});
+            }
+        } else {
+            double coefficient;
+            const FormId m = monomial_of(f, coefficient);
+            raw.push_back({checked(weight * coefficient), m});
+        }
+    }
+    std::stable_sort(raw.begin(), raw.end(), [](const Term& x, const Term& y) { return x.monomial < y.monomial; });
+    std::vector<Term> terms;
+    for (std::size_t i = 0; i < raw.size();) {
+        Term t = raw[i];
+        for (++i; i < raw.size() && raw[i].monomial == t.monomial; ++i)
+            t.coefficient = checked(t.coefficient + raw[i].coefficient);
+        // Terms that cancel go only when they are defined everywhere.
+        if (t.coefficient != 0 || !forms_[t.monomial].total) terms.push_back(t);
+    }
+    std::sort(terms.begin(), terms.end(),
+              [this](const Term& x, const Term& y) { return term_before(x.monomial, y.monomial); });
+    return make_sum(constant, terms);
+}
+
+/// coefficient times the operands, each to the power 1 or -1.
+FormId Collector::multiply(double coefficient, const std::vector<std::pair<FormId, int>>& operands) {
+    std::vector<Factor> raw;
+    for (const auto& [f, sign] : operands) {
+        const Form p = forms_[f];
+        if (p.kind == Kind::number) {
+            if (sign < 0 && p.value == 0) throw LeaveUnchanged{};
+            coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
+        } else if (p.kind == Kind::product) {
+            if (sign < 0 && p.value == 0) throw LeaveUnchanged{};
+            if (sign < 0 && !std::all_of(&factors_[p.first], &factors_[p.first] + p.count,
+                                         [this](const Factor& g) { return inverts_with_its_domain(g); })) {
+                raw.push_back({f, number(-1)});
+                continue;
+            }
+            coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
+            for (uint32_t i = 0; i < p.count; ++i) {
+                const Factor g = factors_[p.first + i];
+                raw.push_back({g.base, sign > 0 ? g.exponent : scale(g.exponent, -1)});
+            }
+        } else {
+            raw.push_back({f, sign > 0 ? one_ : number(-1)});
+        }
+    }
+    return merge_product(coefficient, std::move(raw));
+}
+
+FormId Collector::scale(FormId f, double k) {
+    if (is_number(f)) return number(k * forms_[f].value);
+    return multiply(k, {{f, 1}});
+}
+
+/// Collects the exponents of one base. A base positive wherever it is
+/// defined takes the sum of all its exponents; another base adds its
+/// positive whole exponents and its negative whole exponents each on their
+/// own and keeps every other exponent as a factor of its own.
+void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
+                           std::vector<Factor>& out) {
+    const Form b = forms_[base];
+    if (b.positive) {
+        std::vector<std::pair<FormId, double>> parts;
+        for (FormId e : exponents) parts.push_back({e, 1.0});
+        const FormId e = add(parts);
+        if (b.kind == Kind::number && is_number(e)) {
+            coefficient = checked(coefficient * std::pow(b.value, forms_[e].value));
+        } else if (!(is_number(e, 0) && b.total)) {
+            out.push_back({base, e});
+        }
+        return;
+    }
+    double positive = 0, negative = 0;
+    for (FormId e : exponents) {
+        if (!is_whole_number(e)) {
+            out.push_back({base, e});
+            continue;
+        }
+        const double v = forms_[e].value;
+        if (v > 0) positive = checked(positive + v);
+        if (v < 0) negative = checked(negative + v);
+        if (v == 0 && !b.total) out.push_back({base, e});
+    }
+    if (positive > 0) out.push_back({base, number(positive)});
+    if (negative < -1 && b.kind == Kind::product) {
+        // A product here is a divisor kept whole (1 / (1 / x)). Its text
+        // 1 / (1 / x)^k reads back as the power (1 / x)^k divided, which
+        // is kept whole as 1 / (1 / x^k): the same form now, so a second
+        // Simplify keeps it. A power that can be divided factor by factor
+        // stays as it is, as it reads back.
+        const FormId divisor = power(base, number(-negative));
+        const Form d = forms_[divisor];
+        if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
+                                                    [this](const Factor& g) { return inverts_with_its_domain(g); })) {
+            out.push_back({divisor, number(-1)});
+            return;
+        }
+    }
+    if (negative < 0) out.push_back({base, number(negative)});
+}
+
+FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
+    std::sort(raw.begin(), raw.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
+    std::vector<Factor> factors;
+    std::vector<FormId> exponents;
+    for (std::size_t i = 0; i < raw.size();) {
+        const FormId base = raw[i].base;
+        exponents.clear();
+        for (; i < raw.size() && raw[i].base == base; ++i) exponents.push_back(raw[i].exponent);
+        merge_base(base, exponents, coefficient, factors);
+    }
+    coefficient = checked(coefficient);
+    std::sort(factors.begin(), factors.end(),
+              [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
+    bool all_total = true;
+    for (const Factor& f : factors) {
+        const Form& e = forms_[f.exponent];
+        all_total = all_total && forms_[f.base].total &&
+                    ((e.kind == Kind::number && is_whole(e.value) && e.value >= 0) ||
+                     (forms_[f.base].positive && e.total));
+    }
+    if (coefficient == 0 && all_total) return zero_;
+    std::size_t sum_index;
+    if (distributes(factors, sum_index)) return distribute(coefficient, factors, sum_index);
+    return make_product(coefficient, factors);
+}
+
+/// True when the product has exactly one sum among its factors, to the
+/// power 1, and no factor that divides by something that may be 0.
+bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const {
+    int sums = 0;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const Form& base = forms_[factors[i].base];
+        const Form& e = forms_[factors[i].exponent];
+        if (base.kind == Kind::sum) {
+            ++sums;
+            sum_index = i;
+            if (factors[i].exponent != one_) return false;
+        } else if (!base.positive && !(e.kind == Kind::number && e.value > 0)) {
+            return false;
+        }
+    }
+    return sums == 1;
+}
+
+FormId Collector::distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index) {
+    std::vector<Factor> others = factors;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(sum_index));
+    const Form s = forms_[factors[sum_index].base];
+    std::vector<std::pair<FormId, double>> parts;
+    for (uint32_t i = 0; i < s.count; ++i) {
+        const Term t = terms_[s.first + i];
+        Factor single;
+        const auto [fs, n] = factors_of(t.monomial, single);
+        std::vector<Factor> raw = others;
+        raw.insert(raw.end(), fs, fs + n);
+        parts.push_back({merge_product(checked(coefficient * t.coefficient), std::move(raw)), 1.0});
+    }
+    if (s.value != 0) {
+        std::vector<Factor> raw = others;
+        parts.push_back({merge_product(checked(coefficient * s.value), std::move(raw)), 1.0});
+    }
+    return add(parts);
+}
+
+/// True when 1 / f^k is f^-k with the same domain: for a positive f
+/// (defined wherever f is, and never 0), a number f other than 0, or a
+/// positive number k, where 1 / f^k is undefined exactly where f^-k is.
+/// Otherwise the division is kept: 1 / x^-1 is undefined at x = 0, x is not.
+bool Collector::inverts_with_its_domain(const Factor& g) const {
+    const Form& f = forms_[g.base];
+    const Form& k = forms_[g.exponent];
+    return f.positive || (f.kind == Kind::number && f.value != 0) || (k.kind == Kind::number && k.value > 0);
+}
+
+FormId Collector::power(FormId base, FormId exponent) {
+    const Form b = forms_[base];
+    const Form e = forms_[exponent];
+    if (e.kind == Kind::number) {
+        const double n = e.value;
+        if (b.kind == Kind::number) {
+            if (b.value == 0 && n < 0) throw LeaveUnchanged{};
+            return number(std::pow(b.value, n));
+        }
+        if (n == 1) return base;
+        if (n == 0) return b.total ? one_ : merge_product(1.0, {{base, exponent}});
+        // b^-n is 1 / b^n, the division it prints as, and is collected as
+        // that division is when it is read back: only where the domain stays.
+        if (n < 0) return inverse(power(base, number(-n)));
+        if (is_whole(n) && b.kind == Kind::product) {
+            // (c * f^k)^n = c^n * f^(k n) for a whole n > 0, where f^k is a
+            // whole power or f is positive. Another factor stays a power of
+            // its own: (x^0.5)^2 is not x, which is defined below 0.
+            const double coefficient = checked(std::pow(b.value, n));
+            std::vector<Factor> raw;
+            for (uint32_t i = 0; i < b.count; ++i) {
+                const Factor g = factors_[b.first + i];
+                if (is_whole_number(g.exponent) || forms_[g.base].positive) {
+                    raw.push_back({g.base, scale(g.exponent, n)});
+                } else {
+                    std::vector<Factor> alone{g};
+                    raw.push_back({make_product(1.0, alone), exponent});
+                }
+            }
+            return merge_product(coefficient, std::move(raw));
+        }
+        if (!is_whole(n) && b.kind == Kind::product && b.value == 1 && b.count == 1) {
+            // (f^k)^n = f^(k n) for a positive f, or where both k and k n are
+            // fractions, so that neither side is defined below 0.
+            const Factor g = factors_[b.first];
+            const bool fraction = is_number(g.exponent) && !is_whole(forms_[g.exponent].value) &&
+                                  !is_whole(forms_[g.exponent].value * n);
+            if (forms_[g.base].positive || fraction) return merge_product(1.0, {{g.base, scale(g.exponent, n)}});
+        }
+        return merge_product(1.0, {{base, exponent}});
+    }
+    if (b.kind == Kind::product && b.value == 1 && b.count == 1 && forms_[factors_[b.first].base].positive) {
+        const Factor g = factors_[b.first];
+        return merge_product(1.0, {{g.base, times(g.exponent, exponent)}});
+    }
+    return merge_product(1.0, {{base, exponent}});
+}
+
+// ---- Reading the tree ----
+
+bool in_sum_chain(const EqnNode* n) { return n->type == NT_PLUS || n->type == NT_MINUS; }
+bool in_product_chain(const EqnNode* n) { return n->type == NT_TIMES || n->type == NT_DIVIDE; }
+
+// Before the tree is read, every node's mark says how it is read: as a
+// member of the chain of the node above it (on the dividend or the divisor
+// side of that chain), or on its own. A quotient that stands in a divisor
+// is read on its own: a / (b / c) is not a * c / b, which is defined where
+// c is 0. The marks are negative, so they never look like a form's number.
+constexpr int32_t MEMBER = -1;
+constexpr int32_t MEMBER_IN_DIVISOR = -2;
+constexpr int32_t READ_ALONE = -3;
+
+bool is_member(const EqnNode* n) { return n->mark == MEMBER || n->mark == MEMBER_IN_DIVISOR; }
+
+int32_t reading_of(const EqnNode* n) {
+    const EqnNode* p = n->parent;
+    if (p == nullptr) return READ_ALONE;
+    if (in_sum_chain(n) && in_sum_chain(p)) return MEMBER;
+    if (!in_product_chain(n) || !in_product_chain(p)) return READ_ALONE;
+    const bool in_divisor = (p->mark == MEMBER_IN_DIVISOR) != (p->type == NT_DIVIDE && p->right == n);
+    if (!in_divisor) return MEMBER;
+    return n->type == NT_DIVIDE ? READ_ALONE : MEMBER_IN_DIVISOR;
+}
+
+/// Marks every node with its reading, parents before their operands.
+void mark_readings(EqnNode* root) {
+    std::vector<EqnNode*> pending{root};
+    while (!pending.empty()) {
+        EqnNode* n = pending.back();
+        pending.pop_back();
+        n->mark = reading_of(n);
+        if (n->left != nullptr) pending.push_back(n->left);
+        if (n->right != nullptr) pending.push_back(n->right);
+    }
+}
+
+/// The operands of the chain below top, each with its weight (sum) or its
+/// sign of exponent (product); the operands hold their forms in their marks.
+FormId Collector::chain_form(const EqnNode* top, bool sum) {
+    auto member = [top](const EqnNode* n) { return n == top || is_member(n); };
+    std::vector<std::pair<const EqnNode*, int>> pending{{top, 1}};
+    std::vector<std::pair<FormId, double>> addends;
+    std::vector<std::pair<FormId, int>> factors;
+    while (!pending.empty()) {
+        const auto [n, sign] = pending.back();
+        pending.pop_back();
+        if (member(n)) {
+            const bool inverse = n->type == NT_MINUS || n->type == NT_DIVIDE;
+            pending.push_back({n->right, inverse ? -sign : sign});
+            pending.push_back({n->left, sign});
+            continue;
+        }
+        const auto f = static_cast<FormId>(n->mark);
+        if (sum)
+            addends.push_back({f, static_cast<double>(sign)});
+        else
+            factors.push_back({f, sign});
+    }
+    return sum ? add(addends) : multiply(1.0, factors);
+}
+
+FormId Collector::form_of_node(const EqnNode* node) {
+    const int32_t t = node->type;
+    const bool two = is_infix(t) || t == NT_BESSJ;
+    const bool one = is_one_operand_function(t) && t != NT_BESSJ;
+    if (two && (node->left == nullptr || node->right == nullptr)) throw LeaveUnchanged{};
+    if (one && (node->left == nullptr || node->right != nullptr)) throw LeaveUnchanged{};
+    auto of = [](const EqnNode* n) { return static_cast<FormId>(n->mark); };
+    switch (t) {
+    case NT_NUMBER: return number(node->value);
+    case NT_VARIABLE:
+    case NT_PI: return leaf(t, t == NT_VARIABLE ? node->value : 0.0);
+    case NT_PLUS:
+    case NT_MINUS: return chain_form(node, true);
+    case NT_TIMES:
+    case NT_DIVIDE: return chain_form(node, false);
+    case NT_POWER:
+    case NT_STARSTAR: return power(of(node->left), of(node->right));
+    case NT_COMB:
+    case NT_PERM:
+    case NT_BESSJ: return function(t, of(node->left), of(node->right));
+    default:
+        if (one) return function(t, of(node->left), NO_FORM);
+        throw LeaveUnchanged{};
+    }
+}
+
+FormId Collector::from_tree(EqnNode* root) {
+    FormId result = NO_FORM;
+    mark_readings(root);
+    // Post-order: the operands' forms are in their marks when a node is
+    // read. Only the top of a chain of sums or products reads the chain.
+    for_each_postorder(root, [&](EqnNode* n) {
+        if (is_member(n)) {
+            if (n->left == nullptr || n->right == nullptr) throw LeaveUnchanged{};
+            return;
+        }
+        const FormId f = form_of_node(n);
+        if (f > static_cast<FormId>(INT32_MAX)) throw LeaveUnchanged{};
+        n->mark = static_cast<int32_t>(f);
+        if (n->parent == nullptr) result = f;
+    });
+    return result;
+}
+
+// ---- Writing the tree ----
+
+OwnedNode Collector::to_tree(FormId root) {
+    OwnedNode tree(new EqnNode);
+    tasks_.push_back({tree.get(), root, NO_FORM});
+    while (!tasks_.empty()) {
+        const Task task = tasks_.back();
+        tasks_.pop_back();
+        if (task.exponent == NO_FORM) {
+            write(task.dest, task.form);
+        } else {
+            EqnTree::set_node(task.dest, NT_POWER, 0.0, 0);
+            tasks_.push_back({operand(task.dest, false), task.form, NO_FORM});
+            tasks_.push_back({operand(task.dest, true), task.exponent, NO_FORM});
+        }
+    }
+    return tree;
+}
+
+void Collector::write(EqnNode* dest, FormId id) {
+    const Form f = forms_[id];
+    switch (f.kind) {
+    case Kind::number:
+    case Kind::leaf:
+        EqnTree::set_node(dest, f.type, f.value, 0);
+        return;
+    case Kind::function:
+        EqnTree::set_node(dest, f.type, 0.0, 0);
+        tasks_.push_back({operand(dest, false), f.a, NO_FORM});
+        if (f.b != NO_FORM) tasks_.push_back({operand(dest, true), f.b, NO_FORM});
+        return;
+    case Kind::product:
+        write_product(dest, f);
+        return;
+    case Kind::sum:
+        write_sum(dest, f);
+        return;
+    }
+}
+
+/// A left-grouped chain of the items; each item after the first joins the
+/// ones before it with its own operator.
+void Collector::write_chain(EqnNode* dest, const std::vector<Item>& items) {
+    EqnNode* cur = dest;
+    for (std::size_t i = items.size() - 1; i > 0; --i) {
+        EqnTree::set_node(cur, items[i].op, 0.0, 0);
+        tasks_.push_back({operand(cur, true), items[i].form, items[i].exponent});
+        cur = operand(cur, false);
+    }
+    tasks_.push_back({cur, items[0].form, items[0].exponent});
+}
+
+/// coefficient * numerator factors / denominator factors; a factor with a
+/// negative exponent is written in the denominator with the exponent
+/// negated. Coefficient 0 (kept for a product not defined everywhere) is
+/// written t - t.
+void Collector::write_product(EqnNode* dest, const Form& f) {
+    std::vector<Factor> unit(&factors_[f.first], &factors_[f.first] + f.count);
+    if (f.value == 0) {
+        const FormId t = make_product(1.0, unit);
+        write_chain(dest, {{t, NO_FORM, NT_PLUS}, {t, NO_FORM, NT_MINUS}});
+        return;
+    }
+    std::vector<Item> numerator, denominator;
+    for (const Factor& g : unit) {
+        const Form& e = forms_[g.exponent];
+        const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
+        const FormId shown = negative ? scale(g.exponent, -1) : g.exponent;
+        // b^-e is written 1 / b^e only where that division reads back as
+        // b^-e: for another base (o^-x, defined at o = 0 for x < 0) it would
+        // be kept whole as a divisor, another form in another place.
+        if (negative && !inverts_with_its_domain({g.base, shown})) {
+            numerator.push_back({g.base, g.exponent, NT_TIMES});
+            continue;
+        }
+        (negative ? denominator : numerator).push_back({g.base, shown == one_ ? NO_FORM : shown, NT_TIMES});
+    }
+    EqnNode* top = dest;
+    if (!denominator.empty()) {
+        EqnTree::set_node(dest, NT_DIVIDE, 0.0, 0);
+        write_chain(operand(dest, true), denominator);
+        top = operand(dest, false);
+    }
+    if (numerator.empty()) {
+        EqnTree::set_node(top, NT_NUMBER, f.value, 0);
+        return;
+    }
+    if (f.value != 1) {
+        EqnTree::set_node(top, NT_TIMES, 0.0, 0);
+        EqnTree::set_node(operand(top, false), NT_NUMBER, f.value, 0);
+        top = operand(top, true);
+    }
+    write_chain(top, numerator);
+}
+
+/// The terms in order, each after the first joined by + or by - with its
+/// coefficient made positive, then the constant.
+void Collector::write_sum(EqnNode* dest, const Form& f) {
+    std::vector<Item> items;
+    for (uint32_t i = 0; i < f.count; ++i) {
+        const Term t = terms_[f.first + i];
+        if (t.coefficient == 0) {
+            items.push_back({t.monomial, NO_FORM, NT_PLUS});
+            items.push_back({t.monomial, NO_FORM, NT_MINUS});
+        } else if (t.coefficient < 0 && !items.empty()) {
+            items.push_back({scaled_monomial(-t.coefficient, t.monomial), NO_FORM, NT_MINUS});
+        } else {
+            items.push_back({scaled_monomial(t.coefficient, t.monomial), NO_FORM, NT_PLUS});
+        }
+    }
+    if (f.value > 0) items.push_back({number(f.value), NO_FORM, NT_PLUS});
+    if (f.value < 0) items.push_back({number(-f.value), NO_FORM, NT_MINUS});
+    write_chain(dest, items);
+}
+
+std::size_t tree_size(const EqnNode* root) {
+    std::size_t n = 0;
+    for_each_postorder(const_cast<EqnNode*>(root), [&n](EqnNode*) { ++n; });
+    return n;
+}
+
+}  // namespace
+
+bool collect_like_terms(Equation& eq) {
+    if (eq.root == nullptr) return false;
+    const std::size_t source = tree_size(eq.root);
+    const std::size_t limit = std::max(MAX_SIMPLIFY_NODES, std::min(source, SIZE_MAX / 16) * SIMPLIFY_GROWTH);
+    OwnedNode tree;
+    try {
+        Collector collector(2 * limit);
+        const FormId root = collector.from_tree(eq.root);
+        if (collector.size_of(root) > limit) return false;
+        tree = collector.to_tree(root);
+    } catch (const LeaveUnchanged&) {
+        eq.mark_subtree(0);
+        return false;
+    }
+    EqnTree::delete_subtree(eq.root);
+    eq.root = tree.release();
+    eq.tree_changed();
+    return true;
+}
+
+void simplify_and_print(Equation& eq) {
+    // The collected tree is printed before the old one is released, so a
+    // failure leaves the equation as it was.
+    auto copy = std::make_unique<Equation>();
+    EqnTree::delete_subtree(copy->root);
+    copy->root = copy_tree(eq.root).release();
+    for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
+    copy->radians = eq.radians;
+    collect_like_terms(*copy);
+    std::string text = print(*copy);
+    std::swap(eq.root, copy->root);
+    eq.text = std::move(text);
+    eq.tree_changed();
+    eq.prepare_evaluation();
+}
