@@ -67,7 +67,7 @@ enum class RunOption { none, flag, valued };
 RunOption run_option(const QString& name) {
     for (const char* valued : {"-c", "-f", "-o", "--sigfig"})
         if (name == QLatin1String(valued)) return RunOption::valued;
-    for (const char* flag : {"--degrees", "--radians", "--sci", "--json", "-h", "--help", "-v", "--version"})
+    for (const char* flag : {"--degrees", "--radians", "--sci", "--json", "--exact", "-h", "--help", "-v", "--version"})
         if (name == QLatin1String(flag)) return RunOption::flag;
     return RunOption::none;
 }
@@ -88,6 +88,7 @@ void apply_run_option(const QString& name, const QString& value, CliOptions& o, 
     else if (name == QLatin1String("--radians")) o.radians = true;
     else if (name == QLatin1String("--sci")) o.sci_notation = true;
     else if (name == QLatin1String("--json")) o.json = true;
+    else if (name == QLatin1String("--exact")) o.exact = true;
     else if (name == QLatin1String("-v") || name == QLatin1String("--version")) o.version = true;
 }
 

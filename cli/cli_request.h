@@ -23,6 +23,7 @@ struct CliOptions {
     std::optional<int> sig_figs;             ///< --sigfig
     bool sci_notation = false;               ///< --sci
     bool json = false;                       ///< --json
+    bool exact = false;  ///< --exact: equations printed as stored, every figure
     bool version = false;
     bool from_stdin = false;  ///< "-" in place of a command
 };

@@ -11,8 +11,11 @@
 #include <memory>
 #include <tuple>
 
+#include <unistd.h>
+
 #include "cli/cli_texts.h"
 #include "document/document_reader.h"
+#include "engine/print/display_text.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
 #include "picture/picture_file.h"
@@ -407,7 +410,14 @@ CliStatus CliSession::run_command(const CliRequest& request) {
     }
     if (determined) note_values_nobody_gave(result, request, n, *determined);
     QString shown = result.output.value_or(QString());
-    if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    if (derives && result.done) {
+        // The stored text holds every figure, so that it reads back as the
+        // same equation; a person reads it as the list shows it.
+        const std::string& stored = wb_.current_equation()->text;
+        const Settings& s = wb_.settings();
+        shown = QString::fromStdString(options_.exact || options_.json ? stored
+                                                                       : display_text(stored, s.sigfig, s.scinot));
+    }
     result.notices = entry_notices_ + result.notices;
     return report(request, result, eq_text, shown);
 }
@@ -483,6 +493,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     const std::optional<QString> out = request.parameter("--out");
     if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
     const bool to_stdout = *out == QLatin1String("-");
+    if (to_stdout && isatty(fileno(out_))) return usage_error(text(cli_msg::PICTURE_TO_TERMINAL));
     if (!to_stdout && picture_file_type(*out) == PictureFileType::Unknown)
         return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
     QSize canvas(800, 500);

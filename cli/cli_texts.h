@@ -42,6 +42,8 @@ inline constexpr const char* USAGE =
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"
     "  --json       one JSON object a line: command, equation, result, error, code, notices\n"
+    "  --exact      equations (diff, series) printed as stored, with every figure;\n"
+    "               otherwise at --sigfig figures, as the window's list shows them\n"
     "  -h, --help   display this help and exit\n"
     "  -v, --version  display version and exit\n"
     "\n"
@@ -158,6 +160,7 @@ inline constexpr const char* NO_SUCH_EQUATION = "the document has no equation %1
 inline constexpr const char* STDIN_TWICE = "standard input cannot hold both the document and the commands";
 inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
+inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
 inline constexpr const char* PROMPT = "zymc> ";
 /// A variable the command used at the value it happened to hold: not given
 /// as NAME=VALUE, not stored in the document, not swept by the command.

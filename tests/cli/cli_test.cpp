@@ -19,9 +19,13 @@
 
 #include <clocale>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "document/document_reader.h"
+#include "engine/print/display_text.h"
 #include "engine/tree/equation.h"
 #include "workbench/workbench.h"
 
@@ -91,6 +95,10 @@ private slots:
     void options_go_anywhere();
     void help_per_command();
     void json_gives_one_object_a_line();
+    void derived_equations_follow_sigfig_data();
+    void derived_equations_follow_sigfig();
+    void derived_equations_are_exact_in_json_and_documents();
+    void a_picture_is_not_written_to_a_terminal();
     void help_and_version();
     void json_lines_carry_result_equation_and_code();
     void standard_input_runs_a_command_a_line();
@@ -161,8 +169,9 @@ void CliTest::commands_give_the_workbench_results() {
             const int before = wb.equation_count();
             const CommandResult result = c.run(wb, values);
             workbench_failed = !result.done;
+            // A derived equation is printed as the list shows it, at the default 8 figures.
             workbench_text = result.done ? (wb.equation_count() > before
-                                                ? QString::fromStdString(wb.current_equation()->text)
+                                                ? QString::fromStdString(display_text(wb.current_equation()->text, 8, false))
                                                 : result.output.value_or(QString()))
                                          : result.error;
         }
@@ -355,6 +364,55 @@ void CliTest::json_gives_one_object_a_line() {
     QCOMPARE(o["command"].toString(), QStringLiteral("eval"));
     QCOMPARE(o["error"].toString(), QStringLiteral("unknown option: --frob"));
     QCOMPARE(o["code"].toInt(), 2);
+}
+
+void CliTest::derived_equations_follow_sigfig_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    const QStringList series = {"series", "exp x", "--terms", "3", "x=1"};
+    QTest::newRow("the default 8 figures") << series << "2.7182818 + 2.7182818(x - 1) + 1.3591409(x - 1)^2";
+    QTest::newRow("3 figures") << series + QStringList{"--sigfig", "3"} << "2.72 + 2.72(x - 1) + 1.36(x - 1)^2";
+    // Every number in the list's own scientific form, the powers too.
+    QTest::newRow("scientific notation")
+        << series + QStringList{"--sigfig=2", "--sci"} << "2.7E+00 + 2.7E+00(x - 1.0E+00) + 1.4E+00(x - 1.0E+00)^2.0E+00";
+    QTest::newRow("exact")
+        << series + QStringList{"--exact", "--sigfig=3"}
+        << "2.718281828459045 + 2.718281828459045(x - 1) + 1.3591409142295225(x - 1)^2";
+    QTest::newRow("a derivative") << QStringList{"diff", "0.123456789x^2", "--sigfig", "4"} << "0.1235 * 2x";
+}
+
+void CliTest::derived_equations_follow_sigfig() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    const Run r = zymc(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, out + '\n');
+}
+
+void CliTest::derived_equations_are_exact_in_json_and_documents() {
+    const QString written = path("series.zym");
+    const Run r = zymc({"--json", "--sigfig", "3", "-o", written, "series", "exp x", "--terms", "2", "x=1"});
+    QCOMPARE(r.status, 0);
+    const QString exact = "2.718281828459045 + 2.718281828459045(x - 1)";
+    QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["result"].toString(), exact);
+    const Run listed = zymc({"-f", written, "list"});
+    QVERIFY2(listed.out.contains("2: " + exact + '\n'), qPrintable(listed.out));
+}
+
+void CliTest::a_picture_is_not_written_to_a_terminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+    const Run r = zymc({"plot", "x", "--out", "-"}, {}, terminal);
+    ::close(master);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, QStringLiteral("zymc: not writing a picture to a terminal; redirect it or name a file\n"
+                                   "Try 'zymc --help' for more information.\n"));
+    // A file that is no terminal takes the picture.
+    const QString file = path("stdout.png");
+    QCOMPARE(zymc({"plot", "x", "--out", "-"}, {}, file).status, 0);
+    QCOMPARE(QImage(file).isNull(), false);
 }
 
 void CliTest::help_and_version() {
