@@ -206,7 +206,7 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
     std::string stored = options.stored_text ? std::move(state.text) : std::string();
     state.release();
     eq->dump();
-    tidy(*eq);
+    if (options.tidy) tidy(*eq);
     eq->dump();
     if (options.stored_text) {
         // The text is kept as given: it names every variable, in the

@@ -32,6 +32,10 @@ struct ParseOptions {
     /// evaluation compiles it). A tree that could not be printed is refused
     /// all the same.
     bool stored_text = false;
+    /// The tree is tidied, as every text the program reads is; false leaves
+    /// it as the text is written, for a caller that tidies it on its own
+    /// terms (the tidy's golden cases do).
+    bool tidy = true;
 };
 
 /// Parses texts, keeping the token memory from one parse to the next.
