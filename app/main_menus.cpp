@@ -188,8 +188,22 @@ MainMenus::MainMenus(QWidget* window, Run run) {
             marks_.emplace_back(action, row.mark);
         }
         if (row.command == Command::log_to_file) log_item_ = action;
+        items_.emplace_back(row.command, action);
     }
     for (QMenu* menu : menus) give_mnemonics(menu);
+}
+
+QString MainMenus::item_text(Command command) const {
+    for (const auto& [item_command, action] : items_) {
+        if (item_command != command) continue;
+        // A lone '&' marks the mnemonic; a doubled one stands for itself.
+        QString text = action->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return text;
+    }
+    return {};
 }
 
 std::optional<Command> MainMenus::results_command(QKeyCombination key) const {

@@ -64,6 +64,9 @@ public:
     /// The Results pane's command of a key, as its context menu shows it.
     std::optional<Command> results_command(QKeyCombination key) const;
 
+    /// The text of the command's first item, without its mnemonic mark.
+    QString item_text(Command command) const;
+
     /// Enabled states, check marks and the log item's text from the workbench.
     void update(const Workbench& bench, const WindowState& window);
 
@@ -75,6 +78,7 @@ private:
     QMenu* results_ = nullptr;
     std::vector<std::pair<QKeySequence, Command>> results_keys_;
     QAction* log_item_ = nullptr;
+    std::vector<std::pair<Command, QAction*>> items_;
     std::vector<std::pair<QAction*, Enabled>> enabled_;
     std::vector<std::pair<QAction*, Mark>> marks_;
 };

@@ -23,6 +23,7 @@
 #include "app/results_pane.h"
 #include "workbench/results_options.h"
 #include "dialogs/calculation_progress.h"
+#include "dialogs/dialog_widgets.h"
 #include "engine/tree/error.h"
 #include "workbench/workbench_texts.h"
 
@@ -53,6 +54,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     resize(500, 400);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
+    name_icon_buttons();
     results_actions.start();
 
     if (doc_name) {
@@ -112,6 +114,7 @@ void Math_Main::build_layout() {
     equations_and_results->setChildrenCollapsible(false);
     view = new EquationFrame(equations_and_results, &model.equations());
     view->setObjectName(QStringLiteral("equation_view"));
+    label_field(equations_caption, view);
     build_results_pane();
     connect(view, &EquationFrame::buttonpressed, this, &Math_Main::mouse);
     connect(view, &EquationFrame::current_requested, this, &Math_Main::set_current);
@@ -353,12 +356,20 @@ void Math_Main::run(Command command) {
     }
 }
 
-// The icon bar's buttons, by their ids.
+namespace {
+// The icon bar's commands, by the buttons' ids (from 1).
+constexpr Command ICONS[] = {Command::enter,        Command::edit_,     Command::delete_current, Command::tidy,
+                             Command::evaluate,     Command::integrate, Command::find_root,      Command::differentiate,
+                             Command::power_series, Command::ode,       Command::plot_graph};
+}  // namespace
+
+// A screen reader reads each icon button as the menu item of its command.
+void Math_Main::name_icon_buttons() {
+    for (int id = 1; id <= static_cast<int>(std::size(ICONS)); ++id)
+        if (QPushButton* button = icon_bar->button(id)) button->setAccessibleName(menus->item_text(ICONS[id - 1]));
+}
+
 void Math_Main::icon_pressed(int id) {
-    static constexpr Command ICONS[] = {Command::enter,         Command::edit_,        Command::delete_current,
-                                        Command::tidy,          Command::evaluate,     Command::integrate,
-                                        Command::find_root,     Command::differentiate, Command::power_series,
-                                        Command::ode,           Command::plot_graph};
     if (id < 1 || id > static_cast<int>(std::size(ICONS))) return;
     if (model.equation_count() == 0 && id != 1) return;
     run(ICONS[id - 1]);

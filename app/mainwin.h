@@ -104,6 +104,7 @@ public slots:
     void quit_app();
     // The icon bar and the equation view.
     void icon_pressed(int id);
+    void name_icon_buttons();
     void mouse(QPoint pos, int button, int row);
 
 protected:

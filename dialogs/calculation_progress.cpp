@@ -20,6 +20,7 @@ CalculationProgress::CalculationProgress(const QString& name, WorkMonitor& monit
     : QDialog(parent), monitor_(monitor) {
     setModal(true);
     setWindowTitle(name);
+    name_dialog(this, name);
     setFixedSize(320, 140);
     label_ = new_label(this, name, {20, 15, 280, 25});
     label_->setAlignment(Qt::AlignCenter);

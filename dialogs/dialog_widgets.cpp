@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "dialogs/button_keys.h"
 #include "engine/print/number_format.h"
@@ -19,6 +20,16 @@ QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry
     show_number(field, value);
     return field;
 }
+
+void label_field(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    QString name = label->text().simplified();
+    // A mnemonic mark is not read out.
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    field->setAccessibleName(name);
+}
+
+void name_dialog(QWidget* dialog, const QString& command) { dialog->setAccessibleName(command.simplified()); }
 
 QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* button = new QPushButton(text, parent);

@@ -18,6 +18,12 @@ class QAbstractItemView;
 
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
+/// Makes the label the field's buddy and its text the field's accessible
+/// name: a screen reader reads the field as its label (item views take no
+/// name from a buddy, so the name is set as well).
+void label_field(QLabel* label, QWidget* field);
+/// The dialog's accessible name: the command it asks for, whatever its caption.
+void name_dialog(QWidget* dialog, const QString& command);
 QPushButton* new_button(QWidget* parent, const QString& text, const QRect& geometry);
 /// From now on a digit, sign or point (0-9 + - .) typed while the list has
 /// the focus starts a new value in the field: the field takes the focus with

@@ -5,6 +5,7 @@
 
 #include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
 #include "engine/tree/equation.h"
@@ -31,6 +32,8 @@ Diff::Diff(const Equation& equation, const char* name, QWidget* parent) : QDialo
     grow_to_text(caption);
 
     list_ = new VariableList(this, equation, {30, 50, 100, 130});
+    label_field(caption, list_);
+    name_dialog(this, dialog_msg::DIFF_TITLE);
     list_->setFocus();
 
     auto* ok = new QPushButton(dialog_msg::OK_BUTTON, this);

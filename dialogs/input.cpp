@@ -7,6 +7,7 @@
 
 #include "dialogs/button_keys.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/dialog_widgets.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ Input::Input(const QString& prompt, QString* text, const char* name, QWidget* pa
 
     prompt_ = new QLabel(prompt, this);
     place_prompt(prompt);
+    label_field(prompt_, entry_);
+    name_dialog(this, prompt);
 
     connect(ok_, &QPushButton::clicked, this, &Input::button_ok);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

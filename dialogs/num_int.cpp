@@ -40,17 +40,23 @@ NumInt::NumInt(const Equation& equation, const CalcRange& range, const QString& 
     for (const auto& var : equation_.variables) values_.push_back(var->value);
     setFixedSize(360, 280);
     new_label(this, title, {30, 10, 300, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    name_dialog(this, title);
+    QLabel* variable_label = new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15});
+    variable_label->setAlignment(Qt::AlignCenter);
 
     list_ = new VariableList(this, equation_, {30, 50, 100, 130});
+    label_field(variable_label, list_);
 
     new_label(this, range_label, {180, 30, 150, 20});
-    new_label(this, dialog_msg::FROM_LABEL, {180, 50, 150, 20});
+    QLabel* from_label = new_label(this, dialog_msg::FROM_LABEL, {180, 50, 150, 20});
     from_ = new_number_field(this, range_.from, {180, 70, 150, 30});
-    new_label(this, dialog_msg::TO_LABEL, {180, 110, 150, 20});
+    label_field(from_label, from_);
+    QLabel* to_label = new_label(this, dialog_msg::TO_LABEL, {180, 110, 150, 20});
     to_ = new_number_field(this, range_.to, {180, 130, 150, 30});
-    new_label(this, step_label, {180, 170, 150, 20});
+    label_field(to_label, to_);
+    QLabel* step_text = new_label(this, step_label, {180, 170, 150, 20});
     step_ = new_number_field(this, range_.step, {180, 190, 150, 30});
+    label_field(step_text, step_);
 
     QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {40, 240, 70, 30});
     QPushButton* set_variables = new_button(this, dialog_msg::SET_VARIABLES_BUTTON, {145, 240, 70, 30});

@@ -28,14 +28,21 @@ PowerVar::PowerVar(const Equation& equation, EqnParser* parser, const char* name
     for (const auto& var : equation_.variables) request_.values.push_back(var->value);
     setFixedSize(350, 230);
     new_label(this, dialog_msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
-    new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15})->setAlignment(Qt::AlignCenter);
+    QLabel* variable_label = new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15});
+    variable_label->setAlignment(Qt::AlignCenter);
     list_ = new VariableList(this, equation_, {30, 50, 100, 110});
+    label_field(variable_label, list_);
 
-    new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20})->setAlignment(Qt::AlignCenter);
+    QLabel* value_label = new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20});
+    value_label->setAlignment(Qt::AlignCenter);
     value_ = new_number_field(this, equation_.variable_value(1), {180, 50, 150, 30});
-    new_label(this, dialog_msg::TERMS_LABEL, {180, 90, 100, 20})->setAlignment(Qt::AlignCenter);
+    label_field(value_label, value_);
+    QLabel* terms_label = new_label(this, dialog_msg::TERMS_LABEL, {180, 90, 100, 20});
+    terms_label->setAlignment(Qt::AlignCenter);
     terms_field_ = new QLineEdit(dialog_msg::DEFAULT_TERMS_TEXT, this);
     terms_field_->setGeometry(180, 110, 150, 30);
+    label_field(terms_label, terms_field_);
+    name_dialog(this, dialog_msg::POWER_SERIES_TITLE);
 
     QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {50, 180, 70, 30});
     QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});

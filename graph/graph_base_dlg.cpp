@@ -18,9 +18,12 @@ QString text_of(const char* s) { return QString::fromUtf8(s); }
 GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, const char* name, QWidget* parent)
     : EqnDialog(parser_, parent, name, true), confirmed(settings), work(settings) {
     setWindowTitle(text_of(graph_msg::PREF_TITLE));
+    name_dialog(this, text_of(graph_msg::PREF_TITLE));
     setFixedSize(400, 500);
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(5, 5, 390, 445);
+    // The pages are read as the dialog's; each tab names its page.
+    tabs_->setAccessibleName(text_of(graph_msg::PREF_TITLE));
     // Narrower tab padding lets the four page titles of the plot dialog
     // show whole in the 12-point bold font.
     tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
@@ -54,9 +57,10 @@ QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& g
 
 void GraphBaseDlg::focus_first_field() { var_from_->setFocus(); }
 
-QLineEdit* GraphBaseDlg::make_field(QWidget* page, double value, const QRect& geometry, const char* name) {
-    QLineEdit* field = new_number_field(page, value, geometry);
+QLineEdit* GraphBaseDlg::make_field(QLabel* label, double value, const QRect& geometry, const char* name) {
+    QLineEdit* field = new_number_field(label->parentWidget(), value, geometry);
     field->setObjectName(QString::fromUtf8(name));
+    label_field(label, field);
     return field;
 }
 
@@ -84,18 +88,18 @@ void GraphBaseDlg::build_range_page() {
     range_page->setObjectName(QStringLiteral("range_page"));
     range_group_ = make_group(range_page, graph_msg::SET_RANGE, QRect(40, 10, 160, 80),
                               {{graph_msg::AUTO, QRect(10, 24, 140, 25)}, {graph_msg::MANUAL, QRect(10, 50, 140, 25)}});
-    make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40));
-    var_from_ = make_field(range_page, work.varmin, QRect(30, 130, 150, 30), "var_from");
-    make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40));
-    var_to_ = make_field(range_page, work.varmax, QRect(220, 130, 150, 30), "var_to");
-    make_label(range_page, graph_msg::HORIZONTAL_FROM, QRect(30, 160, 150, 40));
-    x_from_ = make_field(range_page, work.xmin, QRect(30, 200, 150, 30), "x_from");
-    make_label(range_page, graph_msg::HORIZONTAL_TO, QRect(220, 160, 150, 40));
-    x_to_ = make_field(range_page, work.xmax, QRect(220, 200, 150, 30), "x_to");
-    make_label(range_page, graph_msg::VERTICAL_FROM, QRect(30, 230, 150, 40));
-    y_from_ = make_field(range_page, work.ymin, QRect(30, 270, 150, 30), "y_from");
-    make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40));
-    y_to_ = make_field(range_page, work.ymax, QRect(220, 270, 150, 30), "y_to");
+    var_from_ = make_field(make_label(range_page, graph_msg::VARIABLE_FROM, QRect(30, 90, 150, 40)),
+                           work.varmin, QRect(30, 130, 150, 30), "var_from");
+    var_to_ = make_field(make_label(range_page, graph_msg::VARIABLE_TO, QRect(220, 90, 150, 40)),
+                         work.varmax, QRect(220, 130, 150, 30), "var_to");
+    x_from_ = make_field(make_label(range_page, graph_msg::HORIZONTAL_FROM, QRect(30, 160, 150, 40)),
+                         work.xmin, QRect(30, 200, 150, 30), "x_from");
+    x_to_ = make_field(make_label(range_page, graph_msg::HORIZONTAL_TO, QRect(220, 160, 150, 40)),
+                       work.xmax, QRect(220, 200, 150, 30), "x_to");
+    y_from_ = make_field(make_label(range_page, graph_msg::VERTICAL_FROM, QRect(30, 230, 150, 40)),
+                         work.ymin, QRect(30, 270, 150, 30), "y_from");
+    y_to_ = make_field(make_label(range_page, graph_msg::VERTICAL_TO, QRect(220, 230, 150, 40)),
+                       work.ymax, QRect(220, 270, 150, 30), "y_to");
 
     const int range_id = work.auto_ ? 0 : 1;
     range_group_->button(range_id)->setChecked(true);
@@ -118,17 +122,17 @@ void GraphBaseDlg::build_draw_page() {
                            {graph_msg::MANUAL_SPACING, QRect(10, 70, 170, 24)}});
     };
     xtic_group_ = tic_group(graph_msg::HORIZONTAL_TICS, QRect(30, 10, 185, 80));
-    make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40));
-    xtic_field_ = make_field(draw_page, work.xtic, QRect(220, 40, 150, 30), "xtic_field");
+    xtic_field_ = make_field(make_label(draw_page, graph_msg::HORIZONTAL_TIC_SPACING, QRect(220, 0, 150, 40)),
+                             work.xtic, QRect(220, 40, 150, 30), "xtic_field");
     ytic_group_ = tic_group(graph_msg::VERTICAL_TICS, QRect(30, 100, 185, 80));
-    make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40));
-    ytic_field_ = make_field(draw_page, work.ytic, QRect(220, 130, 150, 30), "ytic_field");
+    ytic_field_ = make_field(make_label(draw_page, graph_msg::VERTICAL_TIC_SPACING, QRect(220, 90, 150, 40)),
+                             work.ytic, QRect(220, 130, 150, 30), "ytic_field");
     xgrid_group_ = grid_group(graph_msg::HORIZONTAL_GRID, QRect(30, 200, 185, 95));
-    make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40));
-    xgrid_field_ = make_field(draw_page, work.xgrid, QRect(220, 245, 150, 30), "xgrid_field");
+    xgrid_field_ = make_field(make_label(draw_page, graph_msg::HORIZONTAL_GRID_SPACING, QRect(220, 205, 150, 40)),
+                              work.xgrid, QRect(220, 245, 150, 30), "xgrid_field");
     ygrid_group_ = grid_group(graph_msg::VERTICAL_GRID, QRect(30, 310, 185, 95));
-    make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40));
-    ygrid_field_ = make_field(draw_page, work.ygrid, QRect(220, 355, 150, 30), "ygrid_field");
+    ygrid_field_ = make_field(make_label(draw_page, graph_msg::VERTICAL_GRID_SPACING, QRect(220, 315, 150, 40)),
+                              work.ygrid, QRect(220, 355, 150, 30), "ygrid_field");
 
     const int xtic_id = work.xtic == 0 ? 0 : 1;
     const int ytic_id = work.ytic == 0 ? 0 : 1;

@@ -63,7 +63,8 @@ protected:
     /// A label at the given place; long texts wrap onto a second line.
     QLabel* make_label(QWidget* page, const char* text, const QRect& geometry, bool centred = false);
     /// A number field showing the value, named for the tests.
-    QLineEdit* make_field(QWidget* page, double value, const QRect& geometry, const char* name);
+    /// A number field under its label, which names it.
+    QLineEdit* make_field(QLabel* label, double value, const QRect& geometry, const char* name);
     /// A titled group of radio buttons with ids 0, 1, ... in order.
     QButtonGroup* make_group(QWidget* page, const char* title, const QRect& geometry,
                              std::initializer_list<std::pair<const char*, QRect>> buttons);

@@ -43,6 +43,8 @@ GraphTabDlg::GraphTabDlg(const GraphSettings& settings, const EquationList& equa
     : GraphBaseDlg(settings, parser_, name, parent), equations_(equations),
       equation_(equations.at(static_cast<std::size_t>(current - 1)).get()) {
     setWindowTitle(text_of(graph_msg::PLOT_TITLE));
+    name_dialog(this, text_of(graph_msg::PLOT_TITLE));
+    tabs()->setAccessibleName(text_of(graph_msg::PLOT_TITLE));
     for (const auto& v : equation_->variables) values_.push_back(v->value);
     request_.graph = settings;
     request_.second = second;
@@ -72,11 +74,15 @@ void GraphTabDlg::build_equations_page(int second) {
     first_text->setGeometry(30, 130, 350, 30);
     first_text->setEnabled(false);
     first_text->setObjectName(QStringLiteral("first_equation"));
+    // The labels' texts follow the graph type, so the fields take them as
+    // buddies, which are read when asked.
+    first_label_->setBuddy(first_text);
     second_label_ = make_label(equations_page_, "", QRect(30, 170, 350, 20));
     second_label_->setObjectName(QStringLiteral("second_label"));
     second_box_ = new QComboBox(equations_page_);
     second_box_->setObjectName(QStringLiteral("second_equation"));
     second_box_->setGeometry(30, 190, 350, 30);
+    second_label_->setBuddy(second_box_);
     // Each entry is numbered as in the equation list and loses the middle of
     // a long text, so the list stays as wide as the dialog; the whole text is
     // the entry's tool tip.
@@ -91,8 +97,9 @@ void GraphTabDlg::build_equations_page(int second) {
     const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
     second_box_->setCurrentIndex(valid ? second - 1 : 0);
 
-    make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
+    QLabel* against_label = make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
     var_list_ = new VariableList(equations_page_, *equation_, QRect(20, 280, 100, 100), dialog_msg::NO_VARIABLE_ENTRY);
+    label_field(against_label, var_list_);
     var_list_->setObjectName(QStringLiteral("plot_variable"));
     var_row_ = equation_->variable_count() > 0 ? 1 : 0;
     var_list_->setCurrentRow(var_row_);
@@ -114,11 +121,13 @@ void GraphTabDlg::build_parameters_page() {
     parameters_page_ = new QWidget;
     parameters_page_->setObjectName(QStringLiteral("parameters_page"));
     make_label(parameters_page_, graph_msg::SET_PARAMETERS, QRect(30, 5, 290, 22), true);
-    make_label(parameters_page_, graph_msg::PARAMETER, QRect(20, 28, 120, 20), true);
+    QLabel* parameter_label = make_label(parameters_page_, graph_msg::PARAMETER, QRect(20, 28, 120, 20), true);
     param_list_ = new VariableList(parameters_page_, *equation_, QRect(30, 50, 100, 110));
+    label_field(parameter_label, param_list_);
     param_list_->setObjectName(QStringLiteral("parameters"));
-    make_label(parameters_page_, dialog_msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
+    QLabel* value_label = make_label(parameters_page_, dialog_msg::VALUE_LABEL, QRect(180, 28, 100, 20), true);
     value_field_ = new QLineEdit(parameters_page_);
+    label_field(value_label, value_field_);
     value_field_->setObjectName(QStringLiteral("value"));
     value_field_->setGeometry(180, 50, 150, 30);
     value_field_->installEventFilter(this);
