@@ -147,12 +147,13 @@ TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
         // A power -1 of a quotient or of a power, and a division by a
         // quotient, are collected only where the domain stays: 2 / x is
         // undefined at x = 0, so its power -1 is not 0.5x (as it was), and
-        // x^-1 is, so 1 / x^-1 is not x.
-        {"y*(2/x)^(0-1)", "y / (2 / x)"},
+        // x^-1 is, so 1 / x^-1 is not x. A number comes out of a divisor
+        // kept whole, as it does when its text is read back.
+        {"y*(2/x)^(0-1)", "0.5y / (1 / x)"},
         {"1/x^(0-1)", "1 / (1 / x)"},
         {"(x^-1)^-1", "1 / (1 / x)"},
         {"1/x^-2", "1 / (1 / x^2)"},
-        {"(2/x)^-2", "1 / (4 / x^2)"},
+        {"(2/x)^-2", "0.25 / (1 / x^2)"},
         {"(x^-0.5)^-0.5", "1 / (1 / x^0.25)"},
         {"x/(y/z)", "x / (y / z)"},
         {"1/(x/(y/z))", "1 / (x / (y / z))"},
@@ -241,6 +242,10 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
         // 0 at o = 0, where o^-x may be defined): another form, so the terms
         // of the sum came back in another order.
         {"o^(-x) * x - x", "o^(-x) * x - x"},
+        // A divisor kept whole kept its number too: -2y / (2x^n) read back
+        // as -y / x^n, another form and another text.
+        {"y*(2x^n)^-1", "0.5y / x^n"},
+        {"x - 2y / (2x^n)", "x - y / x^n"},
     };
     EqnParser parser;
     for (const auto& row : rows) {

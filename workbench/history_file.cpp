@@ -273,7 +273,7 @@ bool HistoryFile::write_all(const std::vector<HistoryEntry>& entries) const {
 HistoryFile::Loaded HistoryFile::load() {
     Loaded loaded;
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!QDir().mkpath(folder_) || !lock.tryLock(LOCK_WAIT_MS)) {
+    if (!QDir().mkpath(folder_) || !lock.tryLock(lock_wait_ms_)) {
         loaded.message = failure(workbench_msg::HISTORY_FILE_UNREADABLE);
         return loaded;
     }
@@ -325,7 +325,7 @@ bool HistoryFile::keep_bound() {
 
 QString HistoryFile::append(const HistoryEntry& entry) {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!QDir().mkpath(folder_) || !lock.tryLock(LOCK_WAIT_MS)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
+    if (!QDir().mkpath(folder_) || !lock.tryLock(lock_wait_ms_)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
     QByteArray bytes;
@@ -341,7 +341,7 @@ QString HistoryFile::append(const HistoryEntry& entry) {
 
 QString HistoryFile::remove(std::uint64_t id) {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(LOCK_WAIT_MS)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
+    if (!lock.tryLock(lock_wait_ms_)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
     QFile file(path_);
     if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
@@ -354,6 +354,6 @@ QString HistoryFile::remove(std::uint64_t id) {
 
 QString HistoryFile::clear() {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(LOCK_WAIT_MS)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
+    if (!lock.tryLock(lock_wait_ms_)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
     return write_all({}) ? QString() : failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
 }

@@ -42,6 +42,8 @@ public:
     /// The user's data folder of the program.
     static QString default_folder();
     QString path() const { return path_; }
+    /// How long this file's commands wait for the lock (LOCK_WAIT_MS unless set).
+    void set_lock_wait(int ms) { lock_wait_ms_ = ms; }
 
     struct Loaded {
         std::vector<HistoryEntry> entries;  ///< oldest first, within the bound
@@ -66,6 +68,7 @@ private:
     QString folder_;
     QString path_;
     Bound bound_;
+    int lock_wait_ms_ = LOCK_WAIT_MS;
     bool failure_reported_ = false;
     int appended_ = 0;
 

@@ -171,6 +171,7 @@ private:
     FormId times(FormId x, FormId y) { return multiply(1.0, {{x, 1}, {y, 1}}); }
     FormId power(FormId base, FormId exponent);
     bool inverts_with_its_domain(const Factor& g) const;
+    FormId without_number(FormId product, double& coefficient, int sign);
     FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
@@ -452,7 +453,9 @@ FormId Collector::multiply(double coefficient, const std::vector<std::pair<FormI
             if (sign < 0 && p.value == 0) throw LeaveUnchanged{};
             if (sign < 0 && !std::all_of(&factors_[p.first], &factors_[p.first] + p.count,
                                          [this](const Factor& g) { return inverts_with_its_domain(g); })) {
-                raw.push_back({f, number(-1)});
+                // The divisor is kept whole, but its number comes out, as it
+                // does when its text is read back: 1 / (2u) is 0.5 / u.
+                raw.push_back({without_number(f, coefficient, -1), number(-1)});
                 continue;
             }
             coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
@@ -512,7 +515,7 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         const Form d = forms_[divisor];
         if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
                                                     [this](const Factor& g) { return inverts_with_its_domain(g); })) {
-            out.push_back({divisor, number(-1)});
+            out.push_back({without_number(divisor, coefficient, -1), number(-1)});
             return;
         }
     }
@@ -581,6 +584,16 @@ FormId Collector::distribute(double coefficient, const std::vector<Factor>& fact
         parts.push_back({merge_product(checked(coefficient * s.value), std::move(raw)), 1.0});
     }
     return add(parts);
+}
+
+/// The product without its number, which goes into the coefficient taken
+/// to the power `sign` (a number other than 0 keeps every domain).
+FormId Collector::without_number(FormId product, double& coefficient, int sign) {
+    const Form p = forms_[product];
+    if (p.value == 1) return product;
+    coefficient = checked(sign > 0 ? coefficient * p.value : coefficient / p.value);
+    std::vector<Factor> rest(&factors_[p.first], &factors_[p.first] + p.count);
+    return make_product(1.0, rest);
 }
 
 /// True when 1 / f^k is f^-k with the same domain: for a positive f

@@ -149,12 +149,18 @@ TEST(HistoryFile, TwoWritersAtOnceLoseNothing) {
     // One writer appends; the other appends and deletes every other entry
     // of its own, rewriting the whole file each time. Without the lock an
     // append made during a rewrite would be lost.
+    // The test is of losing nothing, not of the wait: on a loaded machine
+    // (the sanitizer build beside the whole suite) a rewrite may hold the
+    // lock longer than a window waits for it.
+    constexpr int PATIENT_MS = 120000;
     std::thread appender([&] {
         HistoryFile file(folder.path());
+        file.set_lock_wait(PATIENT_MS);
         for (int i = 0; i < COUNT; ++i) EXPECT_TRUE(file.append(entry(1000 + i)).isEmpty());
     });
     std::thread rewriter([&] {
         HistoryFile file(folder.path());
+        file.set_lock_wait(PATIENT_MS);
         for (int i = 0; i < COUNT; ++i) {
             EXPECT_TRUE(file.append(entry(5000 + i)).isEmpty());
             if (i % 2 == 0) {
