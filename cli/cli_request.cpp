@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 #include "cli/cli_texts.h"
@@ -19,8 +20,8 @@ struct CommandSyntax {
     int max_equations;
 };
 
-const std::array<CommandSyntax, 8>& command_syntaxes() {
-    static const std::array<CommandSyntax, 8> syntaxes{{
+const std::array<CommandSyntax, 9>& command_syntaxes() {
+    static const std::array<CommandSyntax, 9> syntaxes{{
         {"eval", CliCommand::eval, {}, 1, 1},
         {"integrate", CliCommand::integrate, {"--var", "--from", "--to", "--step"}, 1, 1},
         {"root", CliCommand::root, {"--var", "--from", "--to", "--acc"}, 1, 1},
@@ -30,6 +31,7 @@ const std::array<CommandSyntax, 8>& command_syntaxes() {
         {"list", CliCommand::list, {}, 0, 0},
         {"plot", CliCommand::plot,
          {"--out", "--type", "--var", "--from", "--to", "--xrange", "--yrange", "--size"}, 1, 5},
+        {"help", CliCommand::help, {}, 0, 1},
     }};
     return syntaxes;
 }
@@ -40,103 +42,193 @@ const CommandSyntax* find_command(const QString& name) {
     return nullptr;
 }
 
+bool takes_option(const CommandSyntax& syntax, const QString& name) {
+    return std::any_of(syntax.options.begin(), syntax.options.end(),
+                       [&](const char* o) { return name == QLatin1String(o); });
+}
+
 /// NAME=VALUE: the language has no "=", so such a word is never an equation.
 bool is_assignment(const QString& word) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]+="));
     return pattern.match(word).hasMatch();
 }
 
-CliLine read_request(const QStringList& words, int first) {
-    CliLine line;
-    const CommandSyntax* syntax = find_command(words.value(first));
-    if (syntax == nullptr) {
-        line.error = text(cli_msg::UNKNOWN_COMMAND).arg(words.value(first));
-        return line;
-    }
-    CliRequest request;
-    request.command = syntax->command;
-    request.name = text(syntax->name);
-    for (int i = first + 1; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (word.startsWith(QLatin1String("--"))) {
-            bool known = false;
-            for (const char* o : syntax->options) known = known || word == QLatin1String(o);
-            if (!known) {
-                line.error = syntax->options.empty()
-                                 ? text(cli_msg::UNKNOWN_OPTION).arg(word)
-                                 : text(cli_msg::OPTION_NOT_FOR_COMMAND).arg(word, request.name);
-                return line;
-            }
-            if (i + 1 >= words.size()) {
-                line.error = text(cli_msg::OPTION_NEEDS_VALUE).arg(word);
-                return line;
-            }
-            request.parameters[word] = words[++i];
-        } else if (is_assignment(word)) {
-            const qsizetype eq = word.indexOf(QLatin1Char('='));
-            request.values.emplace_back(word.left(eq), word.mid(eq + 1));
-        } else if (request.equations.size() < syntax->max_equations) {
-            request.equations << word;
-        } else {
-            line.error = syntax->max_equations > 1 ? text(cli_msg::TOO_MANY_PLOTS).arg(syntax->max_equations)
-                                                 : text(cli_msg::EXTRA_ARGUMENT).arg(word);
-            return line;
-        }
-    }
-    if (request.equations.size() < syntax->min_equations) {
-        line.error = text(cli_msg::NO_EQUATION).arg(request.name);
-        return line;
-    }
-    if (syntax->command == CliCommand::list && !request.values.empty()) {
-        line.error = text(cli_msg::EXTRA_ARGUMENT).arg(request.values.front().first + QLatin1Char('='));
-        return line;
-    }
-    line.request = std::move(request);
-    return line;
+/// "--name" or "--name=value": always an option, known or not. Any other
+/// word that starts with "-" ("-x^2") is an operand unless it is one of the
+/// short options of the run.
+bool is_long_option(const QString& word) {
+    static const QRegularExpression pattern(QStringLiteral("^--[A-Za-z][A-Za-z0-9-]*(=|$)"));
+    return pattern.match(word).hasMatch();
 }
 
-/// Reads the value of an option that takes one; false (with the error set)
-/// when it is missing.
-bool take_value(const QStringList& words, int& i, QString& value, QString& error) {
-    if (i + 1 >= words.size()) {
-        error = text(cli_msg::OPTION_NEEDS_VALUE).arg(words[i]);
-        return false;
-    }
-    value = words[++i];
-    return true;
+enum class RunOption { none, flag, valued };
+
+/// Whether `name` is an option of the whole run, and whether it takes a value.
+RunOption run_option(const QString& name) {
+    for (const char* valued : {"-c", "-f", "-o", "--sigfig"})
+        if (name == QLatin1String(valued)) return RunOption::valued;
+    for (const char* flag : {"--degrees", "--radians", "--sci", "--json", "--exact", "-h", "--help", "-v", "--version"})
+        if (name == QLatin1String(flag)) return RunOption::flag;
+    return RunOption::none;
 }
 
-/// One option of the whole run at words[i]; false when words[i] is none.
-bool read_option(const QStringList& words, int& i, CliOptions& o, QString& error) {
-    const QString& word = words[i];
-    QString value;
-    if (word == QLatin1String("-c") || word == QLatin1String("-f") || word == QLatin1String("-o")) {
-        if (!take_value(words, i, value, error)) return true;
-        (word == QLatin1String("-c") ? o.config_file : word == QLatin1String("-f") ? o.document_file
-                                                                                     : o.output_document) = value;
-    } else if (word == QLatin1String("--sigfig")) {
-        if (!take_value(words, i, value, error)) return true;
+bool is_help(const QString& name) { return name == QLatin1String("-h") || name == QLatin1String("--help"); }
+
+/// Sets an option of the run from its name and value; a mistake sets `error`.
+void apply_run_option(const QString& name, const QString& value, CliOptions& o, QString& error) {
+    if (name == QLatin1String("-c")) o.config_file = value;
+    else if (name == QLatin1String("-f")) o.document_file = value;
+    else if (name == QLatin1String("-o")) o.output_document = value;
+    else if (name == QLatin1String("--sigfig")) {
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok || n < 1 || n > 15) error = text(cli_msg::BAD_SIG_FIGS).arg(value);
         else o.sig_figs = n;
-    } else if (word == QLatin1String("--degrees")) {
-        o.radians = false;
-    } else if (word == QLatin1String("--radians")) {
-        o.radians = true;
-    } else if (word == QLatin1String("--sci")) {
-        o.sci_notation = true;
-    } else if (word == QLatin1String("--json")) {
-        o.json = true;
-    } else if (word == QLatin1String("-h") || word == QLatin1String("--help")) {
-        o.help = true;
-    } else if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
-        o.version = true;
-    } else {
-        return false;
-    }
-    return true;
+    } else if (name == QLatin1String("--degrees")) o.radians = false;
+    else if (name == QLatin1String("--radians")) o.radians = true;
+    else if (name == QLatin1String("--sci")) o.sci_notation = true;
+    else if (name == QLatin1String("--json")) o.json = true;
+    else if (name == QLatin1String("--exact")) o.exact = true;
+    else if (name == QLatin1String("-v") || name == QLatin1String("--version")) o.version = true;
 }
+
+/// Reads a command line, as program arguments (`run` set: the options of
+/// the run are taken, and "-" reads commands from standard input) or as one
+/// line of standard input (`run` null).
+class WordReader {
+public:
+    WordReader(const QStringList& words, CliOptions* run) : words_(words), run_(run) {}
+
+    CliLine read() {
+        for (i_ = 0; i_ < words_.size() && error_.isEmpty(); ++i_) read_word(words_[i_]);
+        CliLine line;
+        line.command = request_.name;
+        if (!error_.isEmpty()) {
+            line.error = error_;
+        } else if (help_) {
+            line.request = help_request();
+        } else if (syntax_ != nullptr) {
+            check_request();
+            if (error_.isEmpty()) line.request = std::move(request_);
+            line.error = error_;
+        } else if (run_ == nullptr || !(run_->version || run_->from_stdin)) {
+            line.error = text(cli_msg::NO_COMMAND);
+        }
+        return line;
+    }
+
+private:
+    const QStringList& words_;
+    CliOptions* run_;
+    qsizetype i_ = 0;
+    bool options_ended_ = false;
+    bool help_ = false;
+    const CommandSyntax* syntax_ = nullptr;
+    CliRequest request_;
+    QString error_;
+
+    void read_word(const QString& word) {
+        if (!options_ended_ && word == QLatin1String("--")) {
+            options_ended_ = true;
+        } else if (!options_ended_ && (is_long_option(word) || run_option(word) != RunOption::none)) {
+            read_option(word);
+        } else if (syntax_ == nullptr) {
+            read_command_name(word);
+        } else {
+            read_operand(word);
+        }
+    }
+
+    void read_option(const QString& word) {
+        const qsizetype eq = is_long_option(word) ? word.indexOf(QLatin1Char('=')) : -1;
+        const QString name = eq < 0 ? word : word.left(eq);
+        const std::optional<QString> inline_value = eq < 0 ? std::nullopt : std::optional(word.mid(eq + 1));
+        const RunOption kind = run_option(name);
+        if (is_help(name)) {
+            if (inline_value) error_ = text(cli_msg::OPTION_TAKES_NO_VALUE).arg(name);
+            help_ = true;
+        } else if (kind != RunOption::none) {
+            if (run_ == nullptr) {
+                error_ = text(cli_msg::RUN_OPTION_IN_LINE).arg(name);
+            } else if (kind == RunOption::flag) {
+                if (inline_value) error_ = text(cli_msg::OPTION_TAKES_NO_VALUE).arg(name);
+                else apply_run_option(name, {}, *run_, error_);
+            } else if (const std::optional<QString> value = option_value(name, inline_value)) {
+                apply_run_option(name, *value, *run_, error_);
+            }
+        } else if (syntax_ != nullptr && takes_option(*syntax_, name)) {
+            if (const std::optional<QString> value = option_value(name, inline_value))
+                request_.parameters[name] = *value;
+        } else if (syntax_ != nullptr && !syntax_->options.empty()) {
+            error_ = text(cli_msg::OPTION_NOT_FOR_COMMAND).arg(name, request_.name);
+        } else {
+            error_ = text(cli_msg::UNKNOWN_OPTION).arg(name);
+        }
+    }
+
+    /// The value written after "=", or the next word; none (with the error
+    /// set) when there is neither.
+    std::optional<QString> option_value(const QString& name, const std::optional<QString>& inline_value) {
+        if (inline_value) return inline_value;
+        if (i_ + 1 >= words_.size()) {
+            error_ = text(cli_msg::OPTION_NEEDS_VALUE).arg(name);
+            return std::nullopt;
+        }
+        return words_[++i_];
+    }
+
+    void read_command_name(const QString& word) {
+        if (run_ != nullptr && !options_ended_ && word == QLatin1String("-") && !run_->from_stdin) {
+            run_->from_stdin = true;
+        } else if (run_ != nullptr && run_->from_stdin) {
+            error_ = text(cli_msg::EXTRA_ARGUMENT).arg(word);
+        } else if (!options_ended_ && word.startsWith(QLatin1Char('-'))) {
+            // A command never starts with "-": this was meant as an option.
+            error_ = text(cli_msg::UNKNOWN_OPTION).arg(word);
+        } else if ((syntax_ = find_command(word)) == nullptr) {
+            error_ = text(cli_msg::UNKNOWN_COMMAND).arg(word);
+        } else {
+            request_.command = syntax_->command;
+            request_.name = text(syntax_->name);
+        }
+    }
+
+    void read_operand(const QString& word) {
+        if (is_assignment(word)) {
+            const qsizetype eq = word.indexOf(QLatin1Char('='));
+            request_.values.emplace_back(word.left(eq), word.mid(eq + 1));
+        } else if (request_.equations.size() < syntax_->max_equations) {
+            request_.equations << word;
+        } else {
+            error_ = syntax_->max_equations > 1 ? text(cli_msg::TOO_MANY_PLOTS).arg(syntax_->max_equations)
+                                                : text(cli_msg::EXTRA_ARGUMENT).arg(word);
+        }
+    }
+
+    void check_request() {
+        if (request_.equations.size() < syntax_->min_equations) {
+            error_ = text(cli_msg::NO_EQUATION).arg(request_.name);
+        } else if ((syntax_->command == CliCommand::list || syntax_->command == CliCommand::help) &&
+                   !request_.values.empty()) {
+            error_ = text(cli_msg::EXTRA_ARGUMENT).arg(request_.values.front().first + QLatin1Char('='));
+        } else if (syntax_->command == CliCommand::help && !request_.equations.isEmpty() &&
+                   find_command(request_.equations.front()) == nullptr) {
+            error_ = text(cli_msg::UNKNOWN_COMMAND).arg(request_.equations.front());
+        }
+    }
+
+    /// "COMMAND --help" is "help COMMAND", "help COMMAND --help" too; "--help" alone is "help".
+    CliRequest help_request() const {
+        CliRequest help;
+        help.command = CliCommand::help;
+        help.name = QStringLiteral("help");
+        const bool help_of_a_topic = syntax_ != nullptr && syntax_->command == CliCommand::help &&
+                                     !request_.equations.isEmpty() && find_command(request_.equations.front());
+        if (help_of_a_topic) help.equations << request_.equations.front();
+        else if (syntax_ != nullptr) help.equations << request_.name;
+        return help;
+    }
+};
 
 }  // namespace
 
@@ -148,39 +240,29 @@ std::optional<QString> CliRequest::parameter(const char* option) const {
 
 CliInvocation read_arguments(const QStringList& arguments) {
     CliInvocation invocation;
-    int i = 0;
-    for (; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("-")) {
-            invocation.options.from_stdin = true;
-            ++i;
-            break;
-        }
-        if (!arguments[i].startsWith(QLatin1Char('-'))) break;
-        if (!read_option(arguments, i, invocation.options, invocation.error)) {
-            invocation.error = text(cli_msg::UNKNOWN_OPTION).arg(arguments[i]);
-        }
-        if (!invocation.error.isEmpty()) return invocation;
-    }
-    const CliOptions& o = invocation.options;
-    if (o.help || o.version) return invocation;
-    if (o.from_stdin) {
-        if (i < arguments.size()) invocation.error = text(cli_msg::EXTRA_ARGUMENT).arg(arguments[i]);
-        else if (o.document_file == QLatin1String("-")) invocation.error = text(cli_msg::STDIN_TWICE);
-        return invocation;
-    }
-    if (i >= arguments.size()) {
-        invocation.error = text(cli_msg::NO_COMMAND);
-        return invocation;
-    }
-    CliLine line = read_request(arguments, i);
+    CliLine line = WordReader(arguments, &invocation.options).read();
     invocation.request = std::move(line.request);
     invocation.error = line.error;
+    invocation.command = line.command;
+    const CliOptions& o = invocation.options;
+    if (invocation.error.isEmpty() && o.from_stdin && !invocation.request && o.document_file == QLatin1String("-"))
+        invocation.error = text(cli_msg::STDIN_TWICE);
+    if (!invocation.error.isEmpty()) {
+        // The error is said as JSON when --json was asked for, wherever the
+        // reading stopped.
+        const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+        invocation.options.json = arguments.mid(0, end < 0 ? arguments.size() : end).contains(QStringLiteral("--json"));
+        invocation.request.reset();
+    }
     return invocation;
 }
 
-CliLine read_command(const QStringList& words) {
-    if (words.isEmpty()) return {std::nullopt, text(cli_msg::NO_COMMAND)};
-    return read_request(words, 0);
+CliLine read_command(const QStringList& words) { return WordReader(words, nullptr).read(); }
+
+const char* help_text(const QString& command) {
+    for (const cli_msg::CommandHelp& help : cli_msg::COMMAND_HELP)
+        if (command == QLatin1String(help.name)) return help.text;
+    return cli_msg::USAGE;
 }
 
 std::optional<QStringList> split_words(const QString& line) {

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-enum class CliCommand { eval, integrate, root, diff, series, ode, list, plot };
+enum class CliCommand { eval, integrate, root, diff, series, ode, list, plot, help };
 
-/// The options of a whole run, given before the command.
+/// The options of a whole run, given anywhere on zymc's command line.
 struct CliOptions {
     std::optional<QString> config_file;      ///< -c
     std::optional<QString> document_file;    ///< -f ("-" is standard input)
@@ -23,41 +23,47 @@ struct CliOptions {
     std::optional<int> sig_figs;             ///< --sigfig
     bool sci_notation = false;               ///< --sci
     bool json = false;                       ///< --json
-    bool help = false;
+    bool exact = false;  ///< --exact: equations printed as stored, every figure
     bool version = false;
     bool from_stdin = false;  ///< "-" in place of a command
 };
 
-/// One command.
+/// One command. `help` holds the command it tells of, or none for all.
 struct CliRequest {
     CliCommand command = CliCommand::eval;
     QString name;           ///< as typed: "integrate"
-    QStringList equations;  ///< one, several for plot, none for list
+    QStringList equations;  ///< one, several for plot, none for list; help's topic
     std::vector<std::pair<QString, QString>> values;  ///< NAME=VALUE, in order
     std::map<QString, QString> parameters;            ///< "--from" -> "0"
 
     std::optional<QString> parameter(const char* option) const;
 };
 
-/// The program's arguments: the options, then a command (or "-", or none
-/// with --help or --version). `error` is set for a usage error.
+/// The program's arguments: the options of the run anywhere, a command (or
+/// "-", or none with --help or --version) and its arguments; "--" ends the
+/// options. `error` is set for a usage error.
 struct CliInvocation {
     CliOptions options;
     std::optional<CliRequest> request;
     QString error;
+    QString command;  ///< the command named, also when `error` is set
 };
 
 CliInvocation read_arguments(const QStringList& arguments);
 
-/// A command on its own (one line of standard input, split into words).
-/// `error` is set for a usage error.
+/// A command on its own (one line of standard input, split into words); the
+/// options of the run are not taken here. `error` is set for a usage error.
 struct CliLine {
     std::optional<CliRequest> request;
     QString error;
+    QString command;  ///< the command named, also when `error` is set
 };
 
 CliLine read_command(const QStringList& words);
 
 /// Splits a line into words at blanks; single and double quotes keep
 /// blanks inside a word, as a shell does. None when a quote is not closed.
+/// The help of a command ("eval"), or the usage of zymc for an empty name.
+const char* help_text(const QString& command);
+
 std::optional<QStringList> split_words(const QString& line);

@@ -11,8 +11,11 @@
 #include <memory>
 #include <tuple>
 
+#include <unistd.h>
+
 #include "cli/cli_texts.h"
 #include "document/document_reader.h"
+#include "engine/print/display_text.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
 #include "picture/picture_file.h"
@@ -68,7 +71,20 @@ void CliSession::write_error(const QString& message) {
     write_line(err_, text(cli_msg::PROGRAM) + QStringLiteral(": ") + message);
 }
 
-CliStatus CliSession::usage_error(const QString& message) {
+CliStatus CliSession::usage_error(const QString& message, const QString& command) {
+    if (options_.json) {
+        const QString name = command.isEmpty() ? command_name_ : command;
+        QJsonObject line;
+        line[QStringLiteral("command")] = name.isEmpty() ? QJsonValue() : QJsonValue(name);
+        line[QStringLiteral("equation")] = QJsonValue();
+        line[QStringLiteral("result")] = QJsonValue();
+        line[QStringLiteral("error")] = message;
+        line[QStringLiteral("code")] = CLI_USAGE;
+        line[QStringLiteral("notices")] = QJsonArray::fromStringList(entry_notices_);
+        write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+    }
+    for (const QString& notice : entry_notices_) write_line(err_, notice);
+    entry_notices_.clear();
     write_error(message);
     write_line(err_, text(cli_msg::TRY_HELP));
     return CLI_USAGE;
@@ -263,7 +279,8 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
     if (options_.json) {
         QJsonObject line;
         line[QStringLiteral("command")] = request.name;
-        line[QStringLiteral("equation")] = equation_text;
+        // Help has no equation.
+        line[QStringLiteral("equation")] = equation_text.isNull() ? QJsonValue() : QJsonValue(equation_text);
         line[QStringLiteral("result")] = result.done ? QJsonValue(shown) : QJsonValue();
         line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
         line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
@@ -296,8 +313,26 @@ CliStatus CliSession::list() {
     return CLI_OK;
 }
 
+CliStatus CliSession::help(const CliRequest& request) {
+    QString shown = text(help_text(request.equations.value(0)));
+    // The object's result is the text; a line of its own is the text as it is.
+    if (!options_.json) shown.chop(1);
+    CommandResult result;
+    result.done = true;
+    return report(request, result, {}, shown);
+}
+
 CliStatus CliSession::run(const CliRequest& request) {
     entry_notices_.clear();
+    command_name_ = request.name;
+    const CliStatus status = run_command(request);
+    // A usage error found before the next command is read belongs to none.
+    command_name_.clear();
+    return status;
+}
+
+CliStatus CliSession::run_command(const CliRequest& request) {
+    if (request.command == CliCommand::help) return help(request);
     if (request.command == CliCommand::list) return list();
     if (request.command == CliCommand::plot) return plot(request);
 
@@ -370,11 +405,19 @@ CliStatus CliSession::run(const CliRequest& request) {
             break;
         }
         case CliCommand::list:
-        case CliCommand::plot: break;
+        case CliCommand::plot:
+        case CliCommand::help: break;
     }
     if (determined) note_values_nobody_gave(result, request, n, *determined);
     QString shown = result.output.value_or(QString());
-    if (derives && result.done) shown = QString::fromStdString(wb_.current_equation()->text);
+    if (derives && result.done) {
+        // The stored text holds every figure, so that it reads back as the
+        // same equation; a person reads it as the list shows it.
+        const std::string& stored = wb_.current_equation()->text;
+        const Settings& s = wb_.settings();
+        shown = QString::fromStdString(options_.exact || options_.json ? stored
+                                                                       : display_text(stored, s.sigfig, s.scinot));
+    }
     result.notices = entry_notices_ + result.notices;
     return report(request, result, eq_text, shown);
 }
@@ -450,6 +493,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     const std::optional<QString> out = request.parameter("--out");
     if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
     const bool to_stdout = *out == QLatin1String("-");
+    if (to_stdout && isatty(fileno(out_))) return usage_error(text(cli_msg::PICTURE_TO_TERMINAL));
     if (!to_stdout && picture_file_type(*out) == PictureFileType::Unknown)
         return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
     QSize canvas(800, 500);

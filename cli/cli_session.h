@@ -32,8 +32,10 @@ public:
     /// anything written to standard output was lost.
     CliStatus finish();
 
-    /// A usage error: its message and a hint on standard error.
-    CliStatus usage_error(const QString& message);
+    /// A usage error: its message and a hint on standard error, and under
+    /// --json one object with code 2 on standard output.
+    /// `command` names the command when the error was found in reading it.
+    CliStatus usage_error(const QString& message, const QString& command = {});
 
     const Workbench& workbench() const { return wb_; }
 
@@ -46,6 +48,8 @@ private:
     /// The remarks made on the texts of the request's equations as they were
     /// entered (a misspelt function); they go with the command's result.
     QStringList entry_notices_;
+    /// The name of the command being run, for the JSON object of a usage error.
+    QString command_name_;
     /// The equations 1 to this number are the document's, with its values.
     int document_equations_ = 0;
     /// The page of PDF plots: the configured paper and orientation.
@@ -88,6 +92,8 @@ private:
     CliStatus report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
                      const QString& shown);
     CliStatus list();
+    CliStatus help(const CliRequest& request);
+    CliStatus run_command(const CliRequest& request);
     CliStatus plot(const CliRequest& request);
     /// The document's graph settings with the plot's options applied.
     std::optional<GraphSettings> plot_settings(const CliRequest& request);

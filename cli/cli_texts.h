@@ -25,10 +25,14 @@ inline constexpr const char* USAGE =
     "  series EQUATION [--var NAME] [--terms N] [NAME=VALUE]...   (about NAME's value)\n"
     "  ode EQUATION [--x NAME] [--y NAME] [--from A] [--to B] [--step H] [--y0 Y] [NAME=VALUE]...\n"
     "  list                         the equations of the document (-f), numbered\n"
+    "  help [COMMAND]               this help, or a command's (also COMMAND --help)\n"
     "  plot EQUATION... --out FILE [--type cartesian|polar|parametric|parametric-polar]\n"
     "       [--var NAME] [--from A] [--to B] [--xrange A:B] [--yrange A:B] [--size WxH]\n"
     "       [NAME=VALUE]...\n"
     "       FILE ends in .pdf (as printed), .svg or .png; - writes PNG to standard output\n"
+    "\n"
+    "Options may come anywhere, before or after the command, as --name VALUE or\n"
+    "--name=VALUE; -- ends the options, so that an equation may start with a dash.\n"
     "\n"
     "Options:\n"
     "  -c FILE      use configuration file FILE instead of ~/.zymrc\n"
@@ -38,11 +42,95 @@ inline constexpr const char* USAGE =
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"
     "  --json       one JSON object a line: command, equation, result, error, code, notices\n"
+    "  --exact      equations (diff, series) printed as stored, with every figure;\n"
+    "               otherwise at --sigfig figures, as the window's list shows them\n"
     "  -h, --help   display this help and exit\n"
     "  -v, --version  display version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when a command failed (its message on standard\n"
     "error), 2 for a usage error.\n";
+
+/// The help of each command: its synopsis, its options and an example.
+struct CommandHelp {
+    const char* name;
+    const char* text;
+};
+
+inline constexpr CommandHelp COMMAND_HELP[] = {
+    {"eval",
+     "Usage: zymc eval EQUATION [NAME=VALUE]...\n"
+     "The value of EQUATION at the values given (the others are 0, or the\n"
+     "document's with -f).\n"
+     "\n"
+     "Example: zymc eval 'x^2 + 1' x=3          prints 10\n"},
+    {"integrate",
+     "Usage: zymc integrate EQUATION [--var NAME] [--from A] [--to B] [--step H] [NAME=VALUE]...\n"
+     "The definite integral of EQUATION in NAME (its first variable) from A to B.\n"
+     "\n"
+     "  --var NAME   the variable of integration\n"
+     "  --from A     the lower limit          --to B   the upper limit\n"
+     "  --step H     the step of the integration\n"
+     "\n"
+     "Example: zymc integrate 'x^2' --from 0 --to 1   prints 0.33333333\n"},
+    {"root",
+     "Usage: zymc root EQUATION [--var NAME] [--from A] [--to B] [--acc E] [NAME=VALUE]...\n"
+     "A root of EQUATION in NAME (its first variable), searched from A to B.\n"
+     "\n"
+     "  --var NAME   the variable solved for\n"
+     "  --from A     the start of the interval   --to B   its end\n"
+     "  --acc E      the accuracy of the root\n"
+     "\n"
+     "Example: zymc root 'x^2 - 2' --from 0 --to 2 --acc 1E-9   prints 1.4142136\n"},
+    {"diff",
+     "Usage: zymc diff EQUATION [--var NAME]\n"
+     "The derivative of EQUATION in NAME (its first variable), as an equation.\n"
+     "\n"
+     "  --var NAME   the variable of differentiation\n"
+     "\n"
+     "Example: zymc diff 'x^3'                 prints 3x^2\n"},
+    {"series",
+     "Usage: zymc series EQUATION [--var NAME] --terms N [NAME=VALUE]...\n"
+     "The power series of EQUATION in NAME (its first variable) about NAME's\n"
+     "value, with N terms, as an equation.\n"
+     "\n"
+     "  --var NAME   the variable of the series\n"
+     "  --terms N    the number of terms, 1 to 171\n"
+     "\n"
+     "Example: zymc series 'exp x' --terms 4 x=0\n"},
+    {"ode",
+     "Usage: zymc ode EQUATION [--x NAME] [--y NAME] [--from A] [--to B] [--step H] [--y0 Y] [NAME=VALUE]...\n"
+     "Solves dy/dx = EQUATION from x = A, where y = Y, to x = B; prints y at B.\n"
+     "\n"
+     "  --x NAME     the independent variable (x)   --y NAME   the dependent one (y)\n"
+     "  --from A     the start                      --to B     the end\n"
+     "  --step H     the step                       --y0 Y     y at the start\n"
+     "\n"
+     "Example: zymc ode y --from 0 --to 1 --step 0.01 --y0 1   prints 2.7182818\n"},
+    {"list",
+     "Usage: zymc -f FILE list\n"
+     "The equations of the document FILE, numbered; the numbers stand for the\n"
+     "equations in the other commands.\n"
+     "\n"
+     "Example: zymc -f work.zym list\n"},
+    {"plot",
+     "Usage: zymc plot EQUATION... --out FILE [--type TYPE] [--var NAME] [--from A] [--to B]\n"
+     "       [--xrange A:B] [--yrange A:B] [--size WxH] [NAME=VALUE]...\n"
+     "Draws up to 5 equations (two for each parametric curve) into FILE.\n"
+     "\n"
+     "  --out FILE     .pdf (as printed), .svg or .png; - writes PNG to standard\n"
+     "                 output, which must not be a terminal\n"
+     "  --type TYPE    cartesian, polar, parametric or parametric-polar\n"
+     "  --var NAME     the variable swept     --from A  --to B   its range\n"
+     "  --xrange A:B   --yrange A:B           the view (else every curve fits)\n"
+     "  --size WxH     the picture's size in pixels, 16x16 to 4000x4000\n"
+     "\n"
+     "Example: zymc plot 'sin x' --from 0 --to 2*pi --out sine.svg\n"},
+    {"help",
+     "Usage: zymc help [COMMAND]\n"
+     "The usage of zymc, or the help of COMMAND (as zymc COMMAND --help gives it).\n"
+     "\n"
+     "Example: zymc help integrate\n"},
+};
 
 /// The name of standard output in the message of a write that failed.
 inline constexpr const char* STANDARD_OUTPUT = "standard output";
@@ -50,6 +138,8 @@ inline constexpr const char* TRY_HELP = "Try 'zymc --help' for more information.
 inline constexpr const char* NO_COMMAND = "no command given";
 inline constexpr const char* UNKNOWN_COMMAND = "unknown command: %1";
 inline constexpr const char* UNKNOWN_OPTION = "unknown option: %1";
+inline constexpr const char* OPTION_TAKES_NO_VALUE = "option %1 takes no value";
+inline constexpr const char* RUN_OPTION_IN_LINE = "option %1 is for the whole run: give it on zymc's command line";
 inline constexpr const char* OPTION_NEEDS_VALUE = "option %1 needs a value";
 inline constexpr const char* OPTION_NOT_FOR_COMMAND = "option %1 is not one of %2's";
 inline constexpr const char* NO_EQUATION = "%1 needs an equation";
@@ -70,6 +160,7 @@ inline constexpr const char* NO_SUCH_EQUATION = "the document has no equation %1
 inline constexpr const char* STDIN_TWICE = "standard input cannot hold both the document and the commands";
 inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
+inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
 inline constexpr const char* PROMPT = "zymc> ";
 /// A variable the command used at the value it happened to hold: not given
 /// as NAME=VALUE, not stored in the document, not swept by the command.

@@ -41,7 +41,7 @@ CliStatus run_standard_input(CliSession& session) {
         if (const std::optional<QStringList> words = split_words(line); !words) {
             status = session.usage_error(QString::fromUtf8(cli_msg::UNCLOSED_QUOTE));
         } else if (const CliLine command = read_command(*words); !command.request) {
-            status = session.usage_error(command.error);
+            status = session.usage_error(command.error, command.command);
         } else {
             status = session.run(*command.request);
         }
@@ -78,12 +78,13 @@ int main(int argc, char** argv) {
     set_dump_stream(nullptr);  // standard output holds results only
     qInstallMessageHandler(quiet_qt_messages);
     CliSession session(invocation.options, stdout, stderr);
-    if (!invocation.error.isEmpty()) return session.usage_error(invocation.error);
-    if (invocation.options.help) {
-        return write_standard_output(cli_msg::USAGE);
-    }
+    if (!invocation.error.isEmpty()) return session.usage_error(invocation.error, invocation.command);
     if (invocation.options.version) {
         return write_standard_output(cli_msg::VERSION_LINE);
+    }
+    // Help needs no configuration nor document: it is written before either is read.
+    if (invocation.request && invocation.request->command == CliCommand::help && !invocation.options.json) {
+        return write_standard_output(help_text(invocation.request->equations.value(0)));
     }
 
     // Plots need Qt's painting and fonts, which need a GUI application; the

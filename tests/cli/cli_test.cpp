@@ -19,9 +19,13 @@
 
 #include <clocale>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "document/document_reader.h"
+#include "engine/print/display_text.h"
 #include "engine/tree/equation.h"
 #include "workbench/workbench.h"
 
@@ -87,6 +91,14 @@ private slots:
     void commands_give_the_workbench_results();
     void usage_errors_exit_2_data();
     void usage_errors_exit_2();
+    void options_go_anywhere_data();
+    void options_go_anywhere();
+    void help_per_command();
+    void json_gives_one_object_a_line();
+    void derived_equations_follow_sigfig_data();
+    void derived_equations_follow_sigfig();
+    void derived_equations_are_exact_in_json_and_documents();
+    void a_picture_is_not_written_to_a_terminal();
     void help_and_version();
     void json_lines_carry_result_equation_and_code();
     void standard_input_runs_a_command_a_line();
@@ -157,8 +169,9 @@ void CliTest::commands_give_the_workbench_results() {
             const int before = wb.equation_count();
             const CommandResult result = c.run(wb, values);
             workbench_failed = !result.done;
+            // A derived equation is printed as the list shows it, at the default 8 figures.
             workbench_text = result.done ? (wb.equation_count() > before
-                                                ? QString::fromStdString(wb.current_equation()->text)
+                                                ? QString::fromStdString(display_text(wb.current_equation()->text, 8, false))
                                                 : result.output.value_or(QString()))
                                          : result.error;
         }
@@ -200,6 +213,23 @@ void CliTest::usage_errors_exit_2_data() {
         << QStringList{"integrate", "x", "--to", "1,5"} << "zymc: --to: not a number: 1,5";
     QTest::newRow("sig figs out of range") << QStringList{"--sigfig", "16", "eval", "x"}
                                            << "zymc: --sigfig: a whole number from 1 to 15, not 16";
+    QTest::newRow("unknown option after the command")
+        << QStringList{"eval", "x", "--frob"} << "zymc: unknown option: --frob";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"integrate", "x", "--frob=1"} << "zymc: option --frob is not one of integrate's";
+    QTest::newRow("an unknown short option before the command") << QStringList{"-q", "eval", "x"}
+                                                                << "zymc: unknown option: -q";
+    QTest::newRow("a flag given a value") << QStringList{"eval", "x", "--degrees=1"}
+                                          << "zymc: option --degrees takes no value";
+    QTest::newRow("a run option without its value at the end")
+        << QStringList{"eval", "x", "--sigfig"} << "zymc: option --sigfig needs a value";
+    QTest::newRow("sig figs out of range after the command")
+        << QStringList{"eval", "x", "--sigfig=0"} << "zymc: --sigfig: a whole number from 1 to 15, not 0";
+    QTest::newRow("after --, an option is an operand")
+        << QStringList{"eval", "--", "x", "--json"} << "zymc: unexpected argument: --json";
+    QTest::newRow("after --, a dash word is no command") << QStringList{"--", "-x"} << "zymc: unknown command: -x";
+    QTest::newRow("help of no such command") << QStringList{"help", "frob"} << "zymc: unknown command: frob";
+    QTest::newRow("a command after -") << QStringList{"-", "eval", "x"} << "zymc: unexpected argument: eval";
     QTest::newRow("list without a document") << QStringList{"list"} << "zymc: list needs a document (-f FILE)";
     QTest::newRow("plot without a file") << QStringList{"plot", "x"} << "zymc: plot needs --out FILE";
     QTest::newRow("plot to an unknown type")
@@ -228,11 +258,168 @@ void CliTest::usage_errors_exit_2() {
     QCOMPARE(r.err, message + "\nTry 'zymc --help' for more information.\n");
 }
 
+void CliTest::options_go_anywhere_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("a run option after the values") << QStringList{"eval", "x^2+1", "x=3", "--sigfig", "2"} << "10";
+    QTest::newRow("a run option between the command and its equation")
+        << QStringList{"eval", "--degrees", "sin x", "x=90"} << "1";
+    QTest::newRow("a run option before the command") << QStringList{"--degrees", "eval", "sin x", "x=90"} << "1";
+    QTest::newRow("name=value of a run option") << QStringList{"eval", "x", "x=pi", "--sigfig=3"} << "3.14";
+    QTest::newRow("name=value of a command option")
+        << QStringList{"integrate", "x^2", "--from=0", "--to=1", "--step=0.1"} << "0.33333333";
+    QTest::newRow("a negative value after =") << QStringList{"integrate", "x+1", "--from=-1", "--to", "1"} << "2";
+    QTest::newRow("a negative value after the option") << QStringList{"integrate", "x+1", "--from", "-1", "--to=1"}
+                                                       << "2";
+    QTest::newRow("a dash word that is no option is an operand") << QStringList{"eval", "-x^2", "x=3"} << "-9";
+    QTest::newRow("-- before an equation with a dash") << QStringList{"eval", "--", "-x", "x=3"} << "-3";
+    QTest::newRow("-- before the command") << QStringList{"--sigfig", "3", "--", "eval", "x", "x=pi"} << "3.14";
+    QTest::newRow("the document option after the command") << QStringList{"eval", "x", "x=2", "-c", "/dev/null"}
+                                                           << "2";
+}
+
+void CliTest::options_go_anywhere() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    const Run r = zymc(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, out + '\n');
+}
+
+void CliTest::help_per_command() {
+    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot", "help"}) {
+        const Run asked = zymc({"help", command});
+        QCOMPARE(asked.status, 0);
+        QVERIFY2(asked.out.startsWith(QString("Usage: zymc ")), command);
+        QVERIFY2(asked.out.section('\n', 0, 0).contains(QRegularExpression(QString("\\b%1\\b").arg(command))), command);
+        QVERIFY2(asked.out.contains("Example: zymc "), command);
+        // The same text from the command's own --help, wherever it stands.
+        const Run option = zymc({command, "--help"});
+        QCOMPARE(option.status, 0);
+        QCOMPARE(option.out, asked.out);
+        QCOMPARE(zymc({"-h", command}).out, asked.out);
+    }
+    // Every option a command takes is in its help.
+    const Run plot = zymc({"plot", "x", "--out", "a.png", "--help"});
+    for (const char* option : {"--out", "--type", "--var", "--from", "--to", "--xrange", "--yrange", "--size"})
+        QVERIFY2(plot.out.contains(option), option);
+    const Run general = zymc({"help"});
+    QCOMPARE(general.status, 0);
+    QCOMPARE(general.out, zymc({"--help"}).out);
+    // Help is given even when the rest of the line would be refused.
+    QCOMPARE(zymc({"integrate", "--help"}).status, 0);
+    // The examples print what their help says they print.
+    for (const char* command : {"eval", "integrate", "root", "diff", "ode"}) {
+        const QString help = zymc({"help", command}).out;
+        const QRegularExpression example("Example: zymc (.*)  +prints (.*)\n");
+        const QRegularExpressionMatch m = example.match(help);
+        QVERIFY2(m.hasMatch(), command);
+        const std::optional<QStringList> words = [&]() -> std::optional<QStringList> {
+            QStringList w;
+            const QRegularExpression word("'([^']*)'|(\\S+)");
+            for (auto it = word.globalMatch(m.captured(1).trimmed()); it.hasNext();) {
+                const auto wm = it.next();
+                w << (wm.captured(1).isNull() ? wm.captured(2) : wm.captured(1));
+            }
+            return w;
+        }();
+        QCOMPARE(zymc(*words).out, m.captured(2) + '\n');
+    }
+}
+
+void CliTest::json_gives_one_object_a_line() {
+    const QByteArray lines = "diff x^2\n"
+                             "diff x --bogus\n"
+                             "diff\n"
+                             "frob x\n"
+                             "eval 'x\n"
+                             "diff x y=1\n"
+                             "eval x --json\n"
+                             "eval 1/x x=0\n"
+                             "help diff\n"
+                             "root 'x - e' --from 2 --to 3 --acc 1E-9\n";
+    const Run r = zymc({"-", "--json"}, lines);
+    QCOMPARE(r.status, 2);
+    const QStringList objects = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(objects.size(), 10);
+    const std::vector<std::pair<QJsonValue, int>> expected = {
+        {"diff", 0}, {"diff", 2}, {"diff", 2}, {QJsonValue(), 2}, {QJsonValue(), 2},
+        {"diff", 2}, {"eval", 2}, {"eval", 8}, {"help", 0}, {"root", 0}};
+    for (int i = 0; i < objects.size(); ++i) {
+        const QJsonObject o = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        QCOMPARE(o["command"], expected[static_cast<size_t>(i)].first);
+        QCOMPARE(o["code"].toInt(), expected[static_cast<size_t>(i)].second);
+        QCOMPARE(o["error"].isNull(), o["code"].toInt() == 0);
+        QVERIFY(o["notices"].isArray());
+    }
+    const QJsonObject refused = QJsonDocument::fromJson(objects[1].toUtf8()).object();
+    QCOMPARE(refused["error"].toString(), QStringLiteral("option --bogus is not one of diff's"));
+    QCOMPARE(QJsonDocument::fromJson(objects[9].toUtf8()).object()["notices"].toArray().size(), 2);
+
+    // A usage error of the command line is one object too, wherever --json stands.
+    const Run args = zymc({"eval", "x", "--frob", "--json"});
+    QCOMPARE(args.status, 2);
+    const QJsonObject o = QJsonDocument::fromJson(args.out.toUtf8()).object();
+    QCOMPARE(o["command"].toString(), QStringLiteral("eval"));
+    QCOMPARE(o["error"].toString(), QStringLiteral("unknown option: --frob"));
+    QCOMPARE(o["code"].toInt(), 2);
+}
+
+void CliTest::derived_equations_follow_sigfig_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    const QStringList series = {"series", "exp x", "--terms", "3", "x=1"};
+    QTest::newRow("the default 8 figures") << series << "2.7182818 + 2.7182818(x - 1) + 1.3591409(x - 1)^2";
+    QTest::newRow("3 figures") << series + QStringList{"--sigfig", "3"} << "2.72 + 2.72(x - 1) + 1.36(x - 1)^2";
+    // Every number in the list's own scientific form, the powers too.
+    QTest::newRow("scientific notation")
+        << series + QStringList{"--sigfig=2", "--sci"} << "2.7E+00 + 2.7E+00(x - 1.0E+00) + 1.4E+00(x - 1.0E+00)^2.0E+00";
+    QTest::newRow("exact")
+        << series + QStringList{"--exact", "--sigfig=3"}
+        << "2.718281828459045 + 2.718281828459045(x - 1) + 1.3591409142295225(x - 1)^2";
+    QTest::newRow("a derivative") << QStringList{"diff", "0.123456789x^2", "--sigfig", "4"} << "0.1235 * 2x";
+}
+
+void CliTest::derived_equations_follow_sigfig() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    const Run r = zymc(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, out + '\n');
+}
+
+void CliTest::derived_equations_are_exact_in_json_and_documents() {
+    const QString written = path("series.zym");
+    const Run r = zymc({"--json", "--sigfig", "3", "-o", written, "series", "exp x", "--terms", "2", "x=1"});
+    QCOMPARE(r.status, 0);
+    const QString exact = "2.718281828459045 + 2.718281828459045(x - 1)";
+    QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["result"].toString(), exact);
+    const Run listed = zymc({"-f", written, "list"});
+    QVERIFY2(listed.out.contains("2: " + exact + '\n'), qPrintable(listed.out));
+}
+
+void CliTest::a_picture_is_not_written_to_a_terminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+    const Run r = zymc({"plot", "x", "--out", "-"}, {}, terminal);
+    ::close(master);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, QStringLiteral("zymc: not writing a picture to a terminal; redirect it or name a file\n"
+                                   "Try 'zymc --help' for more information.\n"));
+    // A file that is no terminal takes the picture.
+    const QString file = path("stdout.png");
+    QCOMPARE(zymc({"plot", "x", "--out", "-"}, {}, file).status, 0);
+    QCOMPARE(QImage(file).isNull(), false);
+}
+
 void CliTest::help_and_version() {
     const Run help = zymc({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.startsWith("Usage: zymc"));
-    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot"})
+    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot", "help"})
         QVERIFY2(help.out.contains(QString("  ") + command + " "), command);
     const Run version = zymc({"-v"});
     QCOMPARE(version.status, 0);
