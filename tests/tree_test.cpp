@@ -358,6 +358,12 @@ TEST(ErrorMessages, TheFourteenTexts) {
         EXPECT_STREQ(error_message(static_cast<int>(code)), messages[code]);
     }
     EXPECT_STREQ(error_message(-1), "");
+    // A handler of any standard exception gets the same message.
+    try {
+        throw error_struct::with_owned_text(ERR_UNKNOWN_SYMBOL, "$", 1);
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Unknown symbol in equation");
+    }
     EXPECT_STREQ(error_message(ERROR_CODE_COUNT), "");
 }
 

@@ -3,6 +3,7 @@
 // that every engine operation throws on failure.
 
 #include <cstdint>
+#include <exception>
 
 /// Engine error numbers; the message of each is error_message(code).
 enum ErrorCode : int32_t {
@@ -34,12 +35,13 @@ inline constexpr const char* ACCURACY_NOT_REACHED_FORMAT =
 /// The fixed message of an error code ("" for a code outside the table).
 const char* error_message(int code);
 
-/// The exception record thrown by value for every engine failure.
+/// The exception record thrown by value for every engine failure. It is a
+/// std::exception whose what() is the fixed message of its code.
 ///
 /// `text` is the detail shown after the message, or null. When `text_owned`
 /// is true the text lives in the record's own small buffer, so copies stay
 /// valid and the text is released with the record: a handler never frees it.
-struct error_struct {
+struct error_struct : std::exception {
     int32_t code = ERR_NONE;
     const char* text = nullptr;
     bool text_owned = false;
@@ -54,11 +56,14 @@ struct error_struct {
     /// An error whose detail is a copy of `bytes` (at most 119 bytes are kept).
     static error_struct with_owned_text(int32_t c, const char* bytes, int length);
 
-    error_struct(const error_struct& other) { assign(other); }
+    error_struct(const error_struct& other) : std::exception(other) { assign(other); }
     error_struct& operator=(const error_struct& other) {
         if (this != &other) assign(other);
         return *this;
     }
+
+    /// The fixed message of the code, as error_message gives it.
+    const char* what() const noexcept override { return error_message(code); }
 
 private:
     void assign(const error_struct& other);

@@ -379,6 +379,8 @@ TEST_F(RecoveryTest, AKillDuringAWriteLeavesTheCopyBeforeIt) {
         ASSERT_EQ(found.size(), 1u);
         EXPECT_GT(found[0]->take_document().equations.size(), 20000u);
         found[0]->remove();
+        // Nor is the temporary of the write that was cut short left behind.
+        EXPECT_EQ(files_in(folder()), QStringList());
     }
 }
 
