@@ -113,6 +113,10 @@ void DocumentActions::open_() {
     if (name) open_document(*name);
 }
 
+void DocumentActions::open_dropped(const QString& name) {
+    if (may_drop_document()) open_document(name);
+}
+
 void DocumentActions::open_recent(const QString& name) {
     if (!QFileInfo::exists(name)) {
         // A document moved or deleted since: said, and forgotten.

@@ -24,6 +24,9 @@ public:
     /// it was saved or loaded; true when it may be dropped (nothing changed,
     /// Discard, or Save and the file was written).
     bool may_drop_document();
+    /// Opens a document dropped on the window, as Open does: after the
+    /// question when the document changed.
+    void open_dropped(const QString& name);
     /// Loads a document as the start-up does; the reader's status.
     LoadStatus load_file(const QString& name);
     /// Fills the File menu's "Recent documents" now and each time it opens.

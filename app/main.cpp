@@ -71,7 +71,9 @@ std::vector<const char*> own_arguments(int argc, char** argv) {
 }
 
 /// Scans the arguments left to right; -h, -v and an unknown option end the
-/// scan at once, so they are acted on in the order given.
+/// scan at once, so they are acted on in the order given. An argument that
+/// is not an option names the document, as -f does (file managers pass the
+/// file so).
 Options scan_options(const std::vector<const char*>& args) {
     Options options;
     const int argc = static_cast<int>(args.size());
@@ -80,8 +82,12 @@ Options scan_options(const std::vector<const char*>& args) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = args[i];
         const bool well_formed = arg[0] == '-' && arg[1] != '\0' && arg[2] == '\0';
-        const char letter = well_formed ? arg[1] : '\0';
-        if (letter == 'c' || letter == 'f') {
+        const char letter = well_formed ? arg[1] : std::strcmp(arg, "--help") == 0 ? 'h'
+                                                 : std::strcmp(arg, "--version") == 0 ? 'v'
+                                                                                      : '\0';
+        if (arg[0] != '-' && arg[0] != '\0') {
+            doc_index = i;
+        } else if (letter == 'c' || letter == 'f') {
             // The next argument is the file name, whatever it looks like.
             if (++i < argc) (letter == 'c' ? config_index : doc_index) = i;
         } else if (letter == 'h') {
@@ -95,7 +101,7 @@ Options scan_options(const std::vector<const char*>& args) {
         } else {
             std::fprintf(stderr, "%s%s\n", app_msg::UNKNOWN_OPTION, arg);
             options.quit = true;
-            options.status = -1;
+            options.status = app_msg::USAGE_ERROR_STATUS;
             return options;
         }
     }

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +58,7 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
     name_icon_buttons();
+    setAcceptDrops(true);
     results_actions.start();
 
     if (doc_name) {
@@ -373,6 +377,32 @@ void Math_Main::icon_pressed(int id) {
     if (id < 1 || id > static_cast<int>(std::size(ICONS))) return;
     if (model.equation_count() == 0 && id != 1) return;
     run(ICONS[id - 1]);
+}
+
+namespace {
+
+/// The one local document file the drag carries, or none: several files,
+/// a folder, a remote address or another kind of file is not taken.
+std::optional<QString> dropped_document(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    const QFileInfo file(urls.front().toLocalFile());
+    if (file.suffix().compare(QLatin1String("zym"), Qt::CaseInsensitive) != 0 || file.isDir()) return std::nullopt;
+    return file.filePath();
+}
+
+}  // namespace
+
+void Math_Main::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropped_document(event->mimeData())) event->acceptProposedAction();
+}
+
+void Math_Main::dropEvent(QDropEvent* event) {
+    const std::optional<QString> name = dropped_document(event->mimeData());
+    if (!name) return;
+    event->acceptProposedAction();
+    document_actions.open_dropped(*name);
 }
 
 void Math_Main::mouse(QPoint pos, int button, int row) {

@@ -111,6 +111,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     /// Closing the window through its frame is the Exit command.
     void closeEvent(QCloseEvent* event) override;
+    /// A document file dragged over the window is taken; dropped, it opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     Workbench model;

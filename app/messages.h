@@ -14,14 +14,16 @@ namespace app_msg {
 
 // Command line.
 inline constexpr const char* USAGE[] = {
-    "Usage: zym [OPTION] \n\n",
-    "  -c FILE      use configuration file FILE\n",
-    "  -f FILE      load file FILE\n",
-    "  -h           display this help and exit\n",
-    "  -v           display version and exit\n\n",
+    "Usage: zym [OPTION]... [FILE]\n\n",
+    "  -c FILE        use configuration file FILE\n",
+    "  -f FILE        load file FILE (as a FILE without -f)\n",
+    "  -h, --help     display this help and exit\n",
+    "  -v, --version  display version and exit\n\n",
 };
 inline constexpr const char* VERSION_LINE = "zym version " ZYM_VERSION "\n";
 inline constexpr const char* UNKNOWN_OPTION = "Unknown option ";
+/// The exit status after a usage error, as command-line programs have it.
+inline constexpr int USAGE_ERROR_STATUS = 2;
 inline constexpr const char* WINDOW_NAME = "Sumquill";
 inline constexpr const char* NO_DISPLAY =
     "zym: cannot open a display; zym needs an X11 or Wayland desktop (is DISPLAY set?)\n";

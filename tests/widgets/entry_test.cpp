@@ -16,11 +16,11 @@
 namespace {
 
 const char* const USAGE =
-    "Usage: zym [OPTION] \n\n"
-    "  -c FILE      use configuration file FILE\n"
-    "  -f FILE      load file FILE\n"
-    "  -h           display this help and exit\n"
-    "  -v           display version and exit\n\n";
+    "Usage: zym [OPTION]... [FILE]\n\n"
+    "  -c FILE        use configuration file FILE\n"
+    "  -f FILE        load file FILE (as a FILE without -f)\n"
+    "  -h, --help     display this help and exit\n"
+    "  -v, --version  display version and exit\n\n";
 const char* const VERSION = "zym version 1.3.1b1\n";
 
 /// Waits, at most `ms`, until a program opens the named pipe for reading,
@@ -80,25 +80,29 @@ void EntryTest::option_scan_data() {
     const QString usage = QString::fromUtf8(USAGE);
     QTest::newRow("-h") << QStringList{"-h"} << usage << "" << 0;
     QTest::newRow("-v") << QStringList{"-v"} << VERSION << "" << 0;
-    QTest::newRow("-x") << QStringList{"-x"} << "" << "Unknown option -x\n" << 255;
+    QTest::newRow("-x") << QStringList{"-x"} << "" << "Unknown option -x\n" << 2;
     QTest::newRow("-h -x") << QStringList{"-h", "-x"} << usage << "" << 0;
-    QTest::newRow("-x -h") << QStringList{"-x", "-h"} << "" << "Unknown option -x\n" << 255;
+    QTest::newRow("-x -h") << QStringList{"-x", "-h"} << "" << "Unknown option -x\n" << 2;
     QTest::newRow("-v -h") << QStringList{"-v", "-h"} << VERSION << "" << 0;
-    QTest::newRow("-verbose") << QStringList{"-verbose"} << "" << "Unknown option -verbose\n" << 255;
-    QTest::newRow("a.zym") << QStringList{"a.zym"} << "" << "Unknown option a.zym\n" << 255;
-    QTest::newRow("lone -") << QStringList{"-"} << "" << "Unknown option -\n" << 255;
-    QTest::newRow("empty argument") << QStringList{""} << "" << "Unknown option \n" << 255;
+    QTest::newRow("-verbose") << QStringList{"-verbose"} << "" << "Unknown option -verbose\n" << 2;
+    QTest::newRow("--help") << QStringList{"--help"} << usage << "" << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << VERSION << "" << 0;
+    QTest::newRow("a.zym --version") << QStringList{"a.zym", "--version"} << VERSION << "" << 0;
+    QTest::newRow("--helpme") << QStringList{"--helpme"} << "" << "Unknown option --helpme\n" << 2;
+    QTest::newRow("a.zym -x") << QStringList{"a.zym", "-x"} << "" << "Unknown option -x\n" << 2;
+    QTest::newRow("lone -") << QStringList{"-"} << "" << "Unknown option -\n" << 2;
+    QTest::newRow("empty argument") << QStringList{""} << "" << "Unknown option \n" << 2;
     // -h after valid -c and -f still ends at once; their files are not read.
     QTest::newRow("-c cfg -f doc -h") << QStringList{"-c", "missing.cfg", "-f", "missing.zym", "-h"} << usage
                                       << "" << 0;
     // An unknown option after a valid -f ends the program without a window.
-    QTest::newRow("-f doc -x") << QStringList{"-f", "a.zym", "-x"} << "" << "Unknown option -x\n" << 255;
+    QTest::newRow("-f doc -x") << QStringList{"-f", "a.zym", "-x"} << "" << "Unknown option -x\n" << 2;
     // The argument after -c is a file name whatever it looks like.
     QTest::newRow("-c -x -v") << QStringList{"-c", "-x", "-v"} << VERSION << "" << 0;
     // The toolkit's own options and their values are not the program's.
     QTest::newRow("-platform offscreen -v") << QStringList{"-platform", "offscreen", "-v"} << VERSION << "" << 0;
     QTest::newRow("-style fusion -x") << QStringList{"-style", "fusion", "-x"} << ""
-                                      << "Unknown option -x\n" << 255;
+                                      << "Unknown option -x\n" << 2;
     QTest::newRow("-display :1 -h") << QStringList{"-display", ":1", "-h"} << usage << "" << 0;
     QTest::newRow("-style=fusion --reverse -v") << QStringList{"-style=fusion", "--reverse", "-v"} << VERSION
                                                 << "" << 0;
@@ -130,6 +134,8 @@ void EntryTest::window_starts_data() {
     QTest::newRow("no arguments") << QStringList{};
     QTest::newRow("-c as last argument") << QStringList{"-c"};
     QTest::newRow("-f -h takes -h as the document") << QStringList{"-f", "-h"};
+    QTest::newRow("a bare file name") << QStringList{"missing.zym"};
+    QTest::newRow("a bare file name among toolkit options") << QStringList{"-style", "fusion", "missing.zym"};
     QTest::newRow("toolkit options") << QStringList{"-style", "fusion", "-platform", "offscreen", "-reverse"};
 }
 
@@ -160,7 +166,7 @@ void EntryTest::without_a_display_data() {
     QTest::addColumn<int>("status");
     QTest::newRow("-h") << QStringList{"-h"} << QString::fromUtf8(USAGE) << "" << 0;
     QTest::newRow("-v") << QStringList{"-v"} << VERSION << "" << 0;
-    QTest::newRow("-x") << QStringList{"-x"} << "" << "Unknown option -x\n" << 255;
+    QTest::newRow("-x") << QStringList{"-x"} << "" << "Unknown option -x\n" << 2;
     QTest::newRow("-style fusion -v") << QStringList{"-style", "fusion", "-v"} << VERSION << "" << 0;
     // A window is asked for: one line says why there is none.
     QTest::newRow("no arguments") << QStringList{} << ""

@@ -3,7 +3,11 @@
 // it was saved or loaded, and each answer does what it says; the title names
 // the document and marks unsaved changes; the recent documents come back;
 // Open refuses a file that is not a regular one at once.
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -11,6 +15,8 @@
 
 #include "app/mainwin.h"
 #include "document/document_reader.h"
+#include "document/document_writer.h"
+#include "engine/parse/parser.h"
 #include "widget_test.h"
 
 using widget_test::DialogScript;
@@ -27,6 +33,8 @@ private slots:
     void recent_documents_are_offered_newest_first();
     void a_recent_document_that_is_gone_is_said_and_forgotten();
     void open_refuses_a_named_pipe_at_once();
+    void a_dropped_document_opens_as_open_does_data();
+    void a_dropped_document_opens_as_open_does();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -213,6 +221,67 @@ void UnsavedChangesTest::open_refuses_a_named_pipe_at_once() {
     QCOMPARE(script.seen.value(2).text,
              "Only a regular file can be opened: " + pipe + " is a pipe, a device or a folder");
     QCOMPARE(window->workbench().equation_count(), 1);
+}
+
+void UnsavedChangesTest::a_dropped_document_opens_as_open_does_data() {
+    QTest::addColumn<QStringList>("dropped");  // file names in the folder
+    QTest::addColumn<bool>("changed");         // the window's document changed before
+    QTest::addColumn<int>("answer");           // the button pressed on the question, 0 for none
+    QTest::addColumn<bool>("taken");           // the window takes the drag
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a document") << QStringList{"two.zym"} << false << 0 << true << true;
+    QTest::newRow("upper-case suffix") << QStringList{"TWO.ZYM"} << false << 0 << true << true;
+    QTest::newRow("changed, Discard") << QStringList{"two.zym"} << true << int(QMessageBox::Discard) << true << true;
+    QTest::newRow("changed, Cancel") << QStringList{"two.zym"} << true << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("another kind of file") << QStringList{"two.txt"} << false << 0 << false << false;
+    QTest::newRow("two documents") << QStringList{"two.zym", "three.zym"} << false << 0 << false << false;
+}
+
+void UnsavedChangesTest::a_dropped_document_opens_as_open_does() {
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, taken);
+    QFETCH(bool, opens);
+    // Each dropped file is a document of two equations.
+    EqnParser parser;
+    EquationList equations;
+    for (const char* text : {"a+b", "c*d"}) equations.emplace_back(parser.parse(text));
+    QList<QUrl> urls;
+    for (const QString& name : dropped) {
+        QCOMPARE(save_document(path(name), {window->workbench().settings(), 1, 0, equations}), SaveResult::saved);
+        urls << QUrl::fromLocalFile(path(name));
+    }
+    enter("x^2");
+    if (!changed) {
+        DialogScript script;
+        script.file(path("doc.zym"));
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        QVERIFY(!window->isWindowModified());
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint middle = window->rect().center();
+    QDragEnterEvent enter_event(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter_event);
+    QCOMPARE(enter_event.isAccepted(), taken);
+
+    DialogScript script;
+    if (answer != 0) {
+        script.then([answer](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY2(box != nullptr, "the question is a message box");
+            QCOMPARE(box->text(), QStringLiteral("Save changes to the document?"));
+            QTest::mouseClick(box->button(QMessageBox::StandardButton(answer)), Qt::LeftButton);
+        }, "answer the question");
+    }
+    // The drop is sent even where the drag was refused: it must open nothing.
+    QDropEvent drop_event(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop_event);
+    script.finish();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(window->workbench().equation_count(), opens ? 2 : 1);
+    QCOMPARE(window->windowTitle().startsWith(QFileInfo(dropped.front()).fileName()), opens);
 }
 
 ZYM_WIDGET_TEST_MAIN(UnsavedChangesTest)
