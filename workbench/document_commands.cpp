@@ -20,7 +20,16 @@ CommandResult Workbench::save(const QString& name) {
 LoadStatus Workbench::load(const QString& name) {
     LoadResult loaded = load_document(name);
     if (loaded.status != DOCUMENT_LOADED) return loaded;
-    LoadedDocument& document = loaded.document;
+    take_document(loaded.document, name);
+    return loaded;
+}
+
+void Workbench::recover(LoadedDocument document, const std::optional<QString>& name) {
+    take_document(document, name);
+    saved_state_ = NEVER_SAVED;
+}
+
+void Workbench::take_document(LoadedDocument& document, const std::optional<QString>& name) {
     set_document_settings(document.settings);
     equations_ = std::move(document.equations);
     second_ = document.second_equation;
@@ -29,18 +38,6 @@ LoadStatus Workbench::load(const QString& name) {
     set_current(document.current);
     history_.clear();
     mark_saved();
-    return loaded;
-}
-
-void Workbench::recover(LoadedDocument document, const std::optional<QString>& name) {
-    set_document_settings(document.settings);
-    equations_ = std::move(document.equations);
-    second_ = document.second_equation;
-    document_name_ = name;
-    set_current(document.current);
-    history_.clear();
-    mark_saved();
-    saved_state_ = NEVER_SAVED;
 }
 
 CommandResult Workbench::open(const QString& name) {

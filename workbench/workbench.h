@@ -223,6 +223,9 @@ private:
     /// A saved state that no list ever has: the document is changed.
     static constexpr std::uint64_t NEVER_SAVED = UINT64_MAX;
     void mark_saved();
+    /// The document's list, settings, selection and name become the
+    /// workbench's, with a fresh edit history, as when it was saved.
+    void take_document(LoadedDocument& document, const std::optional<QString>& name);
 
     /// The text of the equation the last Ord Diff Eq solved and its initial y.
     std::pair<std::string, double> last_initial_y_;
