@@ -7,6 +7,8 @@
 #include "dialogs/power_var.h"
 #include "dialogs/set_var.h"
 
+namespace zym {
+
 void CalculationActions::set_variables() {
     Workbench& model = main.workbench();
     const CommandResult started = model.begin_set_variables();
@@ -62,3 +64,5 @@ void CalculationActions::ode() {
     if (auto request = NumODE::ask(&main, eq, model.settings().calc, model.parser(), model.last_initial_y(eq)))
         main.show_result(model.solve_ode(*request));
 }
+
+}  // namespace zym

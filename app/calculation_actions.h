@@ -4,9 +4,11 @@
 // calculates, logs and returns the output pane's text or a new equation.
 
 #include <QObject>
+class QTextStream;
+
+namespace zym {
 
 class Math_Main;
-class QTextStream;
 
 class CalculationActions : public QObject {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     /// confirms become one step of the history.
     void run_set_variables(QTextStream* log);
 };
+
+}  // namespace zym

@@ -13,6 +13,8 @@
 #include "document/document_reader.h"
 #include "workbench/recent_documents.h"
 
+namespace zym {
+
 // ---------------------------------------------------------------------------
 // Saving and loading
 
@@ -162,3 +164,5 @@ void DocumentActions::log_to_file() {
     model.stop_logging();
     main.update_menus();
 }
+
+}  // namespace zym

@@ -11,9 +11,11 @@
 
 #include "app/file_name_question.h"
 #include "document/document_reader.h"
+class QMenu;
+
+namespace zym {
 
 class Math_Main;
-class QMenu;
 
 class DocumentActions : public QObject {
     Q_OBJECT
@@ -61,3 +63,5 @@ private:
     void fill_recent_menu();
     std::optional<QString> ask_file_name_by_dialog(const FileNameQuestion& question);
 };
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include "app/messages.h"
 #include "dialogs/input.h"
 
+namespace zym {
+
 std::optional<QString> EquationActions::ask_text(const char* prompt, const QString& text, int cursor) {
     QString typed = text;
     Input dialog(QString::fromUtf8(prompt), &typed, nullptr, &main);
@@ -94,3 +96,5 @@ void EquationActions::sci_not() { main.show_result(main.workbench().toggle_sci_n
 void EquationActions::angle() { main.show_result(main.workbench().toggle_angle()); }
 
 void EquationActions::simplify_results() { main.show_result(main.workbench().toggle_simplify_results()); }
+
+}  // namespace zym

@@ -9,9 +9,11 @@
 #include <optional>
 
 #include "workbench/command_result.h"
+class QWidget;
+
+namespace zym {
 
 class Math_Main;
-class QWidget;
 class Workbench;
 
 /// Asks a yes/no question in a box over `parent`; true for yes (No is the
@@ -53,3 +55,5 @@ private:
     /// Asks for a text until the command accepts it or the user cancels.
     void ask_until_parsed(const char* prompt, QString text, CommandResult (Workbench::*command)(const QString&));
 };
+
+}  // namespace zym

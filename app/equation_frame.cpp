@@ -14,6 +14,8 @@
 #include "engine/print/display_text.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     : QAbstractScrollArea(parent), list_(list) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -343,3 +345,5 @@ void EquationFrame::keyPressEvent(QKeyEvent* event) {
     if (row == 0) return QAbstractScrollArea::keyPressEvent(event);
     emit current_requested(row);
 }
+
+}  // namespace zym

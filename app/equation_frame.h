@@ -19,6 +19,8 @@
 #include "engine/print/number_format.h"
 #include "engine/tree/equation_list.h"
 
+namespace zym {
+
 class EquationFrame : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -133,3 +135,5 @@ private:
     void update_scroll_ranges();
     void paint_cell(QPainter& painter, int row, int column, const QRect& cell);
 };
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace zym {
+
 struct FileNameQuestion {
     QString caption;  ///< the dialog's caption: "Open", "Save As", "Log to file"
     QString filter;   ///< the one name filter offered
@@ -18,3 +20,5 @@ struct FileNameQuestion {
 
 /// Asks the question; none when the user cancelled.
 using AskFileName = std::function<std::optional<QString>(const FileNameQuestion&)>;
+
+}  // namespace zym

@@ -13,6 +13,8 @@
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_win.h"
 
+namespace zym {
+
 void GraphWindows::GraphWinDeleter::operator()(GraphWin* window) const { delete window; }
 
 GraphWindows::GraphWindows(Math_Main& window) : main(window), printer_(std::make_unique<QPrinter>()) {}
@@ -87,3 +89,5 @@ void GraphWindows::delete_graphs() {
     closing.clear();
     main.update_menus();
 }
+
+}  // namespace zym

@@ -13,10 +13,12 @@
 
 #include "workbench/requests.h"
 #include "workbench/workbench.h"
+class QPrinter;
+
+namespace zym {
 
 class GraphWin;
 class Math_Main;
-class QPrinter;
 
 class GraphWindows : public QObject {
     Q_OBJECT
@@ -54,3 +56,5 @@ private:
     /// points to a new or the last graph window.
     void make_plot(const PlotRequest& request);
 };
+
+}  // namespace zym

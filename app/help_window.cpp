@@ -12,6 +12,8 @@
 
 #include "app/messages.h"
 
+namespace zym {
+
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)), status_(new QLabel(this)) {
     setWindowTitle(QString::fromUtf8(app_msg::HELP_WINDOW_CAPTION));
@@ -73,3 +75,5 @@ void HelpWindow::show_found_in_the_middle() {
     const int offset = browser_->cursorRect().center().y() - browser_->viewport()->height() / 2;
     bar->setValue(bar->value() + offset);
 }
+
+}  // namespace zym

@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QTextBrowser;
 
+namespace zym {
+
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QLineEdit* find_;
     QLabel* status_;
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 
 #include "app/icon_pictures.h"
 
+namespace zym {
+
 namespace {
 
 struct IconButton {
@@ -43,3 +45,5 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
     }
     connect(&group_, &QButtonGroup::idClicked, this, &IconBar::clicked);
 }
+
+}  // namespace zym

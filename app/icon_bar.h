@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPushButton>
 
+namespace zym {
+
 class IconBar : public QFrame {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ signals:
 private:
     QButtonGroup group_;
 };
+
+}  // namespace zym

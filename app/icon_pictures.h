@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The pictures of the icon bar buttons: 30 x 30 XPM data on a white ground,
 // at most four colours each.
 
@@ -405,3 +408,5 @@ static const char* const graph_xpm[] = {
     "...............#..............",
     "...............#.............."
 };
+
+}  // namespace zym

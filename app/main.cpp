@@ -19,6 +19,8 @@
 #include "app/mainwin.h"
 #include "app/messages.h"
 
+using namespace zym;
+
 namespace {
 
 /// What the command line asks for.

@@ -9,6 +9,8 @@
 #include "app/messages.h"
 #include "workbench/workbench.h"
 
+namespace zym {
+
 namespace {
 
 // Each menu title marks its Alt+letter mnemonic with "&". The letters are
@@ -222,3 +224,5 @@ void MainMenus::update(const Workbench& bench, const WindowState& window) {
         give_mnemonics(file_);
     }
 }
+
+}  // namespace zym

@@ -17,6 +17,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+
+namespace zym {
+
 class Workbench;
 
 /// Every command of the main window's menus and icon bar.
@@ -82,3 +85,5 @@ private:
     std::vector<std::pair<QAction*, Enabled>> enabled_;
     std::vector<std::pair<QAction*, Mark>> marks_;
 };
+
+}  // namespace zym

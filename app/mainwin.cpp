@@ -30,6 +30,8 @@
 #include "engine/tree/error.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 QFont application_font() {
     QFont font(QStringLiteral("default"), 12, QFont::Bold);
     font.setItalic(false);
@@ -439,3 +441,5 @@ void Math_Main::end_program() {
     model.log().close();
     QCoreApplication::exit(0);
 }
+
+}  // namespace zym

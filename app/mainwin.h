@@ -27,12 +27,14 @@
 #include "workbench/open_document_mark.h"
 #include "workbench/recovery_copies.h"
 #include "workbench/workbench.h"
+class QClipboard;
+class QSplitter;
+
+namespace zym {
 
 class EquationFrame;
 class HelpWindow;
 class IconBar;
-class QClipboard;
-class QSplitter;
 class ResultsPane;
 
 /// The application-wide font: the toolkit's default family, 12 points, bold.
@@ -162,3 +164,5 @@ private:
     std::vector<QString> startup_messages;
     void show_startup_messages();
 };
+
+}  // namespace zym

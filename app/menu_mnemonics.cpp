@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QSet>
 
+namespace zym {
+
 namespace {
 
 /// The letter after the "&" of a text, lower case, or none.
@@ -46,3 +48,5 @@ void give_mnemonics(QMenu* menu) {
         }
     }
 }
+
+}  // namespace zym

@@ -5,8 +5,12 @@
 
 class QMenu;
 
+namespace zym {
+
 /// Gives each item of the menu that has none a mnemonic: the first letter of
 /// one of its words that no other item of the menu uses, else any other
 /// free letter of its text. Items that have one keep it; submenus count as
 /// items.
 void give_mnemonics(QMenu* menu);
+
+}  // namespace zym

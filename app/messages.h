@@ -10,6 +10,8 @@
 #include "document/document_texts.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 namespace app_msg {
 
 // Command line.
@@ -110,3 +112,5 @@ inline constexpr const char* STOP_LOGGING_CAPTION = "Log to file";
 inline constexpr const char* STOP_LOGGING_QUESTION = "Are you sure you wish to\nstop logging to file?";
 
 }  // namespace app_msg
+
+}  // namespace zym

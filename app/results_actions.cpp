@@ -9,6 +9,8 @@
 #include "workbench/results_csv.h"
 #include "workbench/results_options.h"
 
+namespace zym {
+
 ResultsActions::ResultsActions(Math_Main& window) : main(window) {}
 
 ResultsActions::~ResultsActions() = default;
@@ -95,3 +97,5 @@ void ResultsActions::keep_results() {
     keep(ResultsOptions::kept());
     main.update_menus();
 }
+
+}  // namespace zym

@@ -12,6 +12,8 @@
 
 #include "workbench/results_keeper.h"
 
+namespace zym {
+
 class Math_Main;
 
 class ResultsActions : public QObject {
@@ -44,3 +46,5 @@ private:
     int selected() const;
     void keep(bool on);
 };
+
+}  // namespace zym

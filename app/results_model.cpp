@@ -6,6 +6,8 @@
 #include "app/messages.h"
 #include "workbench/workbench.h"
 
+namespace zym {
+
 ResultsModel::ResultsModel(Workbench& bench, QObject* parent) : QAbstractListModel(parent), bench_(bench) {
     bench_.results().set_listener(
         [this](ResultsHistory::Change change, int index) { history_changed(static_cast<int>(change), index); });
@@ -83,3 +85,5 @@ void ResultsModel::history_changed(int change, int index) {
     beginResetModel();
     endResetModel();
 }
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 
+namespace zym {
+
 class Workbench;
 
 class ResultsModel : public QAbstractListModel {
@@ -37,3 +39,5 @@ private:
     QString separator_text(int row) const;
     void history_changed(int change, int index);
 };
+
+}  // namespace zym

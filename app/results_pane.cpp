@@ -11,6 +11,8 @@
 #include "app/messages.h"
 #include "app/results_model.h"
 
+namespace zym {
+
 bool ResultsList::event(QEvent* event) {
     // Claimed before the shortcuts: Ctrl+C copies the value and Delete
     // deletes the entry here, not the equation.
@@ -103,3 +105,5 @@ void ResultsPane::show_newest() {
     // The newest row last, in view.
     list_->scrollToBottom();
 }
+
+}  // namespace zym

@@ -18,6 +18,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSortFilterProxyModel;
+
+namespace zym {
+
 class ResultsModel;
 class Workbench;
 
@@ -72,3 +75,5 @@ private:
 
     void show_newest();
 };
+
+}  // namespace zym

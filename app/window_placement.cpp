@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zym {
+
 namespace {
 /// The start of a span of `length` centred on `centre`, moved to lie within
 /// [lo, lo + room) where it is shorter than the room.
@@ -19,3 +21,5 @@ WindowPlace place_within(const QRect& available, QSize wanted, const QMargins& f
     return {size, QPoint(clamped_start(centre.x(), framed.width(), available.left(), available.width()),
                          clamped_start(centre.y(), framed.height(), available.top(), available.height()))};
 }
+
+}  // namespace zym

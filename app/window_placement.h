@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace zym {
+
 /// Room that a window manager's frame usually takes around a window: the
 /// title bar above and thin borders elsewhere. The real frame is not known
 /// before the window is first shown.
@@ -22,3 +24,5 @@ struct WindowPlace {
 /// centred on `centre` where it can be, within `available`. The size is
 /// reduced only where the area is smaller than the window itself.
 WindowPlace place_within(const QRect& available, QSize wanted, const QMargins& frame, QPoint centre);
+
+}  // namespace zym

@@ -18,6 +18,8 @@
 #include "dialogs/error_box.h"
 #include "workbench/configuration_file.h"
 
+namespace zym {
+
 void buffer_standard_output() {
     if (isatty(STDOUT_FILENO)) return;
     static char buffer[1 << 16];
@@ -73,3 +75,5 @@ void Math_Main::show_startup_messages() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (const QString& text : std::exchange(startup_messages, {})) report_error(text);
 }
+
+}  // namespace zym

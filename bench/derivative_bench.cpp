@@ -14,6 +14,8 @@
 #include "engine/symbolic/derivative.h"
 #include "engine/symbolic/simplify.h"
 
+using namespace zym;
+
 namespace {
 
 constexpr int STEPS = 20;

@@ -20,6 +20,8 @@
 #include "document/document_writer.h"
 #include "bench/sample_equations.h"
 
+using namespace zym;
+
 namespace {
 
 EquationList make_equations(int64_t count) {

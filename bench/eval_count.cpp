@@ -12,6 +12,8 @@
 #include "engine/parse/parser.h"
 #include "engine/eval/prepared_evaluation.h"
 
+using namespace zym;
+
 namespace {
 const double SWEEP[] = {0.1, 0.7, 1.3, -0.4, 2.2, -1.9, 0.05, 1.0};
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zym {
+
 namespace bench {
 
 inline std::string polynomial_text(const char* power) {
@@ -53,3 +55,5 @@ inline const std::vector<Expression>& expressions() {
 }
 
 }  // namespace bench
+
+}  // namespace zym

@@ -4,6 +4,8 @@
 
 #include <mrpt/3rdparty/exprtk.hpp>
 
+using namespace zym;
+
 namespace bench {
 
 struct ExprtkPeer::Impl {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace zym {
+
 namespace bench {
 
 class ExprtkPeer {
@@ -25,3 +27,5 @@ private:
 };
 
 }  // namespace bench
+
+}  // namespace zym

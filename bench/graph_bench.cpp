@@ -13,6 +13,8 @@
 #include "engine/tree/equation.h"
 #include "graph/graph_win.h"
 
+using namespace zym;
+
 namespace {
 
 struct FiveCurves {

@@ -16,6 +16,8 @@
 #include "app/mainwin.h"
 #include "engine/tree/equation.h"
 
+using namespace zym;
+
 namespace {
 
 /// x + 2 + x + 3 + ... with `terms` terms, as the engine benchmarks use.

@@ -8,6 +8,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/equation_list.h"
 
+namespace zym {
+
 inline EquationList sample_equations(int64_t count) {
     static const char* const forms[] = {
         "x^2 + %d*y - sin(z)", "%d*a*b + c/7", "exp(-t^2) * %d + t", "sqrt(u + %d) - v*w", "%d.5*x^3 - 2x + 1",
@@ -26,3 +28,5 @@ inline EquationList sample_equations(int64_t count) {
     set_dump_stream(listing);
     return equations;
 }
+
+}  // namespace zym

@@ -34,6 +34,8 @@
 #include "bench/sample_equations.h"
 #include "document/document_writer.h"
 
+using namespace zym;
+
 extern char** environ;
 
 namespace {

@@ -22,6 +22,8 @@
 #include "bench/exprtk_peer.h"
 #include "bench/expressions.h"
 
+using namespace zym;
+
 namespace {
 using namespace bench;
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace zym;
+
 extern char** environ;
 
 namespace {

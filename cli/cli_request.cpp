@@ -6,10 +6,11 @@
 #include <array>
 
 #include "cli/cli_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 struct CommandSyntax {
     const char* name;
@@ -290,3 +291,5 @@ std::optional<QStringList> split_words(const QString& line) {
     if (in_word) words << word;
     return words;
 }
+
+}  // namespace zym

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace zym {
+
 enum class CliCommand { eval, integrate, root, diff, series, ode, list, plot, help };
 
 /// The options of a whole run, given anywhere on zymc's command line.
@@ -67,3 +69,5 @@ CliLine read_command(const QStringList& words);
 const char* help_text(const QString& command);
 
 std::optional<QStringList> split_words(const QString& line);
+
+}  // namespace zym

@@ -27,10 +27,11 @@
 #include "engine/tree/error.h"
 #include "workbench/configuration_file.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 /// The engine's error number of a message in the window's words ("Function
 /// value out of range : tan" is 6), or -1 for a command's own refusal.
@@ -580,3 +581,5 @@ CliStatus CliSession::plot(const CliRequest& request) {
     return report(request, result, QString::fromStdString(wb_.equation(numbers.front())->text),
                   to_stdout ? QStringLiteral("-") : *out);
 }
+
+}  // namespace zym

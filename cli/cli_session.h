@@ -14,6 +14,8 @@
 #include "cli/cli_request.h"
 #include "workbench/workbench.h"
 
+namespace zym {
+
 /// Exit statuses of zymc.
 enum CliStatus : int { CLI_OK = 0, CLI_FAILED = 1, CLI_USAGE = 2 };
 
@@ -98,3 +100,5 @@ private:
     /// The document's graph settings with the plot's options applied.
     std::optional<GraphSettings> plot_settings(const CliRequest& request);
 };
+
+}  // namespace zym

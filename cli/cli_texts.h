@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The texts of zymc, the command-line companion of zym: its usage, its own
 // messages (usage errors) and the JSON field names. The results and the
 // engine's messages are the workbench's own, in the window's words.
@@ -167,3 +170,5 @@ inline constexpr const char* PROMPT = "zymc> ";
 inline constexpr const char* NO_VALUE_GIVEN = "%1 has no value given; %2 is used";
 
 }  // namespace cli_msg
+
+}  // namespace zym

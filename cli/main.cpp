@@ -16,6 +16,8 @@
 #include "cli/cli_texts.h"
 #include "engine/tree/equation.h"
 
+using namespace zym;
+
 namespace {
 
 QStringList program_arguments(int argc, char** argv) {

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The messages of the configuration reader, one line each on standard output.
 
 namespace config_msg {
@@ -12,3 +15,5 @@ inline constexpr const char* CONFIG_YMIN_YMAX = "ymin value greater than ymax to
 inline constexpr const char* CONFIG_TOO_LONG = "Configuration file too long, the rest is ignored\n";
 
 }  // namespace config_msg
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include "config/config_texts.h"
 #include "engine/print/number_format.h"
 
+namespace zym {
+
 namespace {
 
 bool is_blank(char c) {
@@ -292,3 +294,5 @@ ConfigResult read_config_text(std::string_view text) {
     check_range(result, s.graph.ymin, s.graph.ymax, config_msg::CONFIG_YMIN_YMAX);
     return result;
 }
+
+}  // namespace zym

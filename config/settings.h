@@ -12,6 +12,8 @@
 
 #include "engine/tree/calc_range.h"
 
+namespace zym {
+
 /// The graph block of the settings, copied whole into graph dialogs and plots.
 struct GraphSettings {
     double varmin = -1.0;
@@ -100,3 +102,5 @@ inline constexpr std::size_t CONFIG_READ_LIMIT = 1 << 20;
 
 /// Reads a configuration text. Never fails: every fault becomes a message.
 ConfigResult read_config_text(std::string_view text);
+
+}  // namespace zym

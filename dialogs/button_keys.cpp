@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace zym {
+
 namespace {
 
 bool is_return(const QEvent* event) {
@@ -56,3 +58,5 @@ void ok_on_return(QAbstractItemView* list, std::function<void()> ok) {
 }
 
 void press_on_return(QPushButton* button) { button->installEventFilter(new ReturnClicks(button)); }
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 class QAbstractItemView;
 class QPushButton;
 
+namespace zym {
+
 /// From now on Return or Enter pressed while the button has the focus
 /// clicks it.
 void press_on_return(QPushButton* button);
@@ -17,3 +19,5 @@ void press_on_return(QPushButton* button);
 /// OK), as Return in the dialog's fields does; a list would otherwise take
 /// Return as the activation of its current row and the dialog would stay.
 void ok_on_return(QAbstractItemView* list, std::function<void()> ok);
+
+}  // namespace zym

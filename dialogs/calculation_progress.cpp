@@ -11,6 +11,8 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/text_fit.h"
 
+namespace zym {
+
 namespace {
 /// Steps of the bar when the work is countable.
 constexpr int BAR_STEPS = 1000;
@@ -94,3 +96,5 @@ void run_with_progress(QWidget* parent, const QString& name, const std::function
     worker.join();
     if (failure) std::rethrow_exception(failure);
 }
+
+}  // namespace zym

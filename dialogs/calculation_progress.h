@@ -20,6 +20,8 @@
 
 #include "engine/tree/work_monitor.h"
 
+namespace zym {
+
 /// How long a calculation runs before the progress dialog appears.
 inline constexpr int PROGRESS_DELAY_MS = 500;
 /// How often the progress dialog reads the monitor.
@@ -54,3 +56,5 @@ private:
 /// the job (an engine error_struct; ErrorCode 0 after a cancel) is thrown
 /// again here, on the caller's thread.
 void run_with_progress(QWidget* parent, const QString& name, const std::function<void(WorkMonitor&)>& job);
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The texts the dialogs show: titles, captions and button labels. Each is
 // written once, here.
 
@@ -64,3 +67,5 @@ inline constexpr const char* FIELD_FORM =
 inline constexpr const char* PROGRESS_STOPPING = "Stopping...";
 
 }  // namespace dialog_msg
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 #include "dialogs/button_keys.h"
 #include "engine/print/number_format.h"
 
+namespace zym {
+
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -98,3 +100,5 @@ std::optional<double> untouched_number(const QLineEdit* field) {
     if (field->text() != QString::fromStdString(format_field(value))) return std::nullopt;
     return value;
 }
+
+}  // namespace zym

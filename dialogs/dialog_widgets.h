@@ -16,6 +16,8 @@
 
 class QAbstractItemView;
 
+namespace zym {
+
 QLabel* new_label(QWidget* parent, const QString& text, const QRect& geometry);
 QLineEdit* new_number_field(QWidget* parent, double value, const QRect& geometry);
 /// Makes the label the field's buddy and its text the field's accessible
@@ -36,3 +38,5 @@ void show_number(QLineEdit* field, double value);
 /// The value show_number put into the field, when the field still holds the
 /// text it showed (the user has not changed it); else none.
 std::optional<double> untouched_number(const QLineEdit* field);
+
+}  // namespace zym

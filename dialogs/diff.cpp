@@ -10,6 +10,8 @@
 #include "dialogs/variable_list.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 std::optional<DerivativeRequest> Diff::ask(QWidget* parent, const Equation& equation) {
     Diff dialog(equation, nullptr, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -60,3 +62,5 @@ void Diff::listbox_selected(int row) {
     variable_ = row + 1;
     accept();
 }
+
+}  // namespace zym

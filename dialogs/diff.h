@@ -8,6 +8,8 @@
 
 #include "workbench/requests.h"
 
+namespace zym {
+
 class Equation;
 class VariableList;
 
@@ -32,3 +34,5 @@ private:
     int variable_ = 0;
     VariableList* list_;
 };
+
+}  // namespace zym

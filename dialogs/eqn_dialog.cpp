@@ -13,6 +13,8 @@
 #include "engine/tree/error.h"
 #include "engine/parse/reading_texts.h"
 
+namespace zym {
+
 EqnDialog::EqnDialog(EqnParser* parser_, QWidget* parent, const char* name, bool modal,
                      Qt::WindowFlags flags)
     : QDialog(parent, flags), parser(parser_) {
@@ -89,3 +91,5 @@ double EqnDialog::get_field_value(const QLineEdit* field) {
     }
     return get_value(field->text());
 }
+
+}  // namespace zym

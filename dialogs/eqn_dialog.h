@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QString>
+class QLineEdit;
+
+namespace zym {
 
 class EqnParser;
-class QLineEdit;
 
 class EqnDialog : public QDialog {
     Q_OBJECT
@@ -33,3 +35,5 @@ public:
 protected:
     EqnParser* parser;  ///< the main window's shared parser, not owned
 };
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 
+namespace zym {
+
 namespace {
 
 /// The entry field. A dialog that opens gives its field the focus as if by
@@ -109,3 +111,5 @@ void Input::button_ok() {
     *text_ = entry_->text();
     accept();
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 
 #include <climits>
 
+namespace zym {
+
 class Input : public QDialog {
     Q_OBJECT
 public:
@@ -41,3 +43,5 @@ private:
 
     void place_prompt(const QString& prompt);
 };
+
+}  // namespace zym

@@ -7,12 +7,9 @@
 #include "dialogs/text_fit.h"
 #include "dialogs/variable_list.h"
 #include "engine/tree/equation.h"
+#include "workbench/utf8_text.h"
 
-namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
+namespace zym {
 
 std::optional<IntegrateRequest> NumInt::ask(QWidget* parent, const Equation& equation, const CalcRange& range,
                                             EqnParser& parser) {
@@ -100,3 +97,5 @@ void NumInt::set_var() {
     const SetVariablesRequest set = SetVar::ask(this, equation_, *parser, values_);
     if (set.confirmed) values_ = set.values;
 }
+
+}  // namespace zym

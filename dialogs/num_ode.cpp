@@ -9,6 +9,8 @@
 #include "engine/tree/equation.h"
 #include "workbench/ode_variables.h"
 
+namespace zym {
+
 namespace {
 
 /// Puts the list (NONE first, then the variables) on the variable of that
@@ -111,3 +113,5 @@ void NumODE::set_var() {
     const SetVariablesRequest set = SetVar::ask(this, equation_, *parser, request_.values);
     if (set.confirmed) request_.values = set.values;
 }
+
+}  // namespace zym

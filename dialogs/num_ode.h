@@ -13,6 +13,8 @@
 #include "engine/tree/calc_range.h"
 #include "workbench/requests.h"
 
+namespace zym {
+
 class Equation;
 class VariableList;
 
@@ -53,3 +55,5 @@ private:
     QLineEdit* step_;
     QLineEdit* initial_;
 };
+
+}  // namespace zym

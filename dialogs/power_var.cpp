@@ -11,6 +11,8 @@
 #include "engine/symbolic/power_series.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 namespace {
 constexpr int DEFAULT_TERMS = 5;
 }
@@ -80,3 +82,5 @@ void PowerVar::button_ok() {
     request_.terms = static_cast<int>(terms);
     accept();
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 #include "dialogs/eqn_dialog.h"
 #include "workbench/requests.h"
 
+namespace zym {
+
 class Equation;
 class VariableList;
 
@@ -39,3 +41,5 @@ private:
     QLineEdit* value_;
     QLineEdit* terms_field_;
 };
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include "dialogs/variable_log.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 namespace {
 
 std::vector<double> values_of(const Equation& equation) {
@@ -92,3 +94,5 @@ void SetVar::ok_pressed() {
     answer_.confirmed = true;
     accept();
 }
+
+}  // namespace zym

@@ -12,6 +12,8 @@
 #include "dialogs/eqn_dialog.h"
 #include "workbench/requests.h"
 
+namespace zym {
+
 class Equation;
 class VariableList;
 
@@ -48,3 +50,5 @@ private:
 
     void show_current_value();
 };
+
+}  // namespace zym

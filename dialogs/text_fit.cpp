@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace zym {
+
 void grow_to_text(QWidget* widget) {
     const QSize hint = widget->sizeHint();
     widget->resize(std::max(widget->width(), hint.width()), std::max(widget->height(), hint.height()));
@@ -22,3 +24,5 @@ void fit_texts(QDialog* dialog, int margin) {
     }
     dialog->setFixedSize(right, bottom);
 }
+
+}  // namespace zym

@@ -3,6 +3,8 @@
 #include "dialogs/button_keys.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 VariableList::VariableList(QWidget* parent, const Equation& equation, const QRect& geometry,
                            const char* first_entry)
     : QListWidget(parent) {
@@ -12,7 +14,7 @@ VariableList::VariableList(QWidget* parent, const Equation& equation, const QRec
     setCurrentRow(0);
 }
 
-void VariableList::ok_on_return(std::function<void()> ok) { ::ok_on_return(this, std::move(ok)); }
+void VariableList::ok_on_return(std::function<void()> ok) { zym::ok_on_return(this, std::move(ok)); }
 
 void VariableList::on_row(std::function<void(int)> chosen) {
     connect(this, &QListWidget::currentRowChanged, this, [chosen = std::move(chosen)](int row) { chosen(row); });
@@ -22,3 +24,5 @@ void VariableList::on_activated(std::function<void(int)> chosen) {
     connect(this, &QListWidget::itemActivated, this,
             [this, chosen = std::move(chosen)](QListWidgetItem* item) { chosen(row(item)); });
 }
+
+}  // namespace zym

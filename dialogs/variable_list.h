@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace zym {
+
 class Equation;
 
 class VariableList : public QListWidget {
@@ -27,3 +29,5 @@ public:
     /// ok_on_return took it).
     void on_activated(std::function<void(int)> chosen);
 };
+
+}  // namespace zym

@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+namespace zym {
+
 QString variable_log_line(const char* name, double value) {
     // Written through a text stream, as the log file writes it.
     QString line;
@@ -10,3 +12,5 @@ QString variable_log_line(const char* name, double value) {
     stream.flush();
     return line;
 }
+
+}  // namespace zym

@@ -4,4 +4,8 @@
 
 #include <QString>
 
+namespace zym {
+
 QString variable_log_line(const char* name, double value);
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 #include "config/settings.h"
 #include "engine/tree/equation_list.h"
 
+namespace zym {
+
 /// What the writer stores: views of the main window's own state.
 struct DocumentContents {
     const Settings& settings;
@@ -24,3 +26,5 @@ struct LoadedDocument {
     int32_t second_equation = 0;
     EquationList equations;
 };
+
+}  // namespace zym

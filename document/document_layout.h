@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zym {
+
 namespace document_layout {
 
 /// The first four bytes of every document: "zym" and a zero byte.
@@ -42,3 +44,5 @@ inline constexpr int MIN_RECORD_SIZE = 5;
 inline constexpr int64_t MAX_DOCUMENT_BYTES = int64_t(64) << 20;
 inline constexpr int32_t MAX_DOCUMENT_EQUATIONS = 1'000'000;
 inline constexpr int32_t MAX_EQUATION_TEXT_BYTES = int32_t(8) << 20;
+
+}  // namespace zym

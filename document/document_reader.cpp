@@ -17,6 +17,8 @@
 #include "engine/tree/error.h"
 #include "engine/print/number_format.h"
 
+namespace zym {
+
 namespace {
 
 /// Thrown inside the reader for any fault that makes the file unreadable:
@@ -311,3 +313,5 @@ QString start_up_failure_message(const QString& name, const LoadStatus& status) 
         .arg(QString::fromUtf8(document_msg::UNABLE_TO_OPEN), name,
              QString::fromUtf8(document_status_message(status.status)));
 }
+
+}  // namespace zym

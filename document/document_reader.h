@@ -9,6 +9,8 @@
 #include "document/document.h"
 #include "document/document_layout.h"
 
+namespace zym {
+
 /// The outcome of reading a document; only DOCUMENT_LOADED gives a document.
 enum DocumentStatus : int {
     DOCUMENT_LOADED = 0,
@@ -60,3 +62,5 @@ QString open_failure_message(const QString& name, const LoadStatus& status);
 /// open file: NAME", then the cause in brackets or the status's text on the
 /// next lines.
 QString start_up_failure_message(const QString& name, const LoadStatus& status);
+
+}  // namespace zym

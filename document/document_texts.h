@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The texts that report how reading or writing a document file went. Each
 // is written once, here; the main window shows them.
 
@@ -52,3 +55,5 @@ inline constexpr const char* EQUATION_TOO_LONG =
     "An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text";
 
 }  // namespace document_msg
+
+}  // namespace zym

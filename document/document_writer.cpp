@@ -18,6 +18,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 void write_settings(QDataStream& out, const Settings& s) {
@@ -193,3 +195,5 @@ QString save_failure_message(const QString& name, SaveResult result, int system_
     }
     return text(document_msg::WRITE_ERROR);
 }
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 
 #include "document/document.h"
 
+namespace zym {
+
 /// The bytes of the document in the current version's layout.
 ///
 /// Each equation record holds the canonical text and then the values of the
@@ -40,3 +42,5 @@ SaveResult save_document(const QString& name, const DocumentContents& document, 
 /// file could not be created, "Error in writing file: NAME (cause)" when it
 /// could not be written whole, else the bound that refused it.
 QString save_failure_message(const QString& name, SaveResult result, int system_error);
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include "config/settings.h"
 #include "engine/print/number_format.h"
 
+using namespace zym;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ConfigResult r = read_config_text(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!is_valid_sig_figs(r.settings.sigfig)) {

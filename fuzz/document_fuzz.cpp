@@ -12,6 +12,8 @@
 #include "document/document_writer.h"
 #include "engine/print/number_format.h"
 
+using namespace zym;
+
 namespace {
 
 [[noreturn]] void fail(const char* what) {

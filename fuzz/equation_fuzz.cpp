@@ -22,6 +22,8 @@
 #include "engine/symbolic/simplify.h"
 #include "engine/tree/error.h"
 
+using namespace zym;
+
 namespace {
 
 const double POINTS[][3] = {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}};

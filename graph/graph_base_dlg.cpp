@@ -9,6 +9,8 @@
 #include "dialogs/error_box.h"
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 namespace {
 
 QString text_of(const char* s) { return QString::fromUtf8(s); }
@@ -269,3 +271,5 @@ void GraphBaseDlg::keyPressEvent(QKeyEvent* event) {
     }
     EqnDialog::keyPressEvent(event);
 }
+
+}  // namespace zym

@@ -13,6 +13,8 @@
 #include "config/settings.h"
 #include "dialogs/eqn_dialog.h"
 
+namespace zym {
+
 class GraphBaseDlg : public EqnDialog {
     Q_OBJECT
 public:
@@ -110,3 +112,5 @@ private:
     /// As read_tic for a grid group, with -1 for "Grid off".
     bool read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value);
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 
 #include "plot/view_navigation.h"
 
+namespace zym {
+
 namespace {
 /// One wheel step or key press zooms by this factor.
 constexpr double ZOOM_STEP = 0.8;
@@ -40,7 +42,7 @@ void GraphNavigator::show(const ViewRange& view) {
 void GraphNavigator::set_view(const ViewRange& view) {
     if (!equal_scales_) return show(view);
     const QRectF area = area_();
-    show(::equal_scales(view, area.width(), area.height()));
+    show(zym::equal_scales(view, area.width(), area.height()));
 }
 
 void GraphNavigator::zoom_in() {
@@ -104,3 +106,5 @@ std::optional<QRect> GraphNavigator::rubber_band() const {
     if (drag_ != Drag::Rubber) return std::nullopt;
     return QRect(press_at_, drag_at_).normalized();
 }
+
+}  // namespace zym

@@ -17,6 +17,8 @@
 #include "plot/plot_table.h"
 #include "plot/view_range.h"
 
+namespace zym {
+
 /// The data point at a pixel of the plot area, and the pixel of a data point.
 QPointF data_at(const ViewRange& view, const QRectF& area, QPointF pixel);
 QPointF pixel_at(const ViewRange& view, const QRectF& area, double x, double y);
@@ -61,8 +63,8 @@ public:
     /// The rectangle of the rubber band being dragged.
     std::optional<QRect> rubber_band() const;
 
-    QPointF data_at(QPointF pixel) const { return ::data_at(view_, area_(), pixel); }
-    QPointF pixel_at(double x, double y) const { return ::pixel_at(view_, area_(), x, y); }
+    QPointF data_at(QPointF pixel) const { return zym::data_at(view_, area_(), pixel); }
+    QPointF pixel_at(double x, double y) const { return zym::pixel_at(view_, area_(), x, y); }
 
 private:
     enum class Drag { None, Pan, Rubber };
@@ -79,3 +81,5 @@ private:
 
     void show(const ViewRange& view);
 };
+
+}  // namespace zym

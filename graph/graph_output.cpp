@@ -19,6 +19,8 @@
 #include "graph/print_program.h"
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 namespace {
 /// How long a print program may take before it is stopped.
 constexpr int PRINT_PROGRAM_TIMEOUT_MS = 60000;
@@ -158,3 +160,5 @@ bool GraphOutput::export_png(const QString& file, double scale) const {
 }
 
 void GraphOutput::show_error(const QString& text) const { show_error_box(&window_, text); }
+
+}  // namespace zym

@@ -4,12 +4,14 @@
 // with the dialogs that ask for the printer, the file and its size.
 
 #include <QString>
-
-class GraphWin;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QSize;
+
+namespace zym {
+
+class GraphWin;
 
 /// The size and resolution of an exported file.
 struct ExportOptions {
@@ -49,3 +51,5 @@ private:
     bool export_png(const QString& file, double scale) const;
     void show_error(const QString& text) const;
 };
+
+}  // namespace zym

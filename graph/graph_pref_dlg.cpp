@@ -1,5 +1,7 @@
 #include "graph/graph_pref_dlg.h"
 
+namespace zym {
+
 std::optional<GraphSettings> GraphPrefDlg::ask(QWidget* parent, const GraphSettings& settings, EqnParser& parser) {
     GraphPrefDlg dialog(settings, &parser, "graph_pref", parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -13,3 +15,5 @@ GraphPrefDlg::GraphPrefDlg(const GraphSettings& settings, EqnParser* parser_, co
 }
 
 bool GraphPrefDlg::apply() { return read_variable_range() && apply_base(); }
+
+}  // namespace zym

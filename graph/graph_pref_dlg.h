@@ -5,6 +5,8 @@
 
 #include "graph/graph_base_dlg.h"
 
+namespace zym {
+
 class GraphPrefDlg : public GraphBaseDlg {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public slots:
     /// fields it shows take effect.
     bool apply() override;
 };
+
+}  // namespace zym

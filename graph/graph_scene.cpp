@@ -10,6 +10,8 @@
 #include "plot/curve_source.h"
 #include "plot/shown_curve.h"
 
+namespace zym {
+
 namespace {
 /// How close, in pixels, the cursor must be to a curve to show its point.
 constexpr double NEAR_CURVE_PIXELS = 8;
@@ -42,7 +44,7 @@ void GraphScene::rebuild_picture() {
 
 void GraphScene::show_view(const ViewRange& home, const ViewRange& view, double width) {
     picture_.view = view;
-    for (Plot& p : plots_) p.shown = ::shown_curve(p.table, home, view, width);
+    for (Plot& p : plots_) p.shown = zym::shown_curve(p.table, home, view, width);
     layout_stale_ = true;
 }
 
@@ -96,3 +98,5 @@ void GraphScene::mark_near(QPointF pixel, const QRectF& area) {
         }
     }
 }
+
+}  // namespace zym

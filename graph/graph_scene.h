@@ -20,6 +20,8 @@ class QPaintDevice;
 class QPainter;
 class QRectF;
 
+namespace zym {
+
 class GraphScene {
 public:
     explicit GraphScene(const QFont& font);
@@ -78,3 +80,5 @@ private:
     const Plot& at(int plot) const { return plots_[static_cast<std::size_t>(plot)]; }
     void rebuild_picture();
 };
+
+}  // namespace zym

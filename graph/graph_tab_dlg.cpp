@@ -10,6 +10,8 @@
 #include "engine/tree/equation.h"
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 namespace {
 
 QString text_of(const char* s) { return QString::fromUtf8(s); }
@@ -220,3 +222,5 @@ bool GraphTabDlg::apply() {
     request_.values = values_;
     return true;
 }
+
+}  // namespace zym

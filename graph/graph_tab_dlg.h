@@ -16,6 +16,8 @@
 #include "plot/graph_type.h"
 #include "workbench/requests.h"
 
+namespace zym {
+
 class VariableList;
 
 class GraphTabDlg : public GraphBaseDlg {
@@ -76,3 +78,5 @@ private:
     bool take_value(bool always);
     void show_param();
 };
+
+}  // namespace zym

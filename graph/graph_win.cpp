@@ -15,6 +15,8 @@
 #include "engine/print/number_format.h"
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString& first_text,
                    const QString& second_text, QPrinter* printer, const QString& print_program, const char* name,
                    CoordinateFormat format)
@@ -213,3 +215,5 @@ void GraphWin::delete_pressed() { emit deleteGraph(true, this); }
 void GraphWin::printPlot() { output_.print(); }
 
 void GraphWin::export_graph() { output_.ask_and_export(); }
+
+}  // namespace zym

@@ -17,6 +17,8 @@ class QAction;
 class QLabel;
 class QMenuBar;
 
+namespace zym {
+
 /// How the status line writes numbers: the document's number format.
 struct CoordinateFormat {
     int sig_figs = 8;
@@ -90,3 +92,5 @@ private:
     void update_status();
     QString number(double v) const;
 };
+
+}  // namespace zym

@@ -4,6 +4,8 @@
 
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms) {
     QProcess process;
     process.setProgram(program);
@@ -23,3 +25,5 @@ PrintProgramResult run_print_program(const QString& program, const QString& file
         return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_FAILED).arg(program).arg(process.exitCode())};
     return {};
 }
+
+}  // namespace zym

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace zym {
+
 /// How the print program is run on the page.
 struct PrintProgramResult {
     bool ok = true;
@@ -13,3 +15,5 @@ struct PrintProgramResult {
 /// Runs the program on the file, with the file as its one argument and no
 /// shell, waiting at most timeout_ms for it to end.
 PrintProgramResult run_print_program(const QString& program, const QString& file, int timeout_ms);
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 
+using namespace zym;
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: zym_sample_document FILE\n", stderr);

@@ -5,6 +5,8 @@
 
 #include "picture/graph_texts.h"
 
+namespace zym {
+
 namespace {
 
 /// Maps data coordinates to canvas units. Long double holds every value
@@ -401,3 +403,5 @@ GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTa
     if (in.tic_labels) place_tic_labels(out, in, placer, width_of, map, row, column, tic_h, tic_w);
     return out;
 }
+
+}  // namespace zym

@@ -22,6 +22,8 @@
 #include "plot/tic_spacing.h"
 #include "plot/view_range.h"
 
+namespace zym {
+
 /// The four range labels, in this order.
 enum RangeLabel { LABEL_XMIN, LABEL_XMAX, LABEL_YMIN, LABEL_YMAX, LABEL_COUNT };
 
@@ -84,3 +86,5 @@ double label_step(double lo, double hi, double length, double gap, const std::fu
 
 /// The label of value k * step: as many digits as the step needs.
 QString tic_label_text(double value, double step, double lo, double hi);
+
+}  // namespace zym

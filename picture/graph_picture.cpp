@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace zym {
+
 namespace {
 
 /// The tic spacings of the settings for the view.
@@ -128,3 +130,5 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
 void GraphPicture::paint(QPainter& painter, const QSizeF& canvas, const PictureStyle& style) const {
     draw(painter, layout(canvas, 0, *painter.device(), style.whole_pixels), style);
 }
+
+}  // namespace zym

@@ -18,6 +18,8 @@
 class QPaintDevice;
 class QPainter;
 
+namespace zym {
+
 /// The most plots one picture holds.
 inline constexpr int MAX_PLOTS = 5;
 
@@ -61,3 +63,5 @@ public:
     /// The dash pattern of plot p on paper.
     static Qt::PenStyle dash(int p);
 };
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The texts of the graph windows and the graph dialogs. Each is written
 // once, here; the ones every dialog shares (OK, Cancel, NONE, Value, the
 // from and to messages) are the dialogs layer's (dialogs/dialog_texts.h).
@@ -102,3 +105,5 @@ inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing valu
 inline constexpr const char* SPACING_NOT_POSITIVE = "A spacing must be greater than 0.";
 
 }  // namespace graph_msg
+
+}  // namespace zym

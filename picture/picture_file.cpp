@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+namespace zym {
+
 namespace {
 
 bool paint_page(const GraphPicture& picture, QPdfWriter& writer) {
@@ -81,3 +83,5 @@ bool write_picture_file(const GraphPicture& picture, const QString& file, const 
     }
     return out.commit();
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 
 #include "picture/graph_picture.h"
 
+namespace zym {
+
 enum class PictureFileType { Pdf, Svg, Png, Unknown };
 
 /// The type of a file name's ending (compared without regard to case).
@@ -30,3 +32,5 @@ bool write_picture_file(const GraphPicture& picture, const QString& file, const 
 
 /// Writes a PNG of the picture to an open device (standard output).
 bool write_picture_png(const GraphPicture& picture, QIODevice& device, const PictureFileOptions& options);
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 #include "engine/tree/error.h"
 #include "plot/plot_point.h"
 
+namespace zym {
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -143,3 +145,5 @@ PlotTable CurveSource::sample_visible(const ViewRange& view, int count) {
     }
     return table;
 }
+
+}  // namespace zym

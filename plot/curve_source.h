@@ -12,6 +12,8 @@
 #include "plot/plot_table.h"
 #include "plot/view_range.h"
 
+namespace zym {
+
 class CurveSource {
 public:
     /// Copies f and g (g may be f, or null for the types without a second
@@ -65,3 +67,5 @@ private:
     /// Whether the curve has a pole between the points for ta and tb.
     bool is_pole_between(double ta, const PlotPoint& a, double tb, const PlotPoint& b, double join_limit);
 };
+
+}  // namespace zym

@@ -1,5 +1,7 @@
 #include "plot/graph_type.h"
 
+namespace zym {
+
 GraphType graph_type(const GraphSettings& settings) {
     if (settings.parametric) return settings.cartesian ? GraphType::Parametric : GraphType::ParametricPolar;
     return settings.cartesian ? GraphType::Cartesian : GraphType::Polar;
@@ -23,3 +25,5 @@ std::string legend_text(GraphType type, const std::string& first, const std::str
     }
     return first;
 }
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 
 #include "config/settings.h"
 
+namespace zym {
+
 enum class GraphType { Cartesian, Polar, Parametric, ParametricPolar };
 
 /// The type that the two flags of the settings choose.
@@ -16,3 +18,5 @@ bool is_parametric(GraphType type);
 
 /// The legend line of a plot from the texts of its first and second equation.
 std::string legend_text(GraphType type, const std::string& first, const std::string& second);
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 #include "engine/eval/prepared_evaluation.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -71,3 +73,5 @@ PlotPoint point_of_value(GraphType type, double t, double r) {
     if (type == GraphType::Cartesian) return drawable(type, {t, r});
     return drawable(type, {r * std::cos(t), r * std::sin(t)});
 }
+
+}  // namespace zym

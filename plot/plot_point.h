@@ -5,6 +5,8 @@
 #include "plot/graph_type.h"
 #include "plot/plot_table.h"
 
+namespace zym {
+
 class PreparedEvaluation;
 
 /// The point for the value t, for which the caller has set the variables
@@ -17,3 +19,5 @@ PlotPoint plot_point(GraphType type, double t, const PreparedEvaluation& f, cons
 /// The point of a cartesian or polar graph for t from f's value r there;
 /// undefined when it is not finite.
 PlotPoint point_of_value(GraphType type, double t, double r);
+
+}  // namespace zym

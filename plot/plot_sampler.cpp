@@ -11,6 +11,8 @@
 #include "plot/curve_source.h"
 #include "plot/plot_point.h"
 
+namespace zym {
+
 namespace {
 
 /// The variables that follow the sampled value.
@@ -119,3 +121,5 @@ SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g
     table.source = std::move(source);
     return result;
 }
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 #include "plot/graph_type.h"
 #include "plot/plot_table.h"
 
+namespace zym {
+
 class Equation;
 
 /// How sampling ended.
@@ -38,3 +40,5 @@ int matching_variable(const Equation& g, const char* plot_variable_name);
 /// sampled variables keep the last value they were given; the table's
 /// source holds copies of the equations as they were before sampling.
 SampleResult sample_plot(const GraphSettings& settings, Equation& f, Equation* g, int variable);
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace zym {
+
 class CurveSource;
 
 /// Every plot has this many points.
@@ -26,3 +28,5 @@ struct PlotTable {
     /// curve again; null for a table made otherwise.
     std::shared_ptr<CurveSource> source;
 };
+
+}  // namespace zym

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zym {
+
 namespace {
 
 /// How much wider than the bulk's reach the whole range must be before
@@ -32,3 +34,5 @@ Bounds robust_bounds(std::vector<double> values) {
     if (kept == 0 || left_out > MAX_OUTLIER_SHARE * static_cast<double>(values.size())) return all;
     return {*first, *(past - 1)};
 }
+
+}  // namespace zym

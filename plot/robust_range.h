@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace zym {
+
 /// The lower and upper bound of a set of values.
 struct Bounds {
     double lo = 0.0;
@@ -20,3 +22,5 @@ inline constexpr double MAX_OUTLIER_SHARE = 0.1;
 /// beyond that reach: then the bounds of the values within it. The values
 /// must be finite and not empty.
 Bounds robust_bounds(std::vector<double> values);
+
+}  // namespace zym

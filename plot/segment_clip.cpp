@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+namespace zym {
+
 namespace {
 
 /// What fixed one end of the visible part: an end of the segment itself,
@@ -109,3 +111,5 @@ int truncate_pixel(long double v) {
     if (v <= static_cast<long double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
 }
+
+}  // namespace zym

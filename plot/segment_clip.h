@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace zym {
+
 struct PixelPoint {
     long double x = 0;
     long double y = 0;
@@ -34,3 +36,5 @@ std::optional<PixelSegment> clip_segment(PixelPoint a, PixelPoint b, const Pixel
 /// every pixel position is. Values outside the int range are held at its
 /// ends, so the conversion is always defined.
 int truncate_pixel(long double v);
+
+}  // namespace zym

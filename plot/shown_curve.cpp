@@ -5,6 +5,8 @@
 
 #include "plot/curve_source.h"
 
+namespace zym {
+
 PlotTable shown_curve(const PlotTable& table, const ViewRange& home, const ViewRange& view, double plot_width) {
     CurveSource* source = table.source.get();
     if (source == nullptr) return table;
@@ -25,3 +27,5 @@ PlotTable shown_curve(const PlotTable& table, const ViewRange& home, const ViewR
                     : source->sample(source->tmin(), source->tmax(), PLOT_POINTS,
                                      std::max(view.xmax - view.xmin, view.ymax - view.ymin));
 }
+
+}  // namespace zym

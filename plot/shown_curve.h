@@ -7,6 +7,8 @@
 #include "plot/plot_table.h"
 #include "plot/view_range.h"
 
+namespace zym {
+
 /// The most points one shown curve takes.
 inline constexpr int MAX_SHOWN_POINTS = 4001;
 
@@ -14,3 +16,5 @@ inline constexpr int MAX_SHOWN_POINTS = 4001;
 /// `home` is the first view, against which the zoom is measured. A table
 /// without a source is drawn as it is.
 PlotTable shown_curve(const PlotTable& table, const ViewRange& home, const ViewRange& view, double plot_width);
+
+}  // namespace zym

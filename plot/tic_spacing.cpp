@@ -4,6 +4,8 @@
 
 #include "plot/view_range.h"
 
+namespace zym {
+
 namespace {
 
 double automatic_spacing(double width) { return std::pow(10.0, std::floor(std::log10(width)) - 1.0); }
@@ -47,3 +49,5 @@ TicLine tic_spacing(double from, double to, double spacing) {
     if (line.count < 0) return {};
     return line;
 }
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // Where the tic marks and grid lines of one axis go.
 
 /// The most tic marks (or grid lines) one axis draws. A manual spacing that
@@ -18,3 +21,5 @@ struct TicLine {
 /// when its ends are equal; a range whose width is not a finite number gets
 /// no tics.
 TicLine tic_spacing(double from, double to, double spacing);
+
+}  // namespace zym

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zym {
 
 namespace {
 
@@ -68,3 +69,5 @@ ViewRange equal_scales(const ViewRange& view, double width, double height) {
     }
     return checked(v, view);
 }
+
+}  // namespace zym

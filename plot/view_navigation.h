@@ -8,6 +8,8 @@
 #include "plot/plot_table.h"
 #include "plot/view_range.h"
 
+namespace zym {
+
 /// The narrowest view: a width below this share of the size of its ends
 /// (about 1000 times a double's precision) would show rounding steps as curves.
 inline constexpr double MIN_VIEW_SHARE = 1e-12;
@@ -38,3 +40,5 @@ ViewRange equal_scales(const ViewRange& view, double width, double height);
 
 /// True when the view is one the navigation would accept.
 bool is_usable_view(const ViewRange& view);
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 
 #include "plot/robust_range.h"
 
+namespace zym {
+
 void widen_bounds(double& lo, double& hi) {
     if (lo < hi) return;
     const double centre = lo;
@@ -54,3 +56,5 @@ ViewRange view_range(const GraphSettings& settings, const std::vector<PlotPoint>
     widen_bounds(r.ymin, r.ymax);
     return r;
 }
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 #include "config/settings.h"
 #include "plot/plot_table.h"
 
+namespace zym {
+
 struct ViewRange {
     double xmin = -1.0;
     double xmax = 1.0;
@@ -24,3 +26,5 @@ void widen_bounds(double& lo, double& hi);
 /// else the settings' manual range. Equal ends are widened either way, so
 /// the range is never empty.
 ViewRange view_range(const GraphSettings& settings, const std::vector<PlotPoint>& points);
+
+}  // namespace zym

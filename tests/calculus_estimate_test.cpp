@@ -19,6 +19,8 @@
 #include "engine/numeric/ode.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::variable_number;
 
 namespace {

@@ -24,6 +24,8 @@
 #include "engine/tree/work_monitor.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::catch_error;
 using engine_test::set_variable_if_present;
 using engine_test::variable_number;

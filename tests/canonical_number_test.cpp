@@ -21,6 +21,8 @@
 #include "tests/engine_test_support.h"
 #include "tests/typed_numbers.h"
 
+using namespace zym;
+
 using engine_test::parse;
 using engine_test::set_variable_if_present;
 using typed_numbers::NumberFormat;

@@ -14,6 +14,8 @@
 #include "engine/functions/degree_functions.h"
 #include "tests/degree_reference.h"
 
+using namespace zym;
+
 namespace {
 
 /// The spacing of doubles at magnitude y (the smallest subnormal at 0).

@@ -16,6 +16,8 @@
 #include "engine/symbolic/power_series.h"
 #include "engine/tree/error.h"
 
+using namespace zym;
+
 namespace {
 
 std::string repeat(const std::string& s, size_t n) {

@@ -19,6 +19,8 @@
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace engine_test {
 
 /// An engine error as data, so tables can compare code and detail text.
@@ -240,3 +242,5 @@ inline std::string tree_fault(const Equation& eq) {
 }
 
 }  // namespace engine_test
+
+}  // namespace zym

@@ -18,6 +18,8 @@
 #include "engine/tree/owned_node.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::catch_error;
 using engine_test::expect_error;
 using engine_test::ListingCapture;

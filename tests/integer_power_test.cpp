@@ -17,6 +17,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 
+using namespace zym;
+
 namespace {
 
 /// x^n in binary128: n - 1 roundings of 2^-113 each, far below what is checked.

@@ -15,6 +15,8 @@
 #include "engine/functions/math_functions.h"
 #include "tests/math_functions_reference.h"
 
+using namespace zym;
+
 namespace {
 using math_reference::ReferencePoint;
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+using namespace zym;
+
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();

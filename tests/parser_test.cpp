@@ -14,6 +14,8 @@
 #include "engine/tree/error.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::catch_error;
 using engine_test::expect_error;
 using engine_test::listing_shape;

@@ -20,6 +20,8 @@
 #include "plot/tic_spacing.h"
 #include "plot/view_range.h"
 
+using namespace zym;
+
 namespace {
 
 std::unique_ptr<Equation> parse(const std::string& text) {

@@ -17,6 +17,8 @@
 #include "plot/robust_range.h"
 #include "plot/view_navigation.h"
 
+using namespace zym;
+
 namespace {
 
 constexpr double PI = 3.141592653589793;

@@ -15,6 +15,8 @@
 #include "engine/eval/prepared_evaluation.h"
 #include "tests/random_tree.h"
 
+using namespace zym;
+
 namespace {
 using namespace testing_trees;
 

@@ -9,6 +9,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 namespace testing_trees {
 
 // Names that could glue to a neighbouring number or operator letter in text
@@ -132,3 +134,5 @@ private:
 };
 
 }  // namespace testing_trees
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include "engine/parse/reading_notices.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 namespace {
 
 struct NoticeCase {

@@ -21,6 +21,8 @@
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 
+using namespace zym;
+
 namespace {
 
 using engine_test::parse;

@@ -25,6 +25,8 @@
 #include "tests/engine_test_support.h"
 #include "tests/random_tree.h"
 
+using namespace zym;
+
 namespace {
 
 using engine_test::Caught;

@@ -4,6 +4,8 @@
 
 #include "engine/tree/equation.h"
 
+using namespace zym;
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     set_dump_stream(nullptr);

@@ -15,6 +15,8 @@
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
 
+using namespace zym;
+
 namespace {
 
 struct GoldenCase {

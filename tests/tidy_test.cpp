@@ -15,6 +15,8 @@
 #include "engine/functions/math_functions.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::catch_error;
 using engine_test::expect_error;
 using engine_test::parse;

@@ -14,6 +14,8 @@
 #include "engine/tree/error.h"
 #include "tests/random_tree.h"
 
+using namespace zym;
+
 namespace {
 using namespace testing_trees;
 

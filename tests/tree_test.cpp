@@ -15,6 +15,8 @@
 #include "engine/functions/function_table.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::tree_fault;
 using engine_test::tree_shape;
 

@@ -14,6 +14,8 @@
 #include "engine/numeric/integrate.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 namespace {
 using engine_test::catch_error;
 using engine_test::parse;

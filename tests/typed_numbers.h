@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace zym {
+
 namespace typed_numbers {
 
 struct TypedCase {
@@ -57,3 +59,5 @@ inline const std::vector<NumberFormat>& number_formats() {
 }
 
 }  // namespace typed_numbers
+
+}  // namespace zym

@@ -19,6 +19,8 @@
 #include "engine/tree/work_monitor.h"
 #include "tests/engine_test_support.h"
 
+using namespace zym;
+
 using engine_test::catch_error;
 
 namespace {

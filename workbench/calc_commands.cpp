@@ -23,10 +23,11 @@
 #include "workbench/ode_variables.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 /// A real in the log: the text stream's default format, six significant
 /// digits as %g.
@@ -254,7 +255,7 @@ CommandResult Workbench::integrate_now(const IntegrateRequest& request) {
     CommandResult result;
     std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_INTEGRATE, *eq, before, {request.variable},
-             keeping_error(failure, [&](WorkMonitor& m) { found = ::integrate(*eq, request.variable, range, &m); }),
+             keeping_error(failure, [&](WorkMonitor& m) { found = zym::integrate(*eq, request.variable, range, &m); }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
@@ -275,7 +276,7 @@ CommandResult Workbench::find_root_now(const RootRequest& request) {
     CommandResult result;
     std::optional<error_struct> failure;
     if (!run(workbench_msg::CALC_FIND_ROOT, *eq, before, {request.variable},
-             keeping_error(failure, [&](WorkMonitor& m) { value = ::find_root(*eq, request.variable, range.from, range.to, range.acc, &m); }),
+             keeping_error(failure, [&](WorkMonitor& m) { value = zym::find_root(*eq, request.variable, range.from, range.to, range.acc, &m); }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.variable, range);
         return result;
@@ -299,7 +300,7 @@ CommandResult Workbench::differentiate_now(const DerivativeRequest& request) {
     CommandResult result;
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
-                 derivative = ::differentiate(*eq, request.variable, &m);
+                 derivative = zym::differentiate(*eq, request.variable, &m);
                  if (!run_options_.simplify_results) return;
                  // A simplified text that would not open again as the same
                  // equation ("ln 0") gives way to the derivative as it came.
@@ -329,7 +330,7 @@ CommandResult Workbench::power_series_now(const SeriesRequest& request) {
     std::unique_ptr<Equation> series;
     CommandResult result;
     if (!run(workbench_msg::CALC_POWER_SERIES, *eq, before, {},
-             [&](WorkMonitor& m) { series = ::power_series(*eq, request.variable, request.terms, &m); },
+             [&](WorkMonitor& m) { series = zym::power_series(*eq, request.variable, request.terms, &m); },
              result))
         return result;
     if (!reads_back(parser_, *series))
@@ -369,7 +370,7 @@ CommandResult Workbench::solve_ode_now(const OdeRequest& request) {
     if (!run(workbench_msg::CALC_ODE, *eq, before, {request.x_variable, request.y_variable},
              keeping_error(failure,
                            [&](WorkMonitor& m) {
-                               found = ::solve_ode(*eq, request.x_variable, request.y_variable, range, request.initial_y, &m);
+                               found = zym::solve_ode(*eq, request.x_variable, request.y_variable, range, request.initial_y, &m);
                            }),
              result)) {
         say_where_it_failed(result, failure, *eq, request.x_variable, range);
@@ -385,3 +386,5 @@ CommandResult Workbench::solve_ode_now(const OdeRequest& request) {
                              name(request.y_variable) + text(workbench_msg::LOG_ODE_X) + name(request.x_variable) +
                              text(workbench_msg::LOG_ODE_FROM) + real(range.from) + text(workbench_msg::LOG_ODE_TO) + real(range.to));
 }
+
+}  // namespace zym

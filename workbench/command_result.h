@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace zym {
+
 struct CommandResult {
     /// False when the command changed nothing because of an error (shown
     /// in `error`) or a cancelled calculation (ErrorCode 0: no box).
@@ -44,3 +46,5 @@ struct CommandResult {
         return r;
     }
 };
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace zym {
+
 NameChecks file_system_name_checks() {
     NameChecks checks;
     checks.folder_exists = [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); };
@@ -39,3 +41,5 @@ ConfigurationFile read_configuration_file(const std::optional<QString>& name) {
     prefer_lower_case_names(config.result.printer, file_system_name_checks());
     return config;
 }
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 
 #include "config/settings.h"
 
+namespace zym {
+
 struct ConfigurationFile {
     ConfigResult result;  ///< built-in defaults when no file was read
     /// The file named with -c does not exist ("Configuration file does not
@@ -25,3 +27,5 @@ NameChecks file_system_name_checks();
 /// A print file or program found only in lower case is taken in lower case
 /// (prefer_lower_case_names with file_system_name_checks).
 ConfigurationFile read_configuration_file(const std::optional<QString>& name);
+
+}  // namespace zym

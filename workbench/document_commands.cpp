@@ -8,6 +8,8 @@
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 CommandResult Workbench::save(const QString& name) {
     int system_error = 0;
     const SaveResult result = save_document(name, {settings_, current_, second_, equations_}, &system_error);
@@ -61,3 +63,5 @@ CommandResult Workbench::start_logging(const QString& name) {
     if (!log_.open(name)) return CommandResult::failed(QString::fromUtf8(document_msg::UNABLE_TO_OPEN));
     return {};
 }
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 
 #include "workbench/equation_copy.h"
 
+namespace zym {
+
 namespace {
 
 std::size_t list_bytes(const EquationList& list) {
@@ -87,3 +89,5 @@ void EditHistory::drop_oldest_while_over_bound() {
         if (done_ > 0) --done_;
     }
 }
+
+}  // namespace zym

@@ -16,6 +16,8 @@
 
 #include "engine/tree/equation_list.h"
 
+namespace zym {
+
 /// The current and the second equation numbers around a change.
 struct ListSelection {
     int current = 0;
@@ -75,3 +77,5 @@ private:
     void swap_sides(EquationList& list, Step& step, int in_list);
     void drop_oldest_while_over_bound();
 };
+
+}  // namespace zym

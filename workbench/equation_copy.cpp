@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace zym {
+
 std::unique_ptr<Equation> copy_equation(const Equation& source) {
     auto eq = std::make_unique<Equation>();
     if (source.root != nullptr) EqnTree::copy_subtree(source.root, eq->root);
@@ -34,3 +36,5 @@ std::size_t equation_bytes(const Equation& eq) {
     return sizeof(Equation) + node_count(eq.root) * sizeof(EqnNode) +
            eq.variables.size() * (sizeof(VarRecord) + sizeof(void*)) + eq.text.size();
 }
+
+}  // namespace zym

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace zym {
+
 EventLog::~EventLog() { close(); }
 
 bool EventLog::open(const QString& name) {
@@ -37,3 +39,5 @@ bool EventLog::write(const QString& text) {
     file_->unsetError();
     return true;
 }
+
+}  // namespace zym

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace zym {
+
 class EventLog {
 public:
     EventLog() = default;
@@ -40,3 +42,5 @@ private:
     std::unique_ptr<QFile> file_;
     std::unique_ptr<QTextStream> stream_;
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <system_error>
 
+namespace zym {
+
 QString exact_text(double value) {
     // Without a precision to_chars writes the shortest text that
     // from_chars reads back as the same double.
@@ -23,3 +25,5 @@ std::optional<double> read_exact(QStringView text) {
     if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
     return value;
 }
+
+}  // namespace zym

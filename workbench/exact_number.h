@@ -7,9 +7,13 @@
 
 #include <optional>
 
+namespace zym {
+
 /// The shortest decimal text that reads back as exactly `value`
 /// ("0.1", "1.4142135623730951", "inf", "-inf", "nan").
 QString exact_text(double value);
 
 /// The double an exact text names; none when the text is not one.
 std::optional<double> read_exact(QStringView text);
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 PlotResult Workbench::sample(int variable) {
     PlotResult plot;
     Equation* f = current_equation();
@@ -38,3 +40,5 @@ PlotResult Workbench::sample(int variable) {
     if (g != nullptr) plot.second_text = QString::fromStdString(g->text);
     return plot;
 }
+
+}  // namespace zym

@@ -5,10 +5,11 @@
 #include "workbench/exact_number.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 /// The variables an entry's command names, which Run again needs the
 /// equation to still have.
@@ -211,3 +212,5 @@ PlotResult Workbench::plot_again(int index) {
     request.values = e.values;
     return plot(request);
 }
+
+}  // namespace zym

@@ -15,6 +15,8 @@
 
 #include "config/settings.h"
 
+namespace zym {
+
 /// The commands that add an entry, as they are kept in files: the order
 /// of the enumerators is never changed.
 enum class HistoryCommand { evaluate, integrate, find_root, differentiate, power_series, ode, simplify, plot };
@@ -56,3 +58,5 @@ struct HistoryEntry {
 
     bool failed() const { return !error.isEmpty(); }
 };
+
+}  // namespace zym

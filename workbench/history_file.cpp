@@ -17,6 +17,9 @@
 
 #include "workbench/exact_number.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
 
@@ -27,8 +30,6 @@ const QByteArray HEADER = QByteArrayLiteral("{\"sumquill results history\":1}");
 /// The commands as the file names them, in the order of HistoryCommand.
 constexpr std::array<const char*, 8> COMMAND_KEYS = {"evaluate",      "integrate", "find_root", "differentiate",
                                                      "power_series", "ode",       "simplify",  "plot"};
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 // ---------------------------------------------------------------------------
 // Fields
@@ -357,3 +358,5 @@ QString HistoryFile::clear() {
     if (!lock.tryLock(lock_wait_ms_)) return failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
     return write_all({}) ? QString() : failure(workbench_msg::HISTORY_FILE_WRITE_FAILED);
 }
+
+}  // namespace zym

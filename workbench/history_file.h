@@ -25,6 +25,8 @@
 
 #include "workbench/history_entry.h"
 
+namespace zym {
+
 /// The most a history file keeps (see above).
 struct HistoryBound {
     int entries = 10000;
@@ -84,3 +86,5 @@ private:
 /// back; none when the line is not one.
 QByteArray history_line(const HistoryEntry& entry);
 std::optional<HistoryEntry> read_history_line(const QByteArray& line);
+
+}  // namespace zym

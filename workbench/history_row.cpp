@@ -4,10 +4,11 @@
 
 #include "workbench/exact_number.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 /// The name of the entry's variable n (1-based), or "none".
 QString variable_name(const HistoryEntry& entry, int n) {
@@ -115,3 +116,5 @@ QString copy_value_text(const HistoryEntry& entry) {
     if (entry.value) return exact_text(*entry.value);
     return entry.result_text;
 }
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 
 #include "workbench/history_entry.h"
 
+namespace zym {
+
 /// A value as a row shows it: the user's significant figures in the pane,
 /// the exact text in a copied row.
 using ValueText = std::function<QString(double)>;
@@ -27,3 +29,5 @@ QString row_text(const HistoryEntry& entry, const ValueText& shown, EntryEquatio
 /// The result as Copy value copies it: the exact value, or the text of the
 /// equation added; empty when the entry has neither.
 QString copy_value_text(const HistoryEntry& entry);
+
+}  // namespace zym

@@ -17,10 +17,11 @@
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 EquationList one(std::unique_ptr<Equation> eq) {
     EquationList list;
@@ -110,9 +111,9 @@ CommandResult Workbench::tidy() {
     try {
         // Tidied twice, as it always was: the listing shows the tree after
         // the first pass, the text is printed after the second.
-        ::tidy(*tidied);
+        zym::tidy(*tidied);
         tidied->dump();
-        ::tidy(*tidied);
+        zym::tidy(*tidied);
         print_text(*tidied);
         tidied->prepare_evaluation();
     } catch (const error_struct& e) {
@@ -207,3 +208,5 @@ CommandResult Workbench::redo() {
     second_ = s.second;
     return {};
 }
+
+}  // namespace zym

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace zym {
+
 /// Why the 1-based x and y variables (0 for none) cannot be solved with, or
 /// an empty text when they can.
 QString ode_variables_refusal(int x_variable, int y_variable);
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 OpenDocumentMark::OpenDocumentMark(QString folder) : folder_(std::move(folder)) { QDir().mkpath(folder_); }
 
 QString OpenDocumentMark::lock_file_of(const QString& document) const {
@@ -44,3 +46,5 @@ void OpenDocumentMark::hold(const std::optional<QString>& document) {
 QString already_open_message(const QString& document) {
     return QString::fromUtf8(workbench_msg::ALREADY_OPEN).arg(QFileInfo(document).fileName());
 }
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace zym {
+
 class OpenDocumentMark {
 public:
     explicit OpenDocumentMark(QString folder);
@@ -30,3 +32,5 @@ private:
 
 /// "three.zym is already open in another Sumquill window".
 QString already_open_message(const QString& document);
+
+}  // namespace zym

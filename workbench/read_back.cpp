@@ -9,6 +9,8 @@
 
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 /// Turns the tree listing off for the parse of the check, which is no parse
@@ -98,3 +100,5 @@ bool reads_back(EqnParser& parser, Equation& eq) {
     for (size_t i = 0; i < points[0].size(); ++i) eq.variables[i]->value = points[0][i];
     return same;
 }
+
+}  // namespace zym

@@ -7,9 +7,13 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 /// True when the text of `eq`, read as Open reads a document's text, gives
 /// an equation that has, at each of a few points (the variables' own values
 /// and some fixed ones), the same value as `eq` or fails with the same
 /// error. The values of `eq` are as they were afterwards; the tree listing
 /// is not written.
 bool reads_back(EqnParser& parser, Equation& eq);
+
+}  // namespace zym

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace zym {
+
 namespace {
 
 const char* const ORGANISATION = "Sumquill";
@@ -40,3 +42,5 @@ void RecentDocuments::store(const QStringList& files) {
     QSettings settings(QString::fromUtf8(ORGANISATION), QString::fromUtf8(APPLICATION));
     settings.setValue(QString::fromUtf8(KEY), files);
 }
+
+}  // namespace zym

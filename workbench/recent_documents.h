@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zym {
+
 class RecentDocuments {
 public:
     static constexpr int MAX_ENTRIES = 8;
@@ -19,3 +21,5 @@ public:
 private:
     static void store(const QStringList& files);
 };
+
+}  // namespace zym

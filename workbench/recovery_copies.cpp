@@ -14,10 +14,11 @@
 #include "document/document_writer.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
+#include "workbench/utf8_text.h"
+
+namespace zym {
 
 namespace {
-
-QString text(const char* s) { return QString::fromUtf8(s); }
 
 /// The first line of every copy; a copy of a later format has a higher
 /// number in its header and is not read.
@@ -186,3 +187,5 @@ QString recovery_question(const RecoveryHeader& header) {
                                                               : local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     return text(workbench_msg::RECOVERY_QUESTION).arg(name, time);
 }
+
+}  // namespace zym

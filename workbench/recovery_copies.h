@@ -19,6 +19,8 @@
 
 #include "document/document_reader.h"
 
+namespace zym {
+
 class Workbench;
 
 /// The folder of the recovery copies in the user's data folder.
@@ -117,3 +119,5 @@ std::vector<std::unique_ptr<OrphanCopy>> find_orphan_copies(const QString& folde
 /// The start question for a copy: "Sumquill did not close properly. Recover
 /// the unsaved changes to NAME from TIME?".
 QString recovery_question(const RecoveryHeader& header);
+
+}  // namespace zym

@@ -13,6 +13,8 @@
 
 #include "config/settings.h"
 
+namespace zym {
+
 /// The Set Variables dialog's answer.
 struct SetVariablesRequest {
     bool confirmed = false;  ///< OK; on Cancel the values stay as they were
@@ -78,3 +80,5 @@ struct PlotRequest {
     /// "name = value" for every parameter value typed, Cancel included.
     QStringList log_lines;
 };
+
+}  // namespace zym

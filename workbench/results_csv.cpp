@@ -6,6 +6,8 @@
 #include "workbench/history_row.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 namespace {
 
 enum Column {
@@ -138,3 +140,5 @@ QString export_results_csv(const QString& file_name, const std::vector<HistoryEn
         return QString::fromUtf8(workbench_msg::EXPORT_FAILED).arg(file_name);
     return {};
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 
 #include "workbench/history_entry.h"
 
+namespace zym {
+
 /// The column names of the header row, in order.
 QStringList results_csv_columns();
 /// The fields of one entry, in the order of the columns.
@@ -20,3 +22,5 @@ QByteArray results_csv(const std::vector<HistoryEntry>& entries);
 /// Writes the history as CSV into the file (whole or not at all); the
 /// error text when it could not.
 QString export_results_csv(const QString& file_name, const std::vector<HistoryEntry>& entries);
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace zym {
+
 void ResultsHistory::add(HistoryEntry entry) {
     while (entry.id == 0) entry.id = QRandomGenerator::global()->generate64();
     if (size() >= capacity_) {
@@ -43,3 +45,5 @@ void ResultsHistory::restore(std::vector<HistoryEntry> entries, int restored) {
     restored_ = std::clamp(restored - dropped, 0, size());
     notify(Change::reset, -1);
 }
+
+}  // namespace zym

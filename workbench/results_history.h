@@ -9,6 +9,8 @@
 
 #include "workbench/history_entry.h"
 
+namespace zym {
+
 /// Where a history keeps its entries beyond the run (the history file).
 class ResultsStore {
 public:
@@ -65,3 +67,5 @@ private:
         if (listener_) listener_(change, index);
     }
 };
+
+}  // namespace zym

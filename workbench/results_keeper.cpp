@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zym {
+
 ResultsKeeper::ResultsKeeper(ResultsHistory& history, const QString& folder, Report reporter)
     : history_(history), file_(folder), report_(std::move(reporter)) {
     HistoryFile::Loaded loaded = file_.load();
@@ -24,3 +26,5 @@ void ResultsKeeper::added(const HistoryEntry& entry) { report(file_.append(entry
 void ResultsKeeper::removed(const HistoryEntry& entry) { report(file_.remove(entry.id)); }
 
 void ResultsKeeper::cleared() { report(file_.clear()); }
+
+}  // namespace zym

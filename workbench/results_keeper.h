@@ -11,6 +11,8 @@
 #include "workbench/history_file.h"
 #include "workbench/results_history.h"
 
+namespace zym {
+
 class ResultsKeeper : public ResultsStore {
 public:
     /// Each message (a file set aside, the first failed write) goes to
@@ -37,3 +39,5 @@ private:
         if (!message.isEmpty() && report_) report_(message);
     }
 };
+
+}  // namespace zym

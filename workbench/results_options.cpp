@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QVariant>
 
+namespace zym {
+
 namespace {
 
 const char* const ORGANISATION = "Sumquill";
@@ -54,3 +56,5 @@ void ResultsOptions::set_heights(const QList<int>& heights) {
     for (int h : heights) list << h;
     set_value(HEIGHTS, list);
 }
+
+}  // namespace zym

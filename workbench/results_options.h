@@ -6,6 +6,8 @@
 
 #include <QList>
 
+namespace zym {
+
 class ResultsOptions {
 public:
     /// Options > "Show results"; on unless turned off.
@@ -19,3 +21,5 @@ public:
     static QList<int> heights();
     static void set_heights(const QList<int>& heights);
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 CommandResult Workbench::set_sig_figs(const QString& typed) {
     const int n = typed.toInt();  // text that is not a number reads as 0
     if (!is_valid_sig_figs(n)) return CommandResult::failed(QString::fromUtf8(workbench_msg::SIG_FIG_RANGE));
@@ -37,3 +39,5 @@ CommandResult Workbench::toggle_simplify_results() {
     run_options_.simplify_results = !run_options_.simplify_results;
     return {};
 }
+
+}  // namespace zym

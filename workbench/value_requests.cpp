@@ -4,6 +4,8 @@
 // as if the dialog had written them.
 #include "workbench/workbench.h"
 
+namespace zym {
+
 void Workbench::write_typed_lines(CommandResult& result, const QStringList& lines) {
     for (const QString& line : lines) write_log(result, line);
 }
@@ -51,3 +53,5 @@ PlotResult Workbench::plot(const PlotRequest& request) {
     plot.result.log = typed.log + plot.result.log;
     return plot;
 }
+
+}  // namespace zym

@@ -13,6 +13,8 @@
 #include "workbench/equation_copy.h"
 #include "workbench/workbench_texts.h"
 
+namespace zym {
+
 QString error_text(int code, const char* text) {
     QString message = QString::fromUtf8(error_message(code));
     if (text != nullptr) message += QStringLiteral(" : ") + QString::fromUtf8(text);
@@ -113,3 +115,5 @@ void Workbench::replace(int n, std::unique_ptr<Equation> replacement) {
     taken.push_back(std::exchange(equations_[static_cast<size_t>(n - 1)], std::move(replacement)));
     history_.record(n - 1, std::move(taken), 1, selection(), selection());
 }
+
+}  // namespace zym

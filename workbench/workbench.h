@@ -33,6 +33,8 @@
 #include "plot/plot_sampler.h"
 #include "workbench/requests.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// Runs one engine calculation: `name` is the command's menu item. The
@@ -317,3 +319,5 @@ private:
 /// The text of an engine error as its box shows it: the code's message and,
 /// when there is one, " : " and the detail text.
 QString error_text(int code, const char* text);
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The texts of the workbench's commands: the messages they report and the
 // lines they write into the user's log file. Each text is written once, here.
 
@@ -180,3 +183,5 @@ inline constexpr const char* HISTORY_FILE_WRITE_FAILED =
 inline constexpr const char* EXPORT_FAILED = "The results could not be written to %1";
 
 }  // namespace workbench_msg
+
+}  // namespace zym

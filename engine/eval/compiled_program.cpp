@@ -16,6 +16,8 @@
 #include "engine/eval/integer_power.h"
 #include "engine/eval/node_arithmetic.h"
 
+namespace zym {
+
 namespace {
 using Program = Equation::Program;
 using Instr = Program::Instr;
@@ -786,3 +788,5 @@ slow_path:
 #undef ZYM_NEXT_POINT_OF_BLOCK
 #undef ZYM_ARITHMETIC_OPERATIONS
 #undef NEXT
+
+}  // namespace zym

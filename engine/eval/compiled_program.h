@@ -10,6 +10,8 @@
 #include "engine/functions/function_table.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class CompiledProgram {
 public:
     static void compile(Equation& eq);
@@ -43,3 +45,5 @@ private:
     static void finish(Equation::Program& p);
     friend class Equation;
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include "engine/eval/compiled_program.h"
 #include "engine/eval/node_arithmetic.h"
 
+namespace zym {
+
 Equation::Equation() = default;
 
 // Members release the text, the variable records and the program; the base
@@ -48,3 +50,5 @@ double Equation::evaluate() {
     if (__builtin_expect(!program_is_current(), 0)) return compile_and_evaluate(*this);
     return CompiledProgram::run_program(*this);
 }
+
+}  // namespace zym

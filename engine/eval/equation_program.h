@@ -25,6 +25,8 @@
     X(SUM_OF_SCALED_SLOTS)                                                                                        \
     X(ROUTINE) X(COMB) X(PERM) X(BESSJ) X(STORE_SLOT) X(END)
 
+namespace zym {
+
 /// The flat form of a tree that evaluate() runs: post-order instructions on
 /// a value stack whose top is kept apart. A number or variable that is the
 /// right operand of an operator is folded into the operator's instruction,
@@ -104,3 +106,5 @@ struct Equation::Program {
     bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
 };
+
+}  // namespace zym

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace zym {
+
 namespace {
 
 constexpr double SAFE_LOW = 0x1p-500;
@@ -79,3 +81,5 @@ double integer_power(double x, int n) {
     if (power_chain(x, uint64_t(1) << n, &value)) return value;
     return std::pow(x, n);
 }
+
+}  // namespace zym

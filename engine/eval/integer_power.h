@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace zym {
+
 /// Exponents from 2 to this are computed by the compensated product.
 inline constexpr int MAX_PRODUCT_EXPONENT = 63;
 
@@ -29,3 +31,5 @@ double integer_power(double x, int n);
 /// highest power or x lies outside the safe range; the caller then computes
 /// each one with integer_power().
 bool power_chain(double x, uint64_t wanted, double* out);
+
+}  // namespace zym

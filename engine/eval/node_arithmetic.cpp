@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace zym {
+
 namespace {
 double evaluate_variable(const Equation& eq, const EqnNode* node) {
     const VarRecord* v = eq.variable_at(node->var_number() - 1);
@@ -37,3 +39,5 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
         default: throw error_struct(ERR_FUNCTION, "Unknown function");
     }
 }
+
+}  // namespace zym

@@ -14,6 +14,8 @@
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 /// Raises ErrorCode 5 or 6 for a domain or range report left by the node
 /// just computed, clearing the indicator first.
 inline void check_math_errno(int32_t type) {
@@ -104,3 +106,5 @@ inline int bessel_order(double a) {
 /// error_struct: ErrorCode 8 for a division by zero, 7 for a variable the
 /// equation lacks, 5 or 6 for a domain or range report of the routine.
 double compute_node(const Equation& eq, const EqnNode* node, double a, double b);
+
+}  // namespace zym

@@ -2,6 +2,8 @@
 
 #include "engine/eval/compiled_program.h"
 
+namespace zym {
+
 PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) {
     eq_.prepare_evaluation();
     run_ = CompiledProgram::runner_of(eq_);
@@ -23,3 +25,5 @@ std::size_t PreparedEvaluation::points_until_checked(VarRecord& x, const double*
                                                      std::size_t count) const {
     return CompiledProgram::run_points(eq_, x, points, values, count);
 }
+
+}  // namespace zym

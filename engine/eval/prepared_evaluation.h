@@ -8,6 +8,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class PreparedEvaluation {
 public:
     /// While it is in use the equation's tree, its variable list and its
@@ -34,3 +36,5 @@ private:
     Equation& eq_;
     double (*run_)(Equation*);  ///< the run loop of the equation's program
 };
+
+}  // namespace zym

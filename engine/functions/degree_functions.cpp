@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zym {
+
 namespace {
 
 // pi/180 and 180/pi to the 64 bits of the extended type: the conversion
@@ -132,3 +134,5 @@ double arctan_degrees(double x) {
     if (x == 0.0) return x;
     return to_degrees(std::atan(static_cast<long double>(x)));
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 
 #include "engine/functions/function_table.h"
 
+namespace zym {
+
 /// pi/180 and 180/pi, the doubles nearest to them: the factors that the
 /// derivatives of the angle functions carry in degree mode.
 inline constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
@@ -45,3 +47,5 @@ inline Routine degree_routine(int32_t type) {
         default: return nullptr;
     }
 }
+
+}  // namespace zym

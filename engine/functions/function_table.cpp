@@ -4,6 +4,8 @@
 
 #include "engine/functions/math_functions.h"
 
+namespace zym {
+
 namespace {
 double c_sqrt(double x) { return std::sqrt(x); }
 double c_log(double x) { return std::log(x); }
@@ -70,3 +72,5 @@ const char* type_name(int32_t type) {
     if (type < 0 || type >= FUNCTION_TABLE_SIZE) return "";
     return FunctionTable[type].name;
 }
+
+}  // namespace zym

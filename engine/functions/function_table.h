@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zym {
+
 /// A function of one double, the evaluation routine of a table entry.
 using Routine = double (*)(double);
 
@@ -61,3 +63,5 @@ inline constexpr bool is_leaf_type(int32_t t) { return t >= NT_NUMBER && t <= NT
 inline constexpr bool is_trig(int32_t t) { return t >= NT_SIN && t <= NT_COT; }
 /// Inverse trigonometric functions whose result is converted in degree mode.
 inline constexpr bool is_inverse_trig(int32_t t) { return t >= NT_ARCSIN && t <= NT_ARCTAN; }
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+namespace zym {
+
 namespace {
 
 constexpr double INFINITE_VALUE = std::numeric_limits<double>::infinity();
@@ -294,3 +296,5 @@ double sf_factorial_ratio(double n, double r)
     }
     return consecutive_product(r + 1.0, count, false);
 }
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // Mathematical functions of the equation language that the C library lacks.
 // None raises an engine error: each reports a bad argument (EDOM) or an
 // unrepresentable result (ERANGE) through errno and returns a value.
@@ -22,3 +25,4 @@ double sf_combinations(double n, double r);
 /// The "P" operator: n!/r!.
 double sf_factorial_ratio(double n, double r);
 
+}  // namespace zym

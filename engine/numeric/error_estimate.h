@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // When the estimated error of a numerical result is too large to trust the
 // result: the estimate is judged against a scale of the problem, not
 // against the result itself, which may be 0 (the integral of an odd
@@ -15,3 +18,5 @@ inline constexpr double DOUBTFUL_ERROR_FRACTION = 1e-3;
 inline bool error_is_doubtful(double estimate, double scale) {
     return estimate > DOUBTFUL_ERROR_FRACTION * scale;
 }
+
+}  // namespace zym

@@ -11,6 +11,8 @@
 #include "engine/tree/error.h"
 #include "engine/tree/work_monitor.h"
 
+namespace zym {
+
 /// The width of the range, which must be a finite number.
 inline double range_width(const CalcRange& range) {
     const double width = range.to - range.from;
@@ -55,3 +57,5 @@ private:
         if (monitor_ != nullptr) monitor_->report(done_);
     }
 };
+
+}  // namespace zym

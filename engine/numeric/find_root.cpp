@@ -9,6 +9,8 @@
 #include "engine/numeric/sweep.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 /// Sub-intervals of the scan for a sign change inside the interval.
@@ -129,3 +131,5 @@ double find_root(Equation& eq, int var, double from, double to, double accuracy,
     // bisection from wherever the scan left the bracket.
     return bisect(f, b, accuracy);
 }
+
+}  // namespace zym

@@ -4,6 +4,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// A value of variable number `var` of `eq`, looked for from `from` to `to`
@@ -11,3 +13,5 @@ class WorkMonitor;
 /// monitor receives the progress and can stop the search (ErrorCode 0 is
 /// thrown then).
 double find_root(Equation& eq, int var, double from, double to, double accuracy, WorkMonitor* monitor = nullptr);
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 
 #include "engine/numeric/error_estimate.h"
 
+namespace zym {
+
 struct IntegralResult {
     double value = 0.0;      ///< the composite Simpson value
     double step_used = 0.0;  ///< the width h of each interval, signed as the range runs
@@ -20,3 +22,5 @@ struct IntegralResult {
     /// True when the estimated error is a large part of the scale.
     bool may_be_wrong() const { return error_is_doubtful(error_estimate, scale); }
 };
+
+}  // namespace zym

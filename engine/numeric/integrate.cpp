@@ -12,6 +12,8 @@
 #include "engine/numeric/sweep.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 // The error estimate. Simpson's rule with step h on the points 0 .. N
@@ -229,3 +231,5 @@ IntegralResult integrate(Equation& eq, int var, const CalcRange& range, WorkMoni
     result.largest_at = point(sums.largest_point());
     return result;
 }
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include "engine/tree/calc_range.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// The integral of `eq` over range.from to range.to in its variable number
@@ -14,3 +16,5 @@ class WorkMonitor;
 /// stop it (ErrorCode 0 is thrown then); a request whose work is beyond
 /// MAX_METHOD_WORK is refused before it starts.
 IntegralResult integrate(Equation& eq, int var, const CalcRange& range, WorkMonitor* monitor = nullptr);
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include "engine/numeric/ode.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 /// A variable of the equation chosen by number, or none for the number 0.
@@ -119,3 +121,5 @@ OdeResult solve_ode(Equation& eq, int xvar, int yvar, const CalcRange& range, do
     yv.set(end_y);
     return result;
 }
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 #include "engine/tree/calc_range.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// y at x = range.to for dy/dx = eq, where x is variable number `xvar` and
@@ -17,3 +19,5 @@ class WorkMonitor;
 /// MAX_METHOD_WORK is refused before it starts.
 OdeResult solve_ode(Equation& eq, int xvar, int yvar, const CalcRange& range, double y0,
                     WorkMonitor* monitor = nullptr);
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 
 #include "engine/numeric/error_estimate.h"
 
+namespace zym {
+
 struct OdeResult {
     double value = 0.0;      ///< y at the end of the range
     double step_used = 0.0;  ///< the width h of each step, signed as the range runs
@@ -19,3 +21,5 @@ struct OdeResult {
     /// True when the estimated error is a large part of the scale.
     bool may_be_wrong() const { return error_is_doubtful(error_estimate, scale); }
 };
+
+}  // namespace zym

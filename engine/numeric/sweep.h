@@ -7,6 +7,8 @@
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 /// The equation as a function of one of its variables, prepared once for
 /// the whole run.
 class Sweep {
@@ -40,3 +42,5 @@ private:
         return x;
     }
 };
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include "engine/parse/token_pool.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 struct ParseState {
     ParseState(TokenPool& pool, Equation& equation, const char* source)
         : pool(pool), eq(&equation), text(source != nullptr ? source : "") {}
@@ -48,3 +50,5 @@ int tokenize(ParseState& state);
 /// Checks the token list left to right, folds unary signs and inserts the
 /// omitted multiplications.
 void check_tokens(ParseState& state, int bracket_balance);
+
+}  // namespace zym

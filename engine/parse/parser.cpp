@@ -10,6 +10,8 @@
 #include "engine/print/number_format.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 /// True when a node of type a already in the tree must end up inside the
 /// left operand of an incoming token of type b.
@@ -69,7 +71,7 @@ int deepest_brackets(const std::string& text) {
 
 void EqnParser::set_sig_figs(int n) { sig_figs_ = std::clamp(n, MIN_SIG_FIGS, MAX_SIG_FIGS); }
 void EqnParser::set_sci_notation(bool flag) { sci_notation_ = flag; }
-std::string EqnParser::format_number(double value) const { return ::format_number(value, sig_figs_, sci_notation_); }
+std::string EqnParser::format_number(double value) const { return zym::format_number(value, sig_figs_, sci_notation_); }
 
 void ParseState::release() {
     EqnToken* t = first_token;
@@ -222,3 +224,5 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
     }
     return eq;
 }
+
+}  // namespace zym

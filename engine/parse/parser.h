@@ -12,6 +12,8 @@
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 /// Deepest nesting that a text may have, counted in the tree: each function,
 /// each bracketed or right-hand operand and each operation that starts a new
 /// chain is one level (a chain such as a + b + c is one level whatever its
@@ -65,3 +67,5 @@ private:
     int sig_figs_ = 10;
     bool sci_notation_ = false;
 };
+
+}  // namespace zym

@@ -5,6 +5,8 @@
 #include "engine/functions/function_table.h"
 #include "engine/parse/reading_texts.h"
 
+namespace zym {
+
 namespace {
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -180,3 +182,5 @@ std::vector<std::string> reading_notices(std::string_view text, std::span<const 
     }
     return notices.take();
 }
+
+}  // namespace zym

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zym {
+
 /// Most notices given for one text: the rest would only repeat the point.
 inline constexpr std::size_t MAX_READING_NOTICES = 8;
 
@@ -30,3 +32,5 @@ inline constexpr std::size_t MAX_READING_NOTICES = 8;
 /// named. The text is scanned only at its brackets, so the cost is small
 /// beside a parse.
 std::vector<std::string> reading_notices(std::string_view text, std::span<const std::string> defined_names = {});
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace zym {
+
 namespace reading_text {
 
 /// A word before a bracket that is no function name here but looks like
@@ -46,3 +48,5 @@ inline std::string fill_text(std::string_view format, std::initializer_list<std:
 }
 
 }  // namespace reading_text
+
+}  // namespace zym

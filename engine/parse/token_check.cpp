@@ -3,6 +3,8 @@
 #include "engine/parse/parse_state.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 bool is_operand_end(int32_t t) {
     return t == NT_NUMBER || t == NT_VARIABLE || t == NT_PI || t == NT_CLOSE || t == NT_FACTORIAL;
@@ -171,3 +173,5 @@ private:
 }  // namespace
 
 void check_tokens(ParseState& state, int bracket_balance) { TokenChecker(state).run(bracket_balance); }
+
+}  // namespace zym

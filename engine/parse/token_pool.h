@@ -7,6 +7,8 @@
 
 #include "engine/functions/function_table.h"
 
+namespace zym {
+
 /// One token of the text being parsed.
 struct EqnToken {
     EqnToken* prev = nullptr;
@@ -49,3 +51,5 @@ private:
     EqnToken* spare_ = nullptr;
     int spare_count_ = 0;
 };
+
+}  // namespace zym

@@ -10,6 +10,8 @@
 #include "engine/parse/reading_texts.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -446,3 +448,5 @@ private:
 }  // namespace
 
 int tokenize(ParseState& state) { return Tokenizer(state, *state.eq).run(state.text); }
+
+}  // namespace zym

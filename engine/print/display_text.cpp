@@ -7,6 +7,8 @@
 
 #include "engine/print/number_format.h"
 
+namespace zym {
+
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,3 +119,5 @@ std::string display_text(const std::string& canonical, int sig_figs, bool sci_no
     append_display_text(out, canonical, sig_figs, sci_notation);
     return out;
 }
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zym {
+
 /// `canonical` with each number written by format_number with `sig_figs`
 /// and `sci_notation`; every other character stays as it is. A number the
 /// text writes in a way the canonical text never does (1.2.3, a value too
@@ -14,3 +16,5 @@ std::string display_text(const std::string& canonical, int sig_figs, bool sci_no
 /// The same display form appended to `out`, which a caller that shows many
 /// texts keeps for them all.
 void append_display_text(std::string& out, const std::string& canonical, int sig_figs, bool sci_notation);
+
+}  // namespace zym

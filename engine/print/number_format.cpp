@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace zym {
+
 std::string format_number(double value, int sig_figs, bool sci_notation) {
     const int n = std::clamp(sig_figs, MIN_SIG_FIGS, MAX_SIG_FIGS);
     char buf[64];
@@ -74,3 +76,5 @@ std::string format_exact(double value) {
     if (d.exponent < EXACT_LOWEST_PLAIN_EXPONENT || d.exponent >= EXACT_FIRST_EXPONENT_FORM) return exponent_form(d);
     return plain_form(d);
 }
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zym {
+
 /// The range of significant figures a number is written with.
 inline constexpr int MIN_SIG_FIGS = 1;
 inline constexpr int MAX_SIG_FIGS = 15;
@@ -31,3 +33,5 @@ inline constexpr int EXACT_FIRST_EXPONENT_FORM = 17;
 /// of the exponent and at least two exponent digits (1E-05,
 /// 1.2345678901234567E+300). `value` must be finite.
 std::string format_exact(double value);
+
+}  // namespace zym

@@ -16,6 +16,8 @@
 #include "engine/print/printer.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 bool is_plain_leaf(int32_t t) { return t == NT_NUMBER || t == NT_VARIABLE || t == NT_PI; }
 
@@ -240,3 +242,5 @@ void print_text(Equation& eq) {
     record_text_variables(eq);
     eq.text = std::move(text);
 }
+
+}  // namespace zym

@@ -8,6 +8,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 /// The detail text of ErrorCode 6 for a tree holding a number that is
 /// infinite or not a number, which no canonical text may show.
 inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
@@ -24,3 +26,5 @@ void print_text(Equation& eq);
 
 /// Throws what print would throw for eq's tree, printing nothing.
 void check_printable(const Equation& eq);
+
+}  // namespace zym

@@ -20,6 +20,8 @@
 #include "engine/tree/owned_node.h"
 #include "engine/tree/work_monitor.h"
 
+namespace zym {
+
 std::size_t count_nodes(const EqnNode* start, std::size_t limit) {
     if (start == nullptr) return 0;
     std::size_t count = 0;
@@ -361,3 +363,5 @@ std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMon
     result->prepare_evaluation();
     return result;
 }
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// Most nodes a raw derivative tree may have before it is tidied, unless the
@@ -66,3 +68,5 @@ std::size_t count_nodes(const EqnNode* node, std::size_t limit);
 /// optional monitor is told before the derivative is built and before it is
 /// tidied, and can stop it then (ErrorCode 0 is thrown).
 std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor = nullptr);
+
+}  // namespace zym

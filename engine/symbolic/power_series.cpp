@@ -25,6 +25,8 @@
 #include "engine/tree/owned_node.h"
 #include "engine/tree/work_monitor.h"
 
+namespace zym {
+
 namespace {
 
 /// Nodes of a term besides its coefficient: " * ", " / ", k!, "^", " - ",
@@ -204,3 +206,5 @@ std::unique_ptr<Equation> power_series(const Equation& source, int var, int term
     text.print_into(*series);
     return series;
 }
+
+}  // namespace zym

@@ -6,6 +6,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 class WorkMonitor;
 
 /// The most terms a series can have: the coefficient of order k is divided
@@ -31,3 +33,5 @@ enum class SeriesRoute {
 /// automatic one.
 std::unique_ptr<Equation> power_series(const Equation& source, int var, int terms, WorkMonitor* monitor = nullptr,
                                        SeriesRoute route = SeriesRoute::automatic);
+
+}  // namespace zym

@@ -7,6 +7,8 @@
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 bool is_zero(const EqnNode* node) { return node->type == NT_NUMBER && node->value == 0.0; }
@@ -97,3 +99,5 @@ void SeriesText::print_into(Equation& dest) {
         // canonical text of its whole tree, which reads back all the same.
     }
 }
+
+}  // namespace zym

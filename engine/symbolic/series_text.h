@@ -9,6 +9,8 @@
 
 #include "engine/tree/owned_node.h"
 
+namespace zym {
+
 class Equation;
 
 class SeriesText {
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<OwnedNode> terms_;
 };
+
+}  // namespace zym

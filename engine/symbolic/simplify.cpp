@@ -17,6 +17,8 @@
 #include "engine/print/printer.h"
 #include "engine/tree/owned_node.h"
 
+namespace zym {
+
 namespace {
 
 using FormId = uint32_t;
@@ -919,3 +921,5 @@ void simplify_and_print(Equation& eq) {
     eq.tree_changed();
     eq.prepare_evaluation();
 }
+
+}  // namespace zym

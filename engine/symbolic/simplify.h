@@ -44,6 +44,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 /// Most nodes a simplified tree may have, unless SIMPLIFY_GROWTH times the
 /// source allows more.
 inline constexpr std::size_t MAX_SIMPLIFY_NODES = 1'000'000;
@@ -58,3 +60,5 @@ bool collect_like_terms(Equation& eq);
 /// error_struct only when the collected tree cannot be printed; eq then
 /// keeps its tree and text.
 void simplify_and_print(Equation& eq);
+
+}  // namespace zym

@@ -20,6 +20,8 @@
 #include "engine/symbolic/derivative.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 
 using Coefficients = std::vector<double>;
@@ -537,3 +539,5 @@ std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, 
     series.c.resize(terms, 0.0);
     return series.c;
 }
+
+}  // namespace zym

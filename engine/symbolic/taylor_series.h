@@ -11,6 +11,8 @@
 
 #include "engine/tree/eqn_tree.h"
 
+namespace zym {
+
 /// Most multiply-adds one expansion may take (about a second of work): a
 /// tree of a million nodes expanded to 170 terms is refused, not run.
 inline constexpr double MAX_TAYLOR_WORK = 1e9;
@@ -37,3 +39,5 @@ bool taylor_applicable(const EqnNode* root, int var);
 /// 0). A coefficient that is not finite raises ErrorCode 6; a tree too large
 /// for the number of terms raises ErrorCode 10 "expression too large".
 std::vector<double> taylor_coefficients(const EqnNode* root, int var, double a, int terms, bool radians);
+
+}  // namespace zym

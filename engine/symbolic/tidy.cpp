@@ -10,6 +10,8 @@
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
 
+namespace zym {
+
 namespace {
 bool is_number(const EqnNode* n) { return n != nullptr && n->type == NT_NUMBER; }
 bool is_zero(const EqnNode* n) { return is_number(n) && n->value == 0.0; }
@@ -481,3 +483,5 @@ private:
 }  // namespace
 
 void tidy(Equation& eq, AngleConstants angles) { Tidier(eq, angles).run(); }
+
+}  // namespace zym

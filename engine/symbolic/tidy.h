@@ -8,6 +8,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 /// Whether a tidy turns a trigonometric function or inverse trigonometric
 /// function of a number into a number: a text the user typed keeps sin(1)
 /// as it is, a series folds its coefficients in its own angle unit.
@@ -16,3 +18,5 @@ enum class AngleConstants { kept, folded };
 /// Tidies eq's tree in place; its text is not touched. Throws error_struct
 /// when an operation on numbers fails (ErrorCode 8, 5 or 6).
 void tidy(Equation& eq, AngleConstants angles = AngleConstants::kept);
+
+}  // namespace zym

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zym {
+
 // The calculation block of the settings: the range and step that
 // integration and the ODE solver run over, and the accuracy that root
 // finding works to. Each field has that one meaning: the ODE's initial y
@@ -12,3 +15,5 @@ struct CalcRange {
 
     friend bool operator==(const CalcRange&, const CalcRange&) = default;
 };
+
+}  // namespace zym

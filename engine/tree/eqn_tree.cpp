@@ -1,5 +1,7 @@
 #include "engine/tree/eqn_tree.h"
 
+namespace zym {
+
 EqnTree::EqnTree() : root(new EqnNode) {}
 
 EqnTree::~EqnTree() { delete_subtree(root); }
@@ -121,3 +123,5 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
     tree_changed();
     return dest;
 }
+
+}  // namespace zym

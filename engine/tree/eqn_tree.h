@@ -11,6 +11,8 @@
 
 #include "engine/functions/function_table.h"
 
+namespace zym {
+
 /// One node of an expression tree.
 struct EqnNode {
     EqnNode* parent = nullptr;
@@ -137,3 +139,5 @@ Value reduce_postorder(const EqnNode* start, Combine combine) {
         cur = cur->parent;
     }
 }
+
+}  // namespace zym

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+namespace zym {
 
 VarRecord::VarRecord(const char* n, double v) : value(v) {
     std::strncpy(name, n, VAR_NAME_SIZE - 1);
@@ -29,3 +30,5 @@ double Equation::variable_value(int n) const {
     const VarRecord* v = variable_at(n - 1);
     return v != nullptr ? v->value : std::numeric_limits<double>::quiet_NaN();
 }
+
+}  // namespace zym

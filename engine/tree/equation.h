@@ -13,6 +13,8 @@
 
 #include "engine/tree/eqn_tree.h"
 
+namespace zym {
+
 /// Capacity of a variable's name field, terminating zero included.
 inline constexpr int VAR_NAME_SIZE = 12;
 
@@ -107,3 +109,5 @@ inline constexpr int DUMP_MAX_LINES = 2000;
 /// benchmark redirects it. Null silences the listing.
 void set_dump_stream(std::FILE* stream);
 std::FILE* dump_stream();
+
+}  // namespace zym

@@ -12,6 +12,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 namespace {
 std::FILE* g_dump_stream = stdout;
 
@@ -98,3 +100,5 @@ void Equation::dump() {
     listing += "\n\n";
     std::fwrite(listing.data(), 1, listing.size(), out);
 }
+
+}  // namespace zym

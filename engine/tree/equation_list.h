@@ -7,4 +7,8 @@
 
 #include "engine/tree/equation.h"
 
+namespace zym {
+
 using EquationList = std::vector<std::unique_ptr<Equation>>;
+
+}  // namespace zym

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace zym {
+
 namespace {
 const char* const MESSAGES[ERROR_CODE_COUNT] = {
     "No error",
@@ -44,3 +46,5 @@ void error_struct::assign(const error_struct& other) {
     std::memcpy(owned_, other.owned_, sizeof owned_);
     text = text_owned ? owned_ : other.text;
 }
+
+}  // namespace zym

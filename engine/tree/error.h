@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 
+namespace zym {
+
 /// Engine error numbers; the message of each is error_message(code).
 enum ErrorCode : int32_t {
     ERR_NONE = 0,             ///< silent unwind: the catcher shows nothing
@@ -69,3 +71,5 @@ private:
     void assign(const error_struct& other);
     char owned_[120] = {};
 };
+
+}  // namespace zym

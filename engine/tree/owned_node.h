@@ -7,6 +7,8 @@
 
 #include "engine/tree/eqn_tree.h"
 
+namespace zym {
+
 struct SubtreeDeleter {
     void operator()(EqnNode* node) const { EqnTree::delete_subtree(node); }
 };
@@ -32,3 +34,5 @@ inline OwnedNode copy_tree(const EqnNode* source) {
     EqnTree::copy_subtree(source, dest.get());
     return dest;
 }
+
+}  // namespace zym

@@ -2,6 +2,8 @@
 
 #include "engine/tree/error.h"
 
+namespace zym {
+
 double method_work(double evaluations, std::size_t equation_size) {
     return evaluations * (static_cast<double>(equation_size) + EVALUATION_OVERHEAD);
 }
@@ -16,3 +18,5 @@ void WorkMonitor::report(double done) {
     done_.store(done, std::memory_order_relaxed);
     if (cancel_requested()) throw error_struct(ERR_NONE);
 }
+
+}  // namespace zym

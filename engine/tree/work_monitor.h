@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstddef>
 
+namespace zym {
+
 /// Work units a method costs: one unit is one instruction of the compiled
 /// equation run once, plus a fixed cost of every evaluation. One unit took
 /// 1.2 to 3 ns on the machines measured (slower special functions cost more).
@@ -53,3 +55,5 @@ private:
     std::atomic<double> done_{0.0};
     std::atomic<double> total_{0.0};
 };
+
+}  // namespace zym

@@ -29,6 +29,8 @@
 #include "engine/tree/equation.h"
 #include "workbench/workbench.h"
 
+using namespace zym;
+
 namespace {
 
 struct Run {

@@ -18,6 +18,8 @@
 #include "document/document_writer.h"
 #include "engine/parse/parser.h"
 
+using namespace zym;
+
 namespace {
 
 QByteArray contents(const QString& name) {

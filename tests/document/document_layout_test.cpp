@@ -19,6 +19,8 @@
 #include "engine/parse/parser.h"
 #include "layout_builder.h"
 
+using namespace zym;
+
 namespace {
 
 using document_test::LayoutBuilder;

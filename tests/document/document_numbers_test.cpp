@@ -17,6 +17,8 @@
 #include "tests/document/layout_builder.h"
 #include "tests/typed_numbers.h"
 
+using namespace zym;
+
 namespace {
 
 using typed_numbers::NumberFormat;

@@ -13,6 +13,8 @@
 #include "engine/parse/parser.h"
 #include "engine/symbolic/power_series.h"
 
+using namespace zym;
+
 namespace {
 
 using Values = std::map<std::string, double>;

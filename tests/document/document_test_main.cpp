@@ -6,6 +6,8 @@
 
 #include "engine/tree/equation.h"
 
+using namespace zym;
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     std::setlocale(LC_NUMERIC, "C");

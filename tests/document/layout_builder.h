@@ -11,6 +11,8 @@
 
 #include "config/settings.h"
 
+namespace zym {
+
 namespace document_test {
 
 class LayoutBuilder {
@@ -59,3 +61,5 @@ private:
 };
 
 }  // namespace document_test
+
+}  // namespace zym

@@ -25,6 +25,8 @@
 #include "graph/graph_tab_dlg.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 
 namespace {

@@ -28,6 +28,8 @@
 #include "engine/symbolic/power_series.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::button;
 using widget_test::click;
 using widget_test::DialogScript;
@@ -207,7 +209,7 @@ void CalcCommandsTest::every_route_opens_the_dialog() {
     QString opened;
     DialogScript script;
     script.then([&](QWidget* w) {
-        opened = QString(w->metaObject()->className()) + " " + w->findChild<QLabel*>()->text();
+        opened = QString(w->metaObject()->className()).section(QStringLiteral("::"), -1) + " " + w->findChild<QLabel*>()->text();
         // Dialogs open over the main window.
         QCOMPARE(w->parentWidget(), window.get());
         click(w, "Cancel");

@@ -17,6 +17,8 @@
 #include "widget_test.h"
 #include "workbench/configuration_file.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 
 namespace {

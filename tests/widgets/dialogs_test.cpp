@@ -18,6 +18,8 @@
 #include "engine/parse/parser.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::button;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "document/document_writer.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

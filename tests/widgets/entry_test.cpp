@@ -13,6 +13,8 @@
 
 #include "widget_test.h"
 
+using namespace zym;
+
 namespace {
 
 const char* const USAGE =

@@ -9,6 +9,8 @@
 #include "app/equation_frame.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 namespace {
 
 void add(EquationList& list, const std::string& text) {

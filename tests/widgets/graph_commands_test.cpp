@@ -26,6 +26,8 @@
 #include "graph_pixels.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

@@ -20,6 +20,8 @@
 #include "graph/graph_tab_dlg.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::button;
 using widget_test::DialogScript;
 

@@ -9,6 +9,8 @@
 
 #include "graph/graph_navigator.h"
 
+using namespace zym;
+
 namespace {
 
 /// A plot area of 720 x 400 pixels with its top left corner at (40, 50).

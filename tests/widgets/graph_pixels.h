@@ -17,6 +17,8 @@
 
 #include "graph/graph_win.h"
 
+namespace zym {
+
 namespace graph_pixels {
 
 inline bool is_like(QColor pixel, QColor colour) {
@@ -60,3 +62,5 @@ inline QString status_text(const GraphWin& w) { return w.findChild<QLabel*>(QStr
 inline int text_height(const GraphWin& w) { return static_cast<int>(std::ceil(QFontMetricsF(w.font(), &w).height())); }
 
 }  // namespace graph_pixels
+
+}  // namespace zym

@@ -21,6 +21,8 @@
 #include "graph_pixels.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 namespace {
 using namespace graph_pixels;
 

@@ -25,6 +25,8 @@
 #include "graph_pixels.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 
 namespace {

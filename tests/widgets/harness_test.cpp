@@ -7,6 +7,8 @@
 
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "tests/typed_numbers.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

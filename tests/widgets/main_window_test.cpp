@@ -19,6 +19,8 @@
 #include "engine/functions/function_table.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

@@ -22,6 +22,8 @@
 #include "workbench/workbench_texts.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::button;
 using widget_test::click;
 using widget_test::DialogScript;

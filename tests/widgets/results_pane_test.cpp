@@ -21,6 +21,8 @@
 #include "workbench/results_options.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

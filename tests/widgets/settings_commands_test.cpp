@@ -9,6 +9,8 @@
 #include "app/mainwin.h"
 #include "widget_test.h"
 
+using namespace zym;
+
 using widget_test::DialogScript;
 using widget_test::item;
 

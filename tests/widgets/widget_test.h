@@ -28,6 +28,8 @@
 #include "engine/tree/equation.h"
 #include "workbench/command_result.h"
 
+using namespace zym;
+
 namespace widget_test {
 
 /// The message handler that was in force before quiet_message_handler: the

@@ -12,6 +12,8 @@
 #include "engine/numeric/ode.h"
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 namespace {
 
 /// The output pane's text for a value, at the default figures.

@@ -7,6 +7,8 @@
 #include "engine/tree/work_monitor.h"
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 TEST_F(WorkbenchTest, RefusalsBeforeTheDialog) {
     struct Row {
         Calculation calculation;

@@ -6,6 +6,8 @@
 
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 namespace {
 
 QString file_text(const QString& name) {

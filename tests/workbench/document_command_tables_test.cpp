@@ -17,6 +17,8 @@
 #include "document/document_writer.h"
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 namespace {
 
 class DocumentTableTest : public WorkbenchTest {

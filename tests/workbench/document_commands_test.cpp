@@ -10,6 +10,8 @@
 
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 class DocumentCommandsTest : public WorkbenchTest {
 protected:
     QTemporaryDir dir;

@@ -6,6 +6,8 @@
 
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 namespace {
 
 struct State {

@@ -14,6 +14,8 @@
 #include "workbench/history_file.h"
 #include "workbench/results_keeper.h"
 
+using namespace zym;
+
 namespace {
 
 HistoryEntry entry(std::uint64_t id, const char* equation = "x^2") {

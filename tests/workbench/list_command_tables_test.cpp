@@ -9,6 +9,8 @@
 #include "tests/typed_numbers.h"
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 namespace {
 
 /// The texts as the workbench stores them, parsed by a parser of their own.

@@ -4,6 +4,8 @@
 
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 TEST_F(WorkbenchTest, EnterAppendsSelectsAndLogsTheCanonicalText) {
     const CommandResult r = bench.enter(QStringLiteral("x+x"));
     EXPECT_TRUE(r.done);

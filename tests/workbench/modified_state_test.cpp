@@ -7,6 +7,8 @@
 
 #include "workbench_fixture.h"
 
+using namespace zym;
+
 TEST_F(WorkbenchTest, ANewDocumentIsUnchanged) {
     EXPECT_FALSE(bench.is_modified());
     bench.reset_settings();

@@ -13,6 +13,8 @@
 
 #include "workbench/open_document_mark.h"
 
+using namespace zym;
+
 namespace {
 
 class OpenDocumentMarkTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include "workbench/equation_copy.h"
 #include "workbench/read_back.h"
 
+using namespace zym;
+
 namespace {
 
 /// An evaluation's value, or the error code it failed with.

@@ -25,6 +25,8 @@
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/workbench.h"
 
+using namespace zym;
+
 namespace {
 
 using namespace std::chrono_literals;

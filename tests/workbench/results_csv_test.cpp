@@ -15,6 +15,8 @@
 #include "workbench/exact_number.h"
 #include "workbench/results_csv.h"
 
+using namespace zym;
+
 namespace {
 
 /// The records of a CSV text; none when it breaks the format (a quote

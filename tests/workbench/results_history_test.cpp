@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace zym;
+
 namespace {
 
 std::unique_ptr<Equation> parsed(const char* text) {

@@ -5,6 +5,8 @@
 // the check marks and the pane.
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 TEST_F(WorkbenchTest, ResultTextTable) {
     struct Row {
         const char* sig_figs;  ///< typed into Sig Fig; null: the default

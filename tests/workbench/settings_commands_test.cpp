@@ -2,6 +2,8 @@
 // own it, and the results and the printer follow them.
 #include "tests/workbench/workbench_fixture.h"
 
+using namespace zym;
+
 TEST_F(WorkbenchTest, SigFigsAcceptsOneToFifteen) {
     struct Row {
         const char* typed;

@@ -13,6 +13,8 @@
 
 #include "workbench/workbench.h"
 
+namespace zym {
+
 /// Failures show texts as texts, not as their bytes.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -37,3 +39,5 @@ protected:
         for (const char* t : typed) ASSERT_TRUE(bench.enter(QString::fromUtf8(t)).done) << t;
     }
 };
+
+}  // namespace zym

@@ -1,0 +1,15 @@
+#pragma once
+// The one way a text from the engine (UTF-8, in a char array or string)
+// becomes a QString in the layers above it.
+
+#include <QString>
+
+#include <string>
+
+namespace zym {
+
+/// `s`, UTF-8, as a QString.
+inline QString text(const char* s) { return QString::fromUtf8(s); }
+inline QString text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace zym
