@@ -555,7 +555,8 @@ CliStatus CliSession::plot(const CliRequest& request) {
     // draws it.
     picture.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
     std::vector<PlotTable> shown;
-    for (const PlotTable& t : tables) shown.push_back(shown_curve(t, picture.view, picture.view, 0.9 * canvas.width()));
+    const PixelGrid grid{picture.view, 0.9 * canvas.width(), 0.9 * canvas.height()};
+    for (const PlotTable& t : tables) shown.push_back(shown_curve(t, picture.view, grid));
     for (size_t i = 0; i < shown.size(); ++i) picture.plots.push_back({&shown[i], legends[i]});
     PictureFileOptions file_options;
     file_options.canvas = canvas;

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -36,10 +37,12 @@ public:
     /// Every plot as plotted.
     std::vector<const PlotTable*> tables() const;
 
-    /// Draws the view, each plot sampled again for it across `width` pixels
-    /// when it lies beyond the first view `home`.
-    void show_view(const ViewRange& home, const ViewRange& view, double width);
+    /// Draws the view, each plot sampled again for it on a plot area of
+    /// `area` pixels; `home` is the first view.
+    void show_view(const ViewRange& home, const ViewRange& view, const QSizeF& area);
     void set_tic_labels(bool on);
+    /// The height of the picture's text on the device, on whole pixels.
+    double text_height(const QPaintDevice& device) const { return picture_.text_height(device, true); }
     /// Makes the next layout() measure again.
     void invalidate() { layout_stale_ = true; }
 
@@ -71,6 +74,7 @@ private:
 
     std::vector<Plot> plots_;
     GraphPicture picture_;
+    ViewRange home_;
     mutable GraphLayout layout_;
     mutable QSize layout_size_;
     mutable bool layout_stale_ = true;
@@ -78,6 +82,10 @@ private:
     QString marked_legend_;
 
     const Plot& at(int plot) const { return plots_[static_cast<std::size_t>(plot)]; }
+    /// The picture with its curves (kept in `curves`) sampled for a canvas
+    /// on the device, in the device's own pixels.
+    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top, bool whole_pixels,
+                             std::vector<PlotTable>& curves) const;
     void rebuild_picture();
 };
 

@@ -14,6 +14,7 @@
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
 #include "picture/graph_texts.h"
+#include "plot/shown_curve.h"
 
 namespace zym {
 
@@ -22,7 +23,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
                    CoordinateFormat format)
     : QWidget(nullptr),
       scene_(font()),
-      navigator_([this] { return layout().area_rect(); }, [this] { view_shown(); }),
+      navigator_([this] { return layout_area(); }, [this] { view_shown(); }),
       output_(*this, printer, print_program),
       format_(format) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
@@ -90,9 +91,16 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
         return false;
     }
     if (scene_.plot_count() == 1) {
-        // The first view is the defined one: the first plot's range.
-        navigator_.reset(view_range(settings, scene_.tables().front()->points));
         resize(800, 500 + status_->sizeHint().height());
+        // The first view is the first plot's range; a curve drawn in the
+        // plane (polar, parametric) opens with equal scales, so that a
+        // circle looks like a circle.
+        const QRectF area = layout_area();
+        navigator_.reset(first_view(settings, *scene_.tables().front(), area.width(), area.height()));
+        if (graph_type(settings) != GraphType::Cartesian) {
+            equal_item_->setChecked(true);
+            navigator_.set_equal_scales(true);
+        }
     }
     resample();
     return true;
@@ -107,13 +115,21 @@ int GraphWin::menu_height() const { return menubar_->sizeHint().height(); }
 
 const GraphLayout& GraphWin::layout() const { return scene_.layout(canvas_size(), menu_height(), *this); }
 
+QRectF GraphWin::layout_area() const {
+    const QSize canvas = canvas_size();
+    const PixelRect a = plot_area(canvas.width(), canvas.height(), menu_height(), scene_.text_height(*this),
+                                  scene_.plot_count());
+    return QRectF(QPointF(static_cast<double>(a.left), static_cast<double>(a.top)),
+                  QPointF(static_cast<double>(a.right), static_cast<double>(a.bottom)));
+}
+
 void GraphWin::relayout() {
     scene_.invalidate();
     update();
 }
 
 void GraphWin::resample() {
-    scene_.show_view(navigator_.home(), navigator_.view(), 0.9 * width());
+    scene_.show_view(navigator_.home(), navigator_.view(), layout_area().size());
     relayout();
 }
 
@@ -131,7 +147,7 @@ QString GraphWin::number(double v) const {
 
 void GraphWin::track_cursor(QPointF at) {
     cursor_ = at;
-    scene_.mark_near(at, layout().area_rect());
+    scene_.mark_near(at, layout_area());
     update_status();
     update();
 }

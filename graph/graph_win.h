@@ -50,6 +50,8 @@ public:
     int menu_height() const;
     /// The picture's layout on the window's canvas.
     const GraphLayout& layout() const;
+    /// The plot area of that layout, found without laying out the rest.
+    QRectF layout_area() const;
 
 public slots:
     void delete_pressed();

@@ -320,6 +320,11 @@ QRectF GraphLayout::area_rect() const {
                   QPointF(static_cast<double>(area.right), static_cast<double>(area.bottom)));
 }
 
+PixelRect plot_area(double width, double height, double menu_height, double text_height, int plots) {
+    const long double W = width, H = height, M = menu_height, h = text_height, n = plots;
+    return {0.05L * W, 0.05L * H + 1.1L * h * n + M, 0.95L * W, 0.95L * H};
+}
+
 QString range_label_text(double value) { return QString::asprintf(graph_msg::RANGE_LABEL_FORMAT, value); }
 
 double label_step(double lo, double hi, double length, double gap, const std::function<double(double)>& room) {
@@ -349,9 +354,8 @@ GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTa
                            const TextWidth& width_of) {
     GraphLayout out;
     const Snap snap{in.whole_pixels};
-    const long double W = in.width, H = in.height, M = in.menu_height, h = in.text_height;
-    const auto n = static_cast<long double>(curves.size());
-    out.area = {0.05L * W, 0.05L * H + 1.1L * h * n + M, 0.95L * W, 0.95L * H};
+    const long double H = in.height, M = in.menu_height, h = in.text_height;
+    out.area = plot_area(in.width, in.height, in.menu_height, in.text_height, static_cast<int>(curves.size()));
     const PixelMap map(out.area, in.view);
 
     const double row = snap(axis_row(out.area, in.view));

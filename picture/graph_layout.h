@@ -72,6 +72,10 @@ struct GraphLayout {
     QRectF area_rect() const;
 };
 
+/// The plot area on a canvas of width x height with `menu_height` free at
+/// the top, text `text_height` high and `plots` legend lines above it.
+PixelRect plot_area(double width, double height, double menu_height, double text_height, int plots);
+
 /// The text of a range label: "%.3G".
 QString range_label_text(double value);
 

@@ -54,6 +54,11 @@ Qt::PenStyle GraphPicture::dash(int p) {
     return DASHES[std::clamp(p, 0, MAX_PLOTS - 1)];
 }
 
+double GraphPicture::text_height(const QPaintDevice& device, bool whole_pixels) const {
+    const QFontMetricsF metrics(font, &device);
+    return whole_pixels ? std::ceil(metrics.height()) : metrics.height();
+}
+
 GraphLayout GraphPicture::layout(const QSizeF& canvas, double menu_height, const QPaintDevice& device,
                                  bool whole_pixels) const {
     const QFontMetricsF metrics(font, &device);
@@ -61,7 +66,7 @@ GraphLayout GraphPicture::layout(const QSizeF& canvas, double menu_height, const
     in.width = canvas.width();
     in.height = canvas.height();
     in.menu_height = menu_height;
-    in.text_height = whole_pixels ? std::ceil(metrics.height()) : metrics.height();
+    in.text_height = text_height(device, whole_pixels);
     in.whole_pixels = whole_pixels;
     in.tic_labels = tic_labels;
     in.view = view;

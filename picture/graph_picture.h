@@ -47,6 +47,8 @@ public:
     bool tic_labels = true;
     QFont font;
 
+    /// The height of text on the device, as layout() measures it.
+    double text_height(const QPaintDevice& device, bool whole_pixels) const;
     /// The layout on a canvas of the given size in the device's units, text
     /// measured for that device (so it keeps its size on paper), with
     /// `menu_height` kept free at the top.

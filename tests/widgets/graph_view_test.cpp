@@ -390,9 +390,18 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     }
     // The user's equation is not touched by sampling again.
     QCOMPARE(equations.back()->variable_value(1), 1.0);
-    // Outside the plotted range nothing is sampled.
+    // Beyond the range first plotted (-1 to 1) the curve goes on, across
+    // the view's whole width.
     w->navigator().set_view({2, 3, -1, 1});
-    QVERIFY(w->scene().shown_curve(0).points.empty());
+    const PlotTable& beyond = w->scene().shown_curve(0);
+    QVERIFY(int(beyond.points.size()) >= PLOT_POINTS);
+    QCOMPARE(beyond.points.front().x, 2.0);
+    QCOMPARE(beyond.points.back().x, 3.0);
+    const QImage far = picture(*w);
+    for (double x : {2.05, 2.5, 2.95}) {
+        const QPoint p = w->navigator().pixel_at(x, std::sin(10 * x)).toPoint();
+        QVERIFY2(near_colour(far, p, Qt::red, 1), qPrintable(QString::number(x)));
+    }
 
     // A polar circle zoomed a hundred times: its points go where it passes
     // the view, and it is drawn there.
@@ -407,9 +416,13 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     for (const PlotPoint& p : circle->scene().shown_curve(0).points)
         if (!is_undefined(p) && p.x >= close.xmin && p.x <= close.xmax && p.y >= close.ymin && p.y <= close.ymax)
             ++inside;
-    QVERIFY2(inside >= PLOT_POINTS, qPrintable(QString::number(inside)));
+    // Enough for the arc to be drawn within a pixel: more than the whole
+    // circle's even points would put here.
+    QVERIFY2(inside >= 20, qPrintable(QString::number(inside)));
     const QImage zoomed = picture(*circle);
-    QVERIFY(near_colour(zoomed, circle->navigator().pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
+    for (double a : {-0.008, 0.0, 0.005})
+        QVERIFY2(near_colour(zoomed, circle->navigator().pixel_at(std::cos(a), std::sin(a)).toPoint(), Qt::red, 1),
+                 qPrintable(QString::number(a)));
 }
 
 void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
