@@ -14,6 +14,7 @@
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
 #include "picture/graph_texts.h"
+#include "plot/coordinate_figures.h"
 #include "plot/shown_curve.h"
 
 namespace zym {
@@ -141,8 +142,16 @@ void GraphWin::view_shown() {
 // ---------------------------------------------------------------------------
 // The status line
 
-QString GraphWin::number(double v) const {
-    return QString::fromStdString(format_number(v, format_.sig_figs, format_.sci_notation));
+QString GraphWin::number(double v, double pixel) const {
+    return QString::fromStdString(
+        format_number(shown_coordinate(v, pixel), coordinate_figures(v, pixel), format_.sci_notation));
+}
+
+QPointF GraphWin::pixel_size() const {
+    // Halves first, so that a view at the ends of the doubles has a size.
+    const ViewRange& v = navigator_.view();
+    const QRectF area = layout_area();
+    return QPointF((v.xmax / 2 - v.xmin / 2) / area.width() * 2, (v.ymax / 2 - v.ymin / 2) / area.height() * 2);
 }
 
 void GraphWin::track_cursor(QPointF at) {
@@ -154,18 +163,35 @@ void GraphWin::track_cursor(QPointF at) {
 
 void GraphWin::update_status() {
     if (!cursor_inside_) {
-        status_->clear();
+        show_status(QString());
         return;
     }
     const QPointF data = navigator_.data_at(cursor_);
-    const QString point = QString::fromUtf8(graph_msg::STATUS_POINT).arg(number(data.x()), number(data.y()));
+    const QPointF pixel = pixel_size();
+    const QString point =
+        QString::fromUtf8(graph_msg::STATUS_POINT).arg(number(data.x(), pixel.x()), number(data.y(), pixel.y()));
     const std::optional<QPointF> marked = scene_.marked_point();
     if (!marked) {
-        status_->setText(point);
+        show_status(point);
         return;
     }
-    status_->setText(QString::fromUtf8(graph_msg::STATUS_ON_CURVE)
-                         .arg(point, scene_.marked_legend(), number(marked->x()), number(marked->y())));
+    show_status(QString::fromUtf8(graph_msg::STATUS_ON_CURVE)
+                    .arg(point, scene_.marked_legend(), number(marked->x(), pixel.x()), number(marked->y(), pixel.y())));
+}
+
+void GraphWin::show_status(const QString& text) {
+    status_text_ = text;
+    fit_status();
+}
+
+void GraphWin::fit_status() {
+    // One line that fits the window: a longer one loses its middle, and
+    // the whole text is its tool tip.
+    const int room = std::max(0, status_->width() - status_->contentsMargins().left() -
+                                     status_->contentsMargins().right());
+    const QString shown = status_->fontMetrics().elidedText(status_text_, Qt::ElideMiddle, room);
+    status_->setText(shown);
+    status_->setToolTip(shown == status_text_ ? QString() : status_text_);
 }
 
 // ---------------------------------------------------------------------------
@@ -216,6 +242,7 @@ void GraphWin::resizeEvent(QResizeEvent* event) {
     menubar_->setGeometry(0, 0, width(), menu_height());
     const int status_height = status_->sizeHint().height();
     status_->setGeometry(0, height() - status_height, width(), status_height);
+    fit_status();
     scene_.invalidate();
     if (navigator_.equal_scales()) navigator_.set_view(navigator_.view());
     else resample();

@@ -19,7 +19,9 @@ class QMenuBar;
 
 namespace zym {
 
-/// How the status line writes numbers: the document's number format.
+/// How the window writes numbers: the document's number format. The
+/// coordinates under the cursor take the figures a pixel tells apart, in
+/// the document's notation; `sig_figs` serves the values found on curves.
 struct CoordinateFormat {
     int sig_figs = 8;
     bool sci_notation = false;
@@ -82,6 +84,7 @@ private:
     QLabel* status_ = nullptr;
     QAction* equal_item_ = nullptr;
     QAction* tic_labels_item_ = nullptr;
+    QString status_text_;  ///< the whole status text, before eliding
     QPointF cursor_;
     bool cursor_inside_ = false;
 
@@ -92,7 +95,13 @@ private:
     void relayout();
     void track_cursor(QPointF at);
     void update_status();
-    QString number(double v) const;
+    /// A coordinate with the figures that a pixel of `pixel` units tells apart.
+    QString number(double v, double pixel) const;
+    /// The size of a pixel of the plot area in data units, across and up.
+    QPointF pixel_size() const;
+    /// Shows a status text, elided in the middle when the window is narrower.
+    void show_status(const QString& text);
+    void fit_status();
 };
 
 }  // namespace zym

@@ -17,6 +17,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/equation.h"
 #include "graph/graph_win.h"
+#include "engine/print/number_format.h"
+#include "plot/coordinate_figures.h"
 #include "plot/curve_source.h"
 #include "graph_pixels.h"
 #include "widget_test.h"
@@ -341,16 +343,26 @@ void GraphViewTest::tic_labels_item_turns_them_off() {
     QCOMPARE(w->layout().labels[LABEL_XMAX].text, QStringLiteral("1"));
 }
 
+/// A coordinate as the status line writes it for the window's pixels
+/// (the rule itself is tested on its own table in the plot tests).
+QString coordinate(const GraphWin& w, double v, bool across, bool sci = false) {
+    const ViewRange& r = const_cast<GraphWin&>(w).navigator().view();
+    const QRectF a = w.layout_area();
+    const double pixel = across ? (r.xmax - r.xmin) / a.width() : (r.ymax - r.ymin) / a.height();
+    return QString::fromStdString(format_number(shown_coordinate(v, pixel), coordinate_figures(v, pixel), sci));
+}
+
 void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
-    auto w = window_of("sin(x)", -1, 1, CoordinateFormat{4, false});
+    auto w = window_of("sin(x)", -1, 1, CoordinateFormat{12, false});
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
-    // Away from the curve: the point under the cursor, four digits.
+    // Away from the curve: the point under the cursor, with the figures
+    // that tell apart its pixels (whatever the document's own figures are).
     QPoint at = w->navigator().pixel_at(-0.5, 0.5).toPoint();
     send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     QPointF d = w->navigator().data_at(at);
-    QCOMPARE(status_text(*w), QString("x = %1   y = %2")
-                                   .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y())));
+    QCOMPARE(status_text(*w), QString("x = %1   y = %2").arg(coordinate(*w, d.x(), true), coordinate(*w, d.y(), false)));
+    QCOMPARE(coordinate(*w, d.x(), true), QStringLiteral("-0.5"));
     QVERIFY(!w->scene().marked_point());
     // Three pixels above the curve at x = 0.5: the curve's own point.
     at = w->navigator().pixel_at(0.5, std::sin(0.5)).toPoint() - QPoint(0, 3);
@@ -359,18 +371,34 @@ void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
     QVERIFY(w->scene().marked_point().has_value());
     QCOMPARE(w->scene().marked_point()->x(), d.x());
     QCOMPARE(w->scene().marked_point()->y(), std::sin(d.x()));
-    QCOMPARE(status_text(*w),
-             QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
-                 .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y()),
-                      QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", std::sin(d.x()))));
+    QCOMPARE(status_text(*w), QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
+                                  .arg(coordinate(*w, d.x(), true), coordinate(*w, d.y(), false),
+                                       coordinate(*w, d.x(), true), coordinate(*w, std::sin(d.x()), false)));
     // Scientific notation as the document writes it.
     auto sci = window_of("x", -1, 1, CoordinateFormat{3, true});
     sci->show();
     at = sci->navigator().pixel_at(-0.5, 0.9).toPoint();
     send_mouse(sci.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     d = sci->navigator().data_at(at);
-    QCOMPARE(status_text(*sci), QString("x = %1   y = %2")
-                                     .arg(QString::asprintf("%.2E", d.x()), QString::asprintf("%.2E", d.y())));
+    QCOMPARE(status_text(*sci),
+             QString("x = %1   y = %2").arg(coordinate(*sci, d.x(), true, true), coordinate(*sci, d.y(), false, true)));
+    QVERIFY(status_text(*sci).startsWith(QStringLiteral("x = -5.0")));
+
+    // The middle of the view reads 0, not a rounding's -8.9E-16.
+    const QPoint middle = w->layout_area().center().toPoint();
+    send_mouse(w.get(), QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
+    QVERIFY2(status_text(*w).startsWith(QStringLiteral("x = 0   y = ")), qPrintable(status_text(*w)));
+    // A narrow window keeps one line, losing the middle; the tool tip has it all.
+    at = w->navigator().pixel_at(0.5, std::sin(0.5)).toPoint();
+    send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    const QString whole = status_text(*w);
+    w->resize(260, w->height());
+    QApplication::processEvents();
+    auto* line = w->findChild<QLabel*>(QStringLiteral("status_line"));
+    QVERIFY2(status_text(*w).contains(QChar(0x2026)), qPrintable(status_text(*w)));
+    QVERIFY(status_text(*w).startsWith(whole.left(4)) && status_text(*w).endsWith(whole.right(3)));
+    QVERIFY(line->fontMetrics().horizontalAdvance(status_text(*w)) <= line->contentsRect().width());
+    QCOMPARE(line->toolTip(), whole);
 }
 
 void GraphViewTest::zoom_samples_the_visible_part_again() {
