@@ -49,11 +49,10 @@ void GraphScene::show_view(const ViewRange& home, const ViewRange& view, const Q
     layout_stale_ = true;
 }
 
-GraphPicture GraphScene::sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top, bool whole_pixels,
+GraphPicture GraphScene::sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
                                      std::vector<PlotTable>& curves) const {
     const double pixel_ratio = device.devicePixelRatioF();
-    const PixelRect area =
-        plot_area(canvas.width(), canvas.height(), top, picture_.text_height(device, whole_pixels), plot_count());
+    const PixelRect area = plot_area(canvas.width(), canvas.height(), top);
     const PixelGrid grid{picture_.view, static_cast<double>(area.right - area.left) * pixel_ratio,
                          static_cast<double>(area.bottom - area.top) * pixel_ratio};
     curves.clear();
@@ -89,7 +88,7 @@ void GraphScene::render(QPainter& painter, const QSize& target, double top, bool
     // The curves are sampled for the device's own pixels: a printed page or
     // a large image has many more than the window.
     std::vector<PlotTable> curves;
-    const GraphPicture page = sampled_for(*painter.device(), target, top, style.whole_pixels, curves);
+    const GraphPicture page = sampled_for(*painter.device(), target, top, curves);
     page.draw(painter, page.layout(target, top, *painter.device(), style.whole_pixels), style);
 }
 
@@ -97,7 +96,13 @@ void GraphScene::paint_exact(QPainter& painter, const QSize& canvas) const {
     PictureStyle style;
     style.whole_pixels = false;
     std::vector<PlotTable> curves;
-    sampled_for(*painter.device(), canvas, 0, false, curves).paint(painter, canvas, style);
+    sampled_for(*painter.device(), canvas, 0, curves).paint(painter, canvas, style);
+}
+
+QString GraphScene::cut_legend_at(const GraphLayout& layout, QPointF at, const QPaintDevice& device) const {
+    for (int p = 0; p < layout.legend_boxes.size() && p < plot_count(); ++p)
+        if (layout.legend_boxes[p].contains(at) && picture_.legend_elided(layout, p, device)) return legend(p);
+    return QString();
 }
 
 void GraphScene::mark_near(QPointF pixel, const QRectF& area) {

@@ -41,8 +41,6 @@ public:
     /// `area` pixels; `home` is the first view.
     void show_view(const ViewRange& home, const ViewRange& view, const QSizeF& area);
     void set_tic_labels(bool on);
-    /// The height of the picture's text on the device, on whole pixels.
-    double text_height(const QPaintDevice& device) const { return picture_.text_height(device, true); }
     /// Makes the next layout() measure again.
     void invalidate() { layout_stale_ = true; }
 
@@ -56,6 +54,10 @@ public:
     void render(QPainter& painter, const QSize& target, double top, bool colours) const;
     /// Draws the picture with exact coordinates, as for a vector file.
     void paint_exact(QPainter& painter, const QSize& canvas) const;
+
+    /// The whole legend of the line under `at` when it is drawn cut short,
+    /// else empty.
+    QString cut_legend_at(const GraphLayout& layout, QPointF at, const QPaintDevice& device) const;
 
     /// Marks the point of a Cartesian curve at the data x of a pixel whose
     /// height is within a few pixels of it (the nearest curve), or none.
@@ -84,7 +86,7 @@ private:
     const Plot& at(int plot) const { return plots_[static_cast<std::size_t>(plot)]; }
     /// The picture with its curves (kept in `curves`) sampled for a canvas
     /// on the device, in the device's own pixels.
-    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top, bool whole_pixels,
+    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
                              std::vector<PlotTable>& curves) const;
     void rebuild_picture();
 };

@@ -1,6 +1,8 @@
 #include "graph/graph_win.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -118,8 +120,7 @@ const GraphLayout& GraphWin::layout() const { return scene_.layout(canvas_size()
 
 QRectF GraphWin::layout_area() const {
     const QSize canvas = canvas_size();
-    const PixelRect a = plot_area(canvas.width(), canvas.height(), menu_height(), scene_.text_height(*this),
-                                  scene_.plot_count());
+    const PixelRect a = plot_area(canvas.width(), canvas.height(), menu_height());
     return QRectF(QPointF(static_cast<double>(a.left), static_cast<double>(a.top)),
                   QPointF(static_cast<double>(a.right), static_cast<double>(a.bottom)));
 }
@@ -220,6 +221,20 @@ void GraphWin::mouseDoubleClickEvent(QMouseEvent*) { navigator_.go_home(); }
 
 // ---------------------------------------------------------------------------
 // Drawing
+
+bool GraphWin::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // A legend cut short shows its whole text.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = scene_.cut_legend_at(layout(), help->pos(), *this);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), whole, this);
+    }
+    return true;
+}
 
 void GraphWin::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -66,6 +66,7 @@ signals:
     void deleteGraph(bool close, GraphWin* window);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

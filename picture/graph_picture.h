@@ -17,6 +17,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 namespace zym {
 
@@ -59,11 +60,19 @@ public:
     /// top left corner.
     void paint(QPainter& painter, const QSizeF& canvas, const PictureStyle& style) const;
 
+    /// Whether the legend of a plot is too long for its room in the layout
+    /// (it is then drawn elided, and the window shows it whole as a tool tip).
+    bool legend_elided(const GraphLayout& layout, int plot, const QPaintDevice& device) const;
+
     /// The colour of plot p on the screen: each at least 4:1 in contrast
     /// against the white background.
     static QColor colour(int p);
     /// The dash pattern of plot p on paper.
     static Qt::PenStyle dash(int p);
+
+private:
+    static QPen curve_pen(int p, const PictureStyle& style, double unit);
+    void draw_legend(QPainter& painter, const GraphLayout& layout, const PictureStyle& style, double unit) const;
 };
 
 }  // namespace zym

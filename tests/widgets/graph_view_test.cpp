@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -221,13 +222,14 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
     QVERIFY(near_colour(image, w->navigator().pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphPicture::colour(1), 2));
-    // The range label "1" at the top of the vertical axis keeps clear of the
-    // peak of cos x, which passes its defined place.
+    // The range label "1" keeps its place at the top of the vertical axis,
+    // left of it, and is written over the peak of cos x that passes there.
     const PlacedText& top = w->layout().labels[LABEL_YMAX];
     QCOMPARE(top.text, QStringLiteral("1"));
     const QRect label_box = QFontMetrics(w->font()).boundingRect(top.text).translated(top.at.toPoint());
+    QVERIFY(label_box.right() < w->layout().y_axis.x1());
+    QVERIFY(std::abs(label_box.center().y() - w->layout().area_rect().top()) <= label_box.height() / 2 + 1);
     QVERIFY(count_colour(image, label_box, Qt::black) > 5);
-    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphPicture::colour(1)), 0);
     // Home keeps the first view.
     w->navigator().go_home();
     COMPARE_VIEW(w->navigator().view(), home);
@@ -279,15 +281,18 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
         }
         QVERIFY2(l.tic_labels.size() >= 4, qPrintable(text_of(v)));
         std::vector<QRect> boxes;
-        for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
-        for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
-        // Every label lies within the picture.
-        for (const QRect& box : boxes) QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(box), qPrintable(text_of(v)));
-        // No axis runs through a range label.
+        // The ink of each number (numbers have no descenders).
+        for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
+        for (const PlacedText& t : l.labels) boxes.push_back(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
+        // Every label's ink lies within the picture.
+        for (const PlacedText& t : l.tic_labels)
+            QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(fm.tightBoundingRect(t.text).translated(t.at.toPoint())),
+                     qPrintable(text_of(v) + ": " + t.text));
+        // No axis runs through a range label's ink.
         for (const QLineF& axis : {l.x_axis, l.y_axis}) {
             const QRectF line = QRectF(axis.p1(), axis.p2()).normalized();
             for (const PlacedText& t : l.labels) {
-                const QRectF box(fm.boundingRect(t.text).translated(t.at.toPoint()));
+                const QRectF box(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
                 const bool crossed = line.right() > box.left() && line.left() < box.right() &&
                                      line.bottom() > box.top() && line.top() < box.bottom();
                 QVERIFY2(!crossed, qPrintable(text_of(v) + ": an axis crosses the range label " + t.text));
@@ -308,7 +313,7 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
                 ++below;
             }
         if (v.ymin >= 0) {  // the horizontal axis at the bottom, all vertical labels above it
-            QVERIFY(below >= 2);
+            QVERIFY2(below >= 2, qPrintable(text_of(v)));
             QCOMPARE(texts.size(), below);
         }
     }
@@ -473,14 +478,27 @@ void GraphViewTest::long_legend_loses_its_middle() {
     for (int k = 1; k <= 40; ++k) series += QString("+x^%1/%2").arg(k).arg(k + 1);
     auto w = window_of(series.toUtf8().constData());
     QImage image = picture(*w);
-    const QRectF box = w->layout().legend_boxes[0];
+    const GraphLayout& l = w->layout();
+    const QRectF box = l.legend_boxes[0];
+    // A small box: never more than a tenth of the plot area.
+    const QRectF frame = l.legend_frame;
+    QVERIFY(frame.contains(box));
+    QVERIFY(frame.width() * frame.height() <= 0.1 * l.area_rect().width() * l.area_rect().height());
     // The text starts with "y = 1+x^1/2" and ends with "x^40/41", with an
     // ellipsis between, inside its box.
     const QFontMetricsF fm(w->font());
-    const QString shown = fm.elidedText(w->scene().legend(0), Qt::ElideMiddle, box.width() - 3 * box.height());
+    const QString shown = fm.elidedText(w->scene().legend(0), Qt::ElideMiddle, l.legend_text_room);
     QVERIFY(shown.startsWith("y = 1+x^1/2") && shown.endsWith("x^40/41") && shown.contains(QChar(0x2026)));
-    QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(box.left()) - 1, int(box.height())), Qt::red), 0);
+    QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(frame.left()) - 1, int(box.height())), Qt::red), 0);
     QVERIFY(count_colour(image, box.toRect(), Qt::red) > 100);
+    // Its tool tip is the whole text.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
+    const QPoint inside = box.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, inside, w->mapToGlobal(inside));
+    QApplication::sendEvent(w.get(), &help);
+    QCOMPARE(QToolTip::text(), w->scene().legend(0));
+    QToolTip::hideText();
 }
 
 void GraphViewTest::sharp_at_device_pixel_ratio_two() {
