@@ -211,6 +211,8 @@ inline constexpr const char* TABLE_ERROR_COLUMN = "error";
 inline constexpr const char* HISTORY_SET_ASIDE =
     "the line history %1 was damaged: it was set aside as %2, and the lines that could be read are kept";
 inline constexpr const char* HISTORY_NOT_KEPT = "the lines typed cannot be kept in %1";
+inline constexpr const char* NO_LINE_EDITING =
+    "line editing is not available (libedit could not be loaded); lines are read as typed";
 /// A variable the command used at the value it happened to hold: not given
 /// as NAME=VALUE, not stored in the document, not swept by the command.
 inline constexpr const char* NO_VALUE_GIVEN = "%1 has no value given; %2 is used";

@@ -4,6 +4,9 @@
 // Down through the lines typed before, in this session and in earlier ones
 // (a LineHistory). libedit reads ~/.editrc, so the keys can be changed
 // there, under the name zymc.
+//
+// libedit is loaded when an editor is made, not when zymc starts: a script
+// that never sees a prompt does not pay for loading it.
 
 #include <QString>
 
@@ -24,6 +27,8 @@ public:
     LineEditor(const LineEditor&) = delete;
     LineEditor& operator=(const LineEditor&) = delete;
 
+    /// False when libedit could not be loaded: read_line() must not be called.
+    bool can_edit() const { return library_ != nullptr; }
     /// The next line typed, without its line end; none at the end of input
     /// (Ctrl-D on an empty line).
     std::optional<QString> read_line(const char* prompt);
@@ -31,7 +36,10 @@ public:
     /// kept), or an empty text; said once.
     QString take_message();
 
+    struct Library;
+
 private:
+    const Library* library_;
     LineHistory history_;
     QString message_;
     QString last_line_;

@@ -30,15 +30,26 @@ QStringList program_arguments(int argc, char** argv) {
     return words;
 }
 
+void say(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", cli_msg::PROGRAM, message.toLocal8Bit().constData());
+}
+
 /// Runs the commands typed at the prompt, with line editing and the line
 /// history; the prompt and the line being edited go to standard error, so
 /// that standard output holds results only.
 CliStatus run_terminal(CliSession& session) {
     LineEditor editor(stdin, stderr, LineHistory(LineHistory::default_path()));
+    if (!editor.can_edit()) {
+        say(QString::fromUtf8(cli_msg::NO_LINE_EDITING));
+        const LineSource typed = stream_lines(stdin);
+        return run_command_lines(session, [&typed]() {
+            std::fputs(cli_msg::PROMPT, stderr);
+            return typed();
+        });
+    }
     return run_command_lines(session, [&editor]() -> std::optional<CommandLine> {
         std::optional<QString> typed = editor.read_line(cli_msg::PROMPT);
-        if (const QString said = editor.take_message(); !said.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", cli_msg::PROGRAM, said.toLocal8Bit().constData());
+        if (const QString said = editor.take_message(); !said.isEmpty()) say(said);
         if (!typed) return std::nullopt;
         return CommandLine{*typed};
     });
