@@ -16,6 +16,8 @@ constexpr QRgb CURVES[5] = {0xff0000, 0x0000ff, 0x008000, 0xc05800, 0xa000a0};
 
 QColor GraphColours::curve(int p) const { return curves[static_cast<std::size_t>(std::clamp(p, 0, 4))]; }
 
+QColor GraphColours::legend(int p) const { return with_contrast(curve(p), ground, TEXT_CONTRAST); }
+
 GraphColours paper_colours() {
     GraphColours c{QColor(Qt::white), QColor(Qt::black), {}};
     for (std::size_t p = 0; p < c.curves.size(); ++p) c.curves[p] = QColor(CURVES[p]);

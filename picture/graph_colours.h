@@ -15,10 +15,13 @@ namespace zym {
 
 struct GraphColours {
     QColor ground;  ///< behind the whole picture
-    QColor ink;     ///< axes, tics, grid, range and tic labels, legend texts
+    QColor ink;     ///< axes, tics, grid, range and tic labels
     std::array<QColor, 5> curves;
 
     QColor curve(int p) const;
+    /// The text of plot p's legend: its curve's colour, darkened or
+    /// lightened as far as text needs to read on the ground.
+    QColor legend(int p) const;
 };
 
 /// White paper, black ink, the five curve colours.
