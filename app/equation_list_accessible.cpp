@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "app/accessible_events.h"
 #include "app/equation_frame.h"
 #include "app/messages.h"
 
@@ -143,30 +144,30 @@ void EquationListAccessible::rows_removed_from(int count) {
 }
 
 void announce_current_row(EquationFrame* view, int row) {
-    if (!QAccessible::isActive() || row < 1) return;
+    if (!readers_listening() || row < 1) return;
     // A reader speaks the item that takes the focus; when the view does
     // not have it (a command chose the row) the row is still selected.
     QAccessibleEvent selected(view, QAccessible::Selection);
     selected.setChild(row - 1);
-    QAccessible::updateAccessibility(&selected);
+    send_accessible_event(selected);
     if (!view->hasFocus()) return;
     QAccessibleEvent focus(view, QAccessible::Focus);
     focus.setChild(row - 1);
-    QAccessible::updateAccessibility(&focus);
+    send_accessible_event(focus);
 }
 
 void announce_rows_changed(EquationFrame* view, int first_changed, int count) {
-    if (!QAccessible::isActive()) return;
+    if (!readers_listening()) return;
     auto* list = dynamic_cast<EquationListAccessible*>(QAccessible::queryAccessibleInterface(view));
     if (list == nullptr) return;
     list->rows_removed_from(count);
     if (first_changed < 0 || first_changed >= count) return;
     // One event for the list: the rows read their texts anew when asked.
     QAccessibleEvent reorder(view, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
+    send_accessible_event(reorder);
     QAccessibleEvent renamed(view, QAccessible::NameChanged);
     renamed.setChild(first_changed);
-    QAccessible::updateAccessibility(&renamed);
+    send_accessible_event(renamed);
 }
 
 }  // namespace zym

@@ -4,17 +4,21 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "app/accessible_events.h"
+
 namespace zym {
 
 void announce_result(QWidget* pane) {
+    if (!readers_listening()) return;
     QAccessibleEvent renamed(pane, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    send_accessible_event(renamed);
 }
 
 void announce_new_row(QAbstractItemView* list, int row) {
+    if (!readers_listening()) return;
     QAccessibleEvent added(list, QAccessible::ObjectCreated);
     added.setChild(row);
-    QAccessible::updateAccessibility(&added);
+    send_accessible_event(added);
 }
 
 }  // namespace zym
