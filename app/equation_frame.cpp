@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/equation_list_accessible.h"
+#include "app/readable_palette.h"
 #include "engine/print/display_text.h"
 #include "engine/tree/equation.h"
 
@@ -256,7 +257,7 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     // The current row is filled with the highlight colour, as list views
     // mark it; its text cell also looks pressed, every other cell raised.
     const bool current = row + 1 == selected_;
-    if (current) painter.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Highlight));
+    if (current) painter.fillRect(QRect(0, 0, w, h), current_row_fill());
     const bool pressed = column == 1 && current;
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
@@ -274,6 +275,8 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
         draw_text(painter, row, QRect(5, 5, w - 10, h - 10), -cell.x(), -cell.x() + viewport()->width());
     painter.restore();
 }
+
+QColor EquationFrame::current_row_fill() const { return readable_palette(palette()).color(QPalette::Highlight); }
 
 void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, int visible_left, int visible_right) {
     // A row in sight is laid out; should its text be wider than its bound

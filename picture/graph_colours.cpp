@@ -16,7 +16,9 @@ constexpr QRgb CURVES[5] = {0xff0000, 0x0000ff, 0x008000, 0xc05800, 0xa000a0};
 
 QColor GraphColours::curve(int p) const { return curves[static_cast<std::size_t>(std::clamp(p, 0, 4))]; }
 
-QColor GraphColours::legend(int p) const { return with_contrast(curve(p), ground, TEXT_CONTRAST); }
+// A smoothed glyph's edges are lighter than its pen: the pen is chosen with
+// some room to spare, so the text still reads at 4.5:1.
+QColor GraphColours::legend(int p) const { return with_contrast(curve(p), ground, TEXT_CONTRAST + 0.5); }
 
 GraphColours paper_colours() {
     GraphColours c{QColor(Qt::white), QColor(Qt::black), {}};
