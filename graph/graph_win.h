@@ -96,6 +96,10 @@ private:
     void relayout();
     void track_cursor(QPointF at);
     void update_status();
+    /// The accessible name and description from the curves and the view.
+    void describe();
+    /// A number in the document's format.
+    QString number(double v) const;
     /// A coordinate with the figures that a pixel of `pixel` units tells apart.
     QString number(double v, double pixel) const;
     /// The size of a pixel of the plot area in data units, across and up.

@@ -31,10 +31,7 @@ void draw_curve(QPainter& painter, const QPolygonF& piece) {
 
 }  // namespace
 
-QColor GraphPicture::colour(int p) {
-    static const QRgb COLOURS[MAX_PLOTS] = {0xff0000, 0x0000ff, 0x008000, 0xc05800, 0xa000a0};
-    return QColor(COLOURS[std::clamp(p, 0, MAX_PLOTS - 1)]);
-}
+QColor GraphPicture::colour(int p) { return paper_colours().curve(p); }
 
 Qt::PenStyle GraphPicture::dash(int p) {
     static const Qt::PenStyle DASHES[MAX_PLOTS] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
@@ -89,11 +86,14 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
         for (const QLineF& line : ls) whole.append(line.toLine());
         painter.drawLines(whole);
     };
-    painter.setPen(QPen(Qt::black, unit));
+    // Axes, tics and texts in the ink of the ground they are drawn on;
+    // black on paper.
+    const QColor ink = style.colours ? style.palette.ink : QColor(Qt::black);
+    painter.setPen(QPen(ink, unit));
     lines(l.grid);
     lines(l.tics);
     // The axis pen is wider than the pen of the tics and grid lines.
-    painter.setPen(QPen(Qt::black, 2 * unit));
+    painter.setPen(QPen(ink, 2 * unit));
     lines({l.x_axis, l.y_axis});
     painter.setClipping(false);
 
@@ -104,7 +104,7 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     }
     // The numbers over the curves, which keep to their own places.
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     for (const PlacedText& t : l.labels) painter.drawText(t.at, t.text);
     for (const PlacedText& t : l.tic_labels) painter.drawText(t.at, t.text);
     draw_legend(painter, l, style, unit);
@@ -113,7 +113,8 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
 
 QPen GraphPicture::curve_pen(int p, const PictureStyle& style, double unit) {
     // Round ends join the separate segments of a curve without notches.
-    QPen pen(style.colours ? colour(p) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+    QPen pen(style.colours ? style.palette.curve(p) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap,
+             Qt::RoundJoin);
     if (!style.colours) pen.setStyle(dash(p));
     return pen;
 }
@@ -122,8 +123,12 @@ void GraphPicture::draw_legend(QPainter& painter, const GraphLayout& l, const Pi
                                double unit) const {
     if (l.legend_frame.isEmpty()) return;
     // The box hides the curves beneath it, so its lines read on their own.
-    painter.setPen(QPen(QColor(Qt::gray), unit));
-    painter.setBrush(QColor(Qt::white));
+    const QColor ground = style.colours ? style.palette.ground : QColor(Qt::white);
+    const QColor ink = style.colours ? style.palette.ink : QColor(Qt::black);
+    painter.setPen(QPen(QColor::fromRgbF((ground.redF() + ink.redF()) / 2, (ground.greenF() + ink.greenF()) / 2,
+                                         (ground.blueF() + ink.blueF()) / 2),
+                        unit));
+    painter.setBrush(ground);
     painter.drawRect(l.legend_frame);
     painter.setBrush(Qt::NoBrush);
     const QFontMetricsF metrics(font, painter.device());
@@ -135,7 +140,7 @@ void GraphPicture::draw_legend(QPainter& painter, const GraphLayout& l, const Pi
         // A legend too long for its room loses its middle: both ends stay.
         // The room was measured in whole pixels, the text is drawn in fractions.
         const QString text = metrics.elidedText(plots[p].legend, Qt::ElideMiddle, std::ceil(l.legend_text_room) + 1);
-        painter.setPen(style.colours ? colour(i) : QColor(Qt::black));
+        painter.setPen(style.colours ? style.palette.legend(i) : QColor(Qt::black));
         const double start = box.left() + l.legend_sample + box.height() / 2;
         painter.drawText(QRectF(start, box.top(), box.right() - start + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "picture/graph_colours.h"
 #include "picture/graph_layout.h"
 
 class QPaintDevice;
@@ -35,6 +36,9 @@ struct PictureStyle {
     /// true on the screen and in PNG and SVG files; false on paper and in
     /// PDF files: everything black, each curve with its own dash pattern.
     bool colours = true;
+    /// The ground, ink and curve colours when `colours` is true: white
+    /// paper unless the screen's palette gives others.
+    GraphColours palette = paper_colours();
     /// Positions of axes, tics and texts in whole pixels (screen, PNG);
     /// false keeps their fractions (paper, PDF, SVG).
     bool whole_pixels = true;
@@ -64,8 +68,7 @@ public:
     /// (it is then drawn elided, and the window shows it whole as a tool tip).
     bool legend_elided(const GraphLayout& layout, int plot, const QPaintDevice& device) const;
 
-    /// The colour of plot p on the screen: each at least 4:1 in contrast
-    /// against the white background.
+    /// The colour of plot p on paper (graph_colours.h).
     static QColor colour(int p);
     /// The dash pattern of plot p on paper.
     static Qt::PenStyle dash(int p);
