@@ -54,6 +54,10 @@ public:
     void render(QPainter& painter, const QSize& target, double top, bool colours) const;
     /// Draws the picture with exact coordinates, as for a vector file.
     void paint_exact(QPainter& painter, const QSize& canvas) const;
+    /// The picture with its curves (kept in `curves`) sampled for a canvas
+    /// on the device, in the device's own pixels.
+    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
+                             std::vector<PlotTable>& curves) const;
 
     /// The whole legend of the line under `at` when it is drawn cut short,
     /// else empty.
@@ -84,10 +88,7 @@ private:
     QString marked_legend_;
 
     const Plot& at(int plot) const { return plots_[static_cast<std::size_t>(plot)]; }
-    /// The picture with its curves (kept in `curves`) sampled for a canvas
-    /// on the device, in the device's own pixels.
-    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
-                             std::vector<PlotTable>& curves) const;
+
     void rebuild_picture();
 };
 

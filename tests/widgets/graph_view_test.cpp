@@ -89,6 +89,7 @@ private slots:
     void poles_are_not_joined_and_leave_the_automatic_range();
     void long_legend_loses_its_middle();
     void sharp_at_device_pixel_ratio_two();
+    void a_page_is_sampled_for_its_own_pixels();
 
 private:
     EqnParser parser;
@@ -499,6 +500,31 @@ void GraphViewTest::long_legend_loses_its_middle() {
     QApplication::sendEvent(w.get(), &help);
     QCOMPARE(QToolTip::text(), w->scene().legend(0));
     QToolTip::hideText();
+}
+
+void GraphViewTest::a_page_is_sampled_for_its_own_pixels() {
+    auto w = window_of("sin(25*x)");
+    const std::size_t on_screen = w->scene().shown_curve(0).points.size();
+    // An image of eight device pixels to each of the window's.
+    QImage big(w->canvas_size() * 8, QImage::Format_RGB32);
+    big.setDevicePixelRatio(8);
+    std::vector<PlotTable> page;
+    const GraphPicture picture = w->scene().sampled_for(big, QSizeF(w->canvas_size()), w->menu_height(), page);
+    QCOMPARE(page.size(), std::size_t(1));
+    QCOMPARE(picture.plots[0].curve, &page[0]);
+    QVERIFY2(page[0].points.size() > 2 * on_screen,
+             qPrintable(QString("%1 against %2").arg(page[0].points.size()).arg(on_screen)));
+    // Each step within a device pixel of the curve at its middle.
+    const ViewRange& v = w->navigator().view();
+    const QRectF a = w->layout_area();
+    const double sy = 8 * a.height() / (v.ymax - v.ymin);
+    double worst = 0;
+    for (std::size_t i = 1; i < page[0].points.size(); ++i) {
+        const PlotPoint &p = page[0].points[i - 1], &q = page[0].points[i];
+        const double x = (p.x + q.x) / 2;
+        worst = std::max(worst, std::abs(std::sin(25 * x) - (p.y + q.y) / 2) * sy);
+    }
+    QVERIFY2(worst <= 1.0, qPrintable(QString::number(worst)));
 }
 
 void GraphViewTest::sharp_at_device_pixel_ratio_two() {
