@@ -37,11 +37,12 @@ std::vector<double> values_of(const std::function<double(double)>& f, double fro
     return v;
 }
 
-void expect_view(const ViewRange& actual, const ViewRange& expected) {
-    EXPECT_NEAR(actual.xmin, expected.xmin, 1e-12);
-    EXPECT_NEAR(actual.xmax, expected.xmax, 1e-12);
-    EXPECT_NEAR(actual.ymin, expected.ymin, 1e-12);
-    EXPECT_NEAR(actual.ymax, expected.ymax, 1e-12);
+/// The view's ends within `tolerance`, by default a trillionth.
+void expect_view(const ViewRange& actual, const ViewRange& expected, double tolerance = 1e-12) {
+    EXPECT_NEAR(actual.xmin, expected.xmin, tolerance);
+    EXPECT_NEAR(actual.xmax, expected.xmax, tolerance);
+    EXPECT_NEAR(actual.ymin, expected.ymin, tolerance);
+    EXPECT_NEAR(actual.ymax, expected.ymax, tolerance);
 }
 
 }  // namespace
@@ -109,6 +110,13 @@ TEST(ViewNavigation, ZoomPanAndRubberBand) {
     expect_view(zoom_about(v, 0, 0, 0), v);
     expect_view(zoom_about(v, std::nan(""), 0, 0.5), v);
     expect_view(zoom_to(v, 0, 0, 0, 1), v);
+    // A view at the ends of the doubles, as a graph of x from -1E308 to
+    // 1E308 starts: zooming in is taken, out is refused.
+    const ViewRange ends{-1e308, 1e308, -1e308, 1e308};
+    expect_view(zoom_about(ends, 0, 0, 0.8), {-0.8e308, 0.8e308, -0.8e308, 0.8e308}, 1e296);
+    expect_view(zoom_about(ends, 1e308, 0, 0.5), {0, 1e308, -0.5e308, 0.5e308}, 1e296);
+    expect_view(zoom_about(ends, 0, 0, 1.25), ends);
+    expect_view(pan_by(ends, 1e307, 0), ends);
     EXPECT_FALSE(is_usable_view({0, 0, 0, 1}));
     EXPECT_FALSE(is_usable_view({0, INFINITY, 0, 1}));
     EXPECT_TRUE(is_usable_view(v));

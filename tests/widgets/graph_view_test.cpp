@@ -90,6 +90,7 @@ private slots:
     void long_legend_loses_its_middle();
     void sharp_at_device_pixel_ratio_two();
     void a_page_is_sampled_for_its_own_pixels();
+    void a_range_at_the_ends_of_the_doubles_draws_and_zooms();
 
 private:
     EqnParser parser;
@@ -525,6 +526,27 @@ void GraphViewTest::a_page_is_sampled_for_its_own_pixels() {
         worst = std::max(worst, std::abs(std::sin(25 * x) - (p.y + q.y) / 2) * sy);
     }
     QVERIFY2(worst <= 1.0, qPrintable(QString::number(worst)));
+}
+
+void GraphViewTest::a_range_at_the_ends_of_the_doubles_draws_and_zooms() {
+    auto w = window_of("x", -1e308, 1e308);
+    int defined = 0;
+    for (const PlotPoint& p : w->scene().shown_curve(0).points) defined += is_undefined(p) ? 0 : 1;
+    QVERIFY(defined >= PLOT_POINTS);
+    const QImage image = picture(*w);
+    for (double x : {-0.6e308, 0.3e308, 0.9e308})
+        QVERIFY2(near_colour(image, w->navigator().pixel_at(x, x).toPoint(), Qt::red, 1), qPrintable(QString::number(x)));
+    // Zooming in from there is taken, and the curve follows.
+    const ViewRange before = w->navigator().view();
+    w->navigator().zoom_in();
+    QVERIFY(w->navigator().view().xmax < before.xmax);
+    const QImage zoomed = picture(*w);
+    QVERIFY(near_colour(zoomed, w->navigator().pixel_at(0.5e308, 0.5e308).toPoint(), Qt::red, 1));
+    // The status line reads the point under the cursor.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
+    send_mouse(w.get(), QEvent::MouseMove, w->navigator().pixel_at(0.5e308, 0).toPoint(), Qt::NoButton, Qt::NoButton);
+    QVERIFY2(status_text(*w).startsWith(QStringLiteral("x = 5")), qPrintable(status_text(*w)));
 }
 
 void GraphViewTest::sharp_at_device_pixel_ratio_two() {
