@@ -4,9 +4,7 @@
 
 #include <mrpt/3rdparty/exprtk.hpp>
 
-using namespace zym;
-
-namespace bench {
+namespace zym::bench {
 
 struct ExprtkPeer::Impl {
     double x = 0.0;
@@ -28,4 +26,4 @@ double& ExprtkPeer::x() { return impl_->x; }
 
 double ExprtkPeer::value() const { return impl_->expression.value(); }
 
-}  // namespace bench
+}  // namespace zym::bench
