@@ -4,7 +4,7 @@
 
 #include <mrpt/3rdparty/exprtk.hpp>
 
-namespace zym::bench {
+namespace bench {
 
 struct ExprtkPeer::Impl {
     double x = 0.0;
@@ -26,4 +26,4 @@ double& ExprtkPeer::x() { return impl_->x; }
 
 double ExprtkPeer::value() const { return impl_->expression.value(); }
 
-}  // namespace zym::bench
+}  // namespace bench
