@@ -186,7 +186,13 @@ void Math_Main::apply_desktop_choices() {
     desktop_font_ = DesktopOptions::desktop_font(configured_desktop_font);
     menus->use_shortcuts(desktop_shortcuts_);
     // The defined font is the program's own, set before the window is made.
-    if (desktop_font_) QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    if (desktop_font_) use_font(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+void Math_Main::use_font(const QFont& font) {
+    QApplication::setFont(font);
+    // The menu bar's style sheet holds the font it had when it was styled.
+    menus->bar()->setFont(font);
 }
 
 void Math_Main::toggle_desktop_shortcuts() {
@@ -199,7 +205,7 @@ void Math_Main::toggle_desktop_shortcuts() {
 void Math_Main::toggle_desktop_font() {
     DesktopOptions::set_desktop_font(!desktop_font_);
     desktop_font_ = !desktop_font_;
-    QApplication::setFont(desktop_font_ ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : application_font());
+    use_font(desktop_font_ ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : application_font());
     update_menus();
 }
 

@@ -156,6 +156,8 @@ private:
     bool configured_desktop_shortcuts = false;
     bool configured_desktop_font = false;
     void apply_desktop_choices();
+    /// The font of every window of the program.
+    void use_font(const QFont& font);
 
     // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);
