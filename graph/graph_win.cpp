@@ -210,7 +210,9 @@ void GraphWin::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().window());
     scene_.draw(painter, layout());
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (const std::optional<QPointF> marked = scene_.marked_point()) {
+    // While trace is on its marker alone shows a curve's point.
+    const std::optional<QPointF> marked = trace_.on() ? std::nullopt : scene_.marked_point();
+    if (marked) {
         painter.setPen(QPen(Qt::black, 1.5));
         painter.drawEllipse(navigator_.pixel_at(marked->x(), marked->y()), 4.5, 4.5);
     }

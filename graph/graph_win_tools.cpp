@@ -28,6 +28,8 @@ namespace {
 constexpr double LONG_STEP_PIXELS = 10;
 /// The length of each arm of the marker's cross, in pixels.
 constexpr double MARKER_ARM = 9;
+/// Pixels the marker may stand beyond the plot area before the view follows it.
+constexpr double FOLLOW_SLACK = 3;
 /// The most characters of the curves' names a title shows.
 constexpr int TITLE_CURVE_CHARS = 80;
 
@@ -191,7 +193,9 @@ void GraphWin::clicked(QPoint at, Qt::MouseButton button) {
 void GraphWin::follow_marker() {
     const PlotPoint p = trace_.point();
     if (is_undefined(p)) return;
-    const QRectF area = layout().area_rect();
+    // A point on the edge (a maximum that tops the automatic range) still
+    // counts as in view.
+    const QRectF area = layout().area_rect().adjusted(-FOLLOW_SLACK, -FOLLOW_SLACK, FOLLOW_SLACK, FOLLOW_SLACK);
     const QPointF pixel = navigator_.pixel_at(p.x, p.y);
     if (area.contains(pixel)) return;
     // The marker's point goes to the middle of the view along each axis it
