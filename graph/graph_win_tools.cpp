@@ -267,7 +267,9 @@ void GraphWin::draw_marker(QPainter& painter) const {
     if (is_undefined(p)) return;
     const QPointF at = navigator_.pixel_at(p.x, p.y);
     painter.save();
-    painter.setClipRect(layout().area_rect());
+    // Clipped to the canvas below the menu bar, not to the plot area, so
+    // that a marker on the area's edge (a maximum at the top) shows whole.
+    painter.setClipRect(QRect(0, menu_height(), width(), canvas_size().height() - menu_height()));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
     painter.setBrush(Qt::NoBrush);
