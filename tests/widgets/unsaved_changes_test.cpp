@@ -49,6 +49,12 @@ private:
         script.type(text);
         item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
     }
+    /// Saves the document under the name through Save As.
+    void save_as(const QString& name) {
+        DialogScript script;
+        script.file(name);
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+    }
     /// Runs the route inside the program's own event loop, as a user meets
     /// it; the status the loop ended with, or 99 when it went on.
     int run_route(const QString& route);
@@ -110,9 +116,7 @@ void UnsavedChangesTest::leaving_asks_only_after_a_change() {
     enter("x^2");
     const QString saved = save_fails ? path("no/such/folder/doc.zym") : path("doc.zym");
     if (!changed) {
-        DialogScript script;
-        script.file(path("doc.zym"));
-        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        save_as(path("doc.zym"));
         QVERIFY(!window->isWindowModified());
     }
     DialogScript script;
@@ -258,9 +262,7 @@ void UnsavedChangesTest::a_dropped_document_opens_as_open_does() {
     }
     enter("x^2");
     if (!changed) {
-        DialogScript script;
-        script.file(path("doc.zym"));
-        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        save_as(path("doc.zym"));
         QVERIFY(!window->isWindowModified());
     }
     QMimeData data;
@@ -307,9 +309,7 @@ void UnsavedChangesTest::new_and_open_say_how_many_graph_windows_close() {
     QFETCH(int, graphs);
     enter("x^2");
     if (!changed) {
-        DialogScript script;
-        script.file(path("doc.zym"));
-        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        save_as(path("doc.zym"));
         QVERIFY(!window->isWindowModified());
     }
     for (int i = 0; i < graphs; ++i) window->graphs().show_plot(window->workbench().plot(1));
