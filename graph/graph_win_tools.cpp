@@ -33,7 +33,7 @@ constexpr double FOLLOW_SLACK = 3;
 /// The most characters of the curves' names a title shows.
 constexpr int TITLE_CURVE_CHARS = 80;
 
-QString tr_text(const char* s) { return graph_msg::translated(s); }
+QString tr_text(const char* s) { return graph_msg::graph_text(s); }
 
 HistoryCommand command_of(CurveFind kind) {
     switch (kind) {
@@ -77,7 +77,7 @@ void GraphWin::set_number(int n) {
     update_title();
 }
 
-QString GraphWin::curves_text() const { return curve_names_.join(tr_text(graph_msg::CURVE_SEPARATOR)); }
+QString GraphWin::curves_text() const { return curve_names_.join(tr_text(graph_msg::TITLE_CURVE_SEPARATOR)); }
 
 void GraphWin::update_title() {
     QString curves = curves_text();
@@ -271,7 +271,7 @@ void GraphWin::draw_marker(QPainter& painter) const {
     // that a marker on the area's edge (a maximum at the top) shows whole.
     painter.setClipRect(QRect(0, menu_height(), width(), canvas_size().height() - menu_height()));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    painter.setPen(QPen(screen_colours(palette()).ink, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(at - QPointF(MARKER_ARM, 0), at + QPointF(MARKER_ARM, 0));
     painter.drawLine(at - QPointF(0, MARKER_ARM), at + QPointF(0, MARKER_ARM));

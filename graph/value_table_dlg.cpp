@@ -24,7 +24,7 @@
 namespace zym {
 
 namespace {
-QString tr_text(const char* s) { return graph_msg::translated(s); }
+QString tr_text(const char* s) { return graph_msg::graph_text(s); }
 }  // namespace
 
 // The base keeps the pointer to the parser only, which is made before the

@@ -30,7 +30,7 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     const double v = table_.rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-    if (!std::isfinite(v)) return graph_msg::translated(graph_msg::TRACE_UNDEFINED);
+    if (!std::isfinite(v)) return graph_msg::graph_text(graph_msg::TRACE_UNDEFINED);
     return QString::fromStdString(format_number(v, sig_figs_, sci_notation_));
 }
 

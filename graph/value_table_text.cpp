@@ -13,7 +13,7 @@ namespace zym {
 
 namespace {
 
-QString text_of(const char* s, bool translate) { return translate ? graph_msg::translated(s) : QString::fromUtf8(s); }
+QString text_of(const char* s, bool translate) { return translate ? graph_msg::graph_text(s) : QString::fromUtf8(s); }
 
 /// A value as the copied text and the file write it: exact, or empty
 /// where the curve is undefined.
@@ -61,7 +61,7 @@ QString export_table_csv(const QString& file_name, const ValueTable& table, cons
     QSaveFile file(file_name);
     const QByteArray csv = table_csv(table, names);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        return graph_msg::translated(graph_msg::TABLE_EXPORT_FAILED).arg(file_name);
+        return graph_msg::graph_text(graph_msg::TABLE_EXPORT_FAILED).arg(file_name);
     return {};
 }
 

@@ -11,11 +11,23 @@ namespace zym {
 
 namespace graph_msg {
 
+/// A text of this header marked QT_TRANSLATE_NOOP("graph_msg", ...), in the
+/// window's language.
+inline QString graph_text(const char* source) { return QCoreApplication::translate("graph_msg", source); }
+
 // Graph window.
 inline constexpr const char* GRAPH_MENU = "&Graph";
 inline constexpr const char* DELETE_ITEM = "&Delete graph";
 inline constexpr const char* PRINT_ITEM = "&Print graph";
 inline constexpr const char* EXPORT_ITEM = "&Export graph";
+/// What a screen reader reads of a window: its curves, then its ranges.
+inline constexpr const char* ACCESSIBLE_NAME = QT_TRANSLATE_NOOP("graph_msg", "Graph of %1");
+inline constexpr const char* ACCESSIBLE_DESCRIPTION =
+    QT_TRANSLATE_NOOP("graph_msg", "%1; x from %2 to %3, y from %4 to %5");
+/// The legends of several curves joined.
+inline constexpr const char* CURVE_SEPARATOR = QT_TRANSLATE_NOOP("graph_msg", "; ");
+inline constexpr const char* STATUS_LINE_DESCRIPTION =
+    QT_TRANSLATE_NOOP("graph_msg", "The point under the cursor and the curve point near it");
 inline constexpr const char* TOO_MANY_PLOTS = "Too many plots already";
 inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
 inline constexpr const char* EXPORT_CAPTION = "Export graph";
@@ -46,10 +58,10 @@ inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
 
 // The window's title, trace and table of values. These go through Qt's
-// translation (context "graph_msg"): use them through translated().
+// translation (context "graph_msg"): use them through graph_text().
 /// The title: the window's number, then its curves.
 inline constexpr const char* WINDOW_TITLE_FORMAT = QT_TRANSLATE_NOOP("graph_msg", "Graph %1: %2 \u2014 Sumquill");
-inline constexpr const char* CURVE_SEPARATOR = QT_TRANSLATE_NOOP("graph_msg", ", ");
+inline constexpr const char* TITLE_CURVE_SEPARATOR = QT_TRANSLATE_NOOP("graph_msg", ", ");
 /// A polar or parametric curve in the title: its two equations.
 inline constexpr const char* CURVE_PAIR = QT_TRANSLATE_NOOP("graph_msg", "(%1; %2)");
 inline constexpr const char* DELETE_QUESTION = QT_TRANSLATE_NOOP("graph_msg", "Delete graph %1 (%2)?");
@@ -65,7 +77,6 @@ inline constexpr const char* FIND_MINIMUM_ITEM = QT_TRANSLATE_NOOP("graph_msg", 
 inline constexpr const char* FIND_MAXIMUM_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find ma&ximum");
 inline constexpr const char* FIND_INTERSECTION_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find &intersection");
 inline constexpr const char* COPY_VALUE_ITEM = QT_TRANSLATE_NOOP("graph_msg", "&Copy value");
-inline constexpr const char* TRACE_HERE_ITEM = QT_TRANSLATE_NOOP("graph_msg", "&Trace here");
 /// The status line while tracing: the curve, then its point.
 inline constexpr const char* TRACE_STATUS = QT_TRANSLATE_NOOP("graph_msg", "Trace %1:   x = %2   y = %3");
 inline constexpr const char* TRACE_STATUS_PARAMETER =
@@ -165,9 +176,6 @@ inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value"
 inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
 inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
 inline constexpr const char* SPACING_NOT_POSITIVE = "A spacing must be greater than 0.";
-
-/// A text of this header marked for translation, in the user's language.
-inline QString translated(const char* text) { return QCoreApplication::translate("graph_msg", text); }
 
 }  // namespace graph_msg
 

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "workbench/csv_record.h"
 #include "workbench/history_entry.h"
 
 namespace zym {
