@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_texts.h"
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "engine/parse/parser.h"
@@ -81,21 +82,22 @@ void ValueTableDlg::build(int graph_number) {
     resize(560, 480);
 }
 
-std::optional<double> ValueTableDlg::read(QLineEdit* field, const char* refusal) {
+std::optional<double> ValueTableDlg::read(QLineEdit* field, const QString& refusal) {
     const double v = get_field_value(field);
     if (value_error) {
-        message_->setText(tr_text(refusal));
+        message_->setText(refusal);
         return std::nullopt;
     }
     return v;
 }
 
 bool ValueTableDlg::fill() {
-    const std::optional<double> from = read(from_, graph_msg::TABLE_BAD_FROM);
+    // The from and to messages are the ones every dialog shows.
+    const std::optional<double> from = read(from_, QString::fromUtf8(dialog_msg::BAD_FROM));
     if (!from) return false;
-    const std::optional<double> to = read(to_, graph_msg::TABLE_BAD_TO);
+    const std::optional<double> to = read(to_, QString::fromUtf8(dialog_msg::BAD_TO));
     if (!to) return false;
-    const std::optional<double> step = read(step_, graph_msg::TABLE_BAD_STEP);
+    const std::optional<double> step = read(step_, tr_text(graph_msg::TABLE_BAD_STEP));
     if (!step) return false;
     TableResult made = value_table(source_.curves, *from, *to, *step);
     switch (made.status) {

@@ -74,7 +74,7 @@ private:
     QTableView* view_ = nullptr;
 
     void build(int graph_number);
-    std::optional<double> read(QLineEdit* field, const char* refusal);
+    std::optional<double> read(QLineEdit* field, const QString& refusal);
 };
 
 }  // namespace zym

@@ -108,8 +108,6 @@ inline constexpr const char* TABLE_EXPORT_FAILED = QT_TRANSLATE_NOOP("graph_msg"
 /// The column of a polar or parametric curve's x or y: the coordinate, then the curve.
 inline constexpr const char* TABLE_COORDINATE_COLUMN = QT_TRANSLATE_NOOP("graph_msg", "%1 of %2");
 inline constexpr const char* TABLE_BAD_STEP = QT_TRANSLATE_NOOP("graph_msg", "The step must be a number greater than 0");
-inline constexpr const char* TABLE_BAD_FROM = QT_TRANSLATE_NOOP("graph_msg", "Not a valid from value");
-inline constexpr const char* TABLE_BAD_TO = QT_TRANSLATE_NOOP("graph_msg", "Not a valid to value");
 inline constexpr const char* TABLE_TOO_MANY_ROWS =
     QT_TRANSLATE_NOOP("graph_msg", "The step gives more than %1 rows: choose a larger step");
 inline constexpr const char* TABLE_NO_RANGE =
