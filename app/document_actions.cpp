@@ -2,14 +2,17 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstring>
 
 #include "app/mainwin.h"
 #include "app/equation_actions.h"
 #include "app/messages.h"
+#include "app/recent_labels.h"
 #include "document/document_reader.h"
 #include "workbench/recent_documents.h"
 
@@ -64,13 +67,36 @@ std::optional<QString> DocumentActions::ask_file_name_by_dialog(const FileNameQu
 // ---------------------------------------------------------------------------
 // File menu
 
-bool DocumentActions::may_drop_document() {
-    if (!main.workbench().is_modified()) return true;
+namespace {
+
+/// How many graph windows will close, or empty when none will.
+QString graphs_closing(int count) {
+    if (count == 0) return {};
+    if (count == 1) return app_msg::translated(app_msg::GRAPH_WINDOW_WILL_CLOSE);
+    return app_msg::translated(app_msg::GRAPH_WINDOWS_WILL_CLOSE).arg(count);
+}
+
+}  // namespace
+
+bool DocumentActions::may_close_graphs(const QString& closing) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION), closing,
+                    QMessageBox::Ok | QMessageBox::Cancel, &main);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool DocumentActions::may_drop_document(bool graphs_close) {
+    const QString closing = graphs_close ? graphs_closing(main.graphs().count()) : QString();
+    if (!main.workbench().is_modified()) return closing.isEmpty() || may_close_graphs(closing);
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION),
                     QString::fromUtf8(app_msg::SAVE_CHANGES_QUESTION),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main);
+    if (!closing.isEmpty()) box.setInformativeText(closing);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Alt+D discards, as the desktops' own questions do.
+    box.button(QMessageBox::Discard)->setText(app_msg::app_text(app_msg::DISCARD_CHANGES_BUTTON));
     switch (box.exec()) {
         // The document goes only once it is safely written.
         case QMessageBox::Save: return save_document();
@@ -100,7 +126,7 @@ void DocumentActions::open_document(const QString& name) {
 }
 
 void DocumentActions::new_() {
-    if (!may_drop_document()) return;
+    if (!may_drop_document(true)) return;
     // Delete All asks first; whatever the answer, the settings go back to the
     // configured defaults, the graph windows close and the document loses its
     // name.
@@ -110,13 +136,13 @@ void DocumentActions::new_() {
 }
 
 void DocumentActions::open_() {
-    if (!may_drop_document()) return;
+    if (!may_drop_document(true)) return;
     const std::optional<QString> name = ask_file_name(app_msg::OPEN_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, false);
     if (name) open_document(*name);
 }
 
 void DocumentActions::open_dropped(const QString& name) {
-    if (may_drop_document()) open_document(name);
+    if (may_drop_document(true)) open_document(name);
 }
 
 void DocumentActions::open_recent(const QString& name) {
@@ -126,7 +152,7 @@ void DocumentActions::open_recent(const QString& name) {
         main.report_error(QString::fromUtf8(app_msg::RECENT_MISSING).arg(name));
         return;
     }
-    if (may_drop_document()) open_document(name);
+    if (may_drop_document(true)) open_document(name);
 }
 
 void DocumentActions::watch_recent_menu(QMenu* menu) {
@@ -137,13 +163,27 @@ void DocumentActions::watch_recent_menu(QMenu* menu) {
 
 void DocumentActions::fill_recent_menu() {
     recent_menu->clear();
+    // The whole path shows as each entry's tool tip.
+    recent_menu->setToolTipsVisible(true);
     const QStringList files = RecentDocuments::list();
+    const QStringList labels = recent_labels(files, QDir::homePath());
     for (int i = 0; i < files.size(); ++i) {
-        // Numbered, with the number as the mnemonic.
-        QAction* a = recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+        // Numbered, with the number as the mnemonic; an "&" of a name stands for itself.
+        QString label = labels[i];
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
         a->setToolTip(files[i]);
         a->setData(files[i]);
         connect(a, &QAction::triggered, this, [this, file = files[i]] { open_recent(file); });
+    }
+    if (!files.isEmpty()) {
+        recent_menu->addSeparator();
+        QAction* clear = recent_menu->addAction(app_msg::app_text(app_msg::CLEAR_RECENT_ITEM));
+        clear->setObjectName(QStringLiteral("clear_recent"));
+        connect(clear, &QAction::triggered, this, [this] {
+            for (const QString& file : RecentDocuments::list()) RecentDocuments::remove(file);
+            fill_recent_menu();
+        });
     }
     recent_menu->setEnabled(!files.isEmpty());
 }
