@@ -199,6 +199,8 @@ inline constexpr const char* NO_SUCH_EQUATION = "the document has no equation %1
 inline constexpr const char* STDIN_TWICE = "standard input cannot hold both the document and the commands";
 inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
+/// zymc could not start its drawing program (its file, the system's cause).
+inline constexpr const char* NO_DRAWING_PROGRAM = "cannot start the drawing program %1: %2";
 inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
 inline constexpr const char* PROMPT = "zymc> ";
 inline constexpr const char* LINE_TOO_LONG = "a line is longer than %1 bytes";

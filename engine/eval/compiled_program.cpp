@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/eval/compiled_program.h"
+#include "engine/eval/column_program.h"
 #include "engine/eval/integer_power.h"
 #include "engine/eval/node_arithmetic.h"
 
@@ -554,6 +555,7 @@ void CompiledProgram::finish(Program& p) {
         }
     }
     p.code.front().code = ops.first[p.code.front().op];
+    p.columns = runs_in_columns(p);
 }
 
 namespace {
@@ -579,9 +581,42 @@ private:
 };
 }  // namespace
 
+/// Fewer points than this are run one by one: a column run costs more
+/// than it saves on them.
+constexpr size_t MIN_COLUMN_POINTS = 16;
+
 size_t CompiledProgram::run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count) {
     Program& p = *eq.program_;
     if (count == 0) return 0;
+    x.value = points[0];
+    size_t done = 0;
+    while (done < count) {
+        size_t n = std::min(count - done, COLUMN_BLOCK);
+        if (p.columns && p.column_pause == 0 && n >= MIN_COLUMN_POINTS) {
+            if (run_in_columns(p, &x.value, points + done, values + done, n)) {
+                done += n;
+                p.column_points += n;
+                x.value = points[done - 1];
+                continue;
+            }
+            p.column_pause = n;
+        }
+        if (p.column_pause > 0) n = std::min(n, p.column_pause);
+        const size_t k = run_one_by_one(eq, x, points + done, values + done, n);
+        p.column_pause -= std::min(p.column_pause, k);
+        done += k;
+        if (k < n) {
+            // The caller evaluates the point x is at, which the pause counts too.
+            if (p.column_pause > 0) --p.column_pause;
+            return done;
+        }
+    }
+    return done;
+}
+
+size_t CompiledProgram::run_one_by_one(Equation& eq, VarRecord& x, const double* points, double* values,
+                                       size_t count) {
+    Program& p = *eq.program_;
     x.value = points[0];
     if (p.block_end == nullptr) return 0;
     Program::PointBlock block{&x.value, points, values, count, 0};

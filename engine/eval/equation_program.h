@@ -105,6 +105,12 @@ struct Equation::Program {
     bool radians = true;          ///< the angle unit it was built for
     bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
+    bool columns = false;  ///< blocks of points may run in columns (column_program.h)
+    /// Points still to be run one by one before a block is tried in columns
+    /// again: set when a block had a point that needed the checked
+    /// evaluation, so such points do not cost a wasted column run each.
+    size_t column_pause = 0;
+    size_t column_points = 0;  ///< how many points were run in columns
 };
 
 }  // namespace zym
