@@ -19,8 +19,14 @@
 #include "picture/graph_texts.h"
 #include "plot/coordinate_figures.h"
 #include "plot/shown_curve.h"
+#include "plot/graph_type.h"
 
 namespace zym {
+
+namespace {
+/// A press and release at most this many pixels apart is a click.
+constexpr int CLICK_PIXELS = 3;
+}  // namespace
 
 GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString& first_text,
                    const QString& second_text, QPrinter* printer, const QString& print_program, const char* name,
@@ -29,9 +35,9 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
       scene_(font()),
       navigator_([this] { return layout_area(); }, [this] { view_shown(); }),
       output_(*this, printer, print_program),
-      format_(format) {
+      format_(format),
+      trace_(scene_) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
-    setWindowTitle(QString::fromUtf8(graph_msg::WINDOW_TITLE));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build_menu();
@@ -50,14 +56,18 @@ void GraphWin::build_menu() {
     QMenu* menu = menubar_->addMenu(QString::fromUtf8(graph_msg::GRAPH_MENU));
     QAction* del = menu->addAction(QString::fromUtf8(graph_msg::DELETE_ITEM));
     del->setShortcut(Qt::Key_Delete);
-    connect(del, &QAction::triggered, this, &GraphWin::delete_pressed);
+    connect(del, &QAction::triggered, this, &GraphWin::ask_delete);
     QAction* print = menu->addAction(QString::fromUtf8(graph_msg::PRINT_ITEM));
     print->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(print, &QAction::triggered, this, &GraphWin::printPlot);
     QAction* exp = menu->addAction(QString::fromUtf8(graph_msg::EXPORT_ITEM));
     exp->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(exp, &QAction::triggered, this, &GraphWin::export_graph);
+    QAction* table = menu->addAction(graph_msg::graph_text(graph_msg::TABLE_ITEM));
+    table->setShortcut(Qt::CTRL | Qt::Key_T);
+    connect(table, &QAction::triggered, this, [this] { show_value_table(); });
     build_view_menu();
+    build_trace_menu();
 }
 
 void GraphWin::build_view_menu() {
@@ -71,10 +81,11 @@ void GraphWin::build_view_menu() {
     GraphNavigator& n = navigator_;
     item(graph_msg::ZOOM_IN_ITEM, {Qt::Key_Plus, Qt::Key_Equal}, [&n] { n.zoom_in(); });
     item(graph_msg::ZOOM_OUT_ITEM, {Qt::Key_Minus}, [&n] { n.zoom_out(); });
-    item(graph_msg::MOVE_LEFT_ITEM, {Qt::Key_Left}, [&n] { n.move_view(-1, 0); });
-    item(graph_msg::MOVE_RIGHT_ITEM, {Qt::Key_Right}, [&n] { n.move_view(1, 0); });
-    item(graph_msg::MOVE_UP_ITEM, {Qt::Key_Up}, [&n] { n.move_view(0, 1); });
-    item(graph_msg::MOVE_DOWN_ITEM, {Qt::Key_Down}, [&n] { n.move_view(0, -1); });
+    // While trace is on the arrows move the marker instead (arrow()).
+    item(graph_msg::MOVE_LEFT_ITEM, {Qt::Key_Left}, [this] { arrow(-1, 0); });
+    item(graph_msg::MOVE_RIGHT_ITEM, {Qt::Key_Right}, [this] { arrow(1, 0); });
+    item(graph_msg::MOVE_UP_ITEM, {Qt::Key_Up}, [this] { arrow(0, 1); });
+    item(graph_msg::MOVE_DOWN_ITEM, {Qt::Key_Down}, [this] { arrow(0, -1); });
     item(graph_msg::FIRST_VIEW_ITEM, {Qt::Key_Home}, [&n] { n.go_home(); });
     menu->addSeparator();
     item(graph_msg::FIT_ALL_ITEM, {Qt::Key_F}, [this] { navigator_.fit(scene_.tables()); });
@@ -95,6 +106,10 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
         show_error_box(this, QString::fromUtf8(graph_msg::TOO_MANY_PLOTS));
         return false;
     }
+    curve_names_ << (is_parametric(graph_type(settings))
+                         ? graph_msg::graph_text(graph_msg::CURVE_PAIR).arg(first_text, second_text)
+                         : first_text);
+    update_title();
     if (scene_.plot_count() == 1) {
         resize(800, 500 + status_->sizeHint().height());
         // The first view is the first plot's range; a curve drawn in the
@@ -177,6 +192,10 @@ void GraphWin::track_cursor(QPointF at) {
 }
 
 void GraphWin::update_status() {
+    if (trace_.on()) {
+        show_status(trace_status());
+        return;
+    }
     if (!cursor_inside_) {
         show_status(QString());
         return;
@@ -202,8 +221,9 @@ void GraphWin::show_status(const QString& text) {
 void GraphWin::fit_status() {
     // One line that fits the window: a longer one loses its middle, and
     // the whole text is its tool tip.
-    const int room = std::max(0, status_->width() - status_->contentsMargins().left() -
-                                     status_->contentsMargins().right());
+    // The line spans the window, also before it is first laid out.
+    const int room =
+        std::max(0, width() - status_->contentsMargins().left() - status_->contentsMargins().right());
     const QString shown = status_->fontMetrics().elidedText(status_text_, Qt::ElideMiddle, room);
     status_->setText(shown);
     status_->setToolTip(shown == status_text_ ? QString() : status_text_);
@@ -217,6 +237,8 @@ void GraphWin::wheelEvent(QWheelEvent* event) {
 }
 
 void GraphWin::mousePressEvent(QMouseEvent* event) {
+    press_at_ = event->position().toPoint();
+    press_button_ = event->button();
     navigator_.press(event->position().toPoint(), event->button(), event->modifiers());
 }
 
@@ -228,6 +250,11 @@ void GraphWin::mouseMoveEvent(QMouseEvent* event) {
 
 void GraphWin::mouseReleaseEvent(QMouseEvent* event) {
     navigator_.release(event->position().toPoint());
+    // A press and release within a few pixels is a click, not a drag.
+    const QPoint moved = event->position().toPoint() - press_at_;
+    if (event->button() == press_button_ && moved.manhattanLength() <= CLICK_PIXELS)
+        clicked(event->position().toPoint(), event->button());
+    press_button_ = Qt::NoButton;
     update();
 }
 
@@ -256,10 +283,13 @@ void GraphWin::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), colours.ground);
     scene_.draw(painter, layout(), colours);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (const std::optional<QPointF> marked = scene_.marked_point()) {
+    // While trace is on its marker alone shows a curve's point.
+    const std::optional<QPointF> marked = trace_.on() ? std::nullopt : scene_.marked_point();
+    if (marked) {
         painter.setPen(QPen(colours.ink, 1.5));
         painter.drawEllipse(navigator_.pixel_at(marked->x(), marked->y()), 4.5, 4.5);
     }
+    draw_marker(painter);
     if (const std::optional<QRect> band = navigator_.rubber_band()) {
         painter.setPen(QPen(colours.ink, 1, Qt::DashLine));
         QColor band_fill = palette().color(QPalette::Highlight);
@@ -286,6 +316,8 @@ void GraphWin::closeEvent(QCloseEvent* event) {
 }
 
 void GraphWin::delete_pressed() { emit deleteGraph(true, this); }
+
+QString GraphWin::status_text() const { return status_text_; }
 
 void GraphWin::printPlot() { output_.print(); }
 
