@@ -10,6 +10,8 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
     eq->text = source.text;
     eq->radians = source.radians;
+    eq->defined_names = source.defined_names;
+    eq->defines = source.defines;
     return eq;
 }
 

@@ -59,6 +59,14 @@ public:
     TextVariables text_variables_form = TextVariables::unknown;
     std::vector<int32_t> text_variables;
     bool radians = true;
+    /// The names the text uses that the list defines (the functions it
+    /// calls, the constants it takes and, for a definition, the name it
+    /// defines), each with the value it would have as a variable: kept but
+    /// unused, so that it comes back when the definition goes.
+    std::vector<VarRecord> defined_names;
+    /// The name this equation defines, or "" when it is no definition. A
+    /// definition's tree is its body, and its variables are its parameters.
+    std::string defines;
 
     // Variable list access.
     int variable_count() const { return static_cast<int>(variables.size()); }
