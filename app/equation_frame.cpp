@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/print/display_text.h"
+#include "app/messages.h"
 #include "engine/tree/equation.h"
 
 namespace zym {
@@ -36,6 +37,13 @@ const std::string& EquationFrame::source_text(int index) const {
 
 QString EquationFrame::shown_text(const std::string& source) const {
     return QString::fromStdString(display_text(source, sig_figs_, sci_notation_));
+}
+
+QString EquationFrame::row_text(int index) const {
+    const Equation& eq = *(*list_)[static_cast<size_t>(index)];
+    // A row that was not read from its file shows its text as stored, marked.
+    if (eq.not_read) return QString::fromUtf8(app_msg::NOT_READ_ROW).arg(QString::fromStdString(eq.text));
+    return shown_text(eq.text);
 }
 
 namespace {
@@ -90,7 +98,7 @@ const EquationFrame::LongText& EquationFrame::long_text(int index) {
     const QFontMetrics metrics(font());
     LongText& m = long_texts_[index];
     m.text_hash = hash;
-    m.text = shown_text(source_text(index));
+    m.text = row_text(index);
     m.piece_x.clear();
     int x = 0;
     for (qsizetype start = 0; start < m.text.size(); start += LONG_TEXT_PIECE) {
@@ -105,7 +113,7 @@ int EquationFrame::laid_out_width(int index) {
     RowWidth& row = widths_[static_cast<size_t>(index)];
     if (row.exact) return row.width;
     const std::string& source = source_text(index);
-    const QString text = source.size() <= static_cast<size_t>(LONG_TEXT) ? shown_text(source) : QString();
+    const QString text = source.size() <= static_cast<size_t>(LONG_TEXT) ? row_text(index) : QString();
     row.width = source.size() <= static_cast<size_t>(LONG_TEXT) && text.size() <= LONG_TEXT
                     ? QFontMetrics(font()).boundingRect(text).width() + 10
                     : long_text(index).width;
@@ -191,7 +199,7 @@ void EquationFrame::show_current(int n) {
 QString EquationFrame::cell_text(int row, int column) const {
     if (row < 1 || row > rows_ || row > static_cast<int>(list_->size())) return {};
     if (column == 0) return QString::number(row);
-    if (column == 1) return shown_text(source_text(row - 1));
+    if (column == 1) return row_text(row - 1);
     return {};
 }
 
@@ -280,7 +288,7 @@ void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, i
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const std::string& source = source_text(index);
     if (source.size() <= static_cast<size_t>(LONG_TEXT)) {
-        const QString text = shown_text(source);
+        const QString text = row_text(index);
         if (text.size() <= LONG_TEXT) return painter.drawText(area, flags, text);
     }
     const LongText& m = long_text(index);

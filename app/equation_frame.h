@@ -124,6 +124,9 @@ private:
 
     const std::string& source_text(int index) const;
     QString shown_text(const std::string& source) const;
+    /// What row `index` shows: the display form of its text, or for a row
+    /// that was not read, its stored text marked so.
+    QString row_text(int index) const;
     int width_bound(const std::string& source, std::string& shown) const;
     int laid_out_width(int index);
     const LongText& long_text(int index);

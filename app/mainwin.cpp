@@ -67,6 +67,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
         if (const LoadStatus loaded = document_actions.load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
             report_error(start_up_failure_message(*doc_name, loaded));
             reset_settings();
+        } else if (!loaded.notices.isEmpty()) {
+            report_error(loaded.notices.join(QLatin1Char('\n')));
         }
     }
     update_title();

@@ -92,6 +92,8 @@ inline constexpr const char* DOCUMENT_SUFFIX = "zym";
 // The document in the window's title, and the question before it is dropped.
 inline constexpr const char* TITLE = "%1[*] \u2014 Sumquill";
 inline constexpr const char* UNTITLED = "Untitled";
+/// A list row whose text was not read from its file: %1 the text as stored.
+inline constexpr const char* NOT_READ_ROW = "%1    [not read]";
 inline constexpr const char* SAVE_CHANGES_CAPTION = "Sumquill";
 inline constexpr const char* SAVE_CHANGES_QUESTION = "Save changes to the document?";
 // The start question about a recovery copy (its text is the workbench's).

@@ -1,5 +1,6 @@
 #include "workbench/equation_copy.h"
 
+#include <memory>
 #include <vector>
 
 namespace zym {
@@ -12,6 +13,7 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     eq->radians = source.radians;
     eq->defined_names = source.defined_names;
     eq->defines = source.defines;
+    if (source.not_read) eq->not_read = std::make_unique<error_struct>(*source.not_read);
     return eq;
 }
 

@@ -140,6 +140,22 @@ inline constexpr const char* LOG_OPENED = "Opened file";
 /// Open reads regular files only: a named pipe or a device would block
 /// the window until something is written to it.
 inline constexpr const char* NOT_A_REGULAR_FILE = "Only a regular file can be opened: %1 is a pipe, a device or a folder";
+/// A record whose text does not parse, kept as it was saved: %1 its number,
+/// %2 the start of its text, %3 why it did not parse.
+inline constexpr const char* NOT_READ =
+    "Equation %1 (%2) was not read: %3. It is kept as it was saved; edit it to use it";
+/// Ends a text quoted only in part.
+inline constexpr const char* NOT_READ_CUT = "…";
+/// The records kept so beyond those named one by one: %1 how many.
+inline constexpr const char* NOT_READ_MORE = "%1 more equations were not read; they are kept as they were saved";
+/// A record whose text even the tokenizer cannot read, and the records
+/// after it, whose values it could not count: %1 (and %2) their numbers,
+/// then why.
+inline constexpr const char* UNREADABLE_RECORD = "Equation %1 could not be read (%2); it is left out of the document";
+inline constexpr const char* UNREADABLE_RECORDS =
+    "Equations %1 to %2 could not be read (%3); they are left out of the document";
+/// A command on an equation that was not read: %1 its number, %2 why.
+inline constexpr const char* NOT_READ_REFUSAL = "Equation %1 was not read from its file (%2): edit it to use it";
 
 
 // The results history: its rows, as the Results pane shows them and Copy

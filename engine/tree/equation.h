@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/tree/eqn_tree.h"
+#include "engine/tree/error.h"
 
 namespace zym {
 
@@ -67,6 +68,11 @@ public:
     /// The name this equation defines, or "" when it is no definition. A
     /// definition's tree is its body, and its variables are its parameters.
     std::string defines;
+    /// Why the text does not read into an equation, for one kept as its
+    /// stored text and variable values alone (a document's record whose text
+    /// fails to parse); null for every equation with a tree. Such an
+    /// equation's tree is empty and nothing evaluates it.
+    std::unique_ptr<error_struct> not_read;
 
     // Variable list access.
     int variable_count() const { return static_cast<int>(variables.size()); }
