@@ -82,6 +82,10 @@ const std::vector<CallCase> CALL_CASES = {
     {"f (x) - f(x)", "0", "x", {{"x", 5}}},
     {"sq(x)^2 + x", "sqrt(x)^2 + x", "x", {{"x", 2}}},
     {"f(x) + f(x)", "2(x^2 + 1)", "x", {{"x", 3}}},
+    // A defined function's name without a bracket is the variable it
+    // always was: f * (x + 1) is the canonical text of the product f(x + 1)
+    // typed before f was defined.
+    {"f * (x + 1) + 2f", "f * (x + 1) + 2f", "f x", {{"f", 2}, {"x", 3}}},
 };
 
 std::string variable_list(const Equation& eq) {
@@ -152,8 +156,6 @@ TEST_F(Definitions_, RefusalsNameWhatIsWrong) {
     const std::vector<RefusalCase> rows = {
         {"f(1, 2)", ERR_FUNCTION, "f takes 1 argument"},
         {"k(1)", ERR_FUNCTION, "k takes 2 arguments"},
-        {"f + 1", ERR_FUNCTION, "f takes 1 argument"},
-        {"2f", ERR_FUNCTION, "f takes 1 argument"},
         {"f(x", ERR_BRACKETS, nullptr},
         {"y = x^2 + 1", ERR_UNDEFINED_VAR,
          "y = x^2 + 1 defines nothing: write y(x) = x^2 + 1 for a function of x, or x^2 + 1 to plot it"},
@@ -188,8 +190,8 @@ struct TableCase {
 TEST_F(Definitions_, TablesRefuseNamesTwiceAndCircles) {
     const std::vector<TableCase> rows = {
         {{"f(x) = x", "2x", "f(y) = y"}, 3, "f is already defined in equation 1"},
-        {{"f(x) = g(x)", "g(x) = f(x)"}, 2, "f and g are defined through each other"},
-        {{"a = b + 1", "b = c", "c = a"}, 3, "a, b and c are defined through each other"},
+        {{"f(x) = g(x)", "g(x) = f(x)"}, 1, "f and g are defined through each other"},
+        {{"a = b + 1", "b = c", "c = a"}, 1, "a, b and c are defined through each other"},
         {{"f(x) = f(x) + 1"}, 1, "f is defined through itself"},
         {{"f(x) = x", "k(u) = f(u, u)"}, 2, "f takes 1 argument"},
     };
@@ -200,8 +202,13 @@ TEST_F(Definitions_, TablesRefuseNamesTwiceAndCircles) {
         EXPECT_EQ(build.error->equation, c.equation);
         EXPECT_STREQ(build.error->error.text, c.detail);
     }
+    // Named at the equation just typed when it is in the circle.
+    const DefinitionsBuild typed = build_definitions(std::vector<std::string>{"f(x) = g(x)", "g(x) = f(x)"}, parser_, 2);
+    ASSERT_TRUE(typed.error.has_value());
+    EXPECT_EQ(typed.error->equation, 2);
+    EXPECT_STREQ(typed.error->error.text, "g and f are defined through each other");
     // A parameter hides a definition of its name: no circle.
-    const DefinitionsBuild hidden = build_definitions({"x = 2", "f(x) = x^2"}, parser_);
+    const DefinitionsBuild hidden = build_definitions(std::vector<std::string>{"x = 2", "f(x) = x^2"}, parser_);
     EXPECT_FALSE(hidden.error.has_value());
 }
 

@@ -131,6 +131,13 @@ SurfaceReading read_surface(TokenPool& pool, std::string_view text, const Defini
     return r;
 }
 
+/// The defined constant of the name; a function's name without a bracket
+/// is a variable.
+const Definition* constant_named(const DefinedReading& lookup, const std::string& name) {
+    const Definition* d = lookup.lookup(name);
+    return d != nullptr && !d->is_function ? d : nullptr;
+}
+
 /// What a variable of the surface stands for.
 struct Meaning {
     const CallSite* call = nullptr;
@@ -204,7 +211,7 @@ std::unique_ptr<Equation> write_out(const SurfaceReading& r, const Definitions& 
         const std::string name = surface.variables[v]->name;
         for (const CallSite& c : r.calls)
             if (c.stand_in == name) meanings[v].call = &c;
-        if (meanings[v].call == nullptr) meanings[v].constant = lookup.lookup(name);
+        if (meanings[v].call == nullptr) meanings[v].constant = constant_named(lookup, name);
         if (meanings[v].call == nullptr && meanings[v].constant == nullptr) meanings[v].variable = numbers.at(name);
     }
     // The size first, so that nothing is made past the bound.
@@ -243,7 +250,8 @@ std::vector<std::string> plain_variables(const SurfaceReading& r, const Definiti
     DefinedReading lookup(definitions, parameters, 0);
     std::vector<std::string> names;
     for (const auto& v : r.surface->variables)
-        if (!DefinedReading::is_stand_in(v->name) && lookup.lookup(v->name) == nullptr) names.emplace_back(v->name);
+        if (!DefinedReading::is_stand_in(v->name) && constant_named(lookup, v->name) == nullptr)
+            names.emplace_back(v->name);
     return names;
 }
 

@@ -193,17 +193,25 @@ struct PendingDefinition {
     DefinitionHead head;
     int equation = 0;
     std::vector<std::size_t> uses;  ///< the other pending definitions its body names
+    std::string text;
 };
 
 /// The order in which the bodies can be read, each after those it uses;
 /// throws naming a circle.
-std::vector<std::size_t> reading_order(const std::vector<PendingDefinition>& pending, int& failing_equation) {
+std::vector<std::size_t> reading_order(const std::vector<PendingDefinition>& pending, int first,
+                                       int& failing_equation) {
     enum class State : char { unread, reading, read };
     std::vector<State> state(pending.size(), State::unread);
     std::vector<std::size_t> order;
+    // The walk starts at equation `first`, so a circle through it is found
+    // there.
+    std::vector<std::size_t> starts;
+    for (std::size_t k = 0; k < pending.size(); ++k)
+        if (pending[k].equation == first) starts.push_back(k);
+    for (std::size_t k = 0; k < pending.size(); ++k) starts.push_back(k);
     // Depth first without recursion: a chain of a thousand definitions is
     // as deep as it is long.
-    for (std::size_t start = 0; start < pending.size(); ++start) {
+    for (const std::size_t start : starts) {
         if (state[start] != State::unread) continue;
         std::vector<std::pair<std::size_t, std::size_t>> stack{{start, 0}};
         state[start] = State::reading;
@@ -222,7 +230,7 @@ std::vector<std::size_t> reading_order(const std::vector<PendingDefinition>& pen
                 std::size_t k = 0;
                 while (stack[k].first != used) ++k;
                 for (; k < stack.size(); ++k) circle.push_back(pending[stack[k].first].head.name);
-                failing_equation = pending[at].equation;
+                failing_equation = pending[used].equation;
                 if (circle.size() == 1)
                     refuse(ERR_FUNCTION,
                            definition_text::fill_definition_text(definition_text::DEFINED_THROUGH_ITSELF, circle));
@@ -255,16 +263,24 @@ Definition definition_from(const PendingDefinition& p, std::unique_ptr<Equation>
 
 }  // namespace
 
-DefinitionsBuild build_definitions(const std::vector<std::string>& texts, EqnParser& parser) {
+DefinitionsBuild build_definitions(const std::vector<std::string>& texts, EqnParser& parser, int first) {
+    std::vector<std::pair<int, std::string>> numbered;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (is_definition_text(texts[i])) numbered.emplace_back(static_cast<int>(i) + 1, texts[i]);
+    return build_definitions(numbered, parser, first);
+}
+
+DefinitionsBuild build_definitions(const std::vector<std::pair<int, std::string>>& texts, EqnParser& parser,
+                                   int first) {
     DefinitionsBuild build;
     int failing = 0;
     try {
         std::vector<PendingDefinition> pending;
         std::unordered_map<std::string, std::size_t> by_name;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!is_definition_text(texts[i])) continue;
-            failing = static_cast<int>(i) + 1;
-            PendingDefinition p{read_definition_head(texts[i]), failing, {}};
+        for (const auto& [number, text] : texts) {
+            if (!is_definition_text(text)) continue;
+            failing = number;
+            PendingDefinition p{read_definition_head(text), failing, {}, text};
             if (const auto known = by_name.find(p.head.name); known != by_name.end())
                 refuse(ERR_FUNCTION, definition_text::fill_definition_text(
                                          definition_text::ALREADY_DEFINED,
@@ -281,14 +297,14 @@ DefinitionsBuild build_definitions(const std::vector<std::string>& texts, EqnPar
                 if (const auto used = by_name.find(name); used != by_name.end()) p.uses.push_back(used->second);
             }
         }
-        const std::vector<std::size_t> order = reading_order(pending, failing);
+        const std::vector<std::size_t> order = reading_order(pending, first, failing);
         SilentDump silent;
         for (const std::size_t k : order) {
             const PendingDefinition& p = pending[k];
             failing = p.equation;
             ParseOptions options;
             options.definitions = &build.table;
-            std::unique_ptr<Equation> body = parser.parse(texts[static_cast<std::size_t>(p.equation - 1)].c_str(), options);
+            std::unique_ptr<Equation> body = parser.parse(p.text.c_str(), options);
             build.table.add(definition_from(p, std::move(body)));
         }
     } catch (const error_struct& e) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/tree/equation.h"
@@ -96,11 +97,16 @@ struct DefinitionsError {
 /// The table of the definitions among the texts (texts[i] is equation
 /// i + 1), each body read with the definitions it uses in place, whatever
 /// their order in the list. Refuses a name defined twice (at the second), a
-/// circle of definitions, and every error of a body.
+/// circle of definitions (at equation `first` when it is in the circle:
+/// the one just typed), and every error of a body.
 struct DefinitionsBuild {
     Definitions table;
     std::optional<DefinitionsError> error;
 };
-DefinitionsBuild build_definitions(const std::vector<std::string>& texts, EqnParser& parser);
+DefinitionsBuild build_definitions(const std::vector<std::string>& texts, EqnParser& parser, int first = 0);
+/// The same for the definitions' texts alone, each with its equation's
+/// number, in the list's order.
+DefinitionsBuild build_definitions(const std::vector<std::pair<int, std::string>>& texts, EqnParser& parser,
+                                   int first = 0);
 
 }  // namespace zym

@@ -232,6 +232,12 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
 }
 
 std::unique_ptr<Equation> EqnParser::variables_named(const char* source) {
+    if (source != nullptr && is_definition_text(source)) {
+        // A definition names its name, its parameters and its body's names.
+        auto named = std::make_unique<Equation>();
+        for (const std::string& name : text_names(source)) named->append_variable(name.c_str());
+        return named;
+    }
     auto eq = std::make_unique<Equation>();
     ParseState state(tokens_, *eq, source);
     try {

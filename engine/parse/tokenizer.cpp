@@ -208,7 +208,6 @@ public:
         }
         end_superscript();
         end_number();
-        if (const Definition* call = pending_call()) throw wrong_argument_count(*call);
         end_word();
         return bracket_balance_;
     }
@@ -351,11 +350,20 @@ private:
         word_.clear();
     }
 
-    /// The defined function that the pending word names, or null.
+    /// The defined function that the pending word names when a bracket
+    /// follows it (blanks between), or null: a defined function's name
+    /// without one is no call, and keeps the meaning it has without
+    /// definitions, a variable (f * (x + 1) stays a product).
     const Definition* pending_call() const {
         if (state_.defined == nullptr || word_.empty()) return nullptr;
         const Definition* d = state_.defined->lookup(std::string_view(word_).substr(0, MAX_VARIABLE_NAME));
-        return d != nullptr && d->is_function ? d : nullptr;
+        if (d == nullptr || !d->is_function) return nullptr;
+        const std::string& text = state_.text;
+        size_t i = static_cast<size_t>(position_);
+        // At the end of the text position_ is that of the last character.
+        if (i < text.size() && is_letter(static_cast<unsigned char>(text[i]))) return nullptr;
+        while (i < text.size() && is_space(static_cast<unsigned char>(text[i]))) ++i;
+        return i < text.size() && text[i] == '(' ? d : nullptr;
     }
 
     static error_struct wrong_argument_count(const Definition& d) {
@@ -375,7 +383,6 @@ private:
         const Definition& d = *pending_call();
         DefinedReading& reading = *state_.defined;
         while (i < text.size() && is_space(static_cast<unsigned char>(text[i]))) ++i;
-        if (i >= text.size() || text[i] != '(') throw wrong_argument_count(d);
         if (reading.depth >= MAX_CALL_DEPTH) {
             const std::string detail = definition_text::fill_definition_text(
                 definition_text::CALLS_TOO_DEEP, {std::to_string(MAX_CALL_DEPTH)});
@@ -454,8 +461,7 @@ private:
         const std::string name = word_.substr(0, MAX_VARIABLE_NAME);
         if (state_.defined != nullptr) {
             const Definition* d = state_.defined->lookup(name);
-            if (d != nullptr && d->is_function) throw wrong_argument_count(*d);
-            if (d != nullptr) state_.defined->note_use(name);
+            if (d != nullptr && !d->is_function) state_.defined->note_use(name);
         }
         append(NT_VARIABLE, variable_number(name));
     }
