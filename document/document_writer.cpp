@@ -32,24 +32,15 @@ void write_settings(QDataStream& out, const Settings& s) {
     out << g.xtic << g.ytic << g.xgrid << g.ygrid;
 }
 
-const VarRecord* find_variable(const Equation& eq, const char* name) {
+/// The value the equation holds for a name: a variable's, or the value
+/// kept for a defined name.
+const double* value_named(const Equation& eq, const char* name) {
     for (const auto& v : eq.variables)
-        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return v.get();
+        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
+    for (const VarRecord& r : eq.defined_names)
+        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
     return nullptr;
 }
-
-/// Turns the tree listing off while the writer parses, and back on after:
-/// these parses only find the variables and are no parse of the user's.
-class SilentDump {
-public:
-    SilentDump() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~SilentDump() { set_dump_stream(saved_); }
-    SilentDump(const SilentDump&) = delete;
-    SilentDump& operator=(const SilentDump&) = delete;
-
-private:
-    std::FILE* saved_;
-};
 
 /// The bytes of the records, written straight into the document: a 32-bit
 /// big-endian length, the text with its zero byte, and the values as
@@ -78,13 +69,14 @@ private:
     QByteArray& bytes_;
 };
 
-/// The values to store after the equation's text: one per variable of the
-/// text parsed again, in that order. The parser records that order whenever
-/// it sets a text, so it is taken from there; an equation whose order was
-/// never recorded has its text parsed again, each value taken from the
-/// equation's variable of the same name. A canonical text always parses;
-/// should one ever not, the equation's own values are stored, which is all
-/// that is known of it.
+/// The values to store after the equation's text: one for each name that
+/// the text makes a variable by the tokenizer's rule, in that order,
+/// defined names included (with the values kept for them). The parser
+/// records that order whenever it sets a text without definitions, so it
+/// is taken from there; otherwise the text's names are found again, each
+/// value taken from the equation's variable or kept value of the same
+/// name. A canonical text always tokenizes; should one ever not, the
+/// equation's own values are stored, which is all that is known of it.
 void write_values(RecordBytes& out, const Equation& eq, EqnParser& parser) {
     switch (eq.text_variables_form) {
         case Equation::TextVariables::all:
@@ -96,17 +88,16 @@ void write_values(RecordBytes& out, const Equation& eq, EqnParser& parser) {
         case Equation::TextVariables::unknown:
             break;
     }
-    std::unique_ptr<Equation> reparsed;
+    std::unique_ptr<Equation> named;
     try {
-        SilentDump silent;
-        reparsed = parser.parse(eq.text.c_str());
+        named = parser.variables_named(eq.text.c_str());
     } catch (const error_struct&) {
         for (const auto& v : eq.variables) out.real(v->value);
         return;
     }
-    for (const auto& v : reparsed->variables) {
-        const VarRecord* own = find_variable(eq, v->name);
-        out.real(own != nullptr ? own->value : v->value);
+    for (const auto& v : named->variables) {
+        const double* own = value_named(eq, v->name);
+        out.real(own != nullptr ? *own : 0.0);
     }
 }
 

@@ -2,6 +2,8 @@
 // reads the equations that use it again, keeping their values, with the
 // notices that say what now means something else; undo and redo bring the
 // old meaning and values back; refusals name what is wrong.
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -195,6 +197,35 @@ TEST_F(Definitions, ADefinitionIsAnEquationOfItsParameters) {
     const CommandResult r = bench.enter("sinn(x) = 2x");
     EXPECT_TRUE(r.notices.isEmpty());
     EXPECT_TRUE(bench.enter("sinn(3)").notices.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Definitions, ADocumentBringsItsDefinitionsBack) {
+    enter_all({"h(2)", "3g + a"});
+    set_value(2, "g", 4);
+    set_value(2, "a", 1);
+    enter_all({"g = 9.81", "h(t) = 100 - g t^2 / 2"});
+    // h(2) was entered before h was defined: it is the product h * 2.
+    EXPECT_EQ(variable_names(1), QStringList{"h"});
+    const QTemporaryDir dir;
+    const QString name = dir.filePath("defs.zym");
+    ASSERT_TRUE(bench.save(name).done);
+    Workbench opened;
+    ASSERT_TRUE(opened.open(name).done);
+    EXPECT_EQ(texts(opened), texts(bench));
+    EXPECT_EQ(opened.definitions().names().size(), 2u);
+    EXPECT_NEAR(opened.equation(2)->evaluate(), 3 * 9.81 + 1, 1e-12);
+    // The value g had as a variable is kept and comes back with it.
+    opened.set_current(4);
+    ASSERT_TRUE(opened.delete_current().done);
+    opened.set_current(3);
+    const CommandResult r = opened.delete_current();
+    ASSERT_TRUE(r.done) << r.error.toStdString();
+    EXPECT_EQ(r.notices, QStringList{"equation 2's g is a variable again"});
+    EXPECT_NEAR(opened.equation(2)->evaluate(), 3 * 4 + 1, 1e-12);
 }
 
 }  // namespace
