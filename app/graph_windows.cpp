@@ -65,6 +65,13 @@ void GraphWindows::show_plot(PlotResult plot) {
     main.update_menus();
 }
 
+void GraphWindows::take_definitions() {
+    Workbench& model = main.workbench();
+    for (auto& window : windows)
+        window->sample_again(
+            [&model](const PlotTable& table, const GraphSettings& settings) { return model.sample_again(table, settings); });
+}
+
 void GraphWindows::delete_graph(bool close, GraphWin* window) {
     const auto found = std::find_if(windows.begin(), windows.end(),
                                     [window](const auto& w) { return w.get() == window; });

@@ -274,6 +274,7 @@ bool Math_Main::show_result(const CommandResult& result) {
         output_pane->repaint();
     }
     if (result.clipboard) clipboard_->setText(*result.clipboard);
+    if (result.definitions_changed) graph_windows.take_definitions();
     show_state();
     if (!result.notices.isEmpty()) {
         // Remarks on the result or the error: one box of the command's own,

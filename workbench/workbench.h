@@ -185,6 +185,11 @@ public:
     /// A Plot entry: see plot_again().
     CommandResult run_again(int index);
     PlotResult plot_again(int index);
+    /// The curve of the table sampled again, with the settings it was
+    /// plotted with, from copies of its equations read with the list's
+    /// definitions as they are now (values kept); none when its equations
+    /// use no definition, before or now, or the sampling fails.
+    std::optional<PlotTable> sample_again(const PlotTable& table, const GraphSettings& settings);
 
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);

@@ -229,3 +229,36 @@ TEST_F(Definitions, ADocumentBringsItsDefinitionsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Definitions, AGraphsCurveTakesNewDefinitionsAndNotEditsOfItsEquation) {
+    enter_all({"g = 9.81", "h(t) = 100 - g t^2 / 2", "h(t)", "t^2"});
+    bench.set_current(3);
+    const PlotResult plotted = bench.plot(1);
+    ASSERT_TRUE(plotted.result.done) << plotted.result.error.toStdString();
+    const GraphSettings settings = bench.settings().graph;
+    const auto y_at = [](const PlotTable& table, size_t i) { return table.points[i].y; };
+    const size_t last = plotted.table.points.size() - 1;
+    const double t_last = plotted.table.points[last].x;
+    EXPECT_NEAR(y_at(plotted.table, last), 100 - 9.81 * t_last * t_last / 2, 1e-9);
+    // Its definitions are as they were: no new table.
+    EXPECT_FALSE(bench.sample_again(plotted.table, settings).has_value());
+
+    bench.set_current(1);
+    ASSERT_TRUE(bench.edit("g = 1.62").definitions_changed);
+    const std::optional<PlotTable> again = bench.sample_again(plotted.table, settings);
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(again->points.size(), plotted.table.points.size());
+    EXPECT_NEAR(y_at(*again, last), 100 - 1.62 * t_last * t_last / 2, 1e-9);
+    // The curve is its equation as plotted: an edit of the equation itself
+    // does not reach it, and a curve without definitions never changes.
+    bench.set_current(3);
+    ASSERT_TRUE(bench.edit("2h(t)").done);
+    EXPECT_FALSE(bench.sample_again(*again, settings).has_value());
+    bench.set_current(4);
+    const PlotResult plain = bench.plot(1);
+    EXPECT_FALSE(bench.sample_again(plain.table, settings).has_value());
+}
+
+}  // namespace
