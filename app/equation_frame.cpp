@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/equation_list_accessible.h"
+#include "app/readable_palette.h"
 #include "engine/print/display_text.h"
 #include "app/messages.h"
 #include "engine/tree/equation.h"
@@ -19,6 +21,8 @@ namespace zym {
 
 EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     : QAbstractScrollArea(parent), list_(list) {
+    // A screen reader sees the painted rows as the items of a list.
+    EquationListAccessible::install_factory();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -147,6 +151,7 @@ void EquationFrame::update_list() {
     const size_t count = list_->size();
     widths_.resize(count);
     std::string shown;  // one buffer for every text
+    int first_changed = -1;
     for (size_t i = 0; i < count; ++i) {
         // The equations lie apart in memory: the next ones are fetched while
         // this one is measured, first the equation, then its text.
@@ -156,6 +161,7 @@ void EquationFrame::update_list() {
         const uint64_t hash = std::hash<std::string>()(text);
         RowWidth& row = widths_[i];
         if (row.known && row.text_hash == hash) continue;
+        if (first_changed < 0) first_changed = static_cast<int>(i);
         row = RowWidth{hash, width_bound(text, shown), false, true};
     }
     fit_text_width();
@@ -170,6 +176,7 @@ void EquationFrame::update_list() {
     if (selected_ > rows_) selected_ = 0;
     update_scroll_ranges();
     viewport()->update();
+    announce_rows_changed(this, first_changed, rows_);
 }
 
 void EquationFrame::set_number_format(int sig_figs, bool sci_notation) {
@@ -187,7 +194,9 @@ void EquationFrame::show_current(int n) {
         viewport()->update();
         return;
     }
+    const bool moved = n != selected_;
     selected_ = n;
+    if (moved) announce_current_row(this, n);
     const int top = (n - 1) * ROW_HEIGHT;
     const int offset = verticalScrollBar()->value();
     const bool fully_visible = top >= offset && top + ROW_HEIGHT <= offset + viewport()->height();
@@ -256,7 +265,7 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     // The current row is filled with the highlight colour, as list views
     // mark it; its text cell also looks pressed, every other cell raised.
     const bool current = row + 1 == selected_;
-    if (current) painter.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Highlight));
+    if (current) painter.fillRect(QRect(0, 0, w, h), current_row_fill());
     const bool pressed = column == 1 && current;
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
@@ -274,6 +283,8 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
         draw_text(painter, row, QRect(5, 5, w - 10, h - 10), -cell.x(), -cell.x() + viewport()->width());
     painter.restore();
 }
+
+QColor EquationFrame::current_row_fill() const { return readable_palette(palette()).color(QPalette::Highlight); }
 
 void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, int visible_left, int visible_right) {
     // A row in sight is laid out; should its text be wider than its bound
@@ -331,6 +342,12 @@ int EquationFrame::row_for_key(int key) const {
         case Qt::Key_PageDown: return std::min(rows_, from + page);
         default: return 0;
     }
+}
+
+void EquationFrame::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    // A reader speaks the current row, not only the list, as the focus comes.
+    announce_current_row(this, selected_);
 }
 
 void EquationFrame::changeEvent(QEvent* event) {

@@ -69,6 +69,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     const EquationList* list_;
@@ -137,6 +138,8 @@ private:
     int table_width() const;
     void update_scroll_ranges();
     void paint_cell(QPainter& painter, int row, int column, const QRect& cell);
+    /// The highlight behind the current row, dark or light enough for its text.
+    QColor current_row_fill() const;
 };
 
 }  // namespace zym

@@ -6,6 +6,9 @@
 // The shell's error boxes share the dialogs' caption, and the titles and
 // labels of the calculation dialogs are the dialogs' own.
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "dialogs/dialog_texts.h"
 #include "document/document_texts.h"
 #include "workbench/workbench_texts.h"
@@ -13,6 +16,10 @@
 namespace zym {
 
 namespace app_msg {
+
+/// A text of this header marked QT_TRANSLATE_NOOP("app_msg", ...), in the
+/// window's language.
+inline QString app_text(const char* source) { return QCoreApplication::translate("app_msg", source); }
 
 // Command line.
 inline constexpr const char* USAGE[] = {
@@ -63,6 +70,8 @@ inline constexpr const char* CSV_SUFFIX = "csv";
 inline constexpr const char* RESULT_EQUATION_CHANGED = "Equation %1 has changed since this result";
 inline constexpr const char* OUTPUT_CAPTION = "Output";
 inline constexpr const char* OUTPUT_TIP = "Output from calculations";
+/// A row of the equation list as a screen reader reads it: number and text.
+inline constexpr const char* EQUATION_ROW_NAME = QT_TRANSLATE_NOOP("app_msg", "Equation %1: %2");
 
 // The help window.
 inline constexpr const char* HELP_WINDOW_CAPTION = "zym help";
@@ -104,6 +113,12 @@ inline constexpr const char* LATER_BUTTON = "Later";
 /// Opens a document another running window has open.
 inline constexpr const char* OPEN_ANYWAY_BUTTON = "Open Anyway";
 inline constexpr const char* RECENT_MENU = "Recent documents";
+inline constexpr const char* CLEAR_RECENT_ITEM = QT_TRANSLATE_NOOP("app_msg", "Clear list");
+/// The Discard button of the question, with its Alt+D mnemonic.
+inline constexpr const char* DISCARD_CHANGES_BUTTON = QT_TRANSLATE_NOOP("app_msg", "&Discard");
+// The Options menu's desktop choices.
+inline constexpr const char* DESKTOP_SHORTCUTS_ITEM = QT_TRANSLATE_NOOP("app_msg", "Desktop shortcuts");
+inline constexpr const char* DESKTOP_FONT_ITEM = QT_TRANSLATE_NOOP("app_msg", "Desktop font");
 inline constexpr const char* RECENT_MISSING = "The document no longer exists: %1";
 inline constexpr const char* UNDO_ITEM = "Undo";
 inline constexpr const char* REDO_ITEM = "Redo";

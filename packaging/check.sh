@@ -97,7 +97,7 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The libraries come from dpkg-shlibdeps, the platform plugins are named.
-for package in libqt6widgets6 libstdc++6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libstdc++6 libedit2 qt6-qpa-plugins; do
   [[ ", $depends" == *", $package"* ]] || fail "the package does not depend on $package"
 done
 lintian --allow-root --fail-on error "$deb"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace zym {
 
 // The texts of the graph windows and the graph dialogs. Each is written
@@ -8,12 +11,24 @@ namespace zym {
 
 namespace graph_msg {
 
+/// A text of this header marked QT_TRANSLATE_NOOP("graph_msg", ...), in the
+/// window's language.
+inline QString graph_text(const char* source) { return QCoreApplication::translate("graph_msg", source); }
+
 // Graph window.
 inline constexpr const char* WINDOW_TITLE = "Graph";
 inline constexpr const char* GRAPH_MENU = "Graph";
 inline constexpr const char* DELETE_ITEM = "Delete graph";
 inline constexpr const char* PRINT_ITEM = "Print graph";
 inline constexpr const char* EXPORT_ITEM = "Export graph";
+/// What a screen reader reads of a window: its curves, then its ranges.
+inline constexpr const char* ACCESSIBLE_NAME = QT_TRANSLATE_NOOP("graph_msg", "Graph of %1");
+inline constexpr const char* ACCESSIBLE_DESCRIPTION =
+    QT_TRANSLATE_NOOP("graph_msg", "%1; x from %2 to %3, y from %4 to %5");
+/// The legends of several curves joined.
+inline constexpr const char* CURVE_SEPARATOR = QT_TRANSLATE_NOOP("graph_msg", "; ");
+inline constexpr const char* STATUS_LINE_DESCRIPTION =
+    QT_TRANSLATE_NOOP("graph_msg", "The point under the cursor and the curve point near it");
 inline constexpr const char* TOO_MANY_PLOTS = "Too many plots already";
 inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
 inline constexpr const char* EXPORT_CAPTION = "Export graph";

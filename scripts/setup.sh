@@ -10,7 +10,7 @@ cd "$top"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
-          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev libedit-dev)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev libginac-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the
 # icon renderer, dpkg-shlibdeps for cpack, lintian.
