@@ -1,35 +1,37 @@
 #include "app/icon_bar.h"
 
 #include <QIcon>
-#include <QPixmap>
-
-#include "app/icon_pictures.h"
 
 namespace zym {
 
 namespace {
 
 struct IconButton {
-    const char* const* picture;
+    const char* picture;  ///< an SVG resource, drawn anew at every scale
     const char* tip;
 };
 
 // In id order: the button with id i is entry i - 1.
 const IconButton BUTTONS[IconBar::BUTTON_COUNT] = {
-    {enter_xpm, "Enter equation"},
-    {edit_xpm, "Edit equation"},
-    {delete_xpm, "Delete equation"},
-    {tidy_xpm, "Tidy up\nequation"},
-    {evaluate_xpm, "Evaluate\nequation"},
-    {integrate_xpm, "Integrate\nequation"},
-    {root_xpm, "Find root of\nequation"},
-    {diff_xpm, "Differentiate\nequation"},
-    {series_xpm, "Calculate power\nseries of equation"},
-    {ode_xpm, "Ordinary differential\nequation"},
-    {graph_xpm, "Graph equation"},
+    {":/icons/enter.svg", "Enter equation"},
+    {":/icons/edit.svg", "Edit equation"},
+    {":/icons/delete.svg", "Delete equation"},
+    {":/icons/tidy.svg", "Tidy up\nequation"},
+    {":/icons/evaluate.svg", "Evaluate\nequation"},
+    {":/icons/integrate.svg", "Integrate\nequation"},
+    {":/icons/root.svg", "Find root of\nequation"},
+    {":/icons/diff.svg", "Differentiate\nequation"},
+    {":/icons/series.svg", "Calculate power\nseries of equation"},
+    {":/icons/ode.svg", "Ordinary differential\nequation"},
+    {":/icons/graph.svg", "Graph equation"},
 };
 
 }  // namespace
+
+QString IconBar::picture(int id) {
+    if (id < 1 || id > BUTTON_COUNT) return {};
+    return QString::fromUtf8(BUTTONS[id - 1].picture);
+}
 
 IconBar::IconBar(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -37,7 +39,7 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         auto* button = new QPushButton(this);
         button->setGeometry(5 + 36 * i, 5, BUTTON_SIZE, BUTTON_SIZE);
-        button->setIcon(QIcon(QPixmap(BUTTONS[i].picture)));
+        button->setIcon(QIcon(QString::fromUtf8(BUTTONS[i].picture)));
         button->setIconSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
         button->setToolTip(QString::fromUtf8(BUTTONS[i].tip));
         button->setFocusPolicy(Qt::NoFocus);

@@ -113,6 +113,8 @@ inline constexpr const char* LATER_BUTTON = "Later";
 /// Opens a document another running window has open.
 inline constexpr const char* OPEN_ANYWAY_BUTTON = "Open Anyway";
 inline constexpr const char* RECENT_MENU = "Recent documents";
+/// A recent document whose name another entry has too: the name and its folder.
+inline constexpr const char* RECENT_WITH_FOLDER = QT_TRANSLATE_NOOP("app_msg", "%1 \u2014 %2");
 inline constexpr const char* CLEAR_RECENT_ITEM = QT_TRANSLATE_NOOP("app_msg", "Clear list");
 /// The Discard button of the question, with its Alt+D mnemonic.
 inline constexpr const char* DISCARD_CHANGES_BUTTON = QT_TRANSLATE_NOOP("app_msg", "&Discard");

@@ -64,6 +64,9 @@ case "$mode" in
     echo "Saving and opening documents:"
     ./build-bench/bench/document_bench
     echo
+    echo "The recovery copy of a 10^5-equation document (time on the window's thread):"
+    ./build-bench/bench/recovery_bench
+    echo
     echo "zym -f with a 10^6-equation document, to the list painted:"
     ./build-bench/bench/window_open_bench
     echo
