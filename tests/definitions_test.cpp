@@ -300,6 +300,7 @@ TEST_F(Definitions_, TextNamesFollowTheTokenizersRule) {
         {"g = 9.81", {"g"}},
         {"sin x + 1e5 pi", {"x"}},
         {"k(a, b) = a b + f(a)", {"k", "a", "b", "f"}},
+        {"x + y = 3 z = x", {"x", "y", "z"}},
     };
     for (const auto& [text, names] : rows) {
         SCOPED_TRACE(text);

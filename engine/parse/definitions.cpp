@@ -163,10 +163,17 @@ DefinitionHead read_definition_head(std::string_view text) {
 
 std::vector<std::string> text_names(std::string_view text) {
     if (!is_definition_text(text)) return tokenized_names(text);
-    const DefinitionHead head = read_definition_head(text);
-    std::vector<std::string> names{head.name};
-    for (const std::string& p : head.parameters) append_new(names, p);
-    for (std::string& n : tokenized_names(head.body)) append_new(names, std::move(n));
+    // Each side of "=" by the tokenizer's rule, the left first: a head
+    // f(x, y) names f, x and y. A text that defines nothing is counted the
+    // same way, so a document's damaged record still finds its values.
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (;;) {
+        const size_t equals = text.find('=', start);
+        for (std::string& n : tokenized_names(text.substr(start, equals - start))) append_new(names, std::move(n));
+        if (equals == std::string_view::npos) break;
+        start = equals + 1;
+    }
     return names;
 }
 

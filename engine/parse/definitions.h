@@ -83,7 +83,8 @@ DefinitionHead read_definition_head(std::string_view text);
 
 /// The names that the text makes variables by the tokenizer's rule, in the
 /// order of their first appearance, defined names included: for a
-/// definition the defined name, its parameters, then the body's names.
+/// definition the defined name, its parameters, then the body's names (each
+/// side of "=" is read by that rule, whether or not it defines anything).
 /// Documents store one value for each. Throws error_struct on a character
 /// the tokenizer refuses.
 std::vector<std::string> text_names(std::string_view text);
