@@ -105,6 +105,10 @@ inline constexpr const char* UNTITLED = "Untitled";
 inline constexpr const char* NOT_READ_ROW = "%1    [not read]";
 inline constexpr const char* SAVE_CHANGES_CAPTION = "Sumquill";
 inline constexpr const char* SAVE_CHANGES_QUESTION = "Save changes to the document?";
+/// What New and Open say besides, or ask on their own, when graph windows
+/// are open (through Qt's translation, context "app_msg").
+inline constexpr const char* GRAPH_WINDOW_WILL_CLOSE = QT_TRANSLATE_NOOP("app_msg", "The graph window will close.");
+inline constexpr const char* GRAPH_WINDOWS_WILL_CLOSE = QT_TRANSLATE_NOOP("app_msg", "%1 graph windows will close.");
 // The start question about a recovery copy (its text is the workbench's).
 inline constexpr const char* RECOVERY_CAPTION = "Sumquill";
 inline constexpr const char* RECOVER_BUTTON = "Recover";
@@ -129,6 +133,9 @@ inline constexpr const char* LOG_TO_FILE_ITEM = "Log to file";
 inline constexpr const char* STOP_LOGGING_ITEM = "Stop logging";
 inline constexpr const char* STOP_LOGGING_CAPTION = "Log to file";
 inline constexpr const char* STOP_LOGGING_QUESTION = "Are you sure you wish to\nstop logging to file?";
+
+/// A text of this header marked for translation, in the user's language.
+inline QString translated(const char* text) { return QCoreApplication::translate("app_msg", text); }
 
 }  // namespace app_msg
 

@@ -16,11 +16,10 @@ namespace graph_msg {
 inline QString graph_text(const char* source) { return QCoreApplication::translate("graph_msg", source); }
 
 // Graph window.
-inline constexpr const char* WINDOW_TITLE = "Graph";
-inline constexpr const char* GRAPH_MENU = "Graph";
-inline constexpr const char* DELETE_ITEM = "Delete graph";
-inline constexpr const char* PRINT_ITEM = "Print graph";
-inline constexpr const char* EXPORT_ITEM = "Export graph";
+inline constexpr const char* GRAPH_MENU = "&Graph";
+inline constexpr const char* DELETE_ITEM = "&Delete graph";
+inline constexpr const char* PRINT_ITEM = "&Print graph";
+inline constexpr const char* EXPORT_ITEM = "&Export graph";
 /// What a screen reader reads of a window: its curves, then its ranges.
 inline constexpr const char* ACCESSIBLE_NAME = QT_TRANSLATE_NOOP("graph_msg", "Graph of %1");
 inline constexpr const char* ACCESSIBLE_DESCRIPTION =
@@ -41,22 +40,79 @@ inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
 inline constexpr const char* PRINT_PROGRAM_NOT_STARTED = "Unable to start the print program : %1";
 inline constexpr const char* PRINT_PROGRAM_FAILED = "The print program ended with status %2 : %1";
 inline constexpr const char* PRINT_PROGRAM_CRASHED = "The print program did not end normally : %1";
-inline constexpr const char* VIEW_MENU = "View";
-inline constexpr const char* ZOOM_IN_ITEM = "Zoom in";
-inline constexpr const char* ZOOM_OUT_ITEM = "Zoom out";
-inline constexpr const char* MOVE_LEFT_ITEM = "Move left";
-inline constexpr const char* MOVE_RIGHT_ITEM = "Move right";
-inline constexpr const char* MOVE_UP_ITEM = "Move up";
-inline constexpr const char* MOVE_DOWN_ITEM = "Move down";
-inline constexpr const char* FIRST_VIEW_ITEM = "First view";
-inline constexpr const char* FIT_ALL_ITEM = "Fit all curves";
-inline constexpr const char* EQUAL_SCALES_ITEM = "Equal scales";
-inline constexpr const char* TIC_LABELS_ITEM = "Tic labels";
+inline constexpr const char* VIEW_MENU = "&View";
+inline constexpr const char* ZOOM_IN_ITEM = "Zoom &in";
+inline constexpr const char* ZOOM_OUT_ITEM = "Zoom &out";
+inline constexpr const char* MOVE_LEFT_ITEM = "Move &left";
+inline constexpr const char* MOVE_RIGHT_ITEM = "Move &right";
+inline constexpr const char* MOVE_UP_ITEM = "Move &up";
+inline constexpr const char* MOVE_DOWN_ITEM = "Move &down";
+inline constexpr const char* FIRST_VIEW_ITEM = "&First view";
+inline constexpr const char* FIT_ALL_ITEM = "Fit &all curves";
+inline constexpr const char* EQUAL_SCALES_ITEM = "&Equal scales";
+inline constexpr const char* TIC_LABELS_ITEM = "&Tic labels";
 /// The status line: the point under the cursor.
 inline constexpr const char* STATUS_POINT = "x = %1   y = %2";
 /// The status line near a curve: the point, then the curve's own point.
 inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
 inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
+
+// The window's title, trace and table of values. These go through Qt's
+// translation (context "graph_msg"): use them through graph_text().
+/// The title: the window's number, then its curves.
+inline constexpr const char* WINDOW_TITLE_FORMAT = QT_TRANSLATE_NOOP("graph_msg", "Graph %1: %2 \u2014 Sumquill");
+inline constexpr const char* TITLE_CURVE_SEPARATOR = QT_TRANSLATE_NOOP("graph_msg", ", ");
+/// A polar or parametric curve in the title: its two equations.
+inline constexpr const char* CURVE_PAIR = QT_TRANSLATE_NOOP("graph_msg", "(%1; %2)");
+inline constexpr const char* DELETE_QUESTION = QT_TRANSLATE_NOOP("graph_msg", "Delete graph %1 (%2)?");
+inline constexpr const char* DELETE_CAPTION = QT_TRANSLATE_NOOP("graph_msg", "Delete graph");
+inline constexpr const char* TABLE_ITEM = QT_TRANSLATE_NOOP("graph_msg", "T&able of values\u2026");
+inline constexpr const char* TRACE_MENU = QT_TRANSLATE_NOOP("graph_msg", "&Trace");
+inline constexpr const char* TRACE_ITEM = QT_TRANSLATE_NOOP("graph_msg", "&Trace curve");
+inline constexpr const char* TRACE_TEN_LEFT_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Ten pixels &left");
+inline constexpr const char* TRACE_TEN_RIGHT_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Ten pixels ri&ght");
+inline constexpr const char* TRACE_END_ITEM = QT_TRANSLATE_NOOP("graph_msg", "&End trace");
+inline constexpr const char* FIND_ROOT_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find &root");
+inline constexpr const char* FIND_MINIMUM_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find mi&nimum");
+inline constexpr const char* FIND_MAXIMUM_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find ma&ximum");
+inline constexpr const char* FIND_INTERSECTION_ITEM = QT_TRANSLATE_NOOP("graph_msg", "Find &intersection");
+inline constexpr const char* COPY_VALUE_ITEM = QT_TRANSLATE_NOOP("graph_msg", "&Copy value");
+/// The status line while tracing: the curve, then its point.
+inline constexpr const char* TRACE_STATUS = QT_TRANSLATE_NOOP("graph_msg", "Trace %1:   x = %2   y = %3");
+inline constexpr const char* TRACE_STATUS_PARAMETER =
+    QT_TRANSLATE_NOOP("graph_msg", "Trace %1:   t = %2   x = %3   y = %4");
+inline constexpr const char* TRACE_UNDEFINED = QT_TRANSLATE_NOOP("graph_msg", "undefined");
+/// A point found, at full precision: the curve, then the point.
+inline constexpr const char* FOUND_ROOT = QT_TRANSLATE_NOOP("graph_msg", "Root of %1:   x = %2   y = %3");
+inline constexpr const char* FOUND_MINIMUM = QT_TRANSLATE_NOOP("graph_msg", "Minimum of %1:   x = %2   y = %3");
+inline constexpr const char* FOUND_MAXIMUM = QT_TRANSLATE_NOOP("graph_msg", "Maximum of %1:   x = %2   y = %3");
+/// An intersection: the curve, the curve met, then the point.
+inline constexpr const char* FOUND_INTERSECTION =
+    QT_TRANSLATE_NOOP("graph_msg", "%1 meets %2:   x = %3   y = %4");
+inline constexpr const char* NO_ROOT = QT_TRANSLATE_NOOP("graph_msg", "No root of %1 near the marker");
+inline constexpr const char* NO_MINIMUM = QT_TRANSLATE_NOOP("graph_msg", "No minimum of %1 near the marker");
+inline constexpr const char* NO_MAXIMUM = QT_TRANSLATE_NOOP("graph_msg", "No maximum of %1 near the marker");
+inline constexpr const char* NO_INTERSECTION =
+    QT_TRANSLATE_NOOP("graph_msg", "No Cartesian curve meets %1 near the marker");
+inline constexpr const char* TABLE_TITLE = QT_TRANSLATE_NOOP("graph_msg", "Table of values \u2014 Graph %1");
+inline constexpr const char* TABLE_FROM = QT_TRANSLATE_NOOP("graph_msg", "&From");
+inline constexpr const char* TABLE_TO = QT_TRANSLATE_NOOP("graph_msg", "&To");
+inline constexpr const char* TABLE_STEP = QT_TRANSLATE_NOOP("graph_msg", "&Step");
+inline constexpr const char* TABLE_COPY = QT_TRANSLATE_NOOP("graph_msg", "&Copy");
+inline constexpr const char* TABLE_EXPORT = QT_TRANSLATE_NOOP("graph_msg", "&Export CSV\u2026");
+inline constexpr const char* TABLE_CLOSE = QT_TRANSLATE_NOOP("graph_msg", "Close");
+inline constexpr const char* TABLE_NAME = QT_TRANSLATE_NOOP("graph_msg", "Table of values");
+inline constexpr const char* TABLE_EXPORT_CAPTION = QT_TRANSLATE_NOOP("graph_msg", "Export table of values");
+inline constexpr const char* TABLE_EXPORT_FILTER = QT_TRANSLATE_NOOP("graph_msg", "CSV files (*.csv)");
+inline constexpr const char* TABLE_EXPORT_FAILED = QT_TRANSLATE_NOOP("graph_msg", "Unable to write file %1");
+/// The column of a polar or parametric curve's x or y: the coordinate, then the curve.
+inline constexpr const char* TABLE_COORDINATE_COLUMN = QT_TRANSLATE_NOOP("graph_msg", "%1 of %2");
+inline constexpr const char* TABLE_BAD_STEP = QT_TRANSLATE_NOOP("graph_msg", "The step must be a number greater than 0");
+inline constexpr const char* TABLE_TOO_MANY_ROWS =
+    QT_TRANSLATE_NOOP("graph_msg", "The step gives more than %1 rows: choose a larger step");
+inline constexpr const char* TABLE_NO_RANGE =
+    QT_TRANSLATE_NOOP("graph_msg", "The range must run from a smaller to a larger finite value");
+inline constexpr const char* TABLE_ROWS = QT_TRANSLATE_NOOP("graph_msg", "%1 rows");
 
 // Plotting.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace zym {
 
 // The texts of the workbench's commands: the messages they report and the
@@ -203,6 +205,17 @@ inline constexpr const char* HISTORY_EQUATION_GONE = "  [equation %1 is gone]";
 inline constexpr const char* RUN_AGAIN_NO_EQUATION = "Equation %1 no longer exists";
 /// Run again on an equation that has fewer variables than the entry used.
 inline constexpr const char* RUN_AGAIN_NO_VARIABLE = "Equation %1 has no variable %2 now";
+// Points found on a graph near its trace marker, marked for Qt's
+// translation (context "workbench_msg").
+inline constexpr const char* HISTORY_GRAPH_ROOT = QT_TRANSLATE_NOOP("workbench_msg", "Graph root");
+inline constexpr const char* HISTORY_GRAPH_MINIMUM = QT_TRANSLATE_NOOP("workbench_msg", "Graph minimum");
+inline constexpr const char* HISTORY_GRAPH_MAXIMUM = QT_TRANSLATE_NOOP("workbench_msg", "Graph maximum");
+inline constexpr const char* HISTORY_GRAPH_INTERSECTION = QT_TRANSLATE_NOOP("workbench_msg", "Graph intersection");
+/// An intersection's parameters: the curve met, then the point.
+inline constexpr const char* HISTORY_GRAPH_MEETS = QT_TRANSLATE_NOOP("workbench_msg", "with %1");
+/// Run again on a point found on a graph.
+inline constexpr const char* RUN_AGAIN_GRAPH_POINT =
+    QT_TRANSLATE_NOOP("workbench_msg", "A point found on a graph is found again in its graph window");
 inline constexpr const char* HISTORY_FILE_DAMAGED =
     "The results history %1 could not be read whole; it was kept as %2 and a new one started";
 inline constexpr const char* HISTORY_FILE_EMPTY = "The results history %1 was empty; it was kept as %2 and a new one started";
