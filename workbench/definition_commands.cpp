@@ -161,7 +161,9 @@ bool Workbench::check_definitions(const std::vector<std::string>& texts, int typ
 std::vector<std::string> Workbench::list_texts() const {
     std::vector<std::string> texts;
     texts.reserve(equations_.size());
-    for (const auto& eq : equations_) texts.push_back(eq->text);
+    // A record that was not read defines nothing until it is edited: its
+    // place is kept by a text that defines and uses nothing.
+    for (const auto& eq : equations_) texts.push_back(eq->not_read ? std::string("0") : eq->text);
     return texts;
 }
 
