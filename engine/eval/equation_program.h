@@ -111,6 +111,10 @@ struct Equation::Program {
     /// evaluation, so such points do not cost a wasted column run each.
     size_t column_pause = 0;
     size_t column_points = 0;  ///< how many points were run in columns
+    /// The instruction before END when it finishes the run itself (0:
+    /// none), and its code that goes on to END instead, for block runs.
+    size_t fused_last = 0;
+    const void* fused_last_next = nullptr;
 };
 
 }  // namespace zym
