@@ -579,6 +579,8 @@ CliStatus CliSession::plot(const CliRequest& request) {
     if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
     const bool to_stdout = *out == QLatin1String("-");
     if (to_stdout && isatty(fileno(out_))) return usage_error(text(cli_msg::PICTURE_TO_TERMINAL));
+    // Under --json standard output holds one object a line, and nothing else.
+    if (to_stdout && options_.json) return usage_error(text(cli_msg::PICTURE_AMONG_JSON));
     if (!to_stdout && !drawer_->knows_file_type(*out))
         return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
     QSize canvas(800, 500);
@@ -650,7 +652,7 @@ CliStatus CliSession::plot(const CliRequest& request) {
     if (!written) result = CommandResult::failed(text(cli_msg::CANNOT_WRITE).arg(*out));
     result.notices = notices;
     // The picture went to standard output: no result line may follow it.
-    if (to_stdout && written && !options_.json) {
+    if (to_stdout && written) {
         for (const QString& notice : notices) write_line(err_, notice);
         return CLI_OK;
     }
