@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     /// `area` pixels; `home` is the first view.
     void show_view(const ViewRange& home, const ViewRange& view, const QSizeF& area);
     void set_tic_labels(bool on);
+    /// Gives each plot the table that `again` makes from its table and
+    /// settings, when it makes one (the list's definitions changed); true
+    /// when some plot changed.
+    bool sample_again(const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again);
     /// Makes the next layout() measure again.
     void invalidate() { layout_stale_ = true; }
 

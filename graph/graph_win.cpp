@@ -15,6 +15,7 @@
 
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
+#include "graph/graph_accessible.h"
 #include "graph/graph_description.h"
 #include "picture/graph_texts.h"
 #include "plot/coordinate_figures.h"
@@ -38,6 +39,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
       format_(format),
       trace_(scene_) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
+    expose_as_window(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build_menu();
@@ -146,6 +148,11 @@ QRectF GraphWin::layout_area() const {
 void GraphWin::relayout() {
     scene_.invalidate();
     update();
+}
+
+void GraphWin::sample_again(
+    const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again) {
+    if (scene_.sample_again(again)) resample();
 }
 
 void GraphWin::resample() {

@@ -93,7 +93,7 @@ inline constexpr const char* NO_ROOT = QT_TRANSLATE_NOOP("graph_msg", "No root o
 inline constexpr const char* NO_MINIMUM = QT_TRANSLATE_NOOP("graph_msg", "No minimum of %1 near the marker");
 inline constexpr const char* NO_MAXIMUM = QT_TRANSLATE_NOOP("graph_msg", "No maximum of %1 near the marker");
 inline constexpr const char* NO_INTERSECTION =
-    QT_TRANSLATE_NOOP("graph_msg", "No Cartesian curve meets %1 near the marker");
+    QT_TRANSLATE_NOOP("graph_msg", "No other curve meets %1 near the marker");
 inline constexpr const char* TABLE_TITLE = QT_TRANSLATE_NOOP("graph_msg", "Table of values \u2014 Graph %1");
 inline constexpr const char* TABLE_FROM = QT_TRANSLATE_NOOP("graph_msg", "&From");
 inline constexpr const char* TABLE_TO = QT_TRANSLATE_NOOP("graph_msg", "&To");
