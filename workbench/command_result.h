@@ -33,6 +33,9 @@ struct CommandResult {
     QStringList notices;
     /// One of the workbench's texts; null: the general notice caption.
     const char* notice_caption = nullptr;
+    /// The list's definitions changed: the equations that use them were
+    /// read again, and graphs drawn from them are sampled again.
+    bool definitions_changed = false;
 
     void add_notice(const QString& notice, const char* caption = nullptr) {
         notices.append(notice);

@@ -22,6 +22,22 @@ inline constexpr const char* NO_CLIPBOARD_TEXT = "No text in clipboard";
 /// the error's text.
 inline constexpr const char* PASTE_LINE_ERROR = "Line %1 of the clipboard: %2";
 
+// Definitions: what a change of the list's definitions changed in the
+// other equations. %1 the equation numbers ("3", "3 and 5"), %2 the name;
+// for a constant %3 its definition ("g = 1.62").
+inline constexpr const char* NOW_CALLS = "equation %1 now calls %2";
+inline constexpr const char* NOW_CALL = "equations %1 now call %2";
+inline constexpr const char* NO_LONGER_CALLS = "equation %1 no longer calls %2: %2(…) is a product again";
+inline constexpr const char* NO_LONGER_CALL = "equations %1 no longer call %2: %2(…) is a product again";
+inline constexpr const char* TAKES_CONSTANT = "equation %1's variable %2 now takes the constant %3";
+inline constexpr const char* VARIABLE_AGAIN = "equation %1's %2 is a variable again";
+/// Joins equation numbers: "3, 5 and 7".
+inline constexpr const char* LIST_JOIN = ", ";
+inline constexpr const char* LIST_LAST_JOIN = " and ";
+/// A change refused because of what it does to another equation: its
+/// number, then the error's text.
+inline constexpr const char* IN_EQUATION = "equation %1: %2";
+
 // Settings commands.
 inline constexpr const char* SIG_FIG_RANGE = "Number of significant figures must be between 1 and 15";
 
