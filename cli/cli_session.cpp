@@ -321,9 +321,14 @@ CliStatus CliSession::list(const CliRequest& request) {
     QStringList lines;
     QJsonArray equations;
     for (int n = 1; n <= wb_.equation_count(); ++n) {
-        const QString eq_text = text(wb_.equation(n)->text);
-        lines << QString::number(n) + QStringLiteral(": ") + eq_text;
-        equations.append(QJsonObject{{QStringLiteral("number"), n}, {QStringLiteral("equation"), eq_text}});
+        const Equation& eq = *wb_.equation(n);
+        const QString eq_text = text(eq.text);
+        // A record the document could not read is listed as stored, marked,
+        // as the window's list shows it.
+        lines << QString::number(n) + QStringLiteral(": ") + eq_text + (eq.not_read ? text(cli_msg::NOT_READ_MARK) : QString());
+        QJsonObject row{{QStringLiteral("number"), n}, {QStringLiteral("equation"), eq_text}};
+        if (eq.not_read) row.insert(QStringLiteral("not_read"), true);
+        equations.append(row);
     }
     // Under --json the whole list is one object, as every command's result is.
     // An empty document lists no line at all.

@@ -177,6 +177,9 @@ inline constexpr CommandHelp COMMAND_HELP[] = {
      "Example: zymc help integrate\n"},
 };
 
+/// After a listed equation that the document could not read (its text as stored).
+inline constexpr const char* NOT_READ_MARK = "    [not read]";
+
 /// The name of standard output in the message of a write that failed.
 inline constexpr const char* STANDARD_OUTPUT = "standard output";
 inline constexpr const char* TRY_HELP = "Try 'zymc --help' for more information.";

@@ -591,6 +591,26 @@ void CliTest::documents_are_listed_used_and_written() {
     const Run folder = zymc({"-f", dir.path(), "list"});
     QCOMPARE(folder.status, 1);
     QCOMPARE(folder.err, "zymc: Unable to open file: " + dir.path() + " (is a folder)\n");
+    // A record whose text does not parse is listed as stored, marked.
+    QFile good(doc);
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QByteArray damaged = good.readAll();
+    QVERIFY(damaged.contains("1 + x^2"));
+    damaged.replace("1 + x^2", "1 + x^(");
+    QFile broken(path("broken.zym"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(damaged);
+    broken.close();
+    const Run not_read = zymc({"-f", path("broken.zym"), "list"});
+    QCOMPARE(not_read.status, 0);
+    QCOMPARE(not_read.out, QStringLiteral("1: 1 + x^(    [not read]\n2: sin t\n"));
+    QVERIFY2(not_read.err.contains(QStringLiteral("was not read")), qPrintable(not_read.err));
+    const QJsonObject listed_json =
+        QJsonDocument::fromJson(zymc({"--json", "-f", path("broken.zym"), "list"}).out.toUtf8()).object();
+    const QJsonArray rows = listed_json[QStringLiteral("equations")].toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].toObject()[QStringLiteral("not_read")].toBool(), true);
+    QVERIFY(!rows[1].toObject().contains(QStringLiteral("not_read")));
     const Run unwritable = zymc({"-o", path("no/such/folder.zym"), "eval", "1"});
     QCOMPARE(unwritable.status, 1);
     QCOMPARE(unwritable.err, "zymc: Unable to open file: " + path("no/such/folder.zym") + " (no such file)\n");
