@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/icon_pictures.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -11,22 +12,22 @@ namespace {
 
 struct IconButton {
     const char* const* picture;
-    const char* tip;
+    TranslatableText tip;
 };
 
 // In id order: the button with id i is entry i - 1.
 const IconButton BUTTONS[IconBar::BUTTON_COUNT] = {
-    {enter_xpm, "Enter equation"},
-    {edit_xpm, "Edit equation"},
-    {delete_xpm, "Delete equation"},
-    {tidy_xpm, "Tidy up\nequation"},
-    {evaluate_xpm, "Evaluate\nequation"},
-    {integrate_xpm, "Integrate\nequation"},
-    {root_xpm, "Find root of\nequation"},
-    {diff_xpm, "Differentiate\nequation"},
-    {series_xpm, "Calculate power\nseries of equation"},
-    {ode_xpm, "Ordinary differential\nequation"},
-    {graph_xpm, "Graph equation"},
+    {enter_xpm, TRANSLATABLE("icon_bar", "Enter equation")},
+    {edit_xpm, TRANSLATABLE("icon_bar", "Edit equation")},
+    {delete_xpm, TRANSLATABLE("icon_bar", "Delete equation")},
+    {tidy_xpm, TRANSLATABLE("icon_bar", "Tidy up\nequation")},
+    {evaluate_xpm, TRANSLATABLE("icon_bar", "Evaluate\nequation")},
+    {integrate_xpm, TRANSLATABLE("icon_bar", "Integrate\nequation")},
+    {root_xpm, TRANSLATABLE("icon_bar", "Find root of\nequation")},
+    {diff_xpm, TRANSLATABLE("icon_bar", "Differentiate\nequation")},
+    {series_xpm, TRANSLATABLE("icon_bar", "Calculate power\nseries of equation")},
+    {ode_xpm, TRANSLATABLE("icon_bar", "Ordinary differential\nequation")},
+    {graph_xpm, TRANSLATABLE("icon_bar", "Graph equation")},
 };
 
 }  // namespace
@@ -39,7 +40,7 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
         button->setGeometry(5 + 36 * i, 5, BUTTON_SIZE, BUTTON_SIZE);
         button->setIcon(QIcon(QPixmap(BUTTONS[i].picture)));
         button->setIconSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
-        button->setToolTip(QString::fromUtf8(BUTTONS[i].tip));
+        button->setToolTip(text(BUTTONS[i].tip));
         button->setFocusPolicy(Qt::NoFocus);
         group_.addButton(button, i + 1);
     }

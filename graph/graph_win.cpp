@@ -14,6 +14,7 @@
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -26,7 +27,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
       output_(*this, printer, print_program),
       format_(format) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
-    setWindowTitle(QString::fromUtf8(graph_msg::WINDOW_TITLE));
+    setWindowTitle(text(graph_msg::WINDOW_TITLE));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build_menu();
@@ -41,41 +42,41 @@ GraphWin::~GraphWin() = default;
 void GraphWin::build_menu() {
     menubar_ = new QMenuBar(this);
     menubar_->setNativeMenuBar(false);
-    QMenu* menu = menubar_->addMenu(QString::fromUtf8(graph_msg::GRAPH_MENU));
-    QAction* del = menu->addAction(QString::fromUtf8(graph_msg::DELETE_ITEM));
+    QMenu* menu = menubar_->addMenu(text(graph_msg::GRAPH_MENU));
+    QAction* del = menu->addAction(text(graph_msg::DELETE_ITEM));
     del->setShortcut(Qt::Key_Delete);
     connect(del, &QAction::triggered, this, &GraphWin::delete_pressed);
-    QAction* print = menu->addAction(QString::fromUtf8(graph_msg::PRINT_ITEM));
+    QAction* print = menu->addAction(text(graph_msg::PRINT_ITEM));
     print->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(print, &QAction::triggered, this, &GraphWin::printPlot);
-    QAction* exp = menu->addAction(QString::fromUtf8(graph_msg::EXPORT_ITEM));
+    QAction* exp = menu->addAction(text(graph_msg::EXPORT_ITEM));
     exp->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(exp, &QAction::triggered, this, &GraphWin::export_graph);
     build_view_menu();
 }
 
 void GraphWin::build_view_menu() {
-    QMenu* menu = menubar_->addMenu(QString::fromUtf8(graph_msg::VIEW_MENU));
-    const auto item = [&](const char* text, QList<QKeySequence> keys, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
+    QMenu* menu = menubar_->addMenu(text(graph_msg::VIEW_MENU));
+    const auto item = [&](const QString& caption, QList<QKeySequence> keys, auto slot) {
+        QAction* a = menu->addAction(caption);
         a->setShortcuts(keys);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
     GraphNavigator& n = navigator_;
-    item(graph_msg::ZOOM_IN_ITEM, {Qt::Key_Plus, Qt::Key_Equal}, [&n] { n.zoom_in(); });
-    item(graph_msg::ZOOM_OUT_ITEM, {Qt::Key_Minus}, [&n] { n.zoom_out(); });
-    item(graph_msg::MOVE_LEFT_ITEM, {Qt::Key_Left}, [&n] { n.move_view(-1, 0); });
-    item(graph_msg::MOVE_RIGHT_ITEM, {Qt::Key_Right}, [&n] { n.move_view(1, 0); });
-    item(graph_msg::MOVE_UP_ITEM, {Qt::Key_Up}, [&n] { n.move_view(0, 1); });
-    item(graph_msg::MOVE_DOWN_ITEM, {Qt::Key_Down}, [&n] { n.move_view(0, -1); });
-    item(graph_msg::FIRST_VIEW_ITEM, {Qt::Key_Home}, [&n] { n.go_home(); });
+    item(text(graph_msg::ZOOM_IN_ITEM), {Qt::Key_Plus, Qt::Key_Equal}, [&n] { n.zoom_in(); });
+    item(text(graph_msg::ZOOM_OUT_ITEM), {Qt::Key_Minus}, [&n] { n.zoom_out(); });
+    item(text(graph_msg::MOVE_LEFT_ITEM), {Qt::Key_Left}, [&n] { n.move_view(-1, 0); });
+    item(text(graph_msg::MOVE_RIGHT_ITEM), {Qt::Key_Right}, [&n] { n.move_view(1, 0); });
+    item(text(graph_msg::MOVE_UP_ITEM), {Qt::Key_Up}, [&n] { n.move_view(0, 1); });
+    item(text(graph_msg::MOVE_DOWN_ITEM), {Qt::Key_Down}, [&n] { n.move_view(0, -1); });
+    item(text(graph_msg::FIRST_VIEW_ITEM), {Qt::Key_Home}, [&n] { n.go_home(); });
     menu->addSeparator();
-    item(graph_msg::FIT_ALL_ITEM, {Qt::Key_F}, [this] { navigator_.fit(scene_.tables()); });
-    equal_item_ = item(graph_msg::EQUAL_SCALES_ITEM, {Qt::Key_S},
+    item(text(graph_msg::FIT_ALL_ITEM), {Qt::Key_F}, [this] { navigator_.fit(scene_.tables()); });
+    equal_item_ = item(text(graph_msg::EQUAL_SCALES_ITEM), {Qt::Key_S},
                        [this] { navigator_.set_equal_scales(equal_item_->isChecked()); });
     equal_item_->setCheckable(true);
-    tic_labels_item_ = item(graph_msg::TIC_LABELS_ITEM, {Qt::Key_L}, [this] {
+    tic_labels_item_ = item(text(graph_msg::TIC_LABELS_ITEM), {Qt::Key_L}, [this] {
         scene_.set_tic_labels(tic_labels_item_->isChecked());
         relayout();
     });
@@ -86,7 +87,7 @@ void GraphWin::build_view_menu() {
 bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QString& first_text,
                         const QString& second_text) {
     if (!scene_.add(std::move(table), settings, first_text, second_text)) {
-        show_error_box(this, QString::fromUtf8(graph_msg::TOO_MANY_PLOTS));
+        show_error_box(this, text(graph_msg::TOO_MANY_PLOTS));
         return false;
     }
     if (scene_.plot_count() == 1) {
@@ -142,13 +143,13 @@ void GraphWin::update_status() {
         return;
     }
     const QPointF data = navigator_.data_at(cursor_);
-    const QString point = QString::fromUtf8(graph_msg::STATUS_POINT).arg(number(data.x()), number(data.y()));
+    const QString point = text(graph_msg::STATUS_POINT).arg(number(data.x()), number(data.y()));
     const std::optional<QPointF> marked = scene_.marked_point();
     if (!marked) {
         status_->setText(point);
         return;
     }
-    status_->setText(QString::fromUtf8(graph_msg::STATUS_ON_CURVE)
+    status_->setText(text(graph_msg::STATUS_ON_CURVE)
                          .arg(point, scene_.marked_legend(), number(marked->x()), number(marked->y())));
 }
 

@@ -1,108 +1,119 @@
 #pragma once
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 // The texts of the graph windows and the graph dialogs. Each is written
 // once, here; the ones every dialog shares (OK, Cancel, NONE, Value, the
 // from and to messages) are the dialogs layer's (dialogs/dialog_texts.h).
+// Texts marked TRANSLATABLE are shown in the window's language (text(),
+// document/translated_text.h); a new one needs its German entry in
+// translations/zym_de.ts (see translations/README.md).
 
 namespace graph_msg {
 
 // Graph window.
-inline constexpr const char* WINDOW_TITLE = "Graph";
-inline constexpr const char* GRAPH_MENU = "Graph";
-inline constexpr const char* DELETE_ITEM = "Delete graph";
-inline constexpr const char* PRINT_ITEM = "Print graph";
-inline constexpr const char* EXPORT_ITEM = "Export graph";
-inline constexpr const char* TOO_MANY_PLOTS = "Too many plots already";
+inline constexpr TranslatableText WINDOW_TITLE = TRANSLATABLE("graph_msg", "Graph");
+inline constexpr TranslatableText GRAPH_MENU = TRANSLATABLE("graph_msg", "Graph");
+inline constexpr TranslatableText DELETE_ITEM = TRANSLATABLE("graph_msg", "Delete graph");
+inline constexpr TranslatableText PRINT_ITEM = TRANSLATABLE("graph_msg", "Print graph");
+inline constexpr TranslatableText EXPORT_ITEM = TRANSLATABLE("graph_msg", "Export graph");
+inline constexpr TranslatableText TOO_MANY_PLOTS = TRANSLATABLE("graph_msg", "Too many plots already");
 inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
-inline constexpr const char* EXPORT_CAPTION = "Export graph";
-inline constexpr const char* EXPORT_FILTER = "Graphs (*.pdf *.svg *.png)";
-inline constexpr const char* EXPORT_SCALE = "Image pixels for each pixel of the window";
-inline constexpr const char* EXPORT_RESOLUTION = "Resolution in dots per inch";
-inline constexpr const char* EXPORT_UNKNOWN_TYPE = "Unknown graph file type: the name must end in .pdf, .svg or .png";
-inline constexpr const char* EXPORT_FAILED = "Unable to write file";
-inline constexpr const char* PRINT_FAILED = "Unable to print the graph";
-inline constexpr const char* PRINT_PROGRAM_NOT_STARTED = "Unable to start the print program : %1";
-inline constexpr const char* PRINT_PROGRAM_FAILED = "The print program ended with status %2 : %1";
-inline constexpr const char* PRINT_PROGRAM_CRASHED = "The print program did not end normally : %1";
-inline constexpr const char* VIEW_MENU = "View";
-inline constexpr const char* ZOOM_IN_ITEM = "Zoom in";
-inline constexpr const char* ZOOM_OUT_ITEM = "Zoom out";
-inline constexpr const char* MOVE_LEFT_ITEM = "Move left";
-inline constexpr const char* MOVE_RIGHT_ITEM = "Move right";
-inline constexpr const char* MOVE_UP_ITEM = "Move up";
-inline constexpr const char* MOVE_DOWN_ITEM = "Move down";
-inline constexpr const char* FIRST_VIEW_ITEM = "First view";
-inline constexpr const char* FIT_ALL_ITEM = "Fit all curves";
-inline constexpr const char* EQUAL_SCALES_ITEM = "Equal scales";
-inline constexpr const char* TIC_LABELS_ITEM = "Tic labels";
+inline constexpr TranslatableText EXPORT_CAPTION = TRANSLATABLE("graph_msg", "Export graph");
+inline constexpr TranslatableText EXPORT_FILTER = TRANSLATABLE("graph_msg", "Graphs (*.pdf *.svg *.png)");
+inline constexpr TranslatableText EXPORT_SCALE = TRANSLATABLE("graph_msg", "Image pixels for each pixel of the window");
+inline constexpr TranslatableText EXPORT_RESOLUTION = TRANSLATABLE("graph_msg", "Resolution in dots per inch");
+inline constexpr TranslatableText EXPORT_UNKNOWN_TYPE =
+    TRANSLATABLE("graph_msg", "Unknown graph file type: the name must end in .pdf, .svg or .png");
+inline constexpr TranslatableText EXPORT_FAILED = TRANSLATABLE("graph_msg", "Unable to write file");
+inline constexpr TranslatableText PRINT_FAILED = TRANSLATABLE("graph_msg", "Unable to print the graph");
+inline constexpr TranslatableText PRINT_PROGRAM_NOT_STARTED =
+    TRANSLATABLE("graph_msg", "Unable to start the print program : %1");
+inline constexpr TranslatableText PRINT_PROGRAM_FAILED =
+    TRANSLATABLE("graph_msg", "The print program ended with status %2 : %1");
+inline constexpr TranslatableText PRINT_PROGRAM_CRASHED =
+    TRANSLATABLE("graph_msg", "The print program did not end normally : %1");
+inline constexpr TranslatableText VIEW_MENU = TRANSLATABLE("graph_msg", "View");
+inline constexpr TranslatableText ZOOM_IN_ITEM = TRANSLATABLE("graph_msg", "Zoom in");
+inline constexpr TranslatableText ZOOM_OUT_ITEM = TRANSLATABLE("graph_msg", "Zoom out");
+inline constexpr TranslatableText MOVE_LEFT_ITEM = TRANSLATABLE("graph_msg", "Move left");
+inline constexpr TranslatableText MOVE_RIGHT_ITEM = TRANSLATABLE("graph_msg", "Move right");
+inline constexpr TranslatableText MOVE_UP_ITEM = TRANSLATABLE("graph_msg", "Move up");
+inline constexpr TranslatableText MOVE_DOWN_ITEM = TRANSLATABLE("graph_msg", "Move down");
+inline constexpr TranslatableText FIRST_VIEW_ITEM = TRANSLATABLE("graph_msg", "First view");
+inline constexpr TranslatableText FIT_ALL_ITEM = TRANSLATABLE("graph_msg", "Fit all curves");
+inline constexpr TranslatableText EQUAL_SCALES_ITEM = TRANSLATABLE("graph_msg", "Equal scales");
+inline constexpr TranslatableText TIC_LABELS_ITEM = TRANSLATABLE("graph_msg", "Tic labels");
 /// The status line: the point under the cursor.
-inline constexpr const char* STATUS_POINT = "x = %1   y = %2";
+inline constexpr TranslatableText STATUS_POINT = TRANSLATABLE("graph_msg", "x = %1   y = %2");
 /// The status line near a curve: the point, then the curve's own point.
-inline constexpr const char* STATUS_ON_CURVE = "%1        on %2 : (%3, %4)";
-inline constexpr const char* PRINT_PROGRAM_TIMEOUT = "The print program did not finish within 60 seconds : %1";
+inline constexpr TranslatableText STATUS_ON_CURVE = TRANSLATABLE("graph_msg", "%1        on %2 : (%3, %4)");
+inline constexpr TranslatableText PRINT_PROGRAM_TIMEOUT =
+    TRANSLATABLE("graph_msg", "The print program did not finish within 60 seconds : %1");
 
 // Plotting.
 
 // Graph dialogs.
-inline constexpr const char* PREF_TITLE = "Set graph preferences";
-inline constexpr const char* PLOT_TITLE = "Plot graph";
-inline constexpr const char* RANGE_PAGE = "Range";
-inline constexpr const char* DRAW_PAGE = "Draw";
-inline constexpr const char* EQUATIONS_PAGE = "Equations";
-inline constexpr const char* PARAMETERS_PAGE = "Parameters";
+inline constexpr TranslatableText PREF_TITLE = TRANSLATABLE("graph_msg", "Set graph preferences");
+inline constexpr TranslatableText PLOT_TITLE = TRANSLATABLE("graph_msg", "Plot graph");
+inline constexpr TranslatableText RANGE_PAGE = TRANSLATABLE("graph_msg", "Range");
+inline constexpr TranslatableText DRAW_PAGE = TRANSLATABLE("graph_msg", "Draw");
+inline constexpr TranslatableText EQUATIONS_PAGE = TRANSLATABLE("graph_msg", "Equations");
+inline constexpr TranslatableText PARAMETERS_PAGE = TRANSLATABLE("graph_msg", "Parameters");
 
-inline constexpr const char* SET_RANGE = "Set range";
-inline constexpr const char* AUTO = "Auto";
-inline constexpr const char* MANUAL = "Manual";
-inline constexpr const char* VARIABLE_FROM = "Variable from value";
-inline constexpr const char* VARIABLE_TO = "Variable to value";
-inline constexpr const char* HORIZONTAL_FROM = "Horizontal from value";
-inline constexpr const char* HORIZONTAL_TO = "Horizontal to value";
-inline constexpr const char* VERTICAL_FROM = "Vertical from value";
-inline constexpr const char* VERTICAL_TO = "Vertical to value";
+inline constexpr TranslatableText SET_RANGE = TRANSLATABLE("graph_msg", "Set range");
+inline constexpr TranslatableText AUTO = TRANSLATABLE("graph_msg", "Auto");
+inline constexpr TranslatableText MANUAL = TRANSLATABLE("graph_msg", "Manual");
+inline constexpr TranslatableText VARIABLE_FROM = TRANSLATABLE("graph_msg", "Variable from value");
+inline constexpr TranslatableText VARIABLE_TO = TRANSLATABLE("graph_msg", "Variable to value");
+inline constexpr TranslatableText HORIZONTAL_FROM = TRANSLATABLE("graph_msg", "Horizontal from value");
+inline constexpr TranslatableText HORIZONTAL_TO = TRANSLATABLE("graph_msg", "Horizontal to value");
+inline constexpr TranslatableText VERTICAL_FROM = TRANSLATABLE("graph_msg", "Vertical from value");
+inline constexpr TranslatableText VERTICAL_TO = TRANSLATABLE("graph_msg", "Vertical to value");
 
-inline constexpr const char* HORIZONTAL_TICS = "Horizontal tics";
-inline constexpr const char* VERTICAL_TICS = "Vertical tics";
-inline constexpr const char* AUTO_SPACING = "Auto spacing";
-inline constexpr const char* MANUAL_SPACING = "Manual spacing";
-inline constexpr const char* HORIZONTAL_TIC_SPACING = "Horizontal tic spacing";
-inline constexpr const char* VERTICAL_TIC_SPACING = "Vertical tic spacing";
-inline constexpr const char* HORIZONTAL_GRID = "Horizontal grid";
-inline constexpr const char* VERTICAL_GRID = "Vertical grid";
-inline constexpr const char* GRID_OFF = "Grid off";
-inline constexpr const char* HORIZONTAL_GRID_SPACING = "Horizontal grid spacing";
-inline constexpr const char* VERTICAL_GRID_SPACING = "Vertical grid spacing";
+inline constexpr TranslatableText HORIZONTAL_TICS = TRANSLATABLE("graph_msg", "Horizontal tics");
+inline constexpr TranslatableText VERTICAL_TICS = TRANSLATABLE("graph_msg", "Vertical tics");
+inline constexpr TranslatableText AUTO_SPACING = TRANSLATABLE("graph_msg", "Auto spacing");
+inline constexpr TranslatableText MANUAL_SPACING = TRANSLATABLE("graph_msg", "Manual spacing");
+inline constexpr TranslatableText HORIZONTAL_TIC_SPACING = TRANSLATABLE("graph_msg", "Horizontal tic spacing");
+inline constexpr TranslatableText VERTICAL_TIC_SPACING = TRANSLATABLE("graph_msg", "Vertical tic spacing");
+inline constexpr TranslatableText HORIZONTAL_GRID = TRANSLATABLE("graph_msg", "Horizontal grid");
+inline constexpr TranslatableText VERTICAL_GRID = TRANSLATABLE("graph_msg", "Vertical grid");
+inline constexpr TranslatableText GRID_OFF = TRANSLATABLE("graph_msg", "Grid off");
+inline constexpr TranslatableText HORIZONTAL_GRID_SPACING = TRANSLATABLE("graph_msg", "Horizontal grid spacing");
+inline constexpr TranslatableText VERTICAL_GRID_SPACING = TRANSLATABLE("graph_msg", "Vertical grid spacing");
 
-inline constexpr const char* SET_GRAPH_TYPE = "Set graph type";
-inline constexpr const char* CARTESIAN = "Cartesian";
-inline constexpr const char* POLAR = "Polar";
-inline constexpr const char* PARAMETRIC = "Parametric";
-inline constexpr const char* PARAMETRIC_POLAR = "Parametric polar";
+inline constexpr TranslatableText SET_GRAPH_TYPE = TRANSLATABLE("graph_msg", "Set graph type");
+inline constexpr TranslatableText CARTESIAN = TRANSLATABLE("graph_msg", "Cartesian");
+inline constexpr TranslatableText POLAR = TRANSLATABLE("graph_msg", "Polar");
+inline constexpr TranslatableText PARAMETRIC = TRANSLATABLE("graph_msg", "Parametric");
+inline constexpr TranslatableText PARAMETRIC_POLAR = TRANSLATABLE("graph_msg", "Parametric polar");
 /// An entry of the second equation's list: its number and its text.
 inline constexpr const char* SECOND_EQUATION_ENTRY = "%1: %2";
-inline constexpr const char* PLOT_AGAINST = "Variable to\nplot against";
-inline constexpr const char* GRAPH_GROUP = "Graph";
-inline constexpr const char* PLOT_NEW = "Plot new graph";
-inline constexpr const char* ADD_TO_LAST = "Add to last graph";
-inline constexpr const char* LABEL_Y = "Vertical 'y' value = ";
-inline constexpr const char* LABEL_R = "Radial 'r' value = ";
-inline constexpr const char* LABEL_X = "Horizontal 'x' value = ";
-inline constexpr const char* LABEL_THETA = "Angular 'theta' value = ";
-inline constexpr const char* LABEL_NONE = "N/A";
+inline constexpr TranslatableText PLOT_AGAINST = TRANSLATABLE("graph_msg", "Variable to\nplot against");
+inline constexpr TranslatableText GRAPH_GROUP = TRANSLATABLE("graph_msg", "Graph");
+inline constexpr TranslatableText PLOT_NEW = TRANSLATABLE("graph_msg", "Plot new graph");
+inline constexpr TranslatableText ADD_TO_LAST = TRANSLATABLE("graph_msg", "Add to last graph");
+inline constexpr TranslatableText LABEL_Y = TRANSLATABLE("graph_msg", "Vertical 'y' value = ");
+inline constexpr TranslatableText LABEL_R = TRANSLATABLE("graph_msg", "Radial 'r' value = ");
+inline constexpr TranslatableText LABEL_X = TRANSLATABLE("graph_msg", "Horizontal 'x' value = ");
+inline constexpr TranslatableText LABEL_THETA = TRANSLATABLE("graph_msg", "Angular 'theta' value = ");
+inline constexpr TranslatableText LABEL_NONE = TRANSLATABLE("graph_msg", "N/A");
 
-inline constexpr const char* SET_PARAMETERS = "Set parameter values";
-inline constexpr const char* PARAMETER = "Parameter";
+inline constexpr TranslatableText SET_PARAMETERS = TRANSLATABLE("graph_msg", "Set parameter values");
+inline constexpr TranslatableText PARAMETER = TRANSLATABLE("graph_msg", "Parameter");
 
 // Validation messages.
-inline constexpr const char* RANGE_NOT_POSITIVE = "Range must be positive";
-inline constexpr const char* VARIABLE_RANGE_NOT_POSITIVE = "Range for variable must be positive";
-inline constexpr const char* BAD_XTIC = "Not a valid horizontal tic spacing value";
-inline constexpr const char* BAD_YTIC = "Not a valid vertical tic spacing value";
-inline constexpr const char* BAD_XGRID = "Not a valid horizontal grid spacing value";
-inline constexpr const char* BAD_YGRID = "Not a valid vertical grid spacing value";
-inline constexpr const char* SPACING_NOT_POSITIVE = "A spacing must be greater than 0.";
+inline constexpr TranslatableText RANGE_NOT_POSITIVE = TRANSLATABLE("graph_msg", "Range must be positive");
+inline constexpr TranslatableText VARIABLE_RANGE_NOT_POSITIVE =
+    TRANSLATABLE("graph_msg", "Range for variable must be positive");
+inline constexpr TranslatableText BAD_XTIC = TRANSLATABLE("graph_msg", "Not a valid horizontal tic spacing value");
+inline constexpr TranslatableText BAD_YTIC = TRANSLATABLE("graph_msg", "Not a valid vertical tic spacing value");
+inline constexpr TranslatableText BAD_XGRID = TRANSLATABLE("graph_msg", "Not a valid horizontal grid spacing value");
+inline constexpr TranslatableText BAD_YGRID = TRANSLATABLE("graph_msg", "Not a valid vertical grid spacing value");
+inline constexpr TranslatableText SPACING_NOT_POSITIVE = TRANSLATABLE("graph_msg", "A spacing must be greater than 0.");
 
 }  // namespace graph_msg
 

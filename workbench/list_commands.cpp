@@ -10,6 +10,7 @@
 
 #include "engine/tree/error.h"
 #include "engine/parse/reading_notices.h"
+#include "workbench/shown_engine_text.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/simplify.h"
 #include "engine/symbolic/tidy.h"
@@ -34,7 +35,7 @@ EquationList one(std::unique_ptr<Equation> eq) {
 void add_reading_notices(const QString& typed, CommandResult& result) {
     const QByteArray bytes = typed.toUtf8();
     const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-    for (const std::string& notice : reading_notices(text)) result.add_notice(QString::fromStdString(notice));
+    for (const std::string& notice : reading_notices(text)) result.add_notice(shown_engine_text(notice));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ CommandResult Workbench::delete_all() {
 namespace {
 
 /// The equation stays as it was, and the user is told why nothing changed.
-CommandResult kept_as_it_was(const char* command) {
+CommandResult kept_as_it_was(TranslatableText command) {
     CommandResult result;
     result.add_notice(text(workbench_msg::KEPT_AS_IT_WAS).arg(text(command)), command);
     return result;

@@ -7,23 +7,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 namespace reading_text {
 
 /// A word before a bracket that is no function name here but looks like
 /// one: the word, then the function of this language it looks like.
-inline constexpr const char* MISSPELT_FUNCTION = "%s is read as a variable: did you mean %s?";
+inline constexpr const char* MISSPELT_FUNCTION = ENGINE_TEXT("engine", "%s is read as a variable: did you mean %s?");
 
 /// log followed at once by digits and a bracket group: the text from log
 /// to the group's closing bracket, the digits, the group.
 inline constexpr const char* LOG_WITH_DIGITS =
-    "%s is read as log(%s)\xC2\xB7%s; log x is the decimal logarithm";
+    ENGINE_TEXT("engine", "%s is read as log(%s)\xC2\xB7%s; log x is the decimal logarithm");
 
 /// The detail of ErrorCode 4 for a comma between digits outside every
 /// name's brackets (0,25): the digits before the comma, the digits after.
 inline constexpr const char* DECIMAL_COMMA =
-    "A comma separates the two arguments of bessj; write %s.%s for a decimal number";
+    ENGINE_TEXT("engine", "A comma separates the two arguments of bessj; write %s.%s for a decimal number");
 
 /// True when `detail` is an error detail made from DECIMAL_COMMA.
 inline bool is_decimal_comma_detail(std::string_view detail) {
