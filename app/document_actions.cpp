@@ -27,7 +27,7 @@ bool DocumentActions::save_file(const QString& name) {
 LoadStatus DocumentActions::load_file(const QString& name) {
     // The graph windows go first: none of them outlives the equations it
     // was drawn from. A file that is not read whole changes nothing.
-    const LoadStatus status = main.workbench().load(name);
+    const LoadStatus status = main.workbench().load_regular_file(name);
     if (status.status == DOCUMENT_LOADED) {
         main.graphs().delete_graphs();
         main.show_state();

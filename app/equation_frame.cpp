@@ -11,13 +11,18 @@
 #include <cmath>
 #include <functional>
 
+#include "app/equation_list_accessible.h"
+#include "app/readable_palette.h"
 #include "engine/print/display_text.h"
+#include "app/messages.h"
 #include "engine/tree/equation.h"
 
 namespace zym {
 
 EquationFrame::EquationFrame(QWidget* parent, const EquationList* list)
     : QAbstractScrollArea(parent), list_(list) {
+    // A screen reader sees the painted rows as the items of a list.
+    EquationListAccessible::install_factory();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -36,6 +41,13 @@ const std::string& EquationFrame::source_text(int index) const {
 
 QString EquationFrame::shown_text(const std::string& source) const {
     return QString::fromStdString(display_text(source, sig_figs_, sci_notation_));
+}
+
+QString EquationFrame::row_text(int index) const {
+    const Equation& eq = *(*list_)[static_cast<size_t>(index)];
+    // A row that was not read from its file shows its text as stored, marked.
+    if (eq.not_read) return text(app_msg::NOT_READ_ROW).arg(QString::fromStdString(eq.text));
+    return shown_text(eq.text);
 }
 
 namespace {
@@ -90,7 +102,7 @@ const EquationFrame::LongText& EquationFrame::long_text(int index) {
     const QFontMetrics metrics(font());
     LongText& m = long_texts_[index];
     m.text_hash = hash;
-    m.text = shown_text(source_text(index));
+    m.text = row_text(index);
     m.piece_x.clear();
     int x = 0;
     for (qsizetype start = 0; start < m.text.size(); start += LONG_TEXT_PIECE) {
@@ -105,7 +117,7 @@ int EquationFrame::laid_out_width(int index) {
     RowWidth& row = widths_[static_cast<size_t>(index)];
     if (row.exact) return row.width;
     const std::string& source = source_text(index);
-    const QString text = source.size() <= static_cast<size_t>(LONG_TEXT) ? shown_text(source) : QString();
+    const QString text = source.size() <= static_cast<size_t>(LONG_TEXT) ? row_text(index) : QString();
     row.width = source.size() <= static_cast<size_t>(LONG_TEXT) && text.size() <= LONG_TEXT
                     ? QFontMetrics(font()).boundingRect(text).width() + 10
                     : long_text(index).width;
@@ -139,6 +151,7 @@ void EquationFrame::update_list() {
     const size_t count = list_->size();
     widths_.resize(count);
     std::string shown;  // one buffer for every text
+    int first_changed = -1;
     for (size_t i = 0; i < count; ++i) {
         // The equations lie apart in memory: the next ones are fetched while
         // this one is measured, first the equation, then its text.
@@ -148,6 +161,7 @@ void EquationFrame::update_list() {
         const uint64_t hash = std::hash<std::string>()(text);
         RowWidth& row = widths_[i];
         if (row.known && row.text_hash == hash) continue;
+        if (first_changed < 0) first_changed = static_cast<int>(i);
         row = RowWidth{hash, width_bound(text, shown), false, true};
     }
     fit_text_width();
@@ -162,6 +176,7 @@ void EquationFrame::update_list() {
     if (selected_ > rows_) selected_ = 0;
     update_scroll_ranges();
     viewport()->update();
+    announce_rows_changed(this, first_changed, rows_);
 }
 
 void EquationFrame::set_number_format(int sig_figs, bool sci_notation) {
@@ -179,7 +194,9 @@ void EquationFrame::show_current(int n) {
         viewport()->update();
         return;
     }
+    const bool moved = n != selected_;
     selected_ = n;
+    if (moved) announce_current_row(this, n);
     const int top = (n - 1) * ROW_HEIGHT;
     const int offset = verticalScrollBar()->value();
     const bool fully_visible = top >= offset && top + ROW_HEIGHT <= offset + viewport()->height();
@@ -191,7 +208,7 @@ void EquationFrame::show_current(int n) {
 QString EquationFrame::cell_text(int row, int column) const {
     if (row < 1 || row > rows_ || row > static_cast<int>(list_->size())) return {};
     if (column == 0) return QString::number(row);
-    if (column == 1) return shown_text(source_text(row - 1));
+    if (column == 1) return row_text(row - 1);
     return {};
 }
 
@@ -248,7 +265,7 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     // The current row is filled with the highlight colour, as list views
     // mark it; its text cell also looks pressed, every other cell raised.
     const bool current = row + 1 == selected_;
-    if (current) painter.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Highlight));
+    if (current) painter.fillRect(QRect(0, 0, w, h), current_row_fill());
     const bool pressed = column == 1 && current;
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
@@ -267,6 +284,8 @@ void EquationFrame::paint_cell(QPainter& painter, int row, int column, const QRe
     painter.restore();
 }
 
+QColor EquationFrame::current_row_fill() const { return readable_palette(palette()).color(QPalette::Highlight); }
+
 void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, int visible_left, int visible_right) {
     // A row in sight is laid out; should its text be wider than its bound
     // said, the column grows to take it whole.
@@ -280,7 +299,7 @@ void EquationFrame::draw_text(QPainter& painter, int index, const QRect& area, i
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const std::string& source = source_text(index);
     if (source.size() <= static_cast<size_t>(LONG_TEXT)) {
-        const QString text = shown_text(source);
+        const QString text = row_text(index);
         if (text.size() <= LONG_TEXT) return painter.drawText(area, flags, text);
     }
     const LongText& m = long_text(index);
@@ -323,6 +342,12 @@ int EquationFrame::row_for_key(int key) const {
         case Qt::Key_PageDown: return std::min(rows_, from + page);
         default: return 0;
     }
+}
+
+void EquationFrame::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    // A reader speaks the current row, not only the list, as the focus comes.
+    announce_current_row(this, selected_);
 }
 
 void EquationFrame::changeEvent(QEvent* event) {

@@ -69,6 +69,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     const EquationList* list_;
@@ -124,6 +125,9 @@ private:
 
     const std::string& source_text(int index) const;
     QString shown_text(const std::string& source) const;
+    /// What row `index` shows: the display form of its text, or for a row
+    /// that was not read, its stored text marked so.
+    QString row_text(int index) const;
     int width_bound(const std::string& source, std::string& shown) const;
     int laid_out_width(int index);
     const LongText& long_text(int index);
@@ -134,6 +138,8 @@ private:
     int table_width() const;
     void update_scroll_ranges();
     void paint_cell(QPainter& painter, int row, int column, const QRect& cell);
+    /// The highlight behind the current row, dark or light enough for its text.
+    QColor current_row_fill() const;
 };
 
 }  // namespace zym

@@ -37,7 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     // The window may speak another language than the help: a note says so,
     // and that numbers keep their decimal point.
     QLabel* note = nullptr;
-    if (const QString shown = text(app_msg::HELP_LANGUAGE_NOTE); shown != QString::fromUtf8(app_msg::HELP_LANGUAGE_NOTE.english)) {
+    if (const QString shown = text(app_msg::HELP_LANGUAGE_NOTE); shown != text(app_msg::HELP_LANGUAGE_NOTE.english)) {
         note = new QLabel(shown, this);
         note->setObjectName(QStringLiteral("help_language_note"));
         note->setWordWrap(true);

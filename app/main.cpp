@@ -18,6 +18,7 @@
 
 #include "app/mainwin.h"
 #include "app/messages.h"
+#include "app/readable_palette.h"
 
 using namespace zym;
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("zym"));
     QApplication::setWindowIcon(QIcon::fromTheme(app_id));
     QApplication::setFont(application_font());
+    QApplication::setPalette(readable_palette(QApplication::palette()));
     Math_Main window(nullptr, options.config_name, options.doc_name, app_msg::WINDOW_NAME);
     window.start_recovery(default_recovery_folder());
     window.show();

@@ -22,6 +22,8 @@
 #include "app/help_window.h"
 #include "app/icon_bar.h"
 #include "app/messages.h"
+#include "app/output_tint.h"
+#include "app/result_announcement.h"
 #include "app/results_model.h"
 #include "app/results_pane.h"
 #include "workbench/results_options.h"
@@ -67,6 +69,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
         if (const LoadStatus loaded = document_actions.load_file(*doc_name); loaded.status != DOCUMENT_LOADED) {
             report_error(start_up_failure_message(*doc_name, loaded));
             reset_settings();
+        } else if (!loaded.notices.isEmpty()) {
+            report_error(loaded.notices.join(QLatin1Char('\n')));
         }
     }
     update_title();
@@ -109,9 +113,7 @@ void Math_Main::build_layout() {
     output_pane->setObjectName(QStringLiteral("output_pane"));
     output_pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     output_pane->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette pane_palette = output_pane->palette();
-    pane_palette.setColor(QPalette::Window, QColor(210, 182, 182));
-    output_pane->setPalette(pane_palette);
+    tint_output_pane();
     output_pane->setAutoFillBackground(true);
     output_pane->setToolTip(text(app_msg::OUTPUT_TIP));
 
@@ -143,6 +145,19 @@ void Math_Main::place_resizable_widgets() {
     output_caption->setGeometry(30, h - 70, w - 60, 20);
     output_pane->setGeometry(30, h - 50, w - 60, 30);
     equations_and_results->setGeometry(30, 105, w - 60, h - 180);
+}
+
+void Math_Main::tint_output_pane() {
+    QPalette pane_palette = palette();
+    pane_palette.setColor(QPalette::Window, output_tint(palette()));
+    output_pane->setPalette(pane_palette);
+}
+
+void Math_Main::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    // A new desktop palette (a dark theme chosen while the program runs)
+    // gives the pane its tint anew.
+    if (event->type() == QEvent::PaletteChange && output_pane != nullptr) tint_output_pane();
 }
 
 void Math_Main::build_results_pane() {
@@ -270,6 +285,7 @@ bool Math_Main::show_result(const CommandResult& result) {
     if (result.output) {
         output_pane->setText(*result.output);
         output_pane->repaint();
+        announce_result(output_pane);
     }
     if (result.clipboard) clipboard_->setText(*result.clipboard);
     show_state();

@@ -117,6 +117,7 @@ protected:
     /// A document file dragged over the window is taken; dropped, it opens.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     /// The window's translations: chosen first, as the configuration is read.
@@ -154,6 +155,8 @@ private:
     void build_layout();
     void place_resizable_widgets();
     void build_results_pane();
+    /// The output pane's ground from the window's palette.
+    void tint_output_pane();
 
     /// Names the document in the title and marks unsaved changes.
     void update_title();

@@ -10,6 +10,9 @@
 // document/translated_text.h); a new one needs its German entry in
 // translations/zym_de.ts (see translations/README.md).
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "dialogs/dialog_texts.h"
 #include "document/document_texts.h"
 #include "workbench/utf8_text.h"
@@ -18,6 +21,11 @@
 namespace zym {
 
 namespace app_msg {
+
+/// A text of this header in the window's language, as text() shows it.
+inline QString app_text(TranslatableText t) { return text(t); }
+/// A text marked QT_TRANSLATE_NOOP("app_msg", ...), in the window's language.
+inline QString app_text(const char* source) { return QCoreApplication::translate("app_msg", source); }
 
 // Command line.
 inline constexpr const char* USAGE[] = {
@@ -71,6 +79,8 @@ inline constexpr TranslatableText RESULT_EQUATION_CHANGED =
     TRANSLATABLE("app_msg", "Equation %1 has changed since this result");
 inline constexpr TranslatableText OUTPUT_CAPTION = TRANSLATABLE("app_msg", "Output");
 inline constexpr TranslatableText OUTPUT_TIP = TRANSLATABLE("app_msg", "Output from calculations");
+/// A row of the equation list as a screen reader reads it: number and text.
+inline constexpr TranslatableText EQUATION_ROW_NAME = TRANSLATABLE("app_msg", "Equation %1: %2");
 
 // The help window.
 inline constexpr TranslatableText HELP_WINDOW_CAPTION = TRANSLATABLE("app_msg", "zym help");
@@ -107,6 +117,8 @@ inline constexpr const char* DOCUMENT_SUFFIX = "zym";
 // The document in the window's title, and the question before it is dropped.
 inline constexpr TranslatableText TITLE = TRANSLATABLE("app_msg", "%1[*] \u2014 Sumquill");
 inline constexpr TranslatableText UNTITLED = TRANSLATABLE("app_msg", "Untitled");
+/// A list row whose text was not read from its file: %1 the text as stored.
+inline constexpr TranslatableText NOT_READ_ROW = TRANSLATABLE("app_msg", "%1    [not read]");
 inline constexpr TranslatableText SAVE_CHANGES_CAPTION = TRANSLATABLE("app_msg", "Sumquill");
 inline constexpr TranslatableText SAVE_CHANGES_QUESTION = TRANSLATABLE("app_msg", "Save changes to the document?");
 // The start question about a recovery copy (its text is the workbench's).
@@ -117,6 +129,12 @@ inline constexpr TranslatableText LATER_BUTTON = TRANSLATABLE("app_msg", "Later"
 /// Opens a document another running window has open.
 inline constexpr TranslatableText OPEN_ANYWAY_BUTTON = TRANSLATABLE("app_msg", "Open Anyway");
 inline constexpr TranslatableText RECENT_MENU = TRANSLATABLE("app_msg", "Recent documents");
+inline constexpr TranslatableText CLEAR_RECENT_ITEM = TRANSLATABLE("app_msg", "Clear list");
+/// The Discard button of the question, with its Alt+D mnemonic.
+inline constexpr TranslatableText DISCARD_CHANGES_BUTTON = TRANSLATABLE("app_msg", "&Discard");
+// The Options menu's desktop choices.
+inline constexpr TranslatableText DESKTOP_SHORTCUTS_ITEM = TRANSLATABLE("app_msg", "Desktop shortcuts");
+inline constexpr TranslatableText DESKTOP_FONT_ITEM = TRANSLATABLE("app_msg", "Desktop font");
 inline constexpr TranslatableText RECENT_MISSING = TRANSLATABLE("app_msg", "The document no longer exists: %1");
 inline constexpr TranslatableText UNDO_ITEM = TRANSLATABLE("app_msg", "Undo");
 inline constexpr TranslatableText REDO_ITEM = TRANSLATABLE("app_msg", "Redo");

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
+#include "app/result_announcement.h"
 #include "app/results_model.h"
 
 namespace zym {
@@ -81,6 +82,9 @@ ResultsPane::ResultsPane(Workbench& bench, QWidget* parent) : QWidget(parent) {
 
     connect(filter_, &QLineEdit::textChanged, shown_, &QSortFilterProxyModel::setFilterFixedString);
     connect(shown_, &QAbstractItemModel::rowsInserted, this, &ResultsPane::show_newest);
+    connect(shown_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row) announce_new_row(list_, row);
+    });
     connect(shown_, &QAbstractItemModel::modelReset, this, &ResultsPane::show_newest);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ResultsPane::selection_changed);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

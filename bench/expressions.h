@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace zym {
-
 namespace bench {
 
 inline std::string polynomial_text(const char* power) {
@@ -55,5 +53,3 @@ inline const std::vector<Expression>& expressions() {
 }
 
 }  // namespace bench
-
-}  // namespace zym

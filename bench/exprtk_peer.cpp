@@ -4,8 +4,6 @@
 
 #include <mrpt/3rdparty/exprtk.hpp>
 
-using namespace zym;
-
 namespace bench {
 
 struct ExprtkPeer::Impl {

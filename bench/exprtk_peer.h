@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-namespace zym {
-
 namespace bench {
 
 class ExprtkPeer {
@@ -27,5 +25,3 @@ private:
 };
 
 }  // namespace bench
-
-}  // namespace zym

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-using namespace zym;
-
 extern char** environ;
 
 namespace {

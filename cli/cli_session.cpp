@@ -111,6 +111,8 @@ CliStatus CliSession::start() {
             write_error(opened.error);
             return CLI_FAILED;
         }
+        // Records of the document that were not read are said, as zym says them.
+        for (const QString& notice : opened.notices) write_line(err_, notice);
         document_loaded_ = true;
         document_equations_ = wb_.equation_count();
     }

@@ -141,8 +141,16 @@ Settings read_settings(Reader& in, int32_t version) {
     return s;
 }
 
-/// One record: the text with its zero byte, parsed, then one value per
-/// variable of the parsed equation.
+/// Thrown for a record whose text the tokenizer cannot read: its values
+/// cannot be counted, so no record after it can be found.
+struct TokensUnreadable {
+    error_struct cause;
+};
+
+/// One record: the text with its zero byte, then one value per variable
+/// that the text names by the tokenizer's rule. The text is parsed; one
+/// that does not parse is kept as an equation of its text and values alone,
+/// marked with the parse's error.
 std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians, QByteArray& text) {
     const qint32 length = in.int32();
     if (length < 1) throw ReadError{};
@@ -152,6 +160,16 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
 
+    std::unique_ptr<Equation> named;
+    try {
+        named = parser.variables_named(text.constData());
+    } catch (const error_struct& e) {
+        throw TokensUnreadable{e};
+    }
+    in.need(qint64(named->variable_count()) * 8);
+    for (auto& v : named->variables) v->value = in.real();
+    named->radians = radians;
+
     // The equation keeps the text it was saved with: printing the parsed
     // tree again can order the terms differently ("y * z * x" prints as
     // "z * x * y") or show its numbers with other significant figures than
@@ -160,16 +178,21 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     std::unique_ptr<Equation> eq;
     try {
         eq = parser.parse(text.constData(), {.stored_text = true});
-    } catch (const error_struct&) {
-        throw ReadError{};
+    } catch (const error_struct& e) {
+        named->not_read = std::make_unique<error_struct>(e);
+        named->text.assign(text.constData(), static_cast<size_t>(length - 1));
+        named->text_variables_form = Equation::TextVariables::all;
+        return named;
     }
     eq->radians = radians;
-    in.need(qint64(eq->variable_count()) * 8);
-    for (auto& v : eq->variables) v->value = in.real();
+    // The parse reads the text's variables as the tokenizer's rule does, in
+    // the same order.
+    const int shared = std::min(eq->variable_count(), named->variable_count());
+    for (int i = 0; i < shared; ++i) eq->variable_at(i)->value = named->variable_at(i)->value;
     return eq;
 }
 
-LoadedDocument read_document(Reader& in, int32_t version) {
+LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
     LoadedDocument doc;
     doc.settings = read_settings(in, version);
     doc.current = in.int32();
@@ -184,10 +207,21 @@ LoadedDocument read_document(Reader& in, int32_t version) {
     // The count is bounded by the bytes left, so the list may be made to size.
     doc.equations.reserve(static_cast<size_t>(count));
     QByteArray text;
-    for (qint32 i = 0; i < count; ++i) doc.equations.push_back(read_equation(in, parser, doc.settings.radians, text));
+    status.record_count = count;
+    for (qint32 i = 0; i < count; ++i) {
+        try {
+            doc.equations.push_back(read_equation(in, parser, doc.settings.radians, text));
+        } catch (const TokensUnreadable& unreadable) {
+            status.unreadable_from = i + 1;
+            status.unreadable_cause = unreadable.cause;
+            break;
+        }
+        if (doc.equations.back()->not_read) status.not_read.push_back(i + 1);
+    }
 
-    // A second graph equation that names no equation of the file is none.
-    if (doc.second_equation < 0 || doc.second_equation > count) doc.second_equation = 0;
+    // A second graph equation that names no equation read is none.
+    const auto read = static_cast<int32_t>(doc.equations.size());
+    if (doc.second_equation < 0 || doc.second_equation > read) doc.second_equation = 0;
     return doc;
 }
 
@@ -211,11 +245,13 @@ LoadResult decode_document(QIODevice& device) {
         }
         // A device of known size is measured before anything else is read.
         if (!device.isSequential() && device.size() > MAX_DOCUMENT_BYTES) throw ReadError{DOCUMENT_TOO_LARGE};
-        result.document = read_document(in, version);
+        result.document = read_document(in, version, result);
         result.status = DOCUMENT_LOADED;
     } catch (const ReadError& e) {
+        const int status = e.status;
+        static_cast<LoadStatus&>(result) = LoadStatus();
         result.document = LoadedDocument();
-        result.status = e.status;
+        result.status = status;
     }
     return result;
 }

@@ -5,10 +5,15 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_layout.h"
 #include "engine/tree/translatable.h"
+#include "engine/tree/error.h"
 
 namespace zym {
 
@@ -30,6 +35,17 @@ struct LoadStatus {
     /// Why the file could not be opened (DOCUMENT_CANNOT_OPEN): the system's
     /// error number, EISDIR for a folder; 0 otherwise.
     int open_error = 0;
+    /// The 1-based numbers of the records whose text did not parse: each is
+    /// an equation kept as its text and values alone (Equation::not_read).
+    std::vector<int32_t> not_read;
+    /// The first record whose text the tokenizer could not read, so that
+    /// its values could not be counted: it and every record after it, to
+    /// `record_count`, are left out. 0 when every record was read.
+    int32_t unreadable_from = 0;
+    int32_t record_count = 0;
+    error_struct unreadable_cause;
+    /// What the program tells the user of the records above, in words.
+    QStringList notices;
 };
 
 struct LoadResult : LoadStatus {
@@ -38,9 +54,12 @@ struct LoadResult : LoadStatus {
 
 /// Reads a document from the device's current position to its end. Every
 /// length and count is checked against the bytes left and against the
-/// bounds of the layout before anything is read or allocated for it. Each
-/// equation text is parsed with the stored number format (which writes the
-/// parser's tree listing as every parse does) and the equation keeps the
+/// bounds of the layout before anything is read or allocated for it. The
+/// values after each text are counted by the tokenizer's rule
+/// (EqnParser::variables_named), so a text that does not parse costs only
+/// its own record: it is kept as its text and values (LoadStatus::not_read).
+/// Each equation text is parsed with the stored number format (which writes
+/// the parser's tree listing as every parse does) and the equation keeps the
 /// text as stored.
 LoadResult decode_document(QIODevice& device);
 LoadResult decode_document(const QByteArray& bytes);

@@ -62,8 +62,10 @@ const GraphLayout& GraphScene::layout(const QSize& canvas, double top, const QPa
     return layout_;
 }
 
-void GraphScene::draw(QPainter& painter, const GraphLayout& layout) const {
-    picture_.draw(painter, layout, PictureStyle());
+void GraphScene::draw(QPainter& painter, const GraphLayout& layout, const GraphColours& colours) const {
+    PictureStyle style;
+    style.palette = colours;
+    picture_.draw(painter, layout, style);
 }
 
 void GraphScene::render(QPainter& painter, const QSize& target, double top, bool colours) const {

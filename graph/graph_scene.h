@@ -46,8 +46,8 @@ public:
     /// The layout on the window's canvas, kept until the canvas size or the
     /// picture changes; `top` is the room of the menu bar.
     const GraphLayout& layout(const QSize& canvas, double top, const QPaintDevice& device) const;
-    /// Draws a layout made by layout() as on the screen.
-    void draw(QPainter& painter, const GraphLayout& layout) const;
+    /// Draws a layout made by layout() as on the screen, in the screen's colours.
+    void draw(QPainter& painter, const GraphLayout& layout, const GraphColours& colours) const;
     /// Draws the picture onto a canvas of the target's size in the
     /// painter's device, leaving `top` free. `colours` false draws as on paper.
     void render(QPainter& painter, const QSize& target, double top, bool colours) const;

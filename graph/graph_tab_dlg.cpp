@@ -91,10 +91,10 @@ void GraphTabDlg::build_equations_page(int second) {
     const QFontMetrics metrics(second_box_->font());
     const int room = 2 * second_box_->width();
     for (std::size_t i = 0; i < equations_.size(); ++i) {
-        const QString text = QString::fromStdString(equations_[i]->text);
-        const QString entry = QString::fromUtf8(graph_msg::SECOND_EQUATION_ENTRY).arg(i + 1).arg(text);
+        const QString equation_text = QString::fromStdString(equations_[i]->text);
+        const QString entry = QString::fromUtf8(graph_msg::SECOND_EQUATION_ENTRY).arg(i + 1).arg(equation_text);
         second_box_->addItem(metrics.elidedText(entry, Qt::ElideMiddle, room));
-        second_box_->setItemData(static_cast<int>(i), text, Qt::ToolTipRole);
+        second_box_->setItemData(static_cast<int>(i), equation_text, Qt::ToolTipRole);
     }
     const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
     second_box_->setCurrentIndex(valid ? second - 1 : 0);

@@ -13,6 +13,7 @@
 
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
+#include "graph/graph_description.h"
 #include "picture/graph_texts.h"
 #include "workbench/utf8_text.h"
 
@@ -34,6 +35,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status_line"));
     status_->setContentsMargins(6, 0, 6, 0);
+    status_->setAccessibleDescription(graph_msg::graph_text(graph_msg::STATUS_LINE_DESCRIPTION));
     add_plot(std::move(table), settings, first_text, second_text);
 }
 
@@ -96,6 +98,7 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
         resize(800, 500 + status_->sizeHint().height());
     }
     resample();
+    describe();
     return true;
 }
 
@@ -118,8 +121,15 @@ void GraphWin::resample() {
     relayout();
 }
 
+void GraphWin::describe() {
+    const GraphDescription d = describe_graph(scene_, navigator_.view(), [this](double v) { return number(v); });
+    setAccessibleName(d.name);
+    setAccessibleDescription(d.description);
+}
+
 void GraphWin::view_shown() {
     resample();
+    describe();
     if (cursor_inside_) track_cursor(cursor_);
 }
 
@@ -182,16 +192,19 @@ void GraphWin::mouseDoubleClickEvent(QMouseEvent*) { navigator_.go_home(); }
 
 void GraphWin::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    scene_.draw(painter, layout());
+    const GraphColours colours = screen_colours(palette());
+    painter.fillRect(rect(), colours.ground);
+    scene_.draw(painter, layout(), colours);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (const std::optional<QPointF> marked = scene_.marked_point()) {
-        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setPen(QPen(colours.ink, 1.5));
         painter.drawEllipse(navigator_.pixel_at(marked->x(), marked->y()), 4.5, 4.5);
     }
     if (const std::optional<QRect> band = navigator_.rubber_band()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.setBrush(QColor(0, 0, 255, 30));
+        painter.setPen(QPen(colours.ink, 1, Qt::DashLine));
+        QColor band_fill = palette().color(QPalette::Highlight);
+        band_fill.setAlpha(30);
+        painter.setBrush(band_fill);
         painter.drawRect(*band);
     }
 }

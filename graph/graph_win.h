@@ -90,6 +90,8 @@ private:
     void relayout();
     void track_cursor(QPointF at);
     void update_status();
+    /// The accessible name and description from the curves and the view.
+    void describe();
     QString number(double v) const;
 };
 

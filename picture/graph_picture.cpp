@@ -43,10 +43,7 @@ void draw_curve(QPainter& painter, const QPolygonF& piece) {
 
 }  // namespace
 
-QColor GraphPicture::colour(int p) {
-    static const QRgb COLOURS[MAX_PLOTS] = {0xff0000, 0x0000ff, 0x008000, 0xc05800, 0xa000a0};
-    return QColor(COLOURS[std::clamp(p, 0, MAX_PLOTS - 1)]);
-}
+QColor GraphPicture::colour(int p) { return paper_colours().curve(p); }
 
 Qt::PenStyle GraphPicture::dash(int p) {
     static const Qt::PenStyle DASHES[MAX_PLOTS] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
@@ -90,16 +87,20 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
         for (const QLineF& line : ls) whole.append(line.toLine());
         painter.drawLines(whole);
     };
-    painter.setPen(QPen(Qt::black, unit));
+    // Axes, tics and texts in the ink of the ground they are drawn on;
+    // black on paper.
+    const QColor ink = style.colours ? style.palette.ink : QColor(Qt::black);
+    const auto curve_colour = [&](int p) { return style.colours ? style.palette.curve(p) : QColor(Qt::black); };
+    painter.setPen(QPen(ink, unit));
     lines(l.grid);
     lines(l.tics);
     // The axis pen is wider than the pen of the tics and grid lines.
-    painter.setPen(QPen(Qt::black, 2 * unit));
+    painter.setPen(QPen(ink, 2 * unit));
     lines({l.x_axis, l.y_axis});
     painter.setClipping(false);
 
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     for (const PlacedText& t : l.labels) painter.drawText(t.at, t.text);
     for (const PlacedText& t : l.tic_labels) painter.drawText(t.at, t.text);
 
@@ -108,7 +109,7 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     for (std::size_t p = 0; p < plots.size() && p < static_cast<std::size_t>(l.legend_boxes.size()); ++p) {
         const int i = static_cast<int>(p);
         // Round ends join the separate segments of a curve without notches.
-        QPen pen(style.colours ? colour(i) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+        QPen pen(curve_colour(i), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
         if (!style.colours) pen.setStyle(dash(i));
         painter.setPen(pen);
         const QRectF box = l.legend_boxes[i];
@@ -118,7 +119,7 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
         const double total = sample + gap + metrics.horizontalAdvance(text);
         const double start = box.center().x() - total / 2;
         painter.drawLine(QLineF(start, box.center().y(), start + sample, box.center().y()));
-        painter.setPen(style.colours ? colour(i) : QColor(Qt::black));
+        painter.setPen(style.colours ? style.palette.legend(i) : QColor(Qt::black));
         painter.drawText(QRectF(start + sample + gap, box.top(), total - sample - gap + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         painter.setPen(pen);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "picture/graph_colours.h"
 #include "picture/graph_layout.h"
 
 class QPaintDevice;
@@ -34,6 +35,9 @@ struct PictureStyle {
     /// true on the screen and in PNG and SVG files; false on paper and in
     /// PDF files: everything black, each curve with its own dash pattern.
     bool colours = true;
+    /// The ground, ink and curve colours when `colours` is true: white
+    /// paper unless the screen's palette gives others.
+    GraphColours palette = paper_colours();
     /// Positions of axes, tics and texts in whole pixels (screen, PNG);
     /// false keeps their fractions (paper, PDF, SVG).
     bool whole_pixels = true;
@@ -57,8 +61,7 @@ public:
     /// top left corner.
     void paint(QPainter& painter, const QSizeF& canvas, const PictureStyle& style) const;
 
-    /// The colour of plot p on the screen: each at least 4:1 in contrast
-    /// against the white background.
+    /// The colour of plot p on paper (graph_colours.h).
     static QColor colour(int p);
     /// The dash pattern of plot p on paper.
     static Qt::PenStyle dash(int p);

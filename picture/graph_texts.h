@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "engine/tree/translatable.h"
 
 namespace zym {
@@ -13,12 +16,25 @@ namespace zym {
 
 namespace graph_msg {
 
+/// A text of this header in the window's language, as text() shows it.
+inline QString graph_text(TranslatableText t) { return QCoreApplication::translate(t.context, t.english); }
+/// A text marked QT_TRANSLATE_NOOP("graph_msg", ...), in the window's language.
+inline QString graph_text(const char* source) { return QCoreApplication::translate("graph_msg", source); }
+
 // Graph window.
 inline constexpr TranslatableText WINDOW_TITLE = TRANSLATABLE("graph_msg", "Graph");
 inline constexpr TranslatableText GRAPH_MENU = TRANSLATABLE("graph_msg", "Graph");
 inline constexpr TranslatableText DELETE_ITEM = TRANSLATABLE("graph_msg", "Delete graph");
 inline constexpr TranslatableText PRINT_ITEM = TRANSLATABLE("graph_msg", "Print graph");
 inline constexpr TranslatableText EXPORT_ITEM = TRANSLATABLE("graph_msg", "Export graph");
+/// What a screen reader reads of a window: its curves, then its ranges.
+inline constexpr TranslatableText ACCESSIBLE_NAME = TRANSLATABLE("graph_msg", "Graph of %1");
+inline constexpr TranslatableText ACCESSIBLE_DESCRIPTION =
+    TRANSLATABLE("graph_msg", "%1; x from %2 to %3, y from %4 to %5");
+/// The legends of several curves joined.
+inline constexpr TranslatableText CURVE_SEPARATOR = TRANSLATABLE("graph_msg", "; ");
+inline constexpr TranslatableText STATUS_LINE_DESCRIPTION =
+    TRANSLATABLE("graph_msg", "The point under the cursor and the curve point near it");
 inline constexpr TranslatableText TOO_MANY_PLOTS = TRANSLATABLE("graph_msg", "Too many plots already");
 inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
 inline constexpr TranslatableText EXPORT_CAPTION = TRANSLATABLE("graph_msg", "Export graph");

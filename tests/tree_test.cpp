@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -338,26 +339,16 @@ TEST(FunctionTableEntries, LibraryRoutinesAreTheNamedOnes) {
 }
 
 TEST(ErrorMessages, TheFourteenTexts) {
-    const std::vector<const char*> messages = {
-        "No error",
-        "Illegal use of operator",
-        "Incorrect use of brackets",
-        "No equation entered",
-        "Illegal use of function",
-        "Function argument out of range",
-        "Function value out of range",
-        "Undefined variable",
-        "Divide by zero error",
-        "Loss of precision",
-        "Unable to differentiate function",
-        "Are you sure there is a root in the interval",
-        "Unable to graph function",
-        "Unknown symbol in equation",
-    };
+    // The defined texts, one per line in code order, kept beside the tidy's
+    // golden file so the test does not restate the engine's table.
+    std::ifstream in(ZYM_ERROR_MESSAGES);
+    ASSERT_TRUE(in) << "cannot read " << ZYM_ERROR_MESSAGES;
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(in, line);) messages.push_back(line);
     ASSERT_EQ(messages.size(), static_cast<size_t>(ERROR_CODE_COUNT));
     for (size_t code = 0; code < messages.size(); ++code) {
         SCOPED_TRACE(code);
-        EXPECT_STREQ(error_message(static_cast<int>(code)), messages[code]);
+        EXPECT_STREQ(error_message(static_cast<int>(code)), messages[code].c_str());
     }
     EXPECT_STREQ(error_message(-1), "");
     // A handler of any standard exception gets the same message.

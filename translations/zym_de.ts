@@ -225,6 +225,30 @@ in die Datei wirklich beenden?</translation>
         <source>This help is in English. In every language numbers are written with a decimal point (0.5, not 0,5); the comma separates the two arguments of bessj.</source>
         <translation>Diese Hilfe ist auf Englisch. Zahlen werden in jeder Sprache mit Dezimalpunkt geschrieben (0.5, nicht 0,5); das Komma trennt die beiden Argumente von bessj.</translation>
     </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Gleichung %1: %2</translation>
+    </message>
+    <message>
+        <source>%1    [not read]</source>
+        <translation>%1    [nicht gelesen]</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Desktop shortcuts</source>
+        <translation>Tastenkürzel des Desktops</translation>
+    </message>
+    <message>
+        <source>Desktop font</source>
+        <translation>Schrift des Desktops</translation>
+    </message>
 </context>
 <context>
     <name>dialog_msg</name>
@@ -941,6 +965,22 @@ Variable</translation>
         <source>A spacing must be greater than 0.</source>
         <translation>Ein Abstand muss größer als 0 sein.</translation>
     </message>
+    <message>
+        <source>Graph of %1</source>
+        <translation>Graph von %1</translation>
+    </message>
+    <message>
+        <source>%1; x from %2 to %3, y from %4 to %5</source>
+        <translation>%1; x von %2 bis %3, y von %4 bis %5</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The point under the cursor and the curve point near it</source>
+        <translation>Der Punkt unter dem Mauszeiger und der Kurvenpunkt in seiner Nähe</translation>
+    </message>
 </context>
 <context>
     <name>icon_bar</name>
@@ -1437,6 +1477,26 @@ Ab hier können Zeilen im Protokoll fehlen; dieser Hinweis erscheint nur einmal.
     <message>
         <source>The results could not be written to %1</source>
         <translation>Die Ergebnisse konnten nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Equation %1 (%2) was not read: %3. It is kept as it was saved; edit it to use it</source>
+        <translation>Gleichung %1 (%2) wurde nicht gelesen: %3. Sie bleibt, wie sie gespeichert wurde; bearbeiten Sie sie, um sie zu verwenden</translation>
+    </message>
+    <message>
+        <source>%1 more equations were not read; they are kept as they were saved</source>
+        <translation>%1 weitere Gleichungen wurden nicht gelesen; sie bleiben, wie sie gespeichert wurden</translation>
+    </message>
+    <message>
+        <source>Equation %1 could not be read (%2); it is left out of the document</source>
+        <translation>Gleichung %1 konnte nicht gelesen werden (%2); sie fehlt im Dokument</translation>
+    </message>
+    <message>
+        <source>Equations %1 to %2 could not be read (%3); they are left out of the document</source>
+        <translation>Die Gleichungen %1 bis %2 konnten nicht gelesen werden (%3); sie fehlen im Dokument</translation>
+    </message>
+    <message>
+        <source>Equation %1 was not read from its file (%2): edit it to use it</source>
+        <translation>Gleichung %1 wurde nicht aus ihrer Datei gelesen (%2): Bearbeiten Sie sie, um sie zu verwenden</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "workbench/read_back.h"
 #include "engine/tree/work_monitor.h"
 #include "workbench/equation_copy.h"
+#include "workbench/not_read_records.h"
 #include "workbench/ode_variables.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -75,6 +76,7 @@ bool step_changed(double used, double asked) {
 QString Workbench::refusal(Calculation calculation) const {
     const Equation* eq = current_equation();
     if (eq == nullptr) return text(workbench_msg::NO_EQUATION_SELECTED);
+    if (eq->not_read) return not_read_refusal(current_, *eq);
     const std::optional<TranslatableText> message = no_variable_message(calculation);
     if (message && eq->variable_count() == 0) return text(*message);
     return {};
@@ -231,6 +233,7 @@ CommandResult Workbench::begin_set_variables() {
 CommandResult Workbench::evaluate_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
     CommandResult result;
     note_euler_variable(*eq, {}, result);
     try {
@@ -356,6 +359,7 @@ std::optional<double> Workbench::last_initial_y(const Equation& eq) const {
 CommandResult Workbench::solve_ode_now(const OdeRequest& request) {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
     // Without a y variable and an x variable that differ, the solution
     // would be a number that means nothing.
     if (const QString refused = ode_variables_refusal(request.x_variable, request.y_variable); !refused.isEmpty())

@@ -5,6 +5,9 @@
 #include "document/document_writer.h"
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include "workbench/not_read_records.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
@@ -22,8 +25,22 @@ CommandResult Workbench::save(const QString& name) {
 LoadStatus Workbench::load(const QString& name) {
     LoadResult loaded = load_document(name);
     if (loaded.status != DOCUMENT_LOADED) return loaded;
+    loaded.notices = not_read_notices(loaded, loaded.document.equations);
     take_document(loaded.document, name);
+    // Records left out make the list differ from the file.
+    if (loaded.unreadable_from > 0) saved_state_ = NEVER_SAVED;
     return loaded;
+}
+
+LoadStatus Workbench::load_regular_file(const QString& name) {
+    const QFileInfo file(name);
+    if (file.exists() && !file.isFile()) {
+        LoadStatus refused;
+        refused.status = DOCUMENT_CANNOT_OPEN;
+        refused.open_error = file.isDir() ? EISDIR : ENXIO;
+        return refused;
+    }
+    return load(name);
 }
 
 void Workbench::recover(LoadedDocument document, const std::optional<QString>& name) {
@@ -46,6 +63,7 @@ CommandResult Workbench::open(const QString& name) {
     const LoadStatus status = load(name);
     if (status.status != DOCUMENT_LOADED) return CommandResult::failed(open_failure_message(name, status));
     CommandResult result;
+    for (const QString& notice : status.notices) result.add_notice(notice);
     // The output pane showed a result of the document before.
     result.output = QString();
     write_log(result, text(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));

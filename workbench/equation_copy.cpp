@@ -1,5 +1,6 @@
 #include "workbench/equation_copy.h"
 
+#include <memory>
 #include <vector>
 
 namespace zym {
@@ -10,6 +11,7 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
     eq->text = source.text;
     eq->radians = source.radians;
+    if (source.not_read) eq->not_read = std::make_unique<error_struct>(*source.not_read);
     return eq;
 }
 

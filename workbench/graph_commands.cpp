@@ -1,9 +1,12 @@
 // The graph command's calculation: sampling the current equation (and, for
 // a parametric graph, the second one) into the points of a curve. The
 // window shows the points in a graph window.
+#include <utility>
+
 #include "engine/tree/error.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
+#include "workbench/not_read_records.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
@@ -18,6 +21,12 @@ PlotResult Workbench::sample(int variable) {
     }
     const GraphSettings& settings = settings_.graph;
     Equation* g = is_parametric(graph_type(settings)) ? equation(second_or_current()) : nullptr;
+    for (const auto& [eq, n] : {std::pair{f, current_}, std::pair{g, second_or_current()}}) {
+        if (eq != nullptr && eq->not_read) {
+            plot.result = CommandResult::failed(not_read_refusal(n, *eq));
+            return plot;
+        }
+    }
     note_euler_variable(*f, {variable}, plot.result);
     if (g != nullptr && g != f) {
         const int g_variable = variable > 0 ? matching_variable(*g, f->variable_name(variable)) + 1 : 0;

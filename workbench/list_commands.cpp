@@ -14,6 +14,7 @@
 #include "engine/print/printer.h"
 #include "engine/symbolic/simplify.h"
 #include "engine/symbolic/tidy.h"
+#include "workbench/not_read_records.h"
 #include "workbench/read_back.h"
 #include "workbench/equation_copy.h"
 #include "workbench/workbench.h"
@@ -108,6 +109,7 @@ CommandResult kept_as_it_was(TranslatableText command) {
 CommandResult Workbench::tidy() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
     std::unique_ptr<Equation> tidied = copy_equation(*eq);
     try {
         // Tidied twice, as it always was: the listing shows the tree after
@@ -130,6 +132,7 @@ CommandResult Workbench::tidy() {
 CommandResult Workbench::simplify_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
+    if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
     try {
         simplify_and_print(*simplified);

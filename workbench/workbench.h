@@ -187,6 +187,11 @@ public:
     /// Reads the file and takes the document over only when it was read
     /// whole; the status of the reader (DOCUMENT_LOADED when loaded).
     LoadStatus load(const QString& name);
+    /// load() for the document the window starts with: a regular file only.
+    /// A pipe, a device or a folder is refused at once (DOCUMENT_CANNOT_OPEN,
+    /// "not a regular file"), before anything opens it: a named pipe that no
+    /// program writes to would hold the window before it appears.
+    LoadStatus load_regular_file(const QString& name);
     CommandResult open(const QString& name);
     /// Open as the window's File menu runs it: a regular file only, refused
     /// at once otherwise (a start-up document may still come from a pipe).

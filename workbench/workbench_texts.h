@@ -164,6 +164,25 @@ inline constexpr const char* LOG_OPENED = "Opened file";
 /// the window until something is written to it.
 inline constexpr TranslatableText NOT_A_REGULAR_FILE =
     TRANSLATABLE("workbench_msg", "Only a regular file can be opened: %1 is a pipe, a device or a folder");
+/// A record whose text does not parse, kept as it was saved: %1 its number,
+/// %2 the start of its text, %3 why it did not parse.
+inline constexpr TranslatableText NOT_READ =
+    TRANSLATABLE("workbench_msg", "Equation %1 (%2) was not read: %3. It is kept as it was saved; edit it to use it");
+/// Ends a text quoted only in part.
+inline constexpr const char* NOT_READ_CUT = "…";
+/// The records kept so beyond those named one by one: %1 how many.
+inline constexpr TranslatableText NOT_READ_MORE =
+    TRANSLATABLE("workbench_msg", "%1 more equations were not read; they are kept as they were saved");
+/// A record whose text even the tokenizer cannot read, and the records
+/// after it, whose values it could not count: %1 (and %2) their numbers,
+/// then why.
+inline constexpr TranslatableText UNREADABLE_RECORD =
+    TRANSLATABLE("workbench_msg", "Equation %1 could not be read (%2); it is left out of the document");
+inline constexpr TranslatableText UNREADABLE_RECORDS =
+    TRANSLATABLE("workbench_msg", "Equations %1 to %2 could not be read (%3); they are left out of the document");
+/// A command on an equation that was not read: %1 its number, %2 why.
+inline constexpr TranslatableText NOT_READ_REFUSAL =
+    TRANSLATABLE("workbench_msg", "Equation %1 was not read from its file (%2): edit it to use it");
 
 
 // The results history: its rows, as the Results pane shows them and Copy

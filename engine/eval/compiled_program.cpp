@@ -475,6 +475,9 @@ void join_scaled_slot_runs(std::vector<Instr>& code) {
 constexpr size_t SHARING_NODE_LIMIT = 100000;
 
 void CompiledProgram::compile(Equation& eq) {
+    // An equation kept as its text alone has no tree to evaluate: every
+    // evaluation compiles first, so this one check refuses them all.
+    if (eq.not_read) throw *eq.not_read;
     auto program = std::make_unique<Program>();
     size_t nodes = 0;
     for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });

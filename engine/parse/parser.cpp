@@ -225,4 +225,16 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
     return eq;
 }
 
+std::unique_ptr<Equation> EqnParser::variables_named(const char* source) {
+    auto eq = std::make_unique<Equation>();
+    ParseState state(tokens_, *eq, source);
+    try {
+        tokenize(state);
+    } catch (error_struct& e) {
+        e.position = state.error_position;
+        throw;
+    }
+    return eq;
+}
+
 }  // namespace zym

@@ -53,6 +53,15 @@ public:
     /// its byte offset (error_struct::position).
     std::unique_ptr<Equation> parse(const char* source, const ParseOptions& options = {});
 
+    /// An equation that holds only the variables the text names by the
+    /// tokenizer's rule (every distinct word that is not a function name, C,
+    /// P or pi, in the order of first appearance) and no tree: a document
+    /// stores one value for each of them after the text, so this counts the
+    /// values of a record whether or not its text parses. Throws error_struct
+    /// where the tokenizer itself fails (an unknown symbol, a number too
+    /// large), with its byte offset as parse() gives it.
+    std::unique_ptr<Equation> variables_named(const char* source);
+
     void set_sig_figs(int n);
     void set_sci_notation(bool flag);
     int sig_figs() const { return sig_figs_; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/tree/eqn_tree.h"
+#include "engine/tree/error.h"
 #include "engine/tree/translatable.h"
 
 namespace zym {
@@ -60,6 +61,11 @@ public:
     TextVariables text_variables_form = TextVariables::unknown;
     std::vector<int32_t> text_variables;
     bool radians = true;
+    /// Why the text does not read into an equation, for one kept as its
+    /// stored text and variable values alone (a document's record whose text
+    /// fails to parse); null for every equation with a tree. Such an
+    /// equation's tree is empty and nothing evaluates it.
+    std::unique_ptr<error_struct> not_read;
 
     // Variable list access.
     int variable_count() const { return static_cast<int>(variables.size()); }

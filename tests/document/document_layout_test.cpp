@@ -175,8 +175,6 @@ TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
         {"zero record length", header(1).int32(0).raw("x\0", 2).bytes(), DOCUMENT_READ_ERROR},
         {"text without its zero byte", header(1).int32(3).raw("2*x", 3).real(1).bytes(), DOCUMENT_READ_ERROR},
         {"zero byte inside the text", header(1).int32(4).raw("x\0y\0", 4).real(1).real(2).bytes(), DOCUMENT_READ_ERROR},
-        {"text that does not parse", header(1).text("2 * (x").real(1).bytes(), DOCUMENT_READ_ERROR},
-        {"empty text", header(1).text("").bytes(), DOCUMENT_READ_ERROR},
         {"value missing", header(1).text("a + b").real(1).bytes(), DOCUMENT_READ_ERROR},
         {"second record cut short", header(2).text("x").real(1).text("y").bytes(), DOCUMENT_READ_ERROR},
     };
@@ -186,6 +184,78 @@ TEST(DocumentLayout, DamagedAndForeignFilesGetTheirStatus) {
         EXPECT_EQ(r.status, row.status);
         EXPECT_TRUE(r.document.equations.empty());
     }
+}
+
+// A record whose text does not parse costs only itself: its values are
+// counted by the tokenizer's rule (every distinct word that is not a
+// function name, C, P or pi), so the records after it are found, and it is
+// kept as its text and values, marked with why it did not parse.
+TEST(DocumentLayout, ARecordThatDoesNotParseIsKeptAsItsText) {
+    struct Row {
+        const char* what;
+        std::string text;
+        std::vector<double> values;  ///< as many as the tokenizer's rule names
+        int32_t code;
+        std::vector<std::string> names;
+    };
+    const Row rows[] = {
+        {"brackets left open", "2 * (x", {7}, ERR_BRACKETS, {"x"}},
+        {"a value out of range when tidied", "ln 0", {}, ERR_VALUE_RANGE, {}},
+        {"empty text", "", {}, ERR_NO_EQUATION, {}},
+        {"functions, C, P and pi are no variables; a word counts once", "sin(a) + a C b P pi + cos(", {1, 2},
+         ERR_BRACKETS, {"a", "b"}},
+        {"an exponent is no word, a letter after a number is", "1e5 x 2e + (", {3, 4}, ERR_BRACKETS, {"x", "e"}},
+        {"a word is cut to its first nine letters", "abcdefghijkl * abcdefghi +", {5}, ERR_OPERATOR, {"abcdefghi"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LayoutBuilder file = header(3);
+        file.text("x + 1").real(4).text(row.text);
+        for (double v : row.values) file.real(v);
+        file.text("y").real(9);
+        const LoadResult r = decode_document(file.bytes());
+        ASSERT_EQ(r.status, DOCUMENT_LOADED);
+        ASSERT_EQ(r.document.equations.size(), 3u);
+        EXPECT_EQ(r.not_read, std::vector<int32_t>{2});
+        EXPECT_EQ(r.unreadable_from, 0);
+        const Equation& kept = *r.document.equations[1];
+        ASSERT_TRUE(kept.not_read);
+        EXPECT_EQ(kept.not_read->code, row.code);
+        EXPECT_EQ(kept.text, row.text);
+        ASSERT_EQ(kept.variable_count(), static_cast<int>(row.names.size()));
+        for (int i = 0; i < kept.variable_count(); ++i) {
+            EXPECT_EQ(kept.variable_at(i)->name, row.names[static_cast<size_t>(i)]);
+            EXPECT_EQ(kept.variable_at(i)->value, row.values[static_cast<size_t>(i)]);
+        }
+        EXPECT_FALSE(r.document.equations[0]->not_read);
+        EXPECT_EQ(r.document.equations[0]->variable_value(1), 4);
+        EXPECT_FALSE(r.document.equations[2]->not_read);
+        EXPECT_EQ(r.document.equations[2]->variable_value(1), 9);
+        // Written again, the document is the file it was read from.
+        EXPECT_EQ(encode_document({r.document.settings, r.document.current, r.document.second_equation,
+                                   r.document.equations}),
+                  file.bytes());
+    }
+}
+
+// Where even the tokenizer fails, the values cannot be counted: that record
+// and every one after it are left out, and those before it are read.
+TEST(DocumentLayout, ARecordTheTokenizerCannotReadEndsTheList) {
+    const QByteArray file =
+        header(4).text("x").real(1).text("x $ y").real(2).real(3).text("z").real(4).text("w").real(5).bytes();
+    const LoadResult r = decode_document(file);
+    ASSERT_EQ(r.status, DOCUMENT_LOADED);
+    ASSERT_EQ(r.document.equations.size(), 1u);
+    EXPECT_EQ(r.document.equations[0]->text, "x");
+    EXPECT_EQ(r.unreadable_from, 2);
+    EXPECT_EQ(r.record_count, 4);
+    EXPECT_EQ(r.unreadable_cause.code, ERR_UNKNOWN_SYMBOL);
+    EXPECT_STREQ(r.unreadable_cause.text, "$");
+    EXPECT_TRUE(r.not_read.empty());
+    // A record whose values are fewer than its text names is a file cut
+    // short, not a text that fails: the file is damaged.
+    EXPECT_EQ(decode_document(header(2).text("2 * (a + b").real(1).text("c").real(2).bytes()).status,
+              DOCUMENT_READ_ERROR);
 }
 
 TEST(DocumentLayout, StatusesAreReportedByTheirMessages) {

@@ -50,6 +50,25 @@ QStringList unnamed_focusable(QWidget* window) {
     return unnamed;
 }
 
+/// The interfaces of the accessible tree below `face` that a reader can
+/// move to (focusable, enabled) but finds no name on, by role and class.
+/// A combo box's popup list is a window of its own, read by its items.
+QStringList unnamed_in_tree(QAccessibleInterface* face, QWidget* window) {
+    QStringList unnamed;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (child == nullptr) continue;
+        auto* widget = qobject_cast<QWidget*>(child->object());
+        if (widget != nullptr && widget->window() != window) continue;
+        const QAccessible::State state = child->state();
+        if (state.focusable && !state.disabled && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("role %1 '%2'").arg(int(child->role())).arg(
+                           child->object() != nullptr ? QLatin1String(child->object()->metaObject()->className()) : QString());
+        unnamed << unnamed_in_tree(child, window);
+    }
+    return unnamed;
+}
+
 /// A field's accessible name where its label is the one with the text.
 QWidget* field_named(QWidget* window, const QString& name) {
     for (QWidget* w : window->findChildren<QWidget*>())
@@ -131,7 +150,9 @@ void AccessibleNamesTest::every_dialog_names_its_command_and_fields() {
     QFETCH(QString, a_field);
     std::unique_ptr<QDialog> dialog(make(this));
     QCOMPARE(accessible_name(dialog.get()), dialog_name);
-    const QStringList unnamed = unnamed_focusable(dialog.get());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dialog.get());
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    const QStringList unnamed = unnamed_focusable(dialog.get()) + unnamed_in_tree(face, dialog.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     if (!a_field.isEmpty()) QVERIFY2(field_named(dialog.get(), a_field) != nullptr, qPrintable(a_field));
 }

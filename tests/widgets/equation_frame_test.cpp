@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/equation_frame.h"
+#include "app/readable_palette.h"
 #include "widget_test.h"
 
 using namespace zym;
@@ -204,7 +205,8 @@ void EquationFrameTest::current_row_is_filled_with_the_highlight_colour() {
     fill(3);
     view->show_current(2);
     const QImage shot = view->viewport()->grab().toImage();
-    const QRgb highlight = view->palette().color(QPalette::Highlight).rgb();
+    // The palette's highlight, made dark enough for its text where it is not.
+    const QRgb highlight = readable_palette(view->palette()).color(QPalette::Highlight).rgb();
     const QRgb highlighted_text = view->palette().color(QPalette::HighlightedText).rgb();
     // Row 2 is filled in both cells, away from its text; rows 1 and 3 are not.
     QCOMPARE(shot.pixel(400, 45), highlight);

@@ -68,8 +68,6 @@ TEST_F(DocumentTableTest, OpenRefusesBadFilesAndKeepsEverything) {
     no_version.replace(4, 4, QByteArray("\x9e\x37\x79\xb9", 4));
     QByteArray huge_length = valid;
     huge_length.replace(142, 4, QByteArray("\x7f\xff\xff\xff", 4));
-    QByteArray unparsable = valid;
-    unparsable.replace(146, 2, QByteArray("(("));
     QByteArray nan_from = valid;
     nan_from.replace(14, 8, QByteArray("\x7f\xf8\0\0\0\0\0\0", 8));
     // An equation one byte past its bound, and a file one byte past its own.
@@ -83,7 +81,6 @@ TEST_F(DocumentTableTest, OpenRefusesBadFilesAndKeepsEverything) {
         {"no version number", no_version, damaged},
         {"truncated", valid.left(valid.size() - 3), damaged},
         {"huge record length", huge_length, damaged},
-        {"text that does not parse", unparsable, damaged},
         {"from is NaN", nan_from, damaged},
         {"equation text too long", too_long,
          QStringLiteral("An equation in this file is too long:\nan equation holds at most 8388608 bytes (8 MiB) of text")},

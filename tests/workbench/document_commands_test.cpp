@@ -7,10 +7,19 @@
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "tests/workbench/workbench_fixture.h"
 
 using namespace zym;
+using namespace std::chrono_literals;
 
 class DocumentCommandsTest : public WorkbenchTest {
 protected:
@@ -162,4 +171,39 @@ TEST_F(DocumentCommandsTest, TheLogFileGetsEveryCommandsLine) {
     EXPECT_EQ(QString::fromUtf8(log.readAll()),
               QStringLiteral("Enter equation 1 = x\nEvaluate equation 1 =0\nScientific notation on\n"));
     EXPECT_EQ(bench.start_logging(path("no/such/folder.log")).error, QStringLiteral("Unable to open file"));
+}
+
+// The document the window starts with must be a regular file: a named pipe
+// that no program writes to is refused at once, never opened (opening it
+// would wait for a writer, with the window not yet shown).
+TEST_F(DocumentCommandsTest, AStartUpDocumentThatIsNoRegularFileIsRefusedAtOnce) {
+    const QString pipe = path("pipe.zym");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Should the load open the pipe and wait, this writer ends the wait after
+    // a deadline, and the test says so instead of hanging.
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> had_to_write{false};
+    std::thread writer([&] {
+        for (int waited = 0; waited < 10000 && !loaded; waited += 10) std::this_thread::sleep_for(10ms);
+        if (loaded) return;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            had_to_write = true;
+            ::close(fd);
+        }
+    });
+    const LoadStatus status = bench.load_regular_file(pipe);
+    loaded = true;
+    writer.join();
+    EXPECT_FALSE(had_to_write) << "the load opened the pipe and waited 10 s for a writer";
+    EXPECT_EQ(status.status, DOCUMENT_CANNOT_OPEN);
+    EXPECT_EQ(start_up_failure_message(pipe, status).toStdString(),
+              ("Unable to open file: " + pipe + " (not a regular file)").toStdString());
+    EXPECT_EQ(bench.document_name(), std::nullopt);
+    // A folder is refused as such, and a regular file loads.
+    EXPECT_EQ(start_up_failure_message(dir.path(), bench.load_regular_file(dir.path())).toStdString(),
+              ("Unable to open file: " + dir.path() + " (is a folder)").toStdString());
+    enter_all({"x + 1"});
+    ASSERT_TRUE(bench.save(path("plain.zym")).done);
+    EXPECT_EQ(bench.load_regular_file(path("plain.zym")).status, DOCUMENT_LOADED);
 }
