@@ -2,14 +2,17 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstring>
 
 #include "app/mainwin.h"
 #include "app/equation_actions.h"
 #include "app/messages.h"
+#include "app/recent_labels.h"
 #include "document/document_reader.h"
 #include "workbench/recent_documents.h"
 
@@ -71,6 +74,8 @@ bool DocumentActions::may_drop_document() {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Alt+D discards, as the desktops' own questions do.
+    box.button(QMessageBox::Discard)->setText(app_msg::app_text(app_msg::DISCARD_CHANGES_BUTTON));
     switch (box.exec()) {
         // The document goes only once it is safely written.
         case QMessageBox::Save: return save_document();
@@ -137,13 +142,27 @@ void DocumentActions::watch_recent_menu(QMenu* menu) {
 
 void DocumentActions::fill_recent_menu() {
     recent_menu->clear();
+    // The whole path shows as each entry's tool tip.
+    recent_menu->setToolTipsVisible(true);
     const QStringList files = RecentDocuments::list();
+    const QStringList labels = recent_labels(files, QDir::homePath());
     for (int i = 0; i < files.size(); ++i) {
-        // Numbered, with the number as the mnemonic.
-        QAction* a = recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+        // Numbered, with the number as the mnemonic; an "&" of a name stands for itself.
+        QString label = labels[i];
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
         a->setToolTip(files[i]);
         a->setData(files[i]);
         connect(a, &QAction::triggered, this, [this, file = files[i]] { open_recent(file); });
+    }
+    if (!files.isEmpty()) {
+        recent_menu->addSeparator();
+        QAction* clear = recent_menu->addAction(app_msg::app_text(app_msg::CLEAR_RECENT_ITEM));
+        clear->setObjectName(QStringLiteral("clear_recent"));
+        connect(clear, &QAction::triggered, this, [this] {
+            for (const QString& file : RecentDocuments::list()) RecentDocuments::remove(file);
+            fill_recent_menu();
+        });
     }
     recent_menu->setEnabled(!files.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,20 +55,33 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(buttons);
     resize(640, 560);
     find_->setFocus();
+    // F3 and Shift+F3 go to the next and the previous place, wherever the focus is in the window.
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(next, &QAction::triggered, this, [this] { find_next(find_->text()); });
+    auto* previous = new QAction(this);
+    previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    connect(previous, &QAction::triggered, this, [this] { find_previous(find_->text()); });
+    addActions({next, previous});
 }
 
 QString HelpWindow::find_status() const { return status_->text(); }
 
-bool HelpWindow::find_next(const QString& text) {
+bool HelpWindow::find_next(const QString& text) { return find(text, false); }
+
+bool HelpWindow::find_previous(const QString& text) { return find(text, true); }
+
+bool HelpWindow::find(const QString& text, bool backwards) {
     status_->clear();
     if (text.isEmpty()) return false;
-    bool found = browser_->find(text);
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = browser_->find(text, flags);
     if (!found) {
-        // Past the last place: from the top again.
-        QTextCursor top = browser_->textCursor();
-        top.movePosition(QTextCursor::Start);
-        browser_->setTextCursor(top);
-        found = browser_->find(text);
+        // Past the last place: from the top again (from the end, backwards).
+        QTextCursor from = browser_->textCursor();
+        from.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        browser_->setTextCursor(from);
+        found = browser_->find(text, flags);
     }
     if (!found) {
         status_->setText(zym::text(app_msg::HELP_NOT_FOUND));

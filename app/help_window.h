@@ -25,8 +25,11 @@ public:
     /// Selects the next place of the text after the current selection,
     /// from the top again after the last one; false when it is nowhere.
     bool find_next(const QString& text);
+    /// The place before the current selection, from the end again before the first one.
+    bool find_previous(const QString& text);
 
 private:
+    bool find(const QString& text, bool backwards);
     void show_found_in_the_middle();
 
     QTextBrowser* browser_;

@@ -19,6 +19,9 @@ public:
 
     explicit IconBar(QWidget* parent);
 
+    /// The SVG resource of the picture of the button with the given id (1 to 11).
+    static QString picture(int id);
+
     /// The button with the given id (1 to 11), or null.
     QPushButton* button(int id) const { return qobject_cast<QPushButton*>(group_.button(id)); }
 

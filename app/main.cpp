@@ -19,6 +19,7 @@
 #include "app/mainwin.h"
 #include "app/messages.h"
 #include "app/readable_palette.h"
+#include "app/window_memory.h"
 
 using namespace zym;
 
@@ -161,6 +162,10 @@ int main(int argc, char** argv) {
     QApplication::setPalette(readable_palette(QApplication::palette()));
     Math_Main window(nullptr, options.config_name, options.doc_name, app_msg::WINDOW_NAME);
     window.start_recovery(default_recovery_folder());
+    // The first start opens at the defined size; later ones as the window was left.
+    restore_window_place(window);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    keep_window_place(window);
+    return status;
 }

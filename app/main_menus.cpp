@@ -7,6 +7,7 @@
 
 #include "app/menu_mnemonics.h"
 #include "app/messages.h"
+#include "app/shortcut_set.h"
 #include "workbench/workbench.h"
 
 namespace zym {
@@ -54,11 +55,13 @@ std::vector<Row> menu_table() {
         item(FILE_MENU, TRANSLATABLE("menu", "New"), C::new_, {alt(Qt::Key_N)}),
         item(FILE_MENU, TRANSLATABLE("menu", "Open"), C::open_, {alt(Qt::Key_O)}),
         item(FILE_MENU, TRANSLATABLE("menu", "Save"), C::save, {alt(Qt::Key_S)}),
-        item(FILE_MENU, TRANSLATABLE("menu", "Save As"), C::save_as, {alt(Qt::Key_A)}),
+        // The desktop's free keys beside the defined ones (shortcut_set.h
+        // has the desktop's set, which also takes Ctrl+N, Ctrl+O and Ctrl+S).
+        item(FILE_MENU, TRANSLATABLE("menu", "Save As"), C::save_as, {alt(Qt::Key_A), key(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
         {FILE_MENU, Kind::recent, app_msg::RECENT_MENU, C::open_, {}},
         item(FILE_MENU, app_msg::LOG_TO_FILE_ITEM, C::log_to_file, {alt(Qt::Key_L)}),
         separator(FILE_MENU),
-        item(FILE_MENU, TRANSLATABLE("menu", "Exit"), C::quit_app, {alt(Qt::Key_X)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "Exit"), C::quit_app, {alt(Qt::Key_X), ctrl(Qt::Key_Q)}),
 
         item(EDIT, TRANSLATABLE("menu", "Cut"), C::cut, {ctrl(Qt::Key_X)}, E::selection),
         item(EDIT, TRANSLATABLE("menu", "Paste"), C::paste, {ctrl(Qt::Key_V)}),
@@ -101,6 +104,9 @@ std::vector<Row> menu_table() {
         separator(OPTIONS),
         item(OPTIONS, app_msg::SHOW_RESULTS_ITEM, C::show_results, {}, E::always, Mark::results_shown),
         item(OPTIONS, app_msg::KEEP_RESULTS_ITEM, C::keep_results, {}, E::always, Mark::results_kept),
+        separator(OPTIONS),
+        item(OPTIONS, app_msg::DESKTOP_SHORTCUTS_ITEM, C::desktop_shortcuts, {}, E::always, Mark::desktop_shortcuts),
+        item(OPTIONS, app_msg::DESKTOP_FONT_ITEM, C::desktop_font, {}, E::always, Mark::desktop_font),
 
         // F1 is the desktop's help key; Alt+H stays the item's accelerator.
         item(HELP, TRANSLATABLE("menu", "Contents"), C::contents, {alt(Qt::Key_H), QKeySequence(QKeySequence::HelpContents)}),
@@ -146,6 +152,8 @@ bool is_checked(Mark mark, const Workbench& bench, const WindowState& window) {
         case Mark::simplify_results: return bench.simplify_results();
         case Mark::results_shown: return window.results_shown;
         case Mark::results_kept: return window.results_kept;
+        case Mark::desktop_shortcuts: return window.desktop_shortcuts;
+        case Mark::desktop_font: return window.desktop_font;
     }
     return false;
 }
@@ -182,6 +190,7 @@ MainMenus::MainMenus(QWidget* window, Run run) {
         }
         QAction* action = menu->addAction(text(row.text));
         action->setShortcuts(row.keys);
+        if (row.menu < CONTEXT) keyed_.push_back({action, row.command, row.keys});
         if (row.menu == RESULTS) {
             // Shown in the menu; the pane's list takes the keys itself.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -217,6 +226,11 @@ std::optional<Command> MainMenus::results_command(QKeyCombination key) const {
         if (sequence.count() == 1 && sequence[0] == key) return command;
     }
     return std::nullopt;
+}
+
+void MainMenus::use_shortcuts(bool desktop) {
+    const ShortcutSet set = desktop ? ShortcutSet::desktop : ShortcutSet::defined;
+    for (const KeyedItem& k : keyed_) k.action->setShortcuts(keys_in(set, k.command, k.defined));
 }
 
 void MainMenus::update(const Workbench& bench, const WindowState& window) {

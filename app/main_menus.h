@@ -33,12 +33,15 @@ enum class Command {
     contents, about,
     export_results, clear_results, show_results, keep_results,
     copy_value, copy_row, select_equation, run_again, delete_entry,
+    desktop_shortcuts, desktop_font,
 };
 
 /// When an item is enabled.
 enum class Enabled { always, selection, list, undo, redo, graphs, results, result_selected };
 /// What an item's check mark shows.
-enum class Mark { none, sci_notation, radians, simplify_results, results_shown, results_kept };
+enum class Mark {
+    none, sci_notation, radians, simplify_results, results_shown, results_kept, desktop_shortcuts, desktop_font
+};
 
 /// What the items follow beside the workbench: the window's own state.
 struct WindowState {
@@ -46,6 +49,8 @@ struct WindowState {
     bool result_selected = false;  ///< a row of the Results pane
     bool results_shown = true;
     bool results_kept = true;
+    bool desktop_shortcuts = false;  ///< the desktop's set of accelerators
+    bool desktop_font = false;
 };
 
 class MainMenus {
@@ -72,6 +77,9 @@ public:
 
     /// Enabled states, check marks and the log item's text from the workbench.
     void update(const Workbench& bench, const WindowState& window);
+    /// The accelerators of the menu bar's items from the set
+    /// (shortcut_set.h); the defined set at first.
+    void use_shortcuts(bool desktop);
 
 private:
     QMenuBar* bar_ = nullptr;
@@ -84,6 +92,13 @@ private:
     std::vector<std::pair<Command, QAction*>> items_;
     std::vector<std::pair<QAction*, Enabled>> enabled_;
     std::vector<std::pair<QAction*, Mark>> marks_;
+    /// The menu bar's items with their keys in the menu table.
+    struct KeyedItem {
+        QAction* action;
+        Command command;
+        QList<QKeySequence> defined;
+    };
+    std::vector<KeyedItem> keyed_;
 };
 
 }  // namespace zym

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,8 +17,10 @@
 #include <QResizeEvent>
 #include <QSplitter>
 
+#include <algorithm>
 #include <iterator>
 
+#include "app/desktop_options.h"
 #include "app/equation_frame.h"
 #include "app/help_window.h"
 #include "app/icon_bar.h"
@@ -56,9 +59,12 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     reset_settings();
     menus = std::make_unique<MainMenus>(this, [this](Command command) { run(command); });
     document_actions.watch_recent_menu(menus->recent_menu());
+    apply_desktop_choices();
     update_menus();
     clipboard_ = QApplication::clipboard();
-    resize(500, 400);
+    // The defined 500 x 400, wider where the language's seven menu titles
+    // need more room (German's, at the 12-point bold font).
+    resize(std::max(500, menus->bar()->sizeHint().width()), 400);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
     name_icon_buttons();
@@ -176,6 +182,34 @@ void Math_Main::build_results_pane() {
             [this] { ResultsOptions::set_heights(equations_and_results->sizes()); });
     results_pane_->setVisible(ResultsOptions::shown());
     setTabOrder(view, results_pane_->list());
+}
+
+void Math_Main::apply_desktop_choices() {
+    desktop_shortcuts_ = DesktopOptions::desktop_shortcuts(configured_desktop_shortcuts);
+    desktop_font_ = DesktopOptions::desktop_font(configured_desktop_font);
+    menus->use_shortcuts(desktop_shortcuts_);
+    // The defined font is the program's own, set before the window is made.
+    if (desktop_font_) use_font(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+void Math_Main::use_font(const QFont& font) {
+    QApplication::setFont(font);
+    // The menu bar's style sheet holds the font it had when it was styled.
+    menus->bar()->setFont(font);
+}
+
+void Math_Main::toggle_desktop_shortcuts() {
+    DesktopOptions::set_desktop_shortcuts(!desktop_shortcuts_);
+    desktop_shortcuts_ = !desktop_shortcuts_;
+    menus->use_shortcuts(desktop_shortcuts_);
+    update_menus();
+}
+
+void Math_Main::toggle_desktop_font() {
+    DesktopOptions::set_desktop_font(!desktop_font_);
+    desktop_font_ = !desktop_font_;
+    use_font(desktop_font_ ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : application_font());
+    update_menus();
 }
 
 void Math_Main::show_results_pane(bool shown) {
@@ -313,6 +347,8 @@ void Math_Main::update_menus() {
     state.result_selected = results_pane_ != nullptr && results_pane_->selected_entry() >= 0;
     state.results_shown = results_pane_ == nullptr || !results_pane_->isHidden();
     state.results_kept = results_actions.keeping();
+    state.desktop_shortcuts = desktop_shortcuts_;
+    state.desktop_font = desktop_font_;
     menus->update(model, state);
 }
 
@@ -375,6 +411,8 @@ void Math_Main::run(Command command) {
         case Command::select_equation: results_actions.select_equation(); break;
         case Command::run_again: results_actions.run_again(); break;
         case Command::delete_entry: results_actions.delete_entry(); break;
+        case Command::desktop_shortcuts: toggle_desktop_shortcuts(); break;
+        case Command::desktop_font: toggle_desktop_font(); break;
     }
 }
 

@@ -99,6 +99,10 @@ public:
     ResultsPane* results_pane() const { return results_pane_; }
     /// Shows or hides the Results pane; the equation list takes its room.
     void show_results_pane(bool shown);
+    /// Options > "Desktop shortcuts" and "Desktop font": each switches and
+    /// is kept for the next start.
+    void toggle_desktop_shortcuts();
+    void toggle_desktop_font();
 
 public slots:
     // Help menu and Exit.
@@ -147,6 +151,16 @@ private:
     bool offer_copy(OrphanCopy& copy);
     /// The mark of the document this window has open; none until start_recovery().
     std::unique_ptr<OpenDocumentMark> open_mark;
+
+    /// The desktop choices in force (desktop_options.h).
+    bool desktop_shortcuts_ = false;
+    bool desktop_font_ = false;
+    /// The configuration file's defaults of the two.
+    bool configured_desktop_shortcuts = false;
+    bool configured_desktop_font = false;
+    void apply_desktop_choices();
+    /// The font of every window of the program.
+    void use_font(const QFont& font);
 
     // Start-up (window_startup.cpp).
     void read_config(const std::optional<QString>& name);

@@ -129,6 +129,8 @@ inline constexpr TranslatableText LATER_BUTTON = TRANSLATABLE("app_msg", "Later"
 /// Opens a document another running window has open.
 inline constexpr TranslatableText OPEN_ANYWAY_BUTTON = TRANSLATABLE("app_msg", "Open Anyway");
 inline constexpr TranslatableText RECENT_MENU = TRANSLATABLE("app_msg", "Recent documents");
+/// A recent document whose name another entry has too: the name and its folder.
+inline constexpr TranslatableText RECENT_WITH_FOLDER = TRANSLATABLE("app_msg", "%1 \u2014 %2");
 inline constexpr TranslatableText CLEAR_RECENT_ITEM = TRANSLATABLE("app_msg", "Clear list");
 /// The Discard button of the question, with its Alt+D mnemonic.
 inline constexpr TranslatableText DISCARD_CHANGES_BUTTON = TRANSLATABLE("app_msg", "&Discard");

@@ -37,6 +37,8 @@ void Math_Main::read_config(const std::optional<QString>& name) {
     std::fflush(stdout);
     model.set_defaults(result.settings);
     model.set_run_options(result.run);
+    configured_desktop_shortcuts = result.run.desktop_shortcuts;
+    configured_desktop_font = result.run.desktop_font;
     apply_printer_config(result.printer);
     if (result.has_errors) report_error(text(workbench_msg::CONFIG_HAS_ERRORS));
 }

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "cli/cli_texts.h"
 #include "workbench/utf8_text.h"
@@ -12,28 +12,36 @@ namespace zym {
 
 namespace {
 
+/// An option of a command: its name and whether a value follows it.
+struct CommandOption {
+    const char* name;
+    bool takes_value = true;
+};
+
 struct CommandSyntax {
     const char* name;
     CliCommand command;
-    /// Options the command takes, each followed by a value.
-    std::vector<const char*> options;
+    std::vector<CommandOption> options;
     int min_equations;
     int max_equations;
 };
 
-const std::array<CommandSyntax, 9>& command_syntaxes() {
-    static const std::array<CommandSyntax, 9> syntaxes{{
+const std::vector<CommandSyntax>& command_syntaxes() {
+    static const std::vector<CommandSyntax> syntaxes{
         {"eval", CliCommand::eval, {}, 1, 1},
-        {"integrate", CliCommand::integrate, {"--var", "--from", "--to", "--step"}, 1, 1},
-        {"root", CliCommand::root, {"--var", "--from", "--to", "--acc"}, 1, 1},
-        {"diff", CliCommand::diff, {"--var"}, 1, 1},
-        {"series", CliCommand::series, {"--var", "--terms"}, 1, 1},
-        {"ode", CliCommand::ode, {"--x", "--y", "--from", "--to", "--step", "--y0"}, 1, 1},
+        {"integrate", CliCommand::integrate, {{"--var"}, {"--from"}, {"--to"}, {"--step"}}, 1, 1},
+        {"root", CliCommand::root, {{"--var"}, {"--from"}, {"--to"}, {"--acc"}}, 1, 1},
+        {"diff", CliCommand::diff, {{"--var"}}, 1, 1},
+        {"series", CliCommand::series, {{"--var"}, {"--terms"}}, 1, 1},
+        {"ode", CliCommand::ode, {{"--x"}, {"--y"}, {"--from"}, {"--to"}, {"--step"}, {"--y0"}}, 1, 1},
+        {"simplify", CliCommand::simplify, {}, 1, 1},
+        {"tidy", CliCommand::tidy, {}, 1, 1},
+        {"table", CliCommand::table, {{"--var"}, {"--from"}, {"--to"}, {"--step"}, {"--csv", false}}, 1, 1},
         {"list", CliCommand::list, {}, 0, 0},
         {"plot", CliCommand::plot,
-         {"--out", "--type", "--var", "--from", "--to", "--xrange", "--yrange", "--size"}, 1, 5},
+         {{"--out"}, {"--type"}, {"--var"}, {"--from"}, {"--to"}, {"--xrange"}, {"--yrange"}, {"--size"}}, 1, 5},
         {"help", CliCommand::help, {}, 0, 1},
-    }};
+    };
     return syntaxes;
 }
 
@@ -43,9 +51,18 @@ const CommandSyntax* find_command(const QString& name) {
     return nullptr;
 }
 
-bool takes_option(const CommandSyntax& syntax, const QString& name) {
-    return std::any_of(syntax.options.begin(), syntax.options.end(),
-                       [&](const char* o) { return name == QLatin1String(o); });
+const CommandOption* find_option(const CommandSyntax& syntax, const QString& name) {
+    for (const CommandOption& option : syntax.options)
+        if (name == QLatin1String(option.name)) return &option;
+    return nullptr;
+}
+
+/// The option of that name of any command, or null: an option that no
+/// command takes is unknown wherever it stands.
+const CommandOption* any_command_option(const QString& name) {
+    for (const CommandSyntax& syntax : command_syntaxes())
+        if (const CommandOption* option = find_option(syntax, name)) return option;
+    return nullptr;
 }
 
 /// NAME=VALUE: the language has no "=", so such a word is never an equation.
@@ -62,46 +79,67 @@ bool is_long_option(const QString& word) {
     return pattern.match(word).hasMatch();
 }
 
-enum class RunOption { none, flag, valued };
+/// An option of the whole run: its name, whether a value follows it, and
+/// what it sets (a mistake in the value sets `error`). A new option of the
+/// run is one more row here.
+struct RunOption {
+    const char* name;
+    bool takes_value;
+    void (*apply)(const QString& value, CliOptions& options, QString& error);
+};
 
-/// Whether `name` is an option of the whole run, and whether it takes a value.
-RunOption run_option(const QString& name) {
-    for (const char* valued : {"-c", "-f", "-o", "--sigfig"})
-        if (name == QLatin1String(valued)) return RunOption::valued;
-    for (const char* flag : {"--degrees", "--radians", "--sci", "--json", "--exact", "-h", "--help", "-v", "--version"})
-        if (name == QLatin1String(flag)) return RunOption::flag;
-    return RunOption::none;
+void set_sig_figs(const QString& value, CliOptions& o, QString& error) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < 1 || n > 15) error = text(cli_msg::BAD_SIG_FIGS).arg(value);
+    else o.sig_figs = n;
+}
+
+const std::vector<RunOption>& run_options() {
+    static const std::vector<RunOption> options{
+        {"-c", true, [](const QString& v, CliOptions& o, QString&) { o.config_file = v; }},
+        {"-f", true, [](const QString& v, CliOptions& o, QString&) { o.document_file = v; }},
+        {"-o", true, [](const QString& v, CliOptions& o, QString&) { o.output_document = v; }},
+        {"--sigfig", true, set_sig_figs},
+        {"--degrees", false, [](const QString&, CliOptions& o, QString&) { o.radians = false; }},
+        {"--radians", false, [](const QString&, CliOptions& o, QString&) { o.radians = true; }},
+        {"--sci", false, [](const QString&, CliOptions& o, QString&) { o.sci_notation = true; }},
+        {"--json", false, [](const QString&, CliOptions& o, QString&) { o.json = true; }},
+        {"--exact", false, [](const QString&, CliOptions& o, QString&) { o.exact = true; }},
+        {"-v", false, [](const QString&, CliOptions& o, QString&) { o.version = true; }},
+        {"--version", false, [](const QString&, CliOptions& o, QString&) { o.version = true; }},
+    };
+    return options;
+}
+
+const RunOption* find_run_option(const QString& name) {
+    for (const RunOption& option : run_options())
+        if (name == QLatin1String(option.name)) return &option;
+    return nullptr;
 }
 
 bool is_help(const QString& name) { return name == QLatin1String("-h") || name == QLatin1String("--help"); }
 
-/// Sets an option of the run from its name and value; a mistake sets `error`.
-void apply_run_option(const QString& name, const QString& value, CliOptions& o, QString& error) {
-    if (name == QLatin1String("-c")) o.config_file = value;
-    else if (name == QLatin1String("-f")) o.document_file = value;
-    else if (name == QLatin1String("-o")) o.output_document = value;
-    else if (name == QLatin1String("--sigfig")) {
-        bool ok = false;
-        const int n = value.toInt(&ok);
-        if (!ok || n < 1 || n > 15) error = text(cli_msg::BAD_SIG_FIGS).arg(value);
-        else o.sig_figs = n;
-    } else if (name == QLatin1String("--degrees")) o.radians = false;
-    else if (name == QLatin1String("--radians")) o.radians = true;
-    else if (name == QLatin1String("--sci")) o.sci_notation = true;
-    else if (name == QLatin1String("--json")) o.json = true;
-    else if (name == QLatin1String("--exact")) o.exact = true;
-    else if (name == QLatin1String("-v") || name == QLatin1String("--version")) o.version = true;
+bool is_option_name(const QString& word) {
+    return is_long_option(word) || is_help(word) || find_run_option(word) != nullptr;
 }
 
 /// Reads a command line, as program arguments (`run` set: the options of
 /// the run are taken, and "-" reads commands from standard input) or as one
 /// line of standard input (`run` null).
+///
+/// An option of a command given before the command is held until the
+/// command is known, so that a mistake gets the same message wherever it
+/// stands: an option no command takes is unknown, one of another command is
+/// "not one of" this command's.
 class WordReader {
 public:
-    WordReader(const QStringList& words, CliOptions* run) : words_(words), run_(run) {}
+    WordReader(const QStringList& words, CliOptions* run, bool stdin_is_terminal = false)
+        : words_(words), run_(run), stdin_is_terminal_(stdin_is_terminal) {}
 
     CliLine read() {
         for (i_ = 0; i_ < words_.size() && error_.isEmpty(); ++i_) read_word(words_[i_]);
+        if (error_.isEmpty() && syntax_ == nullptr && !held_.empty()) error_ = text(cli_msg::UNKNOWN_OPTION).arg(held_.front().first);
         CliLine line;
         line.command = request_.name;
         if (!error_.isEmpty()) {
@@ -112,6 +150,9 @@ public:
             check_request();
             if (error_.isEmpty()) line.request = std::move(request_);
             line.error = error_;
+        } else if (run_ != nullptr && stdin_is_terminal_ && !run_->version) {
+            // No command on a terminal: the commands are typed at the prompt.
+            run_->from_stdin = true;
         } else if (run_ == nullptr || !(run_->version || run_->from_stdin)) {
             line.error = text(cli_msg::NO_COMMAND);
         }
@@ -121,17 +162,20 @@ public:
 private:
     const QStringList& words_;
     CliOptions* run_;
+    bool stdin_is_terminal_;
     qsizetype i_ = 0;
     bool options_ended_ = false;
     bool help_ = false;
     const CommandSyntax* syntax_ = nullptr;
     CliRequest request_;
+    /// Options of a command met before the command, with their values.
+    std::vector<std::pair<QString, QString>> held_;
     QString error_;
 
     void read_word(const QString& word) {
         if (!options_ended_ && word == QLatin1String("--")) {
             options_ended_ = true;
-        } else if (!options_ended_ && (is_long_option(word) || run_option(word) != RunOption::none)) {
+        } else if (!options_ended_ && is_option_name(word)) {
             read_option(word);
         } else if (syntax_ == nullptr) {
             read_command_name(word);
@@ -144,32 +188,48 @@ private:
         const qsizetype eq = is_long_option(word) ? word.indexOf(QLatin1Char('=')) : -1;
         const QString name = eq < 0 ? word : word.left(eq);
         const std::optional<QString> inline_value = eq < 0 ? std::nullopt : std::optional(word.mid(eq + 1));
-        const RunOption kind = run_option(name);
         if (is_help(name)) {
             if (inline_value) error_ = text(cli_msg::OPTION_TAKES_NO_VALUE).arg(name);
             help_ = true;
-        } else if (kind != RunOption::none) {
-            if (run_ == nullptr) {
-                error_ = text(cli_msg::RUN_OPTION_IN_LINE).arg(name);
-            } else if (kind == RunOption::flag) {
-                if (inline_value) error_ = text(cli_msg::OPTION_TAKES_NO_VALUE).arg(name);
-                else apply_run_option(name, {}, *run_, error_);
-            } else if (const std::optional<QString> value = option_value(name, inline_value)) {
-                apply_run_option(name, *value, *run_, error_);
-            }
-        } else if (syntax_ != nullptr && takes_option(*syntax_, name)) {
-            if (const std::optional<QString> value = option_value(name, inline_value))
-                request_.parameters[name] = *value;
-        } else if (syntax_ != nullptr && !syntax_->options.empty()) {
-            error_ = text(cli_msg::OPTION_NOT_FOR_COMMAND).arg(name, request_.name);
+        } else if (const RunOption* option = find_run_option(name)) {
+            read_run_option(*option, inline_value);
+        } else if (const CommandOption* command_option = any_command_option(name)) {
+            read_command_option(name, *command_option, inline_value);
         } else {
             error_ = text(cli_msg::UNKNOWN_OPTION).arg(name);
         }
     }
 
-    /// The value written after "=", or the next word; none (with the error
-    /// set) when there is neither.
-    std::optional<QString> option_value(const QString& name, const std::optional<QString>& inline_value) {
+    void read_run_option(const RunOption& option, const std::optional<QString>& inline_value) {
+        const QString name = text(option.name);
+        if (run_ == nullptr) {
+            error_ = text(cli_msg::RUN_OPTION_IN_LINE).arg(name);
+        } else if (const std::optional<QString> value = value_of(name, option.takes_value, inline_value)) {
+            option.apply(*value, *run_, error_);
+        }
+    }
+
+    void read_command_option(const QString& name, const CommandOption& option, const std::optional<QString>& inline_value) {
+        const std::optional<QString> value = value_of(name, option.takes_value, inline_value);
+        if (!value) return;
+        if (syntax_ == nullptr) held_.emplace_back(name, *value);
+        else take_command_option(name, *value);
+    }
+
+    void take_command_option(const QString& name, const QString& value) {
+        if (find_option(*syntax_, name) != nullptr) request_.parameters[name] = value;
+        else error_ = text(cli_msg::OPTION_NOT_FOR_COMMAND).arg(name, request_.name);
+    }
+
+    /// The option's value: after "=", or the next word; an empty text for a
+    /// flag. None (with the error set) when a value is missing, or given to
+    /// a flag.
+    std::optional<QString> value_of(const QString& name, bool takes_value, const std::optional<QString>& inline_value) {
+        if (!takes_value) {
+            if (!inline_value) return QString();
+            error_ = text(cli_msg::OPTION_TAKES_NO_VALUE).arg(name);
+            return std::nullopt;
+        }
         if (inline_value) return inline_value;
         if (i_ + 1 >= words_.size()) {
             error_ = text(cli_msg::OPTION_NEEDS_VALUE).arg(name);
@@ -191,6 +251,9 @@ private:
         } else {
             request_.command = syntax_->command;
             request_.name = text(syntax_->name);
+            for (const auto& [name, value] : held_)
+                if (error_.isEmpty()) take_command_option(name, value);
+            held_.clear();
         }
     }
 
@@ -239,9 +302,11 @@ std::optional<QString> CliRequest::parameter(const char* option) const {
     return it->second;
 }
 
-CliInvocation read_arguments(const QStringList& arguments) {
+bool CliRequest::flag(const char* option) const { return parameter(option).has_value(); }
+
+CliInvocation read_arguments(const QStringList& arguments, bool stdin_is_terminal) {
     CliInvocation invocation;
-    CliLine line = WordReader(arguments, &invocation.options).read();
+    CliLine line = WordReader(arguments, &invocation.options, stdin_is_terminal).read();
     invocation.request = std::move(line.request);
     invocation.error = line.error;
     invocation.command = line.command;

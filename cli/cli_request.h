@@ -14,7 +14,7 @@
 
 namespace zym {
 
-enum class CliCommand { eval, integrate, root, diff, series, ode, list, plot, help };
+enum class CliCommand { eval, integrate, root, diff, series, ode, simplify, tidy, table, list, plot, help };
 
 /// The options of a whole run, given anywhere on zymc's command line.
 struct CliOptions {
@@ -38,12 +38,15 @@ struct CliRequest {
     std::vector<std::pair<QString, QString>> values;  ///< NAME=VALUE, in order
     std::map<QString, QString> parameters;            ///< "--from" -> "0"
 
+    /// The value of a command's option, an empty text for a flag given.
     std::optional<QString> parameter(const char* option) const;
+    bool flag(const char* option) const;
 };
 
 /// The program's arguments: the options of the run anywhere, a command (or
 /// "-", or none with --help or --version) and its arguments; "--" ends the
-/// options. `error` is set for a usage error.
+/// options. `error` is set for a usage error. With no command and standard
+/// input a terminal, the commands are read from it, as with "-".
 struct CliInvocation {
     CliOptions options;
     std::optional<CliRequest> request;
@@ -51,7 +54,7 @@ struct CliInvocation {
     QString command;  ///< the command named, also when `error` is set
 };
 
-CliInvocation read_arguments(const QStringList& arguments);
+CliInvocation read_arguments(const QStringList& arguments, bool stdin_is_terminal = false);
 
 /// A command on its own (one line of standard input, split into words); the
 /// options of the run are not taken here. `error` is set for a usage error.
@@ -63,11 +66,11 @@ struct CliLine {
 
 CliLine read_command(const QStringList& words);
 
-/// Splits a line into words at blanks; single and double quotes keep
-/// blanks inside a word, as a shell does. None when a quote is not closed.
 /// The help of a command ("eval"), or the usage of zymc for an empty name.
 const char* help_text(const QString& command);
 
+/// Splits a line into words at blanks; single and double quotes keep
+/// blanks inside a word, as a shell does. None when a quote is not closed.
 std::optional<QStringList> split_words(const QString& line);
 
 }  // namespace zym

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -26,6 +27,9 @@
 #include "plot/view_range.h"
 #include "engine/tree/error.h"
 #include "workbench/configuration_file.h"
+#include "workbench/equation_copy.h"
+#include "workbench/exact_number.h"
+#include "workbench/results_csv.h"
 #include "workbench/workbench_texts.h"
 #include "workbench/utf8_text.h"
 
@@ -198,10 +202,8 @@ CliStatus CliSession::select_equation(const CliRequest& request, const QString& 
     bool is_number = false;
     const int n = equation.toInt(&is_number);
     if (document_loaded_ && is_number) {
-        if (wb_.equation(n) == nullptr) {
-            write_error(text(cli_msg::NO_SUCH_EQUATION).arg(equation));
-            return CLI_FAILED;
-        }
+        if (wb_.equation(n) == nullptr)
+            return report(request, CommandResult::failed(text(cli_msg::NO_SUCH_EQUATION).arg(equation)), equation, {});
         wb_.set_current(n);
         return CLI_OK;
     }
@@ -277,19 +279,26 @@ void CliSession::note_values_nobody_gave(CommandResult& result, const CliRequest
     result.notices = notices + result.notices;
 }
 
+QJsonObject CliSession::json_line(const CliRequest& request, const CommandResult& result,
+                                  const QString& equation_text, const QString& shown) const {
+    QJsonObject line;
+    line[QStringLiteral("command")] = request.name;
+    // Help and list have no equation.
+    line[QStringLiteral("equation")] = equation_text.isNull() ? QJsonValue() : QJsonValue(equation_text);
+    line[QStringLiteral("result")] = result.done && !shown.isNull() ? QJsonValue(shown) : QJsonValue();
+    line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
+    line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
+    line[QStringLiteral("notices")] = QJsonArray::fromStringList(result.notices);
+    return line;
+}
+
 CliStatus CliSession::report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
-                             const QString& shown) {
+                             const QString& shown, const QJsonObject& more) {
     if (options_.json) {
-        QJsonObject line;
-        line[QStringLiteral("command")] = request.name;
-        // Help has no equation.
-        line[QStringLiteral("equation")] = equation_text.isNull() ? QJsonValue() : QJsonValue(equation_text);
-        line[QStringLiteral("result")] = result.done ? QJsonValue(shown) : QJsonValue();
-        line[QStringLiteral("error")] = result.done ? QJsonValue() : QJsonValue(result.error);
-        line[QStringLiteral("code")] = result.done ? 0 : engine_code_of(result.error);
-        line[QStringLiteral("notices")] = QJsonArray::fromStringList(result.notices);
+        QJsonObject line = json_line(request, result, equation_text, shown);
+        for (auto it = more.begin(); it != more.end(); ++it) line[it.key()] = it.value();
         write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
-    } else if (result.done) {
+    } else if (result.done && !shown.isNull()) {
         write_line(out_, shown);
     }
     // Remarks on the result go beside it, on standard error, one a line.
@@ -300,20 +309,20 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
     return CLI_FAILED;
 }
 
-CliStatus CliSession::list() {
+CliStatus CliSession::list(const CliRequest& request) {
     if (!document_loaded_) return usage_error(text(cli_msg::NEEDS_DOCUMENT).arg(QStringLiteral("list")));
+    QStringList lines;
+    QJsonArray equations;
     for (int n = 1; n <= wb_.equation_count(); ++n) {
-        const QString eq_text = QString::fromStdString(wb_.equation(n)->text);
-        if (options_.json) {
-            QJsonObject line;
-            line[QStringLiteral("number")] = n;
-            line[QStringLiteral("equation")] = eq_text;
-            write_line(out_, QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
-        } else {
-            write_line(out_, QString::number(n) + QStringLiteral(": ") + eq_text);
-        }
+        const QString eq_text = text(wb_.equation(n)->text);
+        lines << QString::number(n) + QStringLiteral(": ") + eq_text;
+        equations.append(QJsonObject{{QStringLiteral("number"), n}, {QStringLiteral("equation"), eq_text}});
     }
-    return CLI_OK;
+    // Under --json the whole list is one object, as every command's result is.
+    // An empty document lists no line at all.
+    const QString shown = lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n'));
+    return report(request, CommandResult{}, {}, options_.json ? QString() : shown,
+                  {{QStringLiteral("equations"), equations}});
 }
 
 CliStatus CliSession::help(const CliRequest& request) {
@@ -336,7 +345,7 @@ CliStatus CliSession::run(const CliRequest& request) {
 
 CliStatus CliSession::run_command(const CliRequest& request) {
     if (request.command == CliCommand::help) return help(request);
-    if (request.command == CliCommand::list) return list();
+    if (request.command == CliCommand::list) return list(request);
     if (request.command == CliCommand::plot) return plot(request);
 
     if (const CliStatus s = select_equation(request, request.equations.front()); s != CLI_OK) return s;
@@ -344,6 +353,7 @@ CliStatus CliSession::run_command(const CliRequest& request) {
     const QString eq_text = QString::fromStdString(wb_.current_equation()->text);
     const std::optional<std::vector<double>> values = values_with(request);
     if (!values) return CLI_USAGE;
+    if (request.command == CliCommand::table) return table(request, *values);
     const CalcRange range = wb_.settings().calc;
 
     CommandResult result;
@@ -407,6 +417,17 @@ CliStatus CliSession::run_command(const CliRequest& request) {
             determined = {*x, *y};
             break;
         }
+        case CliCommand::simplify:
+            result = wb_.simplify();
+            derives = true;
+            determined.reset();
+            break;
+        case CliCommand::tidy:
+            result = wb_.tidy();
+            derives = true;
+            determined.reset();
+            break;
+        case CliCommand::table:
         case CliCommand::list:
         case CliCommand::plot:
         case CliCommand::help: break;
@@ -423,6 +444,76 @@ CliStatus CliSession::run_command(const CliRequest& request) {
     }
     result.notices = entry_notices_ + result.notices;
     return report(request, result, eq_text, shown);
+}
+
+CliStatus CliSession::table(const CliRequest& request, const std::vector<double>& values) {
+    const CalcRange range = wb_.settings().calc;
+    Equation* eq = wb_.current_equation();
+    const QString eq_text = text(eq->text);
+    if (eq->variable_count() == 0)
+        return report(request, CommandResult::failed(text(workbench_msg::NO_VARIABLES)), eq_text, {});
+    const auto var = variable(request, "--var", 1);
+    const auto from = number(request, "--from", range.from);
+    const auto to = number(request, "--to", range.to);
+    const auto step = number(request, "--step", range.step);
+    if (!var || !from || !to || !step) return CLI_USAGE;
+    const TableRange table_range{*from, *to, *step};
+    for (const auto& [option, value] : {std::pair{"--from", *from}, std::pair{"--to", *to}, std::pair{"--step", *step}})
+        if (!std::isfinite(value))
+            return usage_error(text(cli_msg::BAD_NUMBER).arg(text(option), request.parameter(option).value_or(exact_text(value))));
+    const std::optional<double> count = table_point_count(table_range);
+    if (!count) return usage_error(text(cli_msg::BAD_TABLE_STEP).arg(request.parameter("--step").value_or(QStringLiteral("0"))));
+    if (*count > MAX_TABLE_POINTS)
+        return usage_error(text(cli_msg::TOO_MANY_POINTS)
+                               .arg(QString::number(MAX_TABLE_POINTS), wb_.format_result(*from), wb_.format_result(*to),
+                                    wb_.format_result(*step), QString::number(*count, 'g', 15)));
+
+    // The other variables take the values given, on a copy: a table changes
+    // nothing in the document.
+    const std::unique_ptr<Equation> at_values = copy_equation(*eq);
+    for (int i = 0; i < at_values->variable_count(); ++i) at_values->variable_at(i)->value = values[static_cast<size_t>(i)];
+    const std::vector<TablePoint> points = value_table(*at_values, *var, table_range, static_cast<int>(*count));
+
+    CommandResult result;
+    note_values_nobody_gave(result, request, wb_.current(), {*var});
+    result.notices = entry_notices_ + result.notices;
+    QJsonArray json_points;
+    for (const TablePoint& p : points)
+        json_points.append(QJsonObject{{QStringLiteral("at"), p.at},
+                                       {QStringLiteral("value"), p.value ? QJsonValue(*p.value) : QJsonValue()},
+                                       {QStringLiteral("error"), p.value ? QJsonValue() : QJsonValue(p.error)}});
+    const QJsonObject more{{QStringLiteral("variable"), text(eq->variable_name(*var))},
+                           {QStringLiteral("points"), json_points}};
+    return report(request, result, eq_text, options_.json ? QString() : table_text(request, points, *var), more);
+}
+
+QString CliSession::table_number(double value) const {
+    return options_.exact ? exact_text(value) : wb_.format_result(value);
+}
+
+QString CliSession::table_text(const CliRequest& request, const std::vector<TablePoint>& points, int variable) const {
+    QStringList lines;
+    if (request.flag("--csv")) {
+        const Equation* eq = wb_.current_equation();
+        lines << QStringList{csv_field(text(eq->variable_name(variable))), csv_field(text(eq->text)),
+                             text(cli_msg::TABLE_ERROR_COLUMN)}
+                     .join(QLatin1Char(','));
+        for (const TablePoint& p : points)
+            lines << table_number(p.at) + QLatin1Char(',') + (p.value ? table_number(*p.value) : QString()) +
+                         QLatin1Char(',') + csv_field(p.error);
+        return lines.join(QLatin1Char('\n'));
+    }
+    // Two columns, the values lined up after the widest point.
+    QStringList at_texts;
+    qsizetype width = 0;
+    for (const TablePoint& p : points) {
+        at_texts << table_number(p.at);
+        width = std::max(width, at_texts.back().size());
+    }
+    for (size_t i = 0; i < points.size(); ++i)
+        lines << at_texts[static_cast<qsizetype>(i)].leftJustified(width) + QStringLiteral("  ") +
+                     (points[i].value ? table_number(*points[i].value) : points[i].error);
+    return lines.join(QLatin1Char('\n'));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // commands run on it one after another. Results go to standard output (one
 // a line, or one JSON object a line), messages to standard error.
 
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "cli/cli_request.h"
+#include "cli/value_table.h"
 #include "workbench/workbench.h"
 
 namespace zym {
@@ -91,9 +93,22 @@ private:
     int variable_named(const QString& name) const;
     std::optional<double> constant(const QString& text);
 
+    /// The JSON object of a command's result: command, equation, result,
+    /// error, code and notices.
+    QJsonObject json_line(const CliRequest& request, const CommandResult& result, const QString& equation_text,
+                          const QString& shown) const;
+    /// Writes the result: `shown` (none: no line) on standard output, or
+    /// under --json one object with the fields of `more` added; the notices
+    /// and the error on standard error.
     CliStatus report(const CliRequest& request, const CommandResult& result, const QString& equation_text,
-                     const QString& shown);
-    CliStatus list();
+                     const QString& shown, const QJsonObject& more = {});
+    CliStatus list(const CliRequest& request);
+    /// The table of values of the current equation, whose values are given.
+    CliStatus table(const CliRequest& request, const std::vector<double>& values);
+    /// The table's points as lines of text, or as CSV under --csv.
+    QString table_text(const CliRequest& request, const std::vector<TablePoint>& points, int variable) const;
+    /// A number of a table: every figure under --exact, else as results are.
+    QString table_number(double value) const;
     CliStatus help(const CliRequest& request);
     CliStatus run_command(const CliRequest& request);
     CliStatus plot(const CliRequest& request);

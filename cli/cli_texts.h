@@ -14,6 +14,7 @@ inline constexpr const char* VERSION_LINE = "zymc version " ZYM_VERSION "\n";
 inline constexpr const char* USAGE =
     "Usage: zymc [OPTION]... COMMAND [ARGUMENT]...\n"
     "       zymc [OPTION]... -        read commands from standard input, one a line\n"
+    "       zymc [OPTION]...          on a terminal: type commands at a prompt\n"
     "\n"
     "The engine of zym from a terminal or a script. EQUATION is a text in zym's\n"
     "input language, or with -f the number of an equation of the document.\n"
@@ -27,6 +28,9 @@ inline constexpr const char* USAGE =
     "  diff EQUATION [--var NAME]\n"
     "  series EQUATION [--var NAME] [--terms N] [NAME=VALUE]...   (about NAME's value)\n"
     "  ode EQUATION [--x NAME] [--y NAME] [--from A] [--to B] [--step H] [--y0 Y] [NAME=VALUE]...\n"
+    "  simplify EQUATION            like terms and equal factors collected\n"
+    "  tidy EQUATION                the equation tidied, as Tidy does\n"
+    "  table EQUATION [--var NAME] [--from A] [--to B] [--step H] [--csv] [NAME=VALUE]...\n"
     "  list                         the equations of the document (-f), numbered\n"
     "  help [COMMAND]               this help, or a command's (also COMMAND --help)\n"
     "  plot EQUATION... --out FILE [--type cartesian|polar|parametric|parametric-polar]\n"
@@ -45,10 +49,14 @@ inline constexpr const char* USAGE =
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"
     "  --json       one JSON object a line: command, equation, result, error, code, notices\n"
-    "  --exact      equations (diff, series) printed as stored, with every figure;\n"
-    "               otherwise at --sigfig figures, as the window's list shows them\n"
+    "  --exact      equations (diff, series, simplify, tidy) printed as stored and\n"
+    "               table values with every figure; otherwise at --sigfig figures,\n"
+    "               as the window's list shows them\n"
     "  -h, --help   display this help and exit\n"
     "  -v, --version  display version and exit\n"
+    "\n"
+    "At the prompt, Left, Right and the Emacs keys edit the line, and Up and Down\n"
+    "recall the lines typed before, kept in zym's data folder.\n"
     "\n"
     "Exit status: 0 on success, 1 when a command failed (its message on standard\n"
     "error), 2 for a usage error.\n";
@@ -109,6 +117,34 @@ inline constexpr CommandHelp COMMAND_HELP[] = {
      "  --step H     the step                       --y0 Y     y at the start\n"
      "\n"
      "Example: zymc ode y --from 0 --to 1 --step 0.01 --y0 1   prints 2.7182818\n"},
+    {"simplify",
+     "Usage: zymc simplify EQUATION\n"
+     "EQUATION with like terms and equal factors collected, as Simplify does in\n"
+     "the window. With -f and an equation's number, that equation is rewritten\n"
+     "in the document that -o writes; a typed equation is added to it.\n"
+     "\n"
+     "Example: zymc simplify 'x*x + 2x + x'    prints x^2 + 3x\n"},
+    {"tidy",
+     "Usage: zymc tidy EQUATION\n"
+     "EQUATION tidied, as Tidy does in the window. With -f and an equation's\n"
+     "number, that equation is rewritten in the document that -o writes; a\n"
+     "typed equation is added to it.\n"
+     "\n"
+     "Example: zymc tidy '2*3*x'               prints 6x\n"},
+    {"table",
+     "Usage: zymc table EQUATION [--var NAME] [--from A] [--to B] [--step H] [--csv] [NAME=VALUE]...\n"
+     "The values of EQUATION with NAME (its first variable) from A to B in steps\n"
+     "of H (B included when a step lands on it), one point a line: NAME's value,\n"
+     "then the equation's value, or the error at that point; an error does not\n"
+     "stop the table. At most 100000 points.\n"
+     "\n"
+     "  --var NAME   the variable stepped\n"
+     "  --from A     the first value        --to B   the last\n"
+     "  --step H     the step\n"
+     "  --csv        CSV: a header row (NAME, the equation, error), then a row a point\n"
+     "With --json, one object whose points array holds {at, value, error} for each.\n"
+     "\n"
+     "Example: zymc table 'sin x' --from 0 --to 1 --step 0.25 --csv\n"},
     {"list",
      "Usage: zymc -f FILE list\n"
      "The equations of the document FILE, numbered; the numbers stand for the\n"
@@ -165,6 +201,18 @@ inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
 inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
 inline constexpr const char* PROMPT = "zymc> ";
+inline constexpr const char* LINE_TOO_LONG = "a line is longer than %1 bytes";
+inline constexpr const char* BAD_TABLE_STEP = "--step: a table steps by a number other than 0, not %1";
+inline constexpr const char* TOO_MANY_POINTS =
+    "a table has at most %1 points: from %2 to %3 in steps of %4 would give %5";
+/// The header of a table's error column under --csv.
+inline constexpr const char* TABLE_ERROR_COLUMN = "error";
+/// The line history of the prompt.
+inline constexpr const char* HISTORY_SET_ASIDE =
+    "the line history %1 was damaged: it was set aside as %2, and the lines that could be read are kept";
+inline constexpr const char* HISTORY_NOT_KEPT = "the lines typed cannot be kept in %1";
+inline constexpr const char* NO_LINE_EDITING =
+    "line editing is not available (libedit could not be loaded); lines are read as typed";
 /// A variable the command used at the value it happened to hold: not given
 /// as NAME=VALUE, not stored in the document, not swept by the command.
 inline constexpr const char* NO_VALUE_GIVEN = "%1 has no value given; %2 is used";

@@ -10,8 +10,12 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "cli/cli_request.h"
+#include "cli/command_lines.h"
+#include "cli/line_editor.h"
+#include "cli/line_history.h"
 #include "cli/cli_session.h"
 #include "cli/cli_texts.h"
 #include "engine/tree/equation.h"
@@ -26,31 +30,29 @@ QStringList program_arguments(int argc, char** argv) {
     return words;
 }
 
-/// Reads commands from standard input, one a line, and runs each; a blank
-/// line or one starting with # is skipped. The status is the worst one met.
-CliStatus run_standard_input(CliSession& session) {
-    const bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-    CliStatus worst = CLI_OK;
-    char* buffer = nullptr;
-    size_t size = 0;
-    for (;;) {
-        if (interactive) std::fputs(cli_msg::PROMPT, stderr);
-        const ssize_t read = getline(&buffer, &size, stdin);
-        if (read < 0) break;
-        const QString line = QString::fromUtf8(buffer, static_cast<qsizetype>(read)).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        CliStatus status = CLI_OK;
-        if (const std::optional<QStringList> words = split_words(line); !words) {
-            status = session.usage_error(QString::fromUtf8(cli_msg::UNCLOSED_QUOTE));
-        } else if (const CliLine command = read_command(*words); !command.request) {
-            status = session.usage_error(command.error, command.command);
-        } else {
-            status = session.run(*command.request);
-        }
-        if (status > worst) worst = status;
+void say(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", cli_msg::PROGRAM, message.toLocal8Bit().constData());
+}
+
+/// Runs the commands typed at the prompt, with line editing and the line
+/// history; the prompt and the line being edited go to standard error, so
+/// that standard output holds results only.
+CliStatus run_terminal(CliSession& session) {
+    LineEditor editor(stdin, stderr, LineHistory(LineHistory::default_path()));
+    if (!editor.can_edit()) {
+        say(QString::fromUtf8(cli_msg::NO_LINE_EDITING));
+        const LineSource typed = stream_lines(stdin);
+        return run_command_lines(session, [&typed]() {
+            std::fputs(cli_msg::PROMPT, stderr);
+            return typed();
+        });
     }
-    std::free(buffer);
-    return worst;
+    return run_command_lines(session, [&editor]() -> std::optional<CommandLine> {
+        std::optional<QString> typed = editor.read_line(cli_msg::PROMPT);
+        if (const QString said = editor.take_message(); !said.isEmpty()) say(said);
+        if (!typed) return std::nullopt;
+        return CommandLine{*typed};
+    });
 }
 
 /// Standard error carries the program's own messages only: Qt's warnings
@@ -76,7 +78,8 @@ int write_standard_output(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CliInvocation invocation = read_arguments(program_arguments(argc, argv));
+    const bool stdin_is_terminal = isatty(STDIN_FILENO) != 0;
+    const CliInvocation invocation = read_arguments(program_arguments(argc, argv), stdin_is_terminal);
     set_dump_stream(nullptr);  // standard output holds results only
     qInstallMessageHandler(quiet_qt_messages);
     CliSession session(invocation.options, stdout, stderr);
@@ -99,11 +102,16 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // zym's data folder, where the prompt's line history is kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("Sumquill"));
+    QCoreApplication::setApplicationName(QStringLiteral("zym"));
     std::setlocale(LC_NUMERIC, "C");
 
     CliStatus status = session.start();
     if (status != CLI_OK) return status;
-    status = invocation.options.from_stdin ? run_standard_input(session) : session.run(*invocation.request);
+    if (!invocation.options.from_stdin) status = session.run(*invocation.request);
+    else if (stdin_is_terminal) status = run_terminal(session);
+    else status = run_command_lines(session, stream_lines(stdin));
     const CliStatus saved = session.finish();
     return status != CLI_OK ? status : saved;
 }

@@ -157,6 +157,15 @@ bool set_language(std::string& field, std::string_view v) {
     return true;
 }
 
+/// A choice between the desktop's way and the defined one.
+bool set_desktop_choice(bool& field, std::string_view v) {
+    const std::string word = lower_case(v);
+    if (word == "desktop") field = true;
+    else if (word == "defined") field = false;
+    else return false;
+    return true;
+}
+
 using Apply = bool (*)(ConfigResult&, std::string_view);
 
 struct Key {
@@ -198,6 +207,8 @@ const Key KEYS[] = {
          return set_orientation(r.printer.orientation, v); }},
     {"printfile", [](ConfigResult& r, std::string_view v) { return set_text(r.printer.output_file, v); }},
     {"simplify", [](ConfigResult& r, std::string_view v) { return set_flag(r.run.simplify_results, v); }},
+    {"shortcuts", [](ConfigResult& r, std::string_view v) { return set_desktop_choice(r.run.desktop_shortcuts, v); }},
+    {"font", [](ConfigResult& r, std::string_view v) { return set_desktop_choice(r.run.desktop_font, v); }},
     {"language", [](ConfigResult& r, std::string_view v) { return set_language(r.language, v); }},
 };
 

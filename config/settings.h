@@ -84,6 +84,12 @@ void prefer_lower_case_names(PrinterConfig& printer, const NameChecks& checks);
 struct RunOptions {
     /// The results of Differentiate pass through Simplify (key `simplify`).
     bool simplify_results = false;
+    /// The desktop's shortcuts instead of the defined ones, until the user
+    /// chooses in the Options menu (key `shortcuts`, `desktop` or `defined`).
+    bool desktop_shortcuts = false;
+    /// The desktop's font instead of the defined 12-point bold one (key
+    /// `font`, `desktop` or `defined`), until the user chooses.
+    bool desktop_font = false;
 };
 
 /// What reading a configuration text gives.

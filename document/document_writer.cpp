@@ -1,148 +1,18 @@
 #include "document/document_writer.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <string>
-#include <memory>
-#include <vector>
 
 #include "document/document_layout.h"
 #include "document/document_reader.h"
+#include "document/document_snapshot.h"
 #include "document/document_texts.h"
-#include "engine/parse/parser.h"
-#include "engine/tree/error.h"
 
 namespace zym {
 
-namespace {
-
-void write_settings(QDataStream& out, const Settings& s) {
-    // A bool goes out as one byte, 1 or 0.
-    out << s.radians << s.scinot << qint32(s.sigfig);
-    out << s.calc.from << s.calc.to << s.calc.step << s.calc.acc;
-    const GraphSettings& g = s.graph;
-    out << g.varmin << g.varmax << g.xmin << g.xmax << g.ymin << g.ymax;
-    out << g.cartesian << g.parametric << g.replot << g.auto_;
-    out << g.xtic << g.ytic << g.xgrid << g.ygrid;
-}
-
-const VarRecord* find_variable(const Equation& eq, const char* name) {
-    for (const auto& v : eq.variables)
-        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return v.get();
-    return nullptr;
-}
-
-/// Turns the tree listing off while the writer parses, and back on after:
-/// these parses only find the variables and are no parse of the user's.
-class SilentDump {
-public:
-    SilentDump() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~SilentDump() { set_dump_stream(saved_); }
-    SilentDump(const SilentDump&) = delete;
-    SilentDump& operator=(const SilentDump&) = delete;
-
-private:
-    std::FILE* saved_;
-};
-
-/// The bytes of the records, written straight into the document: a 32-bit
-/// big-endian length, the text with its zero byte, and the values as
-/// big-endian doubles, which is the data stream's own form of each.
-class RecordBytes {
-public:
-    explicit RecordBytes(QByteArray& bytes) : bytes_(bytes) {}
-
-    void int32(uint32_t v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        bytes_.append(b, 4);
-    }
-    void real(double value) {
-        uint64_t v;
-        std::memcpy(&v, &value, sizeof v);
-        int32(static_cast<uint32_t>(v >> 32));
-        int32(static_cast<uint32_t>(v));
-    }
-    void text(const std::string& t) {
-        int32(static_cast<uint32_t>(t.size() + 1));
-        bytes_.append(t.data(), static_cast<qsizetype>(t.size()));
-        bytes_.append('\0');
-    }
-
-private:
-    QByteArray& bytes_;
-};
-
-/// The values to store after the equation's text: one per variable of the
-/// text parsed again, in that order. The parser records that order whenever
-/// it sets a text, so it is taken from there; an equation whose order was
-/// never recorded has its text parsed again, each value taken from the
-/// equation's variable of the same name. A canonical text always parses;
-/// should one ever not, the equation's own values are stored, which is all
-/// that is known of it.
-void write_values(RecordBytes& out, const Equation& eq, EqnParser& parser) {
-    switch (eq.text_variables_form) {
-        case Equation::TextVariables::all:
-            for (const auto& v : eq.variables) out.real(v->value);
-            return;
-        case Equation::TextVariables::listed:
-            for (int32_t index : eq.text_variables) out.real(eq.variables[static_cast<size_t>(index)]->value);
-            return;
-        case Equation::TextVariables::unknown:
-            break;
-    }
-    std::unique_ptr<Equation> reparsed;
-    try {
-        SilentDump silent;
-        reparsed = parser.parse(eq.text.c_str());
-    } catch (const error_struct&) {
-        for (const auto& v : eq.variables) out.real(v->value);
-        return;
-    }
-    for (const auto& v : reparsed->variables) {
-        const VarRecord* own = find_variable(eq, v->name);
-        out.real(own != nullptr ? own->value : v->value);
-    }
-}
-
-/// Bytes of the records of all equations, for the reservation.
-qsizetype record_bytes(const EquationList& equations) {
-    qsizetype size = 0;
-    for (const auto& eq : equations)
-        size += 5 + static_cast<qsizetype>(eq->text.size()) + 8 * static_cast<qsizetype>(eq->variables.size());
-    return size;
-}
-
-}  // namespace
-
-QByteArray encode_document(const DocumentContents& document) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        out.setByteOrder(QDataStream::BigEndian);
-        out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-        out.writeRawData(document_layout::MAGIC, sizeof document_layout::MAGIC);
-        out << qint32(document_layout::CURRENT_VERSION);
-        write_settings(out, document.settings);
-        out << qint32(document.current) << qint32(document.second_equation)
-            << qint32(document.equations.size());
-    }
-    bytes.reserve(bytes.size() + record_bytes(document.equations));
-    RecordBytes out(bytes);
-    EqnParser parser;
-    for (const auto& eq : document.equations) {
-        out.text(eq->text);
-        write_values(out, *eq, parser);
-    }
-    return bytes;
-}
+QByteArray encode_document(const DocumentContents& document) { return encode_document(snapshot_document(document)); }
 
 SaveResult save_document(const QString& name, const DocumentContents& document, int* system_error) {
     if (document.equations.size() > static_cast<size_t>(MAX_DOCUMENT_EQUATIONS)) return SaveResult::too_many_equations;

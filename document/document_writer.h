@@ -9,15 +9,16 @@
 
 namespace zym {
 
-/// The bytes of the document in the current version's layout.
+/// The bytes of the document in the current version's layout: those of its
+/// snapshot (document_snapshot.h).
 ///
 /// Each equation record holds the canonical text and then the values of the
 /// variables that this text yields when it is parsed again, in that order:
 /// the order the parser recorded when it set the text, so nothing is parsed
-/// again. The reader parses the text and reads one value per variable it
-/// finds, so a text that lost a variable to tidying (x*0 + y is stored as
-/// "y") or names them in another order (x*y*z is stored as "y * z * x")
-/// still loads every value onto its own variable.
+/// again. The reader counts one value per variable the text names, so a
+/// text that lost a variable to tidying (x*0 + y is stored as "y") or names
+/// them in another order (x*y*z is stored as "y * z * x") still loads every
+/// value onto its own variable.
 QByteArray encode_document(const DocumentContents& document);
 
 enum class SaveResult {

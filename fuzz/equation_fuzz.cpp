@@ -16,6 +16,7 @@
 
 #include "engine/eval/prepared_evaluation.h"
 #include "engine/parse/parser.h"
+#include "engine/parse/reading_notices.h"
 #include "engine/print/display_text.h"
 #include "engine/print/number_format.h"
 #include "engine/symbolic/derivative.h"
@@ -317,6 +318,21 @@ void exercise(Equation& eq) {
     }
 }
 
+/// The notices on how a text is read are few and short, whatever the text.
+void check_reading_notices(const std::string& text) {
+    const std::vector<std::string> notices = reading_notices(text);
+    if (notices.size() > MAX_READING_NOTICES) {
+        std::fprintf(stderr, "%zu reading notices\n", notices.size());
+        std::abort();
+    }
+    for (const std::string& notice : notices) {
+        if (notice.size() > 400) {
+            std::fprintf(stderr, "reading notice of %zu bytes\n", notice.size());
+            std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -334,6 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.set_sig_figs(format == 0 ? 15 : format == 1 ? 1 : format == 2 ? 6 : 10);
     parser.set_sci_notation(format == 3);
     check_display_form(text, parser);
+    check_reading_notices(text);
     std::unique_ptr<Equation> eq;
     try {
         eq = parser.parse(text.c_str());

@@ -1,5 +1,7 @@
 #include "graph/graph_base_dlg.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 
 #include <QKeyEvent>
@@ -35,6 +37,11 @@ GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, co
     // keyPressEvent).
     ok_ = new_button(this, text(dialog_msg::OK_BUTTON), QRect(210, 458, 80, 32));
     cancel_ = new_button(this, text(dialog_msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
+    // A longer translation ("Abbrechen") widens a button leftwards; the
+    // right margin of 20 pixels stays.
+    for (QPushButton* b : {ok_, cancel_}) b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    cancel_->move(width() - 20 - cancel_->width(), cancel_->y());
+    ok_->move(cancel_->x() - 10 - ok_->width(), ok_->y());
     connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -3,7 +3,8 @@
 # entry and the AppStream metainfo pass their validators, the icon PNGs are the
 # renderings of the SVG, a document is recognised by its content through the
 # shared-mime-info database, the versions agree, and the Debian package holds
-# every file and passes lintian without errors.
+# every file, is built with the distribution's hardening flags and passes
+# lintian without warnings.
 #   usage: packaging/check.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
@@ -97,10 +98,26 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The libraries come from dpkg-shlibdeps, the platform plugins are named.
-for package in libqt6widgets6 libstdc++6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libstdc++6 libedit2 qt6-qpa-plugins; do
   [[ ", $depends" == *", $package"* ]] || fail "the package does not depend on $package"
 done
-lintian --allow-root --fail-on error "$deb"
+lintian --allow-root --fail-on warning "$deb"
+# Hardened as the distribution builds: read-only relocations bound at start,
+# the stack protector and fortified functions.
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in zym zymc; do
+  binary=$work/unpacked/usr/bin/$program
+  # Read whole before grep, which would end the pipe early.
+  headers=$(readelf -l -d "$binary")
+  symbols=$(readelf -W --dyn-syms "$binary")
+  grep -q GNU_RELRO <<<"$headers" || fail "$program has no read-only relocations"
+  grep -q BIND_NOW <<<"$headers" || fail "$program is not bound at start (-z now)"
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$program has no stack protector"
+  grep -q '_chk@' <<<"$symbols" || fail "$program calls no fortified functions"
+done
+grep -q 'License: GPL-3.0-or-later' "$work/unpacked/usr/share/doc/zym/copyright" || fail "the copyright file names no licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo names no project licence"
 
 echo "== versions"
 # The package version in Debian's spelling (1.2~b1 for 1.2b1) is the

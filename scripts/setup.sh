@@ -13,7 +13,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # lrelease, qt6-translations-l10n Qt's own German buttons (Speichern, ...).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev libedit-dev)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev libginac-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the
 # icon renderer, dpkg-shlibdeps for cpack, lintian.
@@ -66,6 +66,9 @@ case "$mode" in
     echo
     echo "Saving and opening documents:"
     ./build-bench/bench/document_bench
+    echo
+    echo "The recovery copy of a 10^5-equation document (time on the window's thread):"
+    ./build-bench/bench/recovery_bench
     echo
     echo "zym -f with a 10^6-equation document, to the list painted:"
     ./build-bench/bench/window_open_bench

@@ -133,3 +133,79 @@ TEST(ReadingNotices, TheWordNamedIsAVariableOfTheParsedEquation) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string sign_read(const std::string& typed, const std::string& read, const std::string& write) {
+    return typed + " is read as " + read + "; write " + write;
+}
+
+TEST(ReadingNotices, AMinusSignThatTakesOnlyTheNumberOne) {
+    const std::string dot = "\xC2\xB7";
+    const std::vector<NoticeCase> rows = {
+        {"sin -x", {sign_read("sin -x", "(sin -1)" + dot + "x", "sin(-x)")}},
+        {"sin-x", {sign_read("sin-x", "(sin -1)" + dot + "x", "sin(-x)")}},
+        {"2 + cos -(x + 1)", {sign_read("cos -(x + 1)", "(cos -1)" + dot + "(x + 1)", "cos(-(x + 1))")}},
+        {"sinh - t", {sign_read("sinh - t", "(sinh -1)" + dot + "t", "sinh(-t)")}},
+        {"2^-x", {sign_read("2^-x", "(2^-1)" + dot + "x", "2^(-x)")}},
+        {"e^ -x", {sign_read("e^ -x", "(e^-1)" + dot + "x", "e^(-x)")}},
+        {"(x + 1)^-y", {sign_read("(x + 1)^-y", "((x + 1)^-1)" + dot + "y", "(x + 1)^(-y)")}},
+        {"2**-x", {sign_read("2**-x", "(2**-1)" + dot + "x", "2**(-x)")}},
+        {"1/-x", {sign_read("1/-x", "(1/-1)" + dot + "x", "1/(-x)")}},
+        {"10^-sin x", {sign_read("10^-sin x", "(10^-1)" + dot + "sin x", "10^(-sin x)")}},
+    };
+    for (const NoticeCase& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(reading_notices(row.text), row.notices);
+    }
+}
+
+TEST(ReadingNotices, MinusSignsReadAsMeantAreSilent) {
+    for (const char* text : {"sin(-x)", "sin -2", "sin -.5", "x - y", "x * -y", "x*-y", "2^-1", "-x", "x^(-y)",
+                             "sin x - y", "a -b", "asin -x", "x^-2.5", "2 - -x", "(sin x) -y", "-", "x^-", "sin -"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(reading_notices(text), std::vector<std::string>{});
+    }
+}
+
+// What the notice says the text is read as is what the parser reads: both
+// texts have the same value.
+TEST(ReadingNotices, TheSignNoticeSaysWhatTheParserReads) {
+    for (const char* text : {"sin -x", "sin-x", "cos -(x + 1)", "2^-x", "(x + 1)^-y", "2**-x", "1/-x", "10^-sin x"}) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> notices = reading_notices(text);
+        ASSERT_EQ(notices.size(), 1u);
+        const std::string& notice = notices.front();
+        const std::size_t from = notice.find(" is read as ") + 12;
+        std::string read = notice.substr(from, notice.find(';') - from);
+        read.replace(read.find("\xC2\xB7"), 2, " * ");
+        EqnParser parser;
+        const auto typed = engine_test::parse(parser, text);
+        const auto as_read = engine_test::parse(parser, read.c_str());
+        for (auto* eq : {typed.get(), as_read.get()}) {
+            engine_test::set_variable_if_present(*eq, "x", 0.7);
+            engine_test::set_variable_if_present(*eq, "y", 1.3);
+        }
+        EXPECT_DOUBLE_EQ(typed->evaluate(), as_read->evaluate()) << read;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text of many nested or unclosed groups gets a few short notices: every
+// quoted part is cut, however far its group runs (and the scan stays short).
+TEST(ReadingNotices, LongTextsGetAFewShortNotices) {
+    for (const char* unit : {"log10(", "sin -(", "((x)^-y)", "2^-(", "sinn("}) {
+        SCOPED_TRACE(unit);
+        std::string text;
+        for (int i = 0; i < 20000; ++i) text += unit;
+        const std::vector<std::string> notices = reading_notices(text);
+        ASSERT_FALSE(notices.empty());
+        EXPECT_LE(notices.size(), MAX_READING_NOTICES);
+        for (const std::string& notice : notices) EXPECT_LT(notice.size(), 400u) << notice;
+    }
+}
+
+}  // namespace

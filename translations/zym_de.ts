@@ -249,6 +249,10 @@ in die Datei wirklich beenden?</translation>
         <source>Desktop font</source>
         <translation>Schrift des Desktops</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>dialog_msg</name>
@@ -785,11 +789,11 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation>Darstellung</translation>
+        <translation>Achsen</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation>Gleichungen</translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -833,27 +837,27 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
     </message>
     <message>
         <source>Horizontal tics</source>
-        <translation>Horizontale Teilstriche</translation>
+        <translation>x-Teilstriche</translation>
     </message>
     <message>
         <source>Vertical tics</source>
-        <translation>Vertikale Teilstriche</translation>
+        <translation>y-Teilstriche</translation>
     </message>
     <message>
         <source>Auto spacing</source>
-        <translation>Automatischer Abstand</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual spacing</source>
-        <translation>Manueller Abstand</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Horizontal tic spacing</source>
-        <translation>Horizontaler Teilstrichabstand</translation>
+        <translation>Abstand der x-Teilstriche</translation>
     </message>
     <message>
         <source>Vertical tic spacing</source>
-        <translation>Vertikaler Teilstrichabstand</translation>
+        <translation>Abstand der y-Teilstriche</translation>
     </message>
     <message>
         <source>Horizontal grid</source>
@@ -893,7 +897,7 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
     </message>
     <message>
         <source>Parametric polar</source>
-        <translation>Parametrisch polar</translation>
+        <translation>Param. polar</translation>
     </message>
     <message>
         <source>Variable to
@@ -903,11 +907,11 @@ Variable</translation>
     </message>
     <message>
         <source>Plot new graph</source>
-        <translation>Neuen Graphen zeichnen</translation>
+        <translation>Neuer Graph</translation>
     </message>
     <message>
         <source>Add to last graph</source>
-        <translation>Zum letzten Graphen hinzufügen</translation>
+        <translation>In letzten Graphen</translation>
     </message>
     <message>
         <source>Vertical &apos;y&apos; value = </source>
@@ -947,11 +951,11 @@ Variable</translation>
     </message>
     <message>
         <source>Not a valid horizontal tic spacing value</source>
-        <translation>Kein gültiger horizontaler Teilstrichabstand</translation>
+        <translation>Kein gültiger Abstand der x-Teilstriche</translation>
     </message>
     <message>
         <source>Not a valid vertical tic spacing value</source>
-        <translation>Kein gültiger vertikaler Teilstrichabstand</translation>
+        <translation>Kein gültiger Abstand der y-Teilstriche</translation>
     </message>
     <message>
         <source>Not a valid horizontal grid spacing value</source>
@@ -1059,7 +1063,7 @@ Differentialgleichung</translation>
     </message>
     <message>
         <source>E&amp;valuating</source>
-        <translation>Be&amp;rechnen</translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
@@ -1067,7 +1071,7 @@ Differentialgleichung</translation>
     </message>
     <message>
         <source>Op&amp;tions</source>
-        <translation>Op&amp;tionen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>Hel&amp;p</source>

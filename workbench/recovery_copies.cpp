@@ -10,7 +10,9 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <utility>
 
+#include "document/document_snapshot.h"
 #include "document/document_writer.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
@@ -88,8 +90,8 @@ RecoveryKeeper::RecoveryKeeper(Workbench& workbench, const QString& folder, Reco
     quiet_.setInterval(delays.quiet);
     longest_.setSingleShot(true);
     longest_.setInterval(delays.longest);
-    QObject::connect(&quiet_, &QTimer::timeout, [this] { write_now(); });
-    QObject::connect(&longest_, &QTimer::timeout, [this] { write_now(); });
+    QObject::connect(&quiet_, &QTimer::timeout, [this] { write_in_background(); });
+    QObject::connect(&longest_, &QTimer::timeout, [this] { write_in_background(); });
 }
 
 RecoveryKeeper::~RecoveryKeeper() { remove_copy(); }
@@ -105,35 +107,95 @@ void RecoveryKeeper::document_changed() {
 
 void RecoveryKeeper::discard() { remove_copy(); }
 
+QByteArray RecoveryKeeper::copy_bytes(const QByteArray& document) const {
+    return encode_recovery_copy({workbench_.document_name(), QDateTime::currentDateTimeUtc()}, document);
+}
+
+RecoveryKeeper::WriteOutcome RecoveryKeeper::write_copy(const QString& copy_file, const QByteArray& bytes,
+                                                         const std::atomic<bool>* cancelled) {
+    WriteOutcome outcome;
+    errno = 0;
+    QSaveFile file(copy_file);
+    outcome.written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    outcome.system_error = errno;
+    // A copy removed meanwhile (Save, Discard) is not put back.
+    if (cancelled != nullptr && cancelled->load()) {
+        file.cancelWriting();
+        outcome.written = false;
+        outcome.cancelled = true;
+        return outcome;
+    }
+    outcome.written = outcome.written && file.commit();
+    return outcome;
+}
+
+bool RecoveryKeeper::take_outcome(const WriteOutcome& outcome) {
+    if (outcome.cancelled) return false;
+    if (outcome.written) {
+        failed_ = false;
+        return true;
+    }
+    if (!failed_ && on_failure_)
+        on_failure_(text(workbench_msg::RECOVERY_NOT_WRITTEN).arg(copy_file_, open_error_cause(outcome.system_error)));
+    failed_ = true;
+    return false;
+}
+
 bool RecoveryKeeper::write_now() {
     quiet_.stop();
     longest_.stop();
+    finish_background_write();
     if (!workbench_.is_modified()) {
         remove_copy();
         return true;
     }
     const QByteArray document = encode_document(
         {workbench_.settings(), workbench_.current(), workbench_.second_equation(), workbench_.equations()});
-    const QByteArray bytes =
-        encode_recovery_copy({workbench_.document_name(), QDateTime::currentDateTimeUtc()}, document);
-    errno = 0;
-    QSaveFile file(copy_file_);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    const int system_error = errno;
-    written = written && file.commit();
-    if (written) {
-        failed_ = false;
-        return true;
+    return take_outcome(write_copy(copy_file_, copy_bytes(document), nullptr));
+}
+
+void RecoveryKeeper::write_in_background() {
+    quiet_.stop();
+    longest_.stop();
+    if (!workbench_.is_modified()) {
+        remove_copy();
+        return;
     }
-    if (!failed_ && on_failure_)
-        on_failure_(text(workbench_msg::RECOVERY_NOT_WRITTEN).arg(copy_file_, open_error_cause(system_error)));
-    failed_ = true;
-    return false;
+    if (writing()) {
+        write_again_ = true;
+        return;
+    }
+    // Only the snapshot is taken here: the encoding and the write, which
+    // grow with the document, run on the worker.
+    DocumentSnapshot snapshot = snapshot_document(
+        {workbench_.settings(), workbench_.current(), workbench_.second_equation(), workbench_.equations()});
+    const QByteArray header_only = copy_bytes({});
+    const std::uint64_t id = ++write_id_;
+    worker_ = std::thread([this, id, header_only, snapshot = std::move(snapshot)] {
+        outcome_ = write_copy(copy_file_, header_only + encode_document(snapshot), &cancelled_);
+        QMetaObject::invokeMethod(&quiet_, [this, id] { background_write_ended(id); }, Qt::QueuedConnection);
+    });
+}
+
+bool RecoveryKeeper::finish_background_write() {
+    if (!worker_.joinable()) return false;
+    worker_.join();
+    take_outcome(outcome_);
+    return true;
+}
+
+void RecoveryKeeper::background_write_ended(std::uint64_t id) {
+    if (id != write_id_ || !finish_background_write()) return;
+    if (std::exchange(write_again_, false)) write_in_background();
 }
 
 void RecoveryKeeper::remove_copy() {
     quiet_.stop();
     longest_.stop();
+    cancelled_ = true;
+    finish_background_write();
+    cancelled_ = false;
+    write_again_ = false;
     QFile::remove(copy_file_);
 }
 

@@ -11,10 +11,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "document/document_reader.h"
@@ -55,7 +58,9 @@ ReadRecoveryCopy decode_recovery_copy(const QByteArray& bytes);
 /// Keeps the recovery copy of one window's document: written a short time
 /// after a change (the delays), removed once the document has no unsaved
 /// changes, and removed with its lock when the keeper ends (a clean exit).
-/// Timers need the program's event loop.
+/// Timers need the program's event loop. The timers' writes take a snapshot
+/// of the document on the window's thread and encode and write it on a
+/// thread of their own, so that a large document never holds up typing.
 class RecoveryKeeper {
 public:
     RecoveryKeeper(Workbench& workbench, const QString& folder, RecoveryDelays delays = {});
@@ -68,9 +73,17 @@ public:
     void document_changed();
     /// Removes the copy now: the user discarded the changes.
     void discard();
-    /// Writes the copy at once (also what the timers do); false when it
-    /// could not be written.
+    /// Writes the copy at once on this thread, once a write in the
+    /// background has ended; false when it could not be written.
     bool write_now();
+    /// What the timers do: takes a snapshot of the document here and writes
+    /// the copy from it in the background. One write runs at a time; one
+    /// asked for while another runs follows it, from the document as it is
+    /// then.
+    void write_in_background();
+    /// True from the start of a write in the background until its end has
+    /// been taken in by the event loop.
+    bool writing() const { return worker_.joinable(); }
 
     const QString& copy_file() const { return copy_file_; }
     /// Called with the message of the first copy that could not be written,
@@ -78,6 +91,13 @@ public:
     void set_failure_handler(std::function<void(const QString&)> handler) { on_failure_ = std::move(handler); }
 
 private:
+    /// How a write ended, and the system's error number when it failed.
+    struct WriteOutcome {
+        bool written = false;
+        bool cancelled = false;  ///< the copy was removed while it was written
+        int system_error = 0;
+    };
+
     Workbench& workbench_;
     QString copy_file_;
     QLockFile lock_;
@@ -85,7 +105,26 @@ private:
     QTimer longest_;
     bool failed_ = false;
     std::function<void(const QString&)> on_failure_;
+    /// The write in the background, and what it left for the window's
+    /// thread, which reads it only once it has joined the thread.
+    std::thread worker_;
+    WriteOutcome outcome_;
+    std::atomic<bool> cancelled_{false};
+    /// Which write in the background is the running one: the end of an
+    /// earlier one, taken in already, is not taken in again.
+    std::uint64_t write_id_ = 0;
+    bool write_again_ = false;
 
+    /// The bytes of the copy: its header, then the document.
+    QByteArray copy_bytes(const QByteArray& document) const;
+    static WriteOutcome write_copy(const QString& copy_file, const QByteArray& bytes, const std::atomic<bool>* cancelled);
+    /// Joins the write in the background, if one runs, and takes in how it
+    /// ended; true when a write was running.
+    bool finish_background_write();
+    /// Called through the event loop when write `id` has ended.
+    void background_write_ended(std::uint64_t id);
+    /// Says the first failure, once until a copy is written again.
+    bool take_outcome(const WriteOutcome& outcome);
     void remove_copy();
 };
 

@@ -88,8 +88,14 @@ void put_outcome(QStringList& f, const HistoryEntry& e) {
     f[ERROR] = e.error;
 }
 
-/// A field quoted when it holds a comma, a quote or a line end, its
-/// quotes doubled.
+QByteArray csv_record(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields) quoted << csv_field(field);
+    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+}  // namespace
+
 QString csv_field(const QString& field) {
     if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
         !field.contains(QLatin1Char('\r')))
@@ -98,14 +104,6 @@ QString csv_field(const QString& field) {
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
-
-QByteArray csv_record(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& field : fields) quoted << csv_field(field);
-    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
-}
-
-}  // namespace
 
 QStringList results_csv_columns() {
     QStringList names;

@@ -94,14 +94,17 @@ int32_t same_but_for_case(std::string_view word) {
 }
 
 /// One past the bracket that closes the group opening at `open`, or the end
-/// of the text when none does.
+/// of the text when none does. A group is never quoted whole beyond
+/// MAX_QUOTED_GROUP, so the search stops just past that length: a text of
+/// many nested groups then costs a bounded look at each.
 std::size_t group_end(std::string_view text, std::size_t open) {
     int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
+    const std::size_t stop = std::min(text.size(), open + MAX_QUOTED_GROUP + 1);
+    for (std::size_t i = open; i < stop; ++i) {
         if (text[i] == '(') ++depth;
         if (text[i] == ')' && --depth == 0) return i + 1;
     }
-    return text.size();
+    return stop;
 }
 
 /// The group as typed, or its start and "...)" when it is long; never cut
@@ -161,6 +164,83 @@ void word_before_bracket(std::string_view word, NoticeList& notices) {
     notices.add(reading_text::fill_text(reading_text::MISSPELT_FUNCTION, {word, function_word(meant)}));
 }
 
+/// The start of the operand that ends at `end` (blanks before `end` passed
+/// over): a bracket group, or a run of letters, digits and points.
+std::size_t operand_start(std::string_view text, std::size_t end) {
+    while (end > 0 && is_blank(text[end - 1])) --end;
+    if (end > 0 && text[end - 1] == ')') {
+        // A group too long to quote is not named (the search stays short).
+        int depth = 0;
+        const std::size_t stop = end > MAX_QUOTED_GROUP ? end - MAX_QUOTED_GROUP : 0;
+        for (std::size_t i = end; i > stop; --i) {
+            if (text[i - 1] == ')') ++depth;
+            if (text[i - 1] == '(' && --depth == 0) return i - 1;
+        }
+        return end;
+    }
+    std::size_t start = end;
+    while (start > 0 && end - start <= MAX_QUOTED_GROUP &&
+           (is_letter(text[start - 1]) || is_digit(text[start - 1]) || text[start - 1] == '.'))
+        --start;
+    return end - start > MAX_QUOTED_GROUP ? end : start;
+}
+
+/// One past the operand that starts at `start`: a bracket group or a word
+/// of letters and digits. `start` itself when no operand starts there.
+std::size_t operand_end(std::string_view text, std::size_t start) {
+    if (start >= text.size()) return start;
+    if (text[start] == '(') return group_end(text, start);
+    if (!is_letter(text[start])) return start;
+    std::size_t end = start;
+    while (end < text.size() && end - start <= MAX_QUOTED_GROUP && (is_letter(text[end]) || is_digit(text[end]))) ++end;
+    if (!is_function_word(text.substr(start, end - start))) return end;
+    // A function takes its argument with it: 2^-sin x is (2^-1)·sin x.
+    std::size_t argument = end;
+    while (argument < text.size() && is_blank(text[argument])) ++argument;
+    const std::size_t argument_end = operand_end(text, argument);
+    return argument_end > argument ? argument_end : end;
+}
+
+std::string_view trimmed(std::string_view part) {
+    while (!part.empty() && is_blank(part.front())) part.remove_prefix(1);
+    while (!part.empty() && is_blank(part.back())) part.remove_suffix(1);
+    return part;
+}
+
+/// The minus sign at `minus`, when the prefix-sign rule gives it only the
+/// number 1 where the writer most likely meant the operand after it: after
+/// a function name with no bracket (sin -x), or after ^, ** or / (2^-x,
+/// 1/-x). A sign before a number is not remarked on: it negates the number.
+void sign_taking_only_one(std::string_view text, std::size_t minus, NoticeList& notices) {
+    std::size_t after = minus + 1;
+    while (after < text.size() && is_blank(text[after])) ++after;
+    const std::size_t after_end = operand_end(text, after);
+    if (after_end == after) return;
+    std::size_t before = minus;
+    while (before > 0 && is_blank(text[before - 1])) --before;
+    if (before == 0) return;
+    const std::string operand = quoted_group(text.substr(after, after_end - after));
+    const char op = text[before - 1];
+    if (op == '^' || op == '/' || op == '*') {
+        const bool power = op == '^' || (op == '*' && before >= 2 && text[before - 2] == '*');
+        if (op == '*' && !power) return;  // x * -y is -(x*y), as meant
+        const std::size_t op_start = op == '*' ? before - 2 : before - 1;
+        const std::size_t left = operand_start(text, op_start);
+        if (left == op_start) return;
+        const std::string left_part(trimmed(text.substr(left, before - left)));
+        const std::string typed = std::string(text.substr(left, after - left)) + operand;
+        notices.add(reading_text::fill_text(reading_text::SIGN_AFTER_OPERATOR,
+                                            {typed, left_part, operand, left_part, operand}));
+        return;
+    }
+    const std::size_t start = word_start(text, before);
+    const std::string_view word = text.substr(start, before - start);
+    if (word.empty() || !is_function_word(word)) return;
+    if (start > 0 && is_letter(text[start - 1])) return;
+    const std::string typed = std::string(text.substr(start, after - start)) + operand;
+    notices.add(reading_text::fill_text(reading_text::SIGN_AFTER_FUNCTION, {typed, word, operand, word, operand}));
+}
+
 }  // namespace
 
 std::vector<std::string> reading_notices(std::string_view text, std::span<const std::string> defined_names) {
@@ -180,6 +260,9 @@ std::vector<std::string> reading_notices(std::string_view text, std::span<const 
         const std::size_t start = word_start(text, end);
         word_before_bracket(text.substr(start, end - start), notices);
     }
+    for (std::size_t minus = text.find('-'); minus != std::string_view::npos && !notices.full();
+         minus = text.find('-', minus + 1))
+        sign_taking_only_one(text, minus, notices);
     return notices.take();
 }
 

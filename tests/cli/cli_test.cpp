@@ -18,6 +18,9 @@
 #include <QXmlStreamReader>
 
 #include <clocale>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -79,6 +82,9 @@ const std::vector<CommandCase>& command_cases() {
          "y + x - x", {},
          [](Workbench& wb, std::vector<double> v) { return wb.solve_ode({2, 1, 0.0, 1.0, 0.01, 1.0, v}); },
          "2.7182818"},
+        {"simplify", {"simplify", "x*x + 2x + x"}, "x*x + 2x + x", {},
+         [](Workbench& wb, std::vector<double>) { return wb.simplify(); }, "x^2 + 3x"},
+        {"tidy", {"tidy", "2*3*x"}, "2*3*x", {}, [](Workbench& wb, std::vector<double>) { return wb.tidy(); }, "6x"},
         {"a parse error", {"eval", "x +"}, nullptr, {}, nullptr, "Illegal use of operator :  + ", true},
     };
     return cases;
@@ -119,6 +125,10 @@ private slots:
     void changed_steps_and_doubtful_values_are_said();
     void output_that_cannot_be_written_fails();
     void a_document_over_a_pipe_is_refused();
+    void table_values_match_an_oracle();
+    void tables_are_text_csv_and_json();
+    void simplify_and_tidy_rewrite_the_document_equation();
+    void a_line_too_long_is_a_usage_error();
 
 private:
     QTemporaryDir dir;
@@ -174,10 +184,11 @@ void CliTest::commands_give_the_workbench_results() {
             const int before = wb.equation_count();
             const CommandResult result = c.run(wb, values);
             workbench_failed = !result.done;
-            // A derived equation is printed as the list shows it, at the default 8 figures.
-            workbench_text = result.done ? (wb.equation_count() > before
-                                                ? QString::fromStdString(display_text(wb.current_equation()->text, 8, false))
-                                                : result.output.value_or(QString()))
+            // A derived or rewritten equation is printed as the list shows
+            // it, at the default 8 figures.
+            const bool derives = wb.equation_count() > before || !result.output;
+            workbench_text = result.done ? (derives ? QString::fromStdString(display_text(wb.current_equation()->text, 8, false))
+                                                    : *result.output)
                                          : result.error;
         }
         // One line each; an engine message keeps its trailing blank ("ln ").
@@ -206,8 +217,18 @@ void CliTest::usage_errors_exit_2_data() {
     QTest::newRow("nothing") << QStringList{} << "zymc: no command given";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "zymc: unknown command: frobnicate";
     QTest::newRow("unknown option") << QStringList{"--frob", "eval", "x"} << "zymc: unknown option: --frob";
+    // An option is judged by the command whatever its place: one of another
+    // command is not one of this one's, one of none is unknown.
     QTest::newRow("option of another command")
-        << QStringList{"eval", "x", "--step", "1"} << "zymc: unknown option: --step";
+        << QStringList{"eval", "x", "--step", "1"} << "zymc: option --step is not one of eval's";
+    QTest::newRow("option of another command before the command")
+        << QStringList{"--step", "1", "eval", "x"} << "zymc: option --step is not one of eval's";
+    QTest::newRow("option of another command, = form") << QStringList{"eval", "--step=1", "x"}
+                                                       << "zymc: option --step is not one of eval's";
+    QTest::newRow("a command's option with no command") << QStringList{"--from", "0", "-"}
+                                                        << "zymc: unknown option: --from";
+    QTest::newRow("a command's option before the command without its value")
+        << QStringList{"--from"} << "zymc: option --from needs a value";
     QTest::newRow("option without its value")
         << QStringList{"integrate", "x", "--from"} << "zymc: option --from needs a value";
     QTest::newRow("no equation") << QStringList{"integrate"} << "zymc: integrate needs an equation";
@@ -221,7 +242,27 @@ void CliTest::usage_errors_exit_2_data() {
     QTest::newRow("unknown option after the command")
         << QStringList{"eval", "x", "--frob"} << "zymc: unknown option: --frob";
     QTest::newRow("unknown option with a value")
-        << QStringList{"integrate", "x", "--frob=1"} << "zymc: option --frob is not one of integrate's";
+        << QStringList{"integrate", "x", "--frob=1"} << "zymc: unknown option: --frob";
+    QTest::newRow("unknown option with a value before the command")
+        << QStringList{"--frob=1", "integrate", "x"} << "zymc: unknown option: --frob";
+    QTest::newRow("simplify without an equation") << QStringList{"simplify"} << "zymc: simplify needs an equation";
+    QTest::newRow("tidy with two equations") << QStringList{"tidy", "x", "y"} << "zymc: unexpected argument: y";
+    QTest::newRow("a table flag given a value") << QStringList{"table", "x", "--csv=1"}
+                                                << "zymc: option --csv takes no value";
+    QTest::newRow("a table flag for another command") << QStringList{"eval", "x", "--csv"}
+                                                      << "zymc: option --csv is not one of eval's";
+    QTest::newRow("a table step of 0") << QStringList{"table", "x", "--step", "0"}
+                                       << "zymc: --step: a table steps by a number other than 0, not 0";
+    QTest::newRow("a table step that is no number") << QStringList{"table", "x", "--step", "h"}
+                                                    << "zymc: --step: not a number: h";
+    QTest::newRow("a table of too many points")
+        << QStringList{"table", "x", "--from", "0", "--to", "1", "--step", "1E-6"}
+        << "zymc: a table has at most 100000 points: from 0 to 1 in steps of 1E-06 would give 1000001";
+    QTest::newRow("a table of a tiny step")
+        << QStringList{"table", "x", "--from", "0", "--to", "1", "--step", "1E-300"}
+        << "zymc: a table has at most 100000 points: from 0 to 1 in steps of 1E-300 would give 1e+300";
+    QTest::newRow("a table of a variable the equation lacks") << QStringList{"table", "x", "--var", "t"}
+                                                              << "zymc: x has no variable t";
     QTest::newRow("an unknown short option before the command") << QStringList{"-q", "eval", "x"}
                                                                 << "zymc: unknown option: -q";
     QTest::newRow("a flag given a value") << QStringList{"eval", "x", "--degrees=1"}
@@ -281,6 +322,10 @@ void CliTest::options_go_anywhere_data() {
     QTest::newRow("-- before the command") << QStringList{"--sigfig", "3", "--", "eval", "x", "x=pi"} << "3.14";
     QTest::newRow("the document option after the command") << QStringList{"eval", "x", "x=2", "-c", "/dev/null"}
                                                            << "2";
+    QTest::newRow("a command's option before the command")
+        << QStringList{"--from=0", "integrate", "x^2", "--to", "1", "--step", "0.1"} << "0.33333333";
+    QTest::newRow("a command's flag before the command")
+        << QStringList{"--csv", "table", "x", "--from", "0", "--to", "1", "--step", "1"} << "x,x,error\n0,0,\n1,1,";
 }
 
 void CliTest::options_go_anywhere() {
@@ -293,7 +338,8 @@ void CliTest::options_go_anywhere() {
 }
 
 void CliTest::help_per_command() {
-    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot", "help"}) {
+    for (const char* command :
+         {"eval", "integrate", "root", "diff", "series", "ode", "simplify", "tidy", "table", "list", "plot", "help"}) {
         const Run asked = zymc({"help", command});
         QCOMPARE(asked.status, 0);
         QVERIFY2(asked.out.startsWith(QString("Usage: zymc ")), command);
@@ -309,13 +355,16 @@ void CliTest::help_per_command() {
     const Run plot = zymc({"plot", "x", "--out", "a.png", "--help"});
     for (const char* option : {"--out", "--type", "--var", "--from", "--to", "--xrange", "--yrange", "--size"})
         QVERIFY2(plot.out.contains(option), option);
+    const Run table = zymc({"table", "--help"});
+    for (const char* option : {"--var", "--from", "--to", "--step", "--csv", "--json"})
+        QVERIFY2(table.out.contains(option), option);
     const Run general = zymc({"help"});
     QCOMPARE(general.status, 0);
     QCOMPARE(general.out, zymc({"--help"}).out);
     // Help is given even when the rest of the line would be refused.
     QCOMPARE(zymc({"integrate", "--help"}).status, 0);
     // The examples print what their help says they print.
-    for (const char* command : {"eval", "integrate", "root", "diff", "ode"}) {
+    for (const char* command : {"eval", "integrate", "root", "diff", "ode", "simplify", "tidy"}) {
         const QString help = zymc({"help", command}).out;
         const QRegularExpression example("Example: zymc (.*)  +prints (.*)\n");
         const QRegularExpressionMatch m = example.match(help);
@@ -343,14 +392,22 @@ void CliTest::json_gives_one_object_a_line() {
                              "eval x --json\n"
                              "eval 1/x x=0\n"
                              "help diff\n"
-                             "root 'x - e' --from 2 --to 3 --acc 1E-9\n";
+                             "root 'x - e' --from 2 --to 3 --acc 1E-9\n"
+                             "simplify\n"
+                             "table x --csv=1\n"
+                             "table x --from 0 --to 1 --step 1\n"
+                             "list\n"
+                             "eval 1 --step 1\n"
+                             "tidy 'x + x'\n"
+                             "eval 2 --from\n";
     const Run r = zymc({"-", "--json"}, lines);
     QCOMPARE(r.status, 2);
     const QStringList objects = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(objects.size(), 10);
+    QCOMPARE(objects.size(), 17);
     const std::vector<std::pair<QJsonValue, int>> expected = {
-        {"diff", 0}, {"diff", 2}, {"diff", 2}, {QJsonValue(), 2}, {QJsonValue(), 2},
-        {"diff", 2}, {"eval", 2}, {"eval", 8}, {"help", 0}, {"root", 0}};
+        {"diff", 0},     {"diff", 2},  {"diff", 2},  {QJsonValue(), 2}, {QJsonValue(), 2}, {"diff", 2},
+        {"eval", 2},     {"eval", 8},  {"help", 0},  {"root", 0},       {"simplify", 2},   {"table", 2},
+        {"table", 0},    {"list", 2},  {"eval", 2},  {"tidy", 0},       {"eval", 2}};
     for (int i = 0; i < objects.size(); ++i) {
         const QJsonObject o = QJsonDocument::fromJson(objects[i].toUtf8()).object();
         QCOMPARE(o["command"], expected[static_cast<size_t>(i)].first);
@@ -359,8 +416,27 @@ void CliTest::json_gives_one_object_a_line() {
         QVERIFY(o["notices"].isArray());
     }
     const QJsonObject refused = QJsonDocument::fromJson(objects[1].toUtf8()).object();
-    QCOMPARE(refused["error"].toString(), QStringLiteral("option --bogus is not one of diff's"));
+    QCOMPARE(refused["error"].toString(), QStringLiteral("unknown option: --bogus"));
     QCOMPARE(QJsonDocument::fromJson(objects[9].toUtf8()).object()["notices"].toArray().size(), 2);
+    QCOMPARE(QJsonDocument::fromJson(objects[12].toUtf8()).object()["points"].toArray().size(), 2);
+    // Standard error has each message once, after its object's line.
+    QCOMPARE(r.err.count("Try 'zymc --help' for more information."), 11);
+
+    // With a document: its list is one object, and an equation it lacks too.
+    const QString doc = path("json.zym");
+    QCOMPARE(zymc({"-o", doc, "-"}, "eval 'x^2 + 1' x=2\neval 'sin t'\n").status, 0);
+    const Run listed = zymc({"-f", doc, "--json", "-"}, "list\neval 7\nsimplify 1\n");
+    QCOMPARE(listed.status, 1);
+    const QStringList document_objects = listed.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(document_objects.size(), 3);
+    const QJsonObject list = QJsonDocument::fromJson(document_objects[0].toUtf8()).object();
+    QCOMPARE(list["code"].toInt(), 0);
+    QCOMPARE(list["equations"].toArray(),
+             (QJsonArray{QJsonObject{{"number", 1}, {"equation", "1 + x^2"}}, QJsonObject{{"number", 2}, {"equation", "sin t"}}}));
+    const QJsonObject missing = QJsonDocument::fromJson(document_objects[1].toUtf8()).object();
+    QCOMPARE(missing["error"].toString(), QStringLiteral("the document has no equation 7"));
+    QCOMPARE(missing["command"].toString(), QStringLiteral("eval"));
+    QCOMPARE(QJsonDocument::fromJson(document_objects[2].toUtf8()).object()["code"].toInt(), 0);
 
     // A usage error of the command line is one object too, wherever --json stands.
     const Run args = zymc({"eval", "x", "--frob", "--json"});
@@ -424,7 +500,8 @@ void CliTest::help_and_version() {
     const Run help = zymc({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.startsWith("Usage: zymc"));
-    for (const char* command : {"eval", "integrate", "root", "diff", "series", "ode", "list", "plot", "help"})
+    for (const char* command :
+         {"eval", "integrate", "root", "diff", "series", "ode", "simplify", "tidy", "table", "list", "plot", "help"})
         QVERIFY2(help.out.contains(QString("  ") + command + " "), command);
     const Run version = zymc({"-v"});
     QCOMPARE(version.status, 0);
@@ -616,19 +693,29 @@ void CliTest::a_dash_is_standard_input_or_output() {
 }
 
 // The results history is the window's: zymc keeps none, so a script run
-// many times fills no file of the user's.
+// many times fills no file of the user's. Commands read from a pipe are no
+// lines typed: no prompt is shown and no line history is kept.
 void CliTest::no_results_history_is_written() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) env.remove(name);
-    env.insert("HOME", home.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZYMC_BINARY), {QStringLiteral("root"), QStringLiteral("x^2-2"), QStringLiteral("--from"),
-                                          QStringLiteral("0"), QStringLiteral("--to"), QStringLiteral("2")});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
+    const std::vector<std::pair<QStringList, QByteArray>> runs = {
+        {{"root", "x^2-2", "--from", "0", "--to", "2"}, {}},
+        {{"-"}, "eval 1+1\nroot x^2-2 --from 0 --to 2\n"},
+    };
+    for (const auto& [args, input] : runs) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) env.remove(name);
+        env.insert("HOME", home.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZYMC_BINARY), args);
+        QVERIFY(p.waitForStarted(10000));
+        p.write(input);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    }
     QDirIterator files(home.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QStringList written;
     while (files.hasNext()) written << files.next();
@@ -833,6 +920,166 @@ void CliTest::a_misspelt_function_is_said_on_standard_error() {
     QCOMPARE(bad["code"].toInt(), 4);
     QCOMPARE(bad["notices"].toArray(),
              QJsonArray::fromStringList({QStringLiteral("besselj is read as a variable: did you mean bessj?")}));
+}
+
+namespace {
+
+/// The value at a point, or the error there.
+struct PointValue {
+    std::optional<double> value;
+    QString error;
+};
+
+/// A table with the values computed here, by the C library.
+struct TableCase {
+    const char* name;
+    QStringList words;
+    std::vector<double> ats;  ///< the points, as the range gives them
+    std::function<PointValue(double)> oracle;
+};
+
+PointValue value_of(double v) { return {v, {}}; }
+PointValue error_of(const char* e) { return {std::nullopt, QString::fromUtf8(e)}; }
+
+const std::vector<TableCase>& table_cases() {
+    static const double pi = std::acos(-1.0);
+    static const std::vector<TableCase> cases = {
+        {"sine", {"table", "sin x", "--from", "0", "--to", "1", "--step", "0.25"}, {0, 0.25, 0.5, 0.75, 1},
+         [](double x) { return value_of(std::sin(x)); }},
+        {"another variable, its partner given",
+         {"table", "a*t^2 + 1", "--var", "t", "--from", "-1", "--to", "1", "--step", "0.5", "a=2"},
+         {-1, -0.5, 0, 0.5, 1}, [](double t) { return value_of(2 * t * t + 1); }},
+        {"a division by zero in the middle", {"table", "1/x", "--from", "-1", "--to", "1", "--step", "0.5"},
+         {-1, -0.5, 0, 0.5, 1},
+         [](double x) { return x == 0 ? error_of("Divide by zero error") : value_of(1 / x); }},
+        {"a logarithm out of its domain", {"table", "ln x", "--from", "-1", "--to", "2", "--step", "1"}, {-1, 0, 1, 2},
+         [](double x) {
+             if (x < 0) return error_of("Function argument out of range : ln ");
+             if (x == 0) return error_of("Function value out of range : ln ");
+             return value_of(std::log(x));
+         }},
+        {"downwards", {"table", "exp x", "--from", "1", "--to", "0", "--step", "0.5"}, {1, 0.5, 0},
+         [](double x) { return value_of(std::exp(x)); }},
+        {"a negative step goes from A to B all the same", {"table", "x", "--from", "0", "--to", "1", "--step", "-0.5"},
+         {0, 0.5, 1}, [](double x) { return value_of(x); }},
+        {"a step that does not land on the end", {"table", "x^2", "--from", "0", "--to", "1", "--step", "0.3"},
+         {0, 0.3, 0.6, 0.9}, [](double x) { return value_of(x * x); }},
+        {"tenths to the end", {"table", "x^3 - x", "--from", "0", "--to", "1", "--step", "0.1"},
+         {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}, [](double x) { return value_of(x * x * x - x); }},
+        {"degrees", {"--degrees", "table", "sin x", "--from", "0", "--to", "90", "--step", "30"}, {0, 30, 60, 90},
+         [](double x) { return value_of(std::sin(x * pi / 180)); }},
+        {"one point", {"table", "sqrt x", "--from", "2", "--to", "2", "--step", "1"}, {2},
+         [](double x) { return value_of(std::sqrt(x)); }},
+    };
+    return cases;
+}
+
+bool close_to(double a, double b, double relative) {
+    return std::fabs(a - b) <= relative * std::max(1.0, std::fabs(b));
+}
+
+}  // namespace
+
+void CliTest::table_values_match_an_oracle() {
+    for (const TableCase& c : table_cases()) {
+        // Exact values under --json.
+        const Run json = zymc(c.words + QStringList{"--json"});
+        QVERIFY2(json.status == 0, qPrintable(QString(c.name) + ": " + json.err));
+        const QJsonArray points = QJsonDocument::fromJson(json.out.toUtf8()).object()["points"].toArray();
+        QVERIFY2(points.size() == static_cast<qsizetype>(c.ats.size()), c.name);
+        // The lines of text, at the default 8 figures.
+        const QStringList lines = zymc(c.words).out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == points.size(), c.name);
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const double at = c.ats[static_cast<size_t>(i)];
+            const PointValue expected = c.oracle(at);
+            const QJsonObject point = points[i].toObject();
+            const QString where = QString("%1 at %2").arg(c.name).arg(at);
+            QVERIFY2(close_to(point["at"].toDouble(), at, 1e-12), qPrintable(where));
+            const QString line = lines[i];
+            const QString value_text = line.section(QRegularExpression(" {2,}"), 1);
+            QVERIFY2(close_to(line.section(' ', 0, 0).toDouble(), at, 1e-8), qPrintable(where + ": " + line));
+            if (expected.value) {
+                QVERIFY2(close_to(point["value"].toDouble(), *expected.value, 1e-13), qPrintable(where));
+                QVERIFY2(point["error"].isNull(), qPrintable(where));
+                bool number = false;
+                const double shown = value_text.toDouble(&number);
+                QVERIFY2(number && close_to(shown, *expected.value, 1e-7), qPrintable(where + ": " + line));
+            } else {
+                QVERIFY2(point["value"].isNull(), qPrintable(where));
+                QCOMPARE(point["error"].toString(), expected.error);
+                QCOMPARE(value_text, expected.error);
+            }
+        }
+    }
+}
+
+void CliTest::tables_are_text_csv_and_json() {
+    const QStringList sine = {"table", "sin x", "--from", "0", "--to", "1", "--step", "0.25"};
+    // As the new user tries it: a header row, then a row a point.
+    const Run csv = zymc(sine + QStringList{"--csv"});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.out, QStringLiteral("x,sin x,error\n0,0,\n0.25,0.24740396,\n0.5,0.47942554,\n"
+                                     "0.75,0.68163876,\n1,0.84147098,\n"));
+    // The values lined up after the widest point.
+    const Run text = zymc({"table", "1/x", "--from", "-1", "--to", "0", "--step", "0.5", "--sigfig", "3"});
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.out, QStringLiteral("-1    -1\n-0.5  -2\n0     Divide by zero error\n"));
+    QCOMPARE(text.err, QString());
+    // An error goes in its own column; --exact gives every figure.
+    const Run exact = zymc({"table", "ln x", "--from", "0", "--to", "0.1", "--step", "0.1", "--csv", "--exact"});
+    QCOMPARE(exact.out, QStringLiteral("x,ln x,error\n0,,Function value out of range : ln \n0.1,-2.3025850929940455,\n"));
+    const QJsonObject json = QJsonDocument::fromJson(zymc(sine + QStringList{"--json"}).out.toUtf8()).object();
+    QCOMPARE(json["command"].toString(), QStringLiteral("table"));
+    QCOMPARE(json["equation"].toString(), QStringLiteral("sin x"));
+    QCOMPARE(json["variable"].toString(), QStringLiteral("x"));
+    QCOMPARE(json["code"].toInt(), 0);
+    // A variable at no value given is said, as for the other commands.
+    const Run unset = zymc({"--json", "table", "a*x", "--var", "x", "--from", "0", "--to", "1", "--step", "1"});
+    QCOMPARE(unset.err, QStringLiteral("a has no value given; 0 is used\n"));
+    QCOMPARE(QJsonDocument::fromJson(unset.out.toUtf8()).object()["notices"].toArray(),
+             QJsonArray::fromStringList({"a has no value given; 0 is used"}));
+    // The most points a table has are given; a table changes no document.
+    const QString doc = path("table.zym");
+    const Run most =
+        zymc({"-o", doc, "table", "a*x", "a=5", "--var", "x", "--from", "1", "--to", "100000", "--step", "1"});
+    QCOMPARE(most.status, 0);
+    QCOMPARE(most.out.count('\n'), 100000);
+    QVERIFY(most.out.endsWith("100000  500000\n"));
+    QCOMPARE(zymc({"-f", doc, "eval", "1", "x=1"}).out, QStringLiteral("0\n"));
+}
+
+void CliTest::simplify_and_tidy_rewrite_the_document_equation() {
+    const QString doc = path("rewrite.zym");
+    QCOMPARE(zymc({"-o", doc, "-"}, "eval 'x*x + 2x + x'\neval 'sin t'\n").status, 0);
+    // A number names the document's equation, which is rewritten in place.
+    const QString simplified = path("simplified.zym");
+    const Run s = zymc({"-f", doc, "-o", simplified, "simplify", "1"});
+    QCOMPARE(s.status, 0);
+    QCOMPARE(s.out, QStringLiteral("x^2 + 3x\n"));
+    QCOMPARE(zymc({"-f", simplified, "list"}).out, QStringLiteral("1: x^2 + 3x\n2: sin t\n"));
+    // A typed equation is added, rewritten.
+    const QString tidied = path("tidied.zym");
+    const Run t = zymc({"-f", doc, "-o", tidied, "--json", "tidy", "2*3*x"});
+    QCOMPARE(t.status, 0);
+    const QJsonObject line = QJsonDocument::fromJson(t.out.toUtf8()).object();
+    QCOMPARE(line["equation"].toString(), QStringLiteral("6x"));
+    QCOMPARE(line["result"].toString(), QStringLiteral("6x"));
+    QCOMPARE(zymc({"-f", tidied, "list"}).out.split('\n', Qt::SkipEmptyParts).size(), 3);
+    // The display form follows --sigfig; --exact and the JSON result hold the stored text.
+    const Run shown = zymc({"simplify", "0.123456789x + x", "--sigfig", "3"});
+    QCOMPARE(shown.out, QStringLiteral("1.12x\n"));
+    QCOMPARE(zymc({"simplify", "0.123456789x + x", "--exact"}).out, QStringLiteral("1.123456789x\n"));
+}
+
+void CliTest::a_line_too_long_is_a_usage_error() {
+    QByteArray lines = "eval 1\n";
+    lines += "eval " + QByteArray(1024 * 1024, '1') + "\n";
+    lines += "eval 2\n";
+    const Run r = zymc({"-"}, lines);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QStringLiteral("1\n2\n"));
+    QCOMPARE(r.err, QStringLiteral("zymc: a line is longer than 1048576 bytes\nTry 'zymc --help' for more information.\n"));
 }
 
 #include "cli_test.moc"

@@ -69,9 +69,9 @@ void GermanWindowTest::the_menus_are_german_data() {
     QTest::newRow("File") << "Datei" << "Speichern unter";
     QTest::newRow("Edit") << "Bearbeiten" << "Ausgabe kopieren";
     QTest::newRow("Equations") << "Gleichungen" << "Rückgängig";
-    QTest::newRow("Evaluating") << "Berechnen" << "Nullstelle suchen";
+    QTest::newRow("Evaluating") << "Rechnen" << "Nullstelle suchen";
     QTest::newRow("Graph") << "Graph" << "Graph zeichnen";
-    QTest::newRow("Options") << "Optionen" << "Bogenmaß";
+    QTest::newRow("Options") << "Extras" << "Bogenmaß";
     QTest::newRow("Help") << "Hilfe" << "Inhalt";
 }
 
@@ -79,6 +79,9 @@ void GermanWindowTest::the_menus_are_german() {
     QFETCH(QString, menu);
     QFETCH(QString, entry);
     QVERIFY2(item(menu_bar(window.get()), menu, entry) != nullptr, qPrintable(menu + " > " + entry));
+    // The seven titles fit into the window as it opens.
+    QAction* last = menu_bar(window.get())->actions().last();
+    QVERIFY(menu_bar(window.get())->actionGeometry(last).right() < window->width());
 }
 
 void GermanWindowTest::a_dialog_is_german_and_keeps_the_decimal_point() {
@@ -92,7 +95,7 @@ void GermanWindowTest::a_dialog_is_german_and_keeps_the_decimal_point() {
         widget_test::fill(w, {"0", "0.5", "0.01"});
         widget_test::click(w, QStringLiteral("OK"));
     }, "fill the Integrate dialog");
-    item(menu_bar(window.get()), "Berechnen", "Integrieren")->trigger();
+    item(menu_bar(window.get()), "Rechnen", "Integrieren")->trigger();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->output_text(), QStringLiteral("0.041666667"));
 }

@@ -2,6 +2,7 @@
 // context menu with their accelerators and enabled states, the icon bar, the
 // output pane, error reporting, Help and Exit.
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -193,7 +194,7 @@ void MainWindowTest::menus_at_start_data() {
     QTest::newRow("Graph") << "Graph" << "Plot Graph[Ctrl+G]! Graph Pref[Ctrl+F] Delete graphs!";
     QTest::newRow("Options") << "Options"
                              << "Sig Fig - Sci Notation[ ] Radians[x] Simplify results[ ] - Show results[x] "
-                                "Keep results between runs[x]";
+                                "Keep results between runs[x] - Desktop shortcuts[ ] Desktop font[ ]";
     QTest::newRow("Help") << "Help" << "Contents[Alt+H] - About";
 }
 
@@ -238,15 +239,19 @@ void MainWindowTest::icon_bar_buttons() {
     QCOMPARE(button->toolTip(), tip);
     QCOMPARE(button->iconSize(), QSize(30, 30));
 
-    // A picture of its own on a white ground, with at most four colours.
+    // A picture of its own on a white ground, drawn with at most four
+    // colours (smoothed edges blend them on the screen).
     const QImage picture = button->icon().pixmap(30, 30).toImage();
     QCOMPARE(picture.size(), QSize(30, 30));
-    QSet<QRgb> colours;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) colours.insert(picture.pixel(x, y));
-    QVERIFY(colours.size() >= 2);
-    QVERIFY(colours.size() <= 4);
-    QVERIFY(colours.contains(qRgb(255, 255, 255)));
+    QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+    QFile drawing(IconBar::picture(id));
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    QSet<QString> colours;
+    const QRegularExpression colour(QStringLiteral("(?:fill|stroke)=\"(#[0-9a-fA-F]{6})\""));
+    for (const QRegularExpressionMatch& m : colour.globalMatch(QString::fromUtf8(drawing.readAll())))
+        colours.insert(m.captured(1).toLower());
+    QVERIFY(colours.contains(QStringLiteral("#ffffff")));
+    QVERIFY2(colours.size() >= 2 && colours.size() <= 4, qPrintable(QStringList(colours.values()).join(' ')));
     for (int other = 1; other < id; ++other)
         QVERIFY(bar->button(other)->icon().pixmap(30, 30).toImage() != picture);
 }

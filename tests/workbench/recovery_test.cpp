@@ -280,6 +280,48 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsSaidOnce) {
     EXPECT_TRUE(said[0].startsWith("The recovery copy " + keeper.copy_file() + " could not be written (")) << said[0].toStdString();
 }
 
+// A write in the background holds the document as it was when it started;
+// one asked for while another runs follows it, from the document as it is
+// then.
+TEST_F(RecoveryTest, BackgroundWritesHoldTheDocumentAsItWasWhenTheyStarted) {
+    RecoveryKeeper keeper(bench, folder());
+    ASSERT_TRUE(bench.enter(QStringLiteral("a")).done);
+    keeper.write_in_background();
+    ASSERT_TRUE(bench.enter(QStringLiteral("b")).done);
+    ASSERT_TRUE(wait_until([&] { return !keeper.writing(); }));
+    EXPECT_EQ(texts_in_copy(keeper.copy_file()), QStringList{"a"});
+
+    keeper.write_in_background();
+    ASSERT_TRUE(bench.enter(QStringLiteral("c")).done);
+    // Its end not yet taken in, the first write is still the running one.
+    keeper.write_in_background();
+    ASSERT_TRUE(wait_until([&] { return !keeper.writing(); }));
+    EXPECT_EQ(texts_in_copy(keeper.copy_file()), (QStringList{"a", "b", "c"}));
+}
+
+// Save, or a clean end, while a copy is written in the background leaves no
+// copy and no temporary behind, however far the write had got.
+TEST_F(RecoveryTest, ACopyRemovedDuringABackgroundWriteIsNotPutBack) {
+    for (int i = 0; i < 20000; ++i) ASSERT_TRUE(bench.enter(QStringLiteral("x*y + %1").arg(i)).done);
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save" : "the keeper ends");
+        ASSERT_TRUE(bench.enter(QStringLiteral("z")).done);
+        {
+            RecoveryKeeper keeper(bench, folder());
+            keeper.write_in_background();
+            if (save) {
+                ASSERT_TRUE(bench.save(dir.filePath(QStringLiteral("saved.zym"))).done);
+                keeper.document_changed();
+                EXPECT_FALSE(keeper.writing());
+                run_events_for(50);
+                EXPECT_FALSE(QFile::exists(keeper.copy_file()));
+            }
+        }
+        run_events_for(50);
+        EXPECT_EQ(files_in(folder()), QStringList());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // A program killed with SIGKILL: this test program run again as a child
 // that makes changes with its own keeper, as the window does.
@@ -312,15 +354,16 @@ int run_typing_child(const QString& folder, const QString& document) {
     return QCoreApplication::exec();
 }
 
-/// Writes copies of a large document one after another, a change between
-/// each, until killed.
+/// Writes copies of a large document one after another in the background,
+/// as the timers do, a change between each, until killed.
 int run_writing_child(const QString& folder) {
     Workbench wb;
     RecoveryKeeper keeper(wb, folder);
     for (int i = 0; i < 20000; ++i) wb.enter(QStringLiteral("x*y + %1").arg(i));
     for (int i = 0;; ++i) {
         wb.enter(QStringLiteral("z + %1").arg(i));
-        keeper.write_now();
+        keeper.write_in_background();
+        while (keeper.writing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
