@@ -67,11 +67,32 @@ std::optional<QString> DocumentActions::ask_file_name_by_dialog(const FileNameQu
 // ---------------------------------------------------------------------------
 // File menu
 
-bool DocumentActions::may_drop_document() {
-    if (!main.workbench().is_modified()) return true;
+namespace {
+
+/// How many graph windows will close, or empty when none will.
+QString graphs_closing(int count) {
+    if (count == 0) return {};
+    if (count == 1) return app_msg::translated(app_msg::GRAPH_WINDOW_WILL_CLOSE);
+    return app_msg::translated(app_msg::GRAPH_WINDOWS_WILL_CLOSE).arg(count);
+}
+
+}  // namespace
+
+bool DocumentActions::may_close_graphs(const QString& closing) {
+    QMessageBox box(QMessageBox::Question, text(app_msg::SAVE_CHANGES_CAPTION), closing,
+                    QMessageBox::Ok | QMessageBox::Cancel, &main);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool DocumentActions::may_drop_document(bool graphs_close) {
+    const QString closing = graphs_close ? graphs_closing(main.graphs().count()) : QString();
+    if (!main.workbench().is_modified()) return closing.isEmpty() || may_close_graphs(closing);
     QMessageBox box(QMessageBox::Question, text(app_msg::SAVE_CHANGES_CAPTION),
                     text(app_msg::SAVE_CHANGES_QUESTION),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main);
+    if (!closing.isEmpty()) box.setInformativeText(closing);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     // Alt+D discards, as the desktops' own questions do.
@@ -105,7 +126,7 @@ void DocumentActions::open_document(const QString& name) {
 }
 
 void DocumentActions::new_() {
-    if (!may_drop_document()) return;
+    if (!may_drop_document(true)) return;
     // Delete All asks first; whatever the answer, the settings go back to the
     // configured defaults, the graph windows close and the document loses its
     // name.
@@ -115,13 +136,13 @@ void DocumentActions::new_() {
 }
 
 void DocumentActions::open_() {
-    if (!may_drop_document()) return;
+    if (!may_drop_document(true)) return;
     const std::optional<QString> name = ask_file_name(text(app_msg::OPEN_DIALOG_CAPTION), text(app_msg::DOCUMENT_FILTER), false);
     if (name) open_document(*name);
 }
 
 void DocumentActions::open_dropped(const QString& name) {
-    if (may_drop_document()) open_document(name);
+    if (may_drop_document(true)) open_document(name);
 }
 
 void DocumentActions::open_recent(const QString& name) {
@@ -131,7 +152,7 @@ void DocumentActions::open_recent(const QString& name) {
         main.report_error(text(app_msg::RECENT_MISSING).arg(name));
         return;
     }
-    if (may_drop_document()) open_document(name);
+    if (may_drop_document(true)) open_document(name);
 }
 
 void DocumentActions::watch_recent_menu(QMenu* menu) {

@@ -24,8 +24,13 @@ public:
 
     /// Asks "Save changes to the document?" when the document changed since
     /// it was saved or loaded; true when it may be dropped (nothing changed,
-    /// Discard, or Save and the file was written).
-    bool may_drop_document();
+    /// Discard, or Save and the file was written). When `graphs_close` (New
+    /// and Open close the graph windows) the question says how many will
+    /// close, and an unchanged document with graph windows open gets a
+    /// question of its own.
+    bool may_drop_document(bool graphs_close = false);
+    /// The question of its own: the graph windows will close; true on OK.
+    bool may_close_graphs(const QString& closing);
     /// Opens a document dropped on the window, as Open does: after the
     /// question when the document changed.
     void open_dropped(const QString& name);

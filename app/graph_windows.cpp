@@ -12,6 +12,7 @@
 #include "graph/graph_pref_dlg.h"
 #include "graph/graph_tab_dlg.h"
 #include "graph/graph_win.h"
+#include "workbench/graph_point_entry.h"
 
 namespace zym {
 
@@ -55,14 +56,26 @@ void GraphWindows::show_plot(PlotResult plot) {
     }
     auto* window = new GraphWin(std::move(plot.table), settings, plot.first_text, plot.second_text, printer_.get(),
                                 print_program_, "graph", CoordinateFormat{model.settings().sigfig, model.settings().scinot});
+    window->set_number(free_number());
     windows.emplace_back(window);
     connect(window, &GraphWin::deleteGraph, this, &GraphWindows::delete_graph);
+    connect(window, &GraphWin::point_found, this, [this](const GraphPointFound& found) {
+        Workbench& model = main.workbench();
+        model.results().add(graph_point_entry(found, model.document_name().value_or(QString())));
+    });
     const WindowPlace place =
         place_within(main.screen()->availableGeometry(), window->size(), USUAL_FRAME, main.frameGeometry().center());
     window->resize(place.size);
     window->move(place.frame_at);
     window->show();
     main.update_menus();
+}
+
+int GraphWindows::free_number() const {
+    // The lowest number no open window has, so that numbers stay small and
+    // a window keeps its number while it is open.
+    for (int n = 1;; ++n)
+        if (std::none_of(windows.begin(), windows.end(), [n](const auto& w) { return w->number() == n; })) return n;
 }
 
 void GraphWindows::delete_graph(bool close, GraphWin* window) {

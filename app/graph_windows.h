@@ -55,6 +55,8 @@ private:
     /// Hands the request to the workbench and, when it was confirmed, the
     /// points to a new or the last graph window.
     void make_plot(const PlotRequest& request);
+    /// The number a new window's title shows.
+    int free_number() const;
 };
 
 }  // namespace zym

@@ -121,6 +121,10 @@ inline constexpr TranslatableText UNTITLED = TRANSLATABLE("app_msg", "Untitled")
 inline constexpr TranslatableText NOT_READ_ROW = TRANSLATABLE("app_msg", "%1    [not read]");
 inline constexpr TranslatableText SAVE_CHANGES_CAPTION = TRANSLATABLE("app_msg", "Sumquill");
 inline constexpr TranslatableText SAVE_CHANGES_QUESTION = TRANSLATABLE("app_msg", "Save changes to the document?");
+/// What New and Open say besides, or ask on their own, when graph windows
+/// are open (through Qt's translation, context "app_msg").
+inline constexpr TranslatableText GRAPH_WINDOW_WILL_CLOSE = TRANSLATABLE("app_msg", "The graph window will close.");
+inline constexpr TranslatableText GRAPH_WINDOWS_WILL_CLOSE = TRANSLATABLE("app_msg", "%1 graph windows will close.");
 // The start question about a recovery copy (its text is the workbench's).
 inline constexpr TranslatableText RECOVERY_CAPTION = TRANSLATABLE("app_msg", "Sumquill");
 inline constexpr TranslatableText RECOVER_BUTTON = TRANSLATABLE("app_msg", "Recover");
@@ -146,6 +150,10 @@ inline constexpr TranslatableText STOP_LOGGING_ITEM = TRANSLATABLE("app_msg", "S
 inline constexpr TranslatableText STOP_LOGGING_CAPTION = TRANSLATABLE("app_msg", "Log to file");
 inline constexpr TranslatableText STOP_LOGGING_QUESTION =
     TRANSLATABLE("app_msg", "Are you sure you wish to\nstop logging to file?");
+
+/// A text of this header marked for translation, in the user's language.
+inline QString translated(const char* source) { return QCoreApplication::translate("app_msg", source); }
+inline QString translated(TranslatableText t) { return zym::text(t); }
 
 }  // namespace app_msg
 

@@ -64,8 +64,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const {
-    // A separator is no row to move to: the keys pass over it.
-    if (entry_at(index.row()) < 0) return Qt::NoItemFlags;
+    // A separator is no row to move to: the keys pass over it. It stays
+    // enabled, so it is drawn in the text colour, not the dimmed one.
+    if (entry_at(index.row()) < 0) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 

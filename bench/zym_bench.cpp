@@ -110,6 +110,83 @@ void BM_eval_exprtk(benchmark::State& state) {
     state.SetLabel(e.name);
 }
 
+// ---- A million points: the block path (Simpson's blocks, plot sampling) ----
+
+constexpr size_t MANY_POINTS = 1000000;
+
+/// 10^6 points over [-2, 2], where every benchmark equation is defined.
+const std::vector<double>& many_points() {
+    static const std::vector<double> points = [] {
+        std::vector<double> p(MANY_POINTS);
+        for (size_t i = 0; i < MANY_POINTS; ++i) p[i] = -2.0 + 4.0 * static_cast<double>(i) / MANY_POINTS;
+        return p;
+    }();
+    return points;
+}
+
+void per_point(benchmark::State& state) {
+    state.counters["ns_per_point"] = benchmark::Counter(static_cast<double>(MANY_POINTS),
+                                                        benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
+/// PreparedEvaluation::at_points over all the points at once.
+void BM_points_zym(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    EqnParser parser;
+    auto eq = parse_quietly(parser, e.zym);
+    VarRecord& x = *eq->variables[0];
+    const PreparedEvaluation evaluate(*eq);
+    const std::vector<double>& points = many_points();
+    std::vector<double> values(MANY_POINTS);
+    for (auto _ : state) {
+        evaluate.at_points(x, points.data(), values.data(), MANY_POINTS);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    per_point(state);
+    state.SetLabel(e.name);
+}
+
+/// ExprTk's compiled expression at each point in turn.
+void BM_points_exprtk(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    ExprtkPeer peer(e.exprtk);
+    double& x = peer.x();
+    const std::vector<double>& points = many_points();
+    std::vector<double> values(MANY_POINTS);
+    for (auto _ : state) {
+        for (size_t i = 0; i < MANY_POINTS; ++i) {
+            x = points[i];
+            values[i] = peer.value();
+        }
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    per_point(state);
+    state.SetLabel(e.name);
+}
+
+/// Compiled C++ at each point, through a pointer as the others are.
+void BM_points_native(benchmark::State& state) {
+    const Expression& e = expressions()[static_cast<size_t>(state.range(0))];
+    double (*volatile f)(double) = e.native;
+    const std::vector<double>& points = many_points();
+    std::vector<double> values(MANY_POINTS);
+    for (auto _ : state) {
+        double (*const g)(double) = f;
+        for (size_t i = 0; i < MANY_POINTS; ++i) values[i] = g(points[i]);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    per_point(state);
+    state.SetLabel(e.name);
+}
+
+BENCHMARK(BM_points_zym)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_points_exprtk)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_points_native)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_eval_zym)->DenseRange(0, 4);
 BENCHMARK(BM_eval_zym_evaluate)->DenseRange(0, 4);
 BENCHMARK(BM_eval_native)->DenseRange(0, 4);
@@ -482,6 +559,17 @@ public:
             std::printf("geometric mean zym/exprtk: %.2f (evaluate(): %.2f)\n", std::exp(log_exprtk / count),
                         std::exp(log_evaluate / count));
             std::printf("geometric mean zym/muparser: %.2f\n", std::exp(log_muparser / count));
+        }
+        std::printf("\nAt 10^6 points, ns per point, and zym/exprtk\n");
+        for (int i = 0; i < 5; ++i) {
+            std::string arg = "/";
+            arg += std::to_string(i);
+            const double z = time("BM_points_zym" + arg), t = time("BM_points_exprtk" + arg),
+                         n = time("BM_points_native" + arg);
+            if (z <= 0 || t <= 0 || n <= 0) continue;
+            const double per = 1e6 / static_cast<double>(MANY_POINTS);  // ms a run to ns a point
+            std::printf("E%-3d zym %7.2f  exprtk %7.2f  native %7.2f  zym/exprtk %5.2f\n", i + 1, z * per, t * per,
+                        n * per, z / t);
         }
         const double simpson = time("BM_simpson_e2"), plain = time("BM_plain_evaluations_e2");
         if (simpson > 0 && plain > 0) std::printf("Simpson overhead over plain evaluations: %+.1f%%\n", 100 * (simpson / plain - 1));

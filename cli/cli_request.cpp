@@ -1,7 +1,5 @@
 #include "cli/cli_request.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <vector>
 
@@ -65,18 +63,29 @@ const CommandOption* any_command_option(const QString& name) {
     return nullptr;
 }
 
+bool is_ascii_letter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The words are checked by hand: a regular expression would be compiled at
+// every start of zymc, a tenth of its start-up.
+
 /// NAME=VALUE: the language has no "=", so such a word is never an equation.
 bool is_assignment(const QString& word) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]+="));
-    return pattern.match(word).hasMatch();
+    qsizetype i = 0;
+    while (i < word.size() && is_ascii_letter(word[i])) ++i;
+    return i > 0 && i < word.size() && word[i] == u'=';
 }
 
 /// "--name" or "--name=value": always an option, known or not. Any other
 /// word that starts with "-" ("-x^2") is an operand unless it is one of the
 /// short options of the run.
 bool is_long_option(const QString& word) {
-    static const QRegularExpression pattern(QStringLiteral("^--[A-Za-z][A-Za-z0-9-]*(=|$)"));
-    return pattern.match(word).hasMatch();
+    if (word.size() < 3 || !word.startsWith(QLatin1String("--")) || !is_ascii_letter(word[2])) return false;
+    for (qsizetype i = 3; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c == u'=') return true;
+        if (!is_ascii_letter(c) && !(c >= u'0' && c <= u'9') && c != u'-') return false;
+    }
+    return true;
 }
 
 /// An option of the whole run: its name, whether a value follows it, and

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +20,7 @@
 #include "engine/print/display_text.h"
 #include "document/document_texts.h"
 #include "document/document_writer.h"
-#include "picture/picture_file.h"
+#include "cli/plot_drawer.h"
 #include "plot/graph_type.h"
 #include "plot/plot_sampler.h"
 #include "plot/shown_curve.h"
@@ -54,8 +55,8 @@ QString output_failure_message(int system_error) {
         .arg(text(document_msg::WRITE_ERROR), text(cli_msg::STANDARD_OUTPUT), open_error_cause(system_error));
 }
 
-CliSession::CliSession(const CliOptions& options, std::FILE* out, std::FILE* err)
-    : options_(options), out_(out), err_(err) {}
+CliSession::CliSession(const CliOptions& options, std::FILE* out, std::FILE* err, const PlotDrawer* drawer)
+    : options_(options), out_(out), err_(err), drawer_(drawer) {}
 
 void CliSession::write_line(std::FILE* f, const QString& line) {
     const QByteArray bytes = line.toUtf8();
@@ -105,7 +106,7 @@ CliStatus CliSession::start() {
     wb_.set_defaults(config.result.settings);
     wb_.set_run_options(config.result.run);  // "simplify 1": derivatives simplified, as in zym
     wb_.reset_settings();
-    set_page(config.result.printer);
+    printer_ = config.result.printer;
 
     if (options_.document_file) {
         const QString name = *options_.document_file == QLatin1String("-") ? QStringLiteral("/dev/stdin")
@@ -125,16 +126,6 @@ CliStatus CliSession::start() {
     if (options_.sci_notation && !wb_.settings().scinot) wb_.toggle_sci_notation();
     if (options_.sig_figs) wb_.set_sig_figs(QString::number(*options_.sig_figs));
     return CLI_OK;
-}
-
-void CliSession::set_page(const PrinterConfig& printer) {
-    // The same pages as the printer's configuration keys choose for zym.
-    static constexpr QPageSize::PageSizeId SIZES[] = {QPageSize::A4, QPageSize::B5, QPageSize::Letter,
-                                                      QPageSize::Legal, QPageSize::Executive};
-    if (printer.paper) page_layout_.setPageSize(QPageSize(SIZES[static_cast<int>(*printer.paper)]));
-    if (printer.orientation)
-        page_layout_.setOrientation(*printer.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
-                                                                                         : QPageLayout::Portrait);
 }
 
 CliStatus CliSession::finish() {
@@ -588,7 +579,9 @@ CliStatus CliSession::plot(const CliRequest& request) {
     if (!out) return usage_error(text(cli_msg::NO_OUTPUT_FILE));
     const bool to_stdout = *out == QLatin1String("-");
     if (to_stdout && isatty(fileno(out_))) return usage_error(text(cli_msg::PICTURE_TO_TERMINAL));
-    if (!to_stdout && picture_file_type(*out) == PictureFileType::Unknown)
+    // Under --json standard output holds one object a line, and nothing else.
+    if (to_stdout && options_.json) return usage_error(text(cli_msg::PICTURE_AMONG_JSON));
+    if (!to_stdout && !drawer_->knows_file_type(*out))
         return usage_error(text(cli_msg::BAD_OUTPUT_TYPE).arg(*out));
     QSize canvas(800, 500);
     if (const auto size_text = request.parameter("--size")) {
@@ -639,35 +632,27 @@ CliStatus CliSession::plot(const CliRequest& request) {
         tables.push_back(std::move(plotted.table));
     }
 
-    GraphPicture picture;
-    picture.settings = *settings;
+    PlotDrawing drawing;
+    drawing.settings = *settings;
+    drawing.width = canvas.width();
+    drawing.height = canvas.height();
+    drawing.printer = printer_;
     std::vector<const PlotTable*> sampled;
     for (const PlotTable& t : tables) sampled.push_back(&t);
     // Every curve in view, as "Fit all curves" shows them, unless a range
     // was given; each curve sampled again for that view, as the window
     // draws it.
-    picture.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
-    std::vector<PlotTable> shown;
-    for (const PlotTable& t : tables) shown.push_back(shown_curve(t, picture.view, picture.view, 0.9 * canvas.width()));
-    for (size_t i = 0; i < shown.size(); ++i) picture.plots.push_back({&shown[i], legends[i]});
-    PictureFileOptions file_options;
-    file_options.canvas = canvas;
-    file_options.page = page_layout_;
-    file_options.title = legends.front();
+    drawing.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
+    for (const PlotTable& t : tables)
+        drawing.curves.push_back(shown_curve(t, drawing.view, drawing.view, 0.9 * canvas.width()));
+    drawing.legends = std::move(legends);
 
-    bool written = false;
-    if (to_stdout) {
-        QFile standard_output;
-        written = standard_output.open(stdout, QIODevice::WriteOnly) &&
-                  write_picture_png(picture, standard_output, file_options);
-    } else {
-        written = write_picture_file(picture, *out, file_options);
-    }
+    const bool written = drawer_->write(drawing, *out);
     CommandResult result;
     if (!written) result = CommandResult::failed(text(cli_msg::CANNOT_WRITE).arg(*out));
     result.notices = notices;
     // The picture went to standard output: no result line may follow it.
-    if (to_stdout && written && !options_.json) {
+    if (to_stdout && written) {
         for (const QString& notice : notices) write_line(err_, notice);
         return CLI_OK;
     }

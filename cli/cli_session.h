@@ -5,7 +5,6 @@
 // a line, or one JSON object a line), messages to standard error.
 
 #include <QJsonObject>
-#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +13,12 @@
 
 #include "cli/cli_request.h"
 #include "cli/value_table.h"
+#include "config/settings.h"
 #include "workbench/workbench.h"
 
 namespace zym {
+
+class PlotDrawer;
 
 /// Exit statuses of zymc.
 enum CliStatus : int { CLI_OK = 0, CLI_FAILED = 1, CLI_USAGE = 2 };
@@ -26,7 +28,8 @@ QString output_failure_message(int system_error);
 
 class CliSession {
 public:
-    CliSession(const CliOptions& options, std::FILE* out, std::FILE* err);
+    /// `drawer` draws the plots; null in the program that cannot draw.
+    CliSession(const CliOptions& options, std::FILE* out, std::FILE* err, const PlotDrawer* drawer);
 
     /// Reads the configuration, applies the options and loads the document.
     CliStatus start();
@@ -56,8 +59,9 @@ private:
     QString command_name_;
     /// The equations 1 to this number are the document's, with its values.
     int document_equations_ = 0;
+    const PlotDrawer* drawer_;
     /// The page of PDF plots: the configured paper and orientation.
-    QPageLayout page_layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
+    PrinterConfig printer_;
 
     /// Set at the first write to standard output that failed, which is
     /// reported then; later ones are not reported again.
@@ -68,7 +72,6 @@ private:
     void output_failed(int system_error);
     /// A failure of a command or a file, on standard error after "zymc: ".
     void write_error(const QString& message);
-    void set_page(const PrinterConfig& printer);
     /// Writes the document named with -o, when one is.
     CliStatus write_document();
     /// Makes the request's equation current: a document's equation N, or a

@@ -157,7 +157,7 @@ inline constexpr CommandHelp COMMAND_HELP[] = {
      "Draws up to 5 equations (two for each parametric curve) into FILE.\n"
      "\n"
      "  --out FILE     .pdf (as printed), .svg or .png; - writes PNG to standard\n"
-     "                 output, which must not be a terminal\n"
+     "                 output, which must not be a terminal (nor hold --json's objects)\n"
      "  --type TYPE    cartesian, polar, parametric or parametric-polar\n"
      "  --var NAME     the variable swept     --from A  --to B   its range\n"
      "  --xrange A:B   --yrange A:B           the view (else every curve fits)\n"
@@ -199,7 +199,10 @@ inline constexpr const char* NO_SUCH_EQUATION = "the document has no equation %1
 inline constexpr const char* STDIN_TWICE = "standard input cannot hold both the document and the commands";
 inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
+/// zymc could not start its drawing program (its file, the system's cause).
+inline constexpr const char* NO_DRAWING_PROGRAM = "cannot start the drawing program %1: %2";
 inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
+inline constexpr const char* PICTURE_AMONG_JSON = "not writing a picture among the JSON objects; name a file";
 inline constexpr const char* PROMPT = "zymc> ";
 inline constexpr const char* LINE_TOO_LONG = "a line is longer than %1 bytes";
 inline constexpr const char* BAD_TABLE_STEP = "--step: a table steps by a number other than 0, not %1";

@@ -147,6 +147,21 @@ struct TokensUnreadable {
     error_struct cause;
 };
 
+/// A record whose text does not parse, as an equation of its text alone:
+/// the variables the tokenizer's rule names, and why the parse failed.
+std::unique_ptr<Equation> text_alone(EqnParser& parser, const QByteArray& text, const error_struct& parse_error) {
+    std::unique_ptr<Equation> eq;
+    try {
+        eq = parser.variables_named(text.constData());
+    } catch (const error_struct& e) {
+        throw TokensUnreadable{e};
+    }
+    eq->not_read = std::make_unique<error_struct>(parse_error);
+    eq->text.assign(text.constData(), static_cast<size_t>(text.size() - 1));
+    eq->text_variables_form = Equation::TextVariables::all;
+    return eq;
+}
+
 /// One record: the text with its zero byte, then one value per variable
 /// that the text names by the tokenizer's rule. The text is parsed; one
 /// that does not parse is kept as an equation of its text and values alone,
@@ -160,16 +175,6 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     // The zero byte ends the text and nothing else in it is zero.
     if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
 
-    std::unique_ptr<Equation> named;
-    try {
-        named = parser.variables_named(text.constData());
-    } catch (const error_struct& e) {
-        throw TokensUnreadable{e};
-    }
-    in.need(qint64(named->variable_count()) * 8);
-    for (auto& v : named->variables) v->value = in.real();
-    named->radians = radians;
-
     // The equation keeps the text it was saved with: printing the parsed
     // tree again can order the terms differently ("y * z * x" prints as
     // "z * x * y") or show its numbers with other significant figures than
@@ -179,16 +184,14 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     try {
         eq = parser.parse(text.constData(), {.stored_text = true});
     } catch (const error_struct& e) {
-        named->not_read = std::make_unique<error_struct>(e);
-        named->text.assign(text.constData(), static_cast<size_t>(length - 1));
-        named->text_variables_form = Equation::TextVariables::all;
-        return named;
+        eq = text_alone(parser, text, e);
     }
+    // A parse creates exactly the variables that the tokenizer's rule names,
+    // in the same order: its count is the rule's, and the text is tokenized
+    // only once.
+    in.need(qint64(eq->variable_count()) * 8);
+    for (auto& v : eq->variables) v->value = in.real();
     eq->radians = radians;
-    // The parse reads the text's variables as the tokenizer's rule does, in
-    // the same order.
-    const int shared = std::min(eq->variable_count(), named->variable_count());
-    for (int i = 0; i < shared; ++i) eq->variable_at(i)->value = named->variable_at(i)->value;
     return eq;
 }
 

@@ -15,9 +15,15 @@
 #include "engine/print/number_format.h"
 #include "graph/graph_description.h"
 #include "picture/graph_texts.h"
+#include "plot/graph_type.h"
 #include "workbench/utf8_text.h"
 
 namespace zym {
+
+namespace {
+/// A press and release at most this many pixels apart is a click.
+constexpr int CLICK_PIXELS = 3;
+}  // namespace
 
 GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString& first_text,
                    const QString& second_text, QPrinter* printer, const QString& print_program, const char* name,
@@ -26,9 +32,9 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
       scene_(font()),
       navigator_([this] { return layout().area_rect(); }, [this] { view_shown(); }),
       output_(*this, printer, print_program),
-      format_(format) {
+      format_(format),
+      trace_(scene_) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
-    setWindowTitle(text(graph_msg::WINDOW_TITLE));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build_menu();
@@ -47,38 +53,43 @@ void GraphWin::build_menu() {
     QMenu* menu = menubar_->addMenu(text(graph_msg::GRAPH_MENU));
     QAction* del = menu->addAction(text(graph_msg::DELETE_ITEM));
     del->setShortcut(Qt::Key_Delete);
-    connect(del, &QAction::triggered, this, &GraphWin::delete_pressed);
+    connect(del, &QAction::triggered, this, &GraphWin::ask_delete);
     QAction* print = menu->addAction(text(graph_msg::PRINT_ITEM));
     print->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(print, &QAction::triggered, this, &GraphWin::printPlot);
     QAction* exp = menu->addAction(text(graph_msg::EXPORT_ITEM));
     exp->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(exp, &QAction::triggered, this, &GraphWin::export_graph);
+    QAction* table = menu->addAction(graph_msg::graph_text(graph_msg::TABLE_ITEM));
+    table->setShortcut(Qt::CTRL | Qt::Key_T);
+    connect(table, &QAction::triggered, this, [this] { show_value_table(); });
     build_view_menu();
+    build_trace_menu();
 }
 
 void GraphWin::build_view_menu() {
     QMenu* menu = menubar_->addMenu(text(graph_msg::VIEW_MENU));
-    const auto item = [&](const QString& caption, QList<QKeySequence> keys, auto slot) {
-        QAction* a = menu->addAction(caption);
+    const auto item = [&](TranslatableText caption, QList<QKeySequence> keys, auto slot) {
+        QAction* a = menu->addAction(text(caption));
         a->setShortcuts(keys);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
     GraphNavigator& n = navigator_;
-    item(text(graph_msg::ZOOM_IN_ITEM), {Qt::Key_Plus, Qt::Key_Equal}, [&n] { n.zoom_in(); });
-    item(text(graph_msg::ZOOM_OUT_ITEM), {Qt::Key_Minus}, [&n] { n.zoom_out(); });
-    item(text(graph_msg::MOVE_LEFT_ITEM), {Qt::Key_Left}, [&n] { n.move_view(-1, 0); });
-    item(text(graph_msg::MOVE_RIGHT_ITEM), {Qt::Key_Right}, [&n] { n.move_view(1, 0); });
-    item(text(graph_msg::MOVE_UP_ITEM), {Qt::Key_Up}, [&n] { n.move_view(0, 1); });
-    item(text(graph_msg::MOVE_DOWN_ITEM), {Qt::Key_Down}, [&n] { n.move_view(0, -1); });
-    item(text(graph_msg::FIRST_VIEW_ITEM), {Qt::Key_Home}, [&n] { n.go_home(); });
+    item(graph_msg::ZOOM_IN_ITEM, {Qt::Key_Plus, Qt::Key_Equal}, [&n] { n.zoom_in(); });
+    item(graph_msg::ZOOM_OUT_ITEM, {Qt::Key_Minus}, [&n] { n.zoom_out(); });
+    // While trace is on the arrows move the marker instead (arrow()).
+    item(graph_msg::MOVE_LEFT_ITEM, {Qt::Key_Left}, [this] { arrow(-1, 0); });
+    item(graph_msg::MOVE_RIGHT_ITEM, {Qt::Key_Right}, [this] { arrow(1, 0); });
+    item(graph_msg::MOVE_UP_ITEM, {Qt::Key_Up}, [this] { arrow(0, 1); });
+    item(graph_msg::MOVE_DOWN_ITEM, {Qt::Key_Down}, [this] { arrow(0, -1); });
+    item(graph_msg::FIRST_VIEW_ITEM, {Qt::Key_Home}, [&n] { n.go_home(); });
     menu->addSeparator();
-    item(text(graph_msg::FIT_ALL_ITEM), {Qt::Key_F}, [this] { navigator_.fit(scene_.tables()); });
-    equal_item_ = item(text(graph_msg::EQUAL_SCALES_ITEM), {Qt::Key_S},
+    item(graph_msg::FIT_ALL_ITEM, {Qt::Key_F}, [this] { navigator_.fit(scene_.tables()); });
+    equal_item_ = item(graph_msg::EQUAL_SCALES_ITEM, {Qt::Key_S},
                        [this] { navigator_.set_equal_scales(equal_item_->isChecked()); });
     equal_item_->setCheckable(true);
-    tic_labels_item_ = item(text(graph_msg::TIC_LABELS_ITEM), {Qt::Key_L}, [this] {
+    tic_labels_item_ = item(graph_msg::TIC_LABELS_ITEM, {Qt::Key_L}, [this] {
         scene_.set_tic_labels(tic_labels_item_->isChecked());
         relayout();
     });
@@ -92,6 +103,10 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
         show_error_box(this, text(graph_msg::TOO_MANY_PLOTS));
         return false;
     }
+    curve_names_ << (is_parametric(graph_type(settings))
+                         ? graph_msg::graph_text(graph_msg::CURVE_PAIR).arg(first_text, second_text)
+                         : first_text);
+    update_title();
     if (scene_.plot_count() == 1) {
         // The first view is the defined one: the first plot's range.
         navigator_.reset(view_range(settings, scene_.tables().front()->points));
@@ -148,6 +163,10 @@ void GraphWin::track_cursor(QPointF at) {
 }
 
 void GraphWin::update_status() {
+    if (trace_.on()) {
+        status_->setText(trace_status());
+        return;
+    }
     if (!cursor_inside_) {
         status_->clear();
         return;
@@ -171,6 +190,8 @@ void GraphWin::wheelEvent(QWheelEvent* event) {
 }
 
 void GraphWin::mousePressEvent(QMouseEvent* event) {
+    press_at_ = event->position().toPoint();
+    press_button_ = event->button();
     navigator_.press(event->position().toPoint(), event->button(), event->modifiers());
 }
 
@@ -182,6 +203,11 @@ void GraphWin::mouseMoveEvent(QMouseEvent* event) {
 
 void GraphWin::mouseReleaseEvent(QMouseEvent* event) {
     navigator_.release(event->position().toPoint());
+    // A press and release within a few pixels is a click, not a drag.
+    const QPoint moved = event->position().toPoint() - press_at_;
+    if (event->button() == press_button_ && moved.manhattanLength() <= CLICK_PIXELS)
+        clicked(event->position().toPoint(), event->button());
+    press_button_ = Qt::NoButton;
     update();
 }
 
@@ -196,10 +222,13 @@ void GraphWin::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), colours.ground);
     scene_.draw(painter, layout(), colours);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (const std::optional<QPointF> marked = scene_.marked_point()) {
+    // While trace is on its marker alone shows a curve's point.
+    const std::optional<QPointF> marked = trace_.on() ? std::nullopt : scene_.marked_point();
+    if (marked) {
         painter.setPen(QPen(colours.ink, 1.5));
         painter.drawEllipse(navigator_.pixel_at(marked->x(), marked->y()), 4.5, 4.5);
     }
+    draw_marker(painter);
     if (const std::optional<QRect> band = navigator_.rubber_band()) {
         painter.setPen(QPen(colours.ink, 1, Qt::DashLine));
         QColor band_fill = palette().color(QPalette::Highlight);
@@ -225,6 +254,8 @@ void GraphWin::closeEvent(QCloseEvent* event) {
 }
 
 void GraphWin::delete_pressed() { emit deleteGraph(true, this); }
+
+QString GraphWin::status_text() const { return status_->text(); }
 
 void GraphWin::printPlot() { output_.print(); }
 

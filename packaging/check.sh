@@ -80,6 +80,7 @@ echo "${deb##*/}"
 dpkg-deb --contents "$deb" | awk '{print $NF}' >"$work/contents"
 for path in ./usr/bin/zym \
             ./usr/bin/zymc \
+            ./usr/libexec/zym/zymc-draw \
             ./usr/share/man/man1/zymc.1.gz \
             ./usr/share/bash-completion/completions/zymc \
             ./usr/share/applications/$id.desktop \
@@ -138,5 +139,9 @@ for version in "$zymc_version" "$zymc_manual_version"; do
   [ "$version" = "$program_version" ] ||
     fail "versions differ: zym $program_version, zymc $zymc_version, zymc manual page $zymc_manual_version"
 done
+# The installed zymc finds its drawing program: a plot is drawn without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/zymc" plot x --out "$work/plot.png" >/dev/null ||
+  fail "the installed zymc could not plot"
+[ "$(head -c 4 "$work/plot.png" | tail -c 3)" = PNG ] || fail "the installed zymc wrote no PNG"
 echo "zym $program_version"
 echo "packaging check passed"

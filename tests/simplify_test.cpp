@@ -169,7 +169,7 @@ TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
         {"(x+1)*(x-1)", "(x - 1) * (x + 1)"},
         {"(x+1)/x", "(x + 1) / x"},
         {"1 + x + x^2 + x^3", "x^3 + x^2 + x + 1"},
-        {"y^2 + x*y + x^2", "y^2 + y * x + x^2"},
+        {"y^2 + x*y + x^2", "x^2 + x * y + y^2"},  // variables by name, whatever their numbers
         {"sin(2*x + x)", "sin (3x)"},
         {"x - 3*y + 2", "x - 3y + 2"},
     };
@@ -438,3 +438,33 @@ TEST(SimplifyLongTrees, MultiplyingOutIsBounded) {
 }
 
 }  // namespace
+
+TEST(SimplifyIdempotent, ASimplifiedTextReadBackSimplifiesToItself) {
+    // The text of a random equation is read (the parse tidies it),
+    // simplified, and its simplified text read and simplified again: the
+    // second text must be the first. Reading back renumbers the variables
+    // by their first appearance and tidies what collecting left (exp 0,
+    // (x - x)!, a factor to the power 0), so the order of the collected
+    // terms and factors must not depend on the numbering, and collecting
+    // must leave nothing that the tidy rewrites.
+    testing_trees::TreeGenerator generator(31337);
+    EqnParser parser;
+    int compared = 0;
+    for (int i = 0; i < 4000 && !testing::Test::HasFailure(); ++i) {
+        auto tree = generator.make(1 + i % 7);
+        const std::string start = print(*tree);
+        std::unique_ptr<Equation> first, second;
+        try {
+            first = parser.parse(start.c_str());
+            simplify_and_print(*first);
+            second = parser.parse(first->text.c_str());
+        } catch (const error_struct&) {
+            continue;  // a text the parse refuses (a fold that reports) has no simplified text to compare
+        }
+        simplify_and_print(*second);
+        SCOPED_TRACE(start);
+        EXPECT_EQ(second->text, first->text) << "a second Simplify of the text read back changed it";
+        ++compared;
+    }
+    EXPECT_GT(compared, 3500);
+}

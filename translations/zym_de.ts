@@ -253,6 +253,14 @@ in die Datei wirklich beenden?</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>The graph window will close.</source>
+        <translation>Das Graphfenster wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 graph windows will close.</source>
+        <translation>%1 Graphfenster werden geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_msg</name>
@@ -672,10 +680,6 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
         <translation>Graph löschen</translation>
     </message>
     <message>
-        <source>Print graph</source>
-        <translation>Graph drucken</translation>
-    </message>
-    <message>
         <source>Export graph</source>
         <translation>Graph exportieren</translation>
     </message>
@@ -718,50 +722,6 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
     <message>
         <source>The print program did not end normally : %1</source>
         <translation>Das Druckprogramm wurde nicht normal beendet : %1</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Move left</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>Move right</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>First view</source>
-        <translation>Erste Ansicht</translation>
-    </message>
-    <message>
-        <source>Fit all curves</source>
-        <translation>Alle Kurven einpassen</translation>
-    </message>
-    <message>
-        <source>Equal scales</source>
-        <translation>Gleiche Maßstäbe</translation>
-    </message>
-    <message>
-        <source>Tic labels</source>
-        <translation>Achsenbeschriftung</translation>
     </message>
     <message>
         <source>x = %1   y = %2</source>
@@ -984,6 +944,234 @@ Variable</translation>
     <message>
         <source>The point under the cursor and the curve point near it</source>
         <translation>Der Punkt unter dem Mauszeiger und der Kurvenpunkt in seiner Nähe</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Graph</translation>
+    </message>
+    <message>
+        <source>&amp;Delete graph</source>
+        <translation>Graph &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Print graph</source>
+        <translation>Graph &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export graph</source>
+        <translation>Graph &amp;exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>Move &amp;right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;First view</source>
+        <translation>&amp;Erste Ansicht</translation>
+    </message>
+    <message>
+        <source>Fit &amp;all curves</source>
+        <translation>&amp;Alle Kurven einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Equal scales</source>
+        <translation>&amp;Gleiche Maßstäbe</translation>
+    </message>
+    <message>
+        <source>&amp;Tic labels</source>
+        <translation>Achsen&amp;beschriftung</translation>
+    </message>
+    <message>
+        <source>Graph %1: %2 — Sumquill</source>
+        <translation>Graph %1: %2 — Sumquill</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>(%1; %2)</source>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>Delete graph %1 (%2)?</source>
+        <translation>Graph %1 (%2) löschen?</translation>
+    </message>
+    <message>
+        <source>T&amp;able of values…</source>
+        <translation>&amp;Wertetabelle …</translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation>&amp;Verfolgen</translation>
+    </message>
+    <message>
+        <source>&amp;Trace curve</source>
+        <translation>Kurve &amp;verfolgen</translation>
+    </message>
+    <message>
+        <source>Ten pixels &amp;left</source>
+        <translation>Zehn Pixel nach &amp;links</translation>
+    </message>
+    <message>
+        <source>Ten pixels ri&amp;ght</source>
+        <translation>Zehn Pixel nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>&amp;End trace</source>
+        <translation>Verfolgen &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Find &amp;root</source>
+        <translation>&amp;Nullstelle suchen</translation>
+    </message>
+    <message>
+        <source>Find mi&amp;nimum</source>
+        <translation>&amp;Minimum suchen</translation>
+    </message>
+    <message>
+        <source>Find ma&amp;ximum</source>
+        <translation>Ma&amp;ximum suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;intersection</source>
+        <translation>&amp;Schnittpunkt suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy value</source>
+        <translation>Wert &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Trace %1:   x = %2   y = %3</source>
+        <translation>Verfolgen %1:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>Trace %1:   t = %2   x = %3   y = %4</source>
+        <translation>Verfolgen %1:   t = %2   x = %3   y = %4</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>Root of %1:   x = %2   y = %3</source>
+        <translation>Nullstelle von %1:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>Minimum of %1:   x = %2   y = %3</source>
+        <translation>Minimum von %1:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>Maximum of %1:   x = %2   y = %3</source>
+        <translation>Maximum von %1:   x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>%1 meets %2:   x = %3   y = %4</source>
+        <translation>%1 schneidet %2:   x = %3   y = %4</translation>
+    </message>
+    <message>
+        <source>No root of %1 near the marker</source>
+        <translation>Keine Nullstelle von %1 nahe der Markierung</translation>
+    </message>
+    <message>
+        <source>No minimum of %1 near the marker</source>
+        <translation>Kein Minimum von %1 nahe der Markierung</translation>
+    </message>
+    <message>
+        <source>No maximum of %1 near the marker</source>
+        <translation>Kein Maximum von %1 nahe der Markierung</translation>
+    </message>
+    <message>
+        <source>No Cartesian curve meets %1 near the marker</source>
+        <translation>Keine kartesische Kurve schneidet %1 nahe der Markierung</translation>
+    </message>
+    <message>
+        <source>Table of values — Graph %1</source>
+        <translation>Wertetabelle — Graph %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schrittweite</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV &amp;exportieren …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Table of values</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Export table of values</source>
+        <translation>Wertetabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The step must be a number greater than 0</source>
+        <translation>Die Schrittweite muss eine Zahl größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The step gives more than %1 rows: choose a larger step</source>
+        <translation>Die Schrittweite ergibt mehr als %1 Zeilen: Wählen Sie eine größere Schrittweite</translation>
+    </message>
+    <message>
+        <source>The range must run from a smaller to a larger finite value</source>
+        <translation>Der Bereich muss von einem kleineren zu einem größeren endlichen Wert reichen</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1689,30 @@ Ab hier können Zeilen im Protokoll fehlen; dieser Hinweis erscheint nur einmal.
     <message>
         <source>Equation %1 was not read from its file (%2): edit it to use it</source>
         <translation>Gleichung %1 wurde nicht aus ihrer Datei gelesen (%2): Bearbeiten Sie sie, um sie zu verwenden</translation>
+    </message>
+    <message>
+        <source>Graph root</source>
+        <translation>Nullstelle im Graphen</translation>
+    </message>
+    <message>
+        <source>Graph minimum</source>
+        <translation>Minimum im Graphen</translation>
+    </message>
+    <message>
+        <source>Graph maximum</source>
+        <translation>Maximum im Graphen</translation>
+    </message>
+    <message>
+        <source>Graph intersection</source>
+        <translation>Schnittpunkt im Graphen</translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>mit %1</translation>
+    </message>
+    <message>
+        <source>A point found on a graph is found again in its graph window</source>
+        <translation>Ein im Graphen gefundener Punkt wird in seinem Graphfenster erneut gesucht</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // the entries, and Run again.
 #include "plot/graph_type.h"
 #include "workbench/exact_number.h"
+#include "workbench/graph_point_entry.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 #include "workbench/utf8_text.h"
@@ -22,7 +23,11 @@ std::vector<int> variables_used(const HistoryEntry& e) {
         case HistoryCommand::plot: return {e.variable};
         case HistoryCommand::ode: return {e.variable, e.second};
         case HistoryCommand::evaluate:
-        case HistoryCommand::simplify: break;
+        case HistoryCommand::simplify:
+        case HistoryCommand::graph_root:
+        case HistoryCommand::graph_minimum:
+        case HistoryCommand::graph_maximum:
+        case HistoryCommand::graph_intersection: break;
     }
     return {};
 }
@@ -181,6 +186,7 @@ CommandResult Workbench::run_again(int index) {
     // A copy: the command adds an entry, and the oldest may then go.
     const HistoryEntry e = results_.at(index);
     if (e.command == HistoryCommand::plot) return plot_again(index).result;
+    if (is_graph_point(e.command)) return CommandResult::failed(text(workbench_msg::RUN_AGAIN_GRAPH_POINT));
     if (const QString refused = select_for_run_again(e); !refused.isEmpty()) return CommandResult::failed(refused);
     switch (e.command) {
         case HistoryCommand::evaluate: return evaluate(EvaluateRequest{e.values, {}});
@@ -190,7 +196,11 @@ CommandResult Workbench::run_again(int index) {
         case HistoryCommand::power_series: return power_series({e.variable, e.terms, e.values});
         case HistoryCommand::ode: return solve_ode({e.variable, e.second, e.from, e.to, e.step, e.initial_y, e.values});
         case HistoryCommand::simplify: return simplify();
-        case HistoryCommand::plot: break;
+        case HistoryCommand::plot:
+        case HistoryCommand::graph_root:
+        case HistoryCommand::graph_minimum:
+        case HistoryCommand::graph_maximum:
+        case HistoryCommand::graph_intersection: break;
     }
     return CommandResult::failed({});
 }

@@ -19,7 +19,11 @@ namespace zym {
 
 /// The commands that add an entry, as they are kept in files: the order
 /// of the enumerators is never changed.
-enum class HistoryCommand { evaluate, integrate, find_root, differentiate, power_series, ode, simplify, plot };
+enum class HistoryCommand {
+    evaluate, integrate, find_root, differentiate, power_series, ode, simplify, plot,
+    // Points found on a graph near its trace marker (graph_point_entry.h).
+    graph_root, graph_minimum, graph_maximum, graph_intersection
+};
 
 struct HistoryEntry {
     /// Names the entry in the history file, so that one window deletes its

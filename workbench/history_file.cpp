@@ -28,8 +28,9 @@ const char* const FILE_NAME = "results-history.jsonl";
 const QByteArray HEADER = QByteArrayLiteral("{\"sumquill results history\":1}");
 
 /// The commands as the file names them, in the order of HistoryCommand.
-constexpr std::array<const char*, 8> COMMAND_KEYS = {"evaluate",      "integrate", "find_root", "differentiate",
-                                                     "power_series", "ode",       "simplify",  "plot"};
+constexpr std::array<const char*, 12> COMMAND_KEYS = {
+    "evaluate", "integrate",  "find_root",     "differentiate", "power_series",  "ode",
+    "simplify", "plot",       "graph_root",    "graph_minimum", "graph_maximum", "graph_intersection"};
 
 // ---------------------------------------------------------------------------
 // Fields

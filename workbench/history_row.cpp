@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "workbench/exact_number.h"
+#include "workbench/graph_point_entry.h"
 #include "workbench/workbench_texts.h"
 #include "workbench/utf8_text.h"
 
@@ -54,13 +55,19 @@ QString command_parameters(const HistoryEntry& e, const ValueText& shown) {
         case HistoryCommand::simplify: return {};
         case HistoryCommand::plot:
             return text(workbench_msg::HISTORY_PLOT_RANGE).arg(variable_name(e, e.variable), shown(e.graph.varmin), shown(e.graph.varmax));
+        case HistoryCommand::graph_root:
+        case HistoryCommand::graph_minimum:
+        case HistoryCommand::graph_maximum: return values_text(e, shown);
+        case HistoryCommand::graph_intersection:
+            return text(workbench_msg::HISTORY_GRAPH_MEETS).arg(e.result_text) +
+                   text(workbench_msg::HISTORY_LIST_SEPARATOR) + values_text(e, shown);
     }
     return {};
 }
 
 /// Simplify rewrites the equation without evaluating it: the angle unit
 /// plays no part.
-bool angle_matters(const HistoryEntry& e) { return e.command != HistoryCommand::simplify; }
+bool angle_matters(const HistoryEntry& e) { return e.command != HistoryCommand::simplify && !is_graph_point(e.command); }
 
 }  // namespace
 
@@ -74,6 +81,10 @@ QString command_name(HistoryCommand command) {
         case HistoryCommand::ode: return text(workbench_msg::CALC_ODE);
         case HistoryCommand::simplify: return text(workbench_msg::HISTORY_SIMPLIFY);
         case HistoryCommand::plot: return text(workbench_msg::HISTORY_PLOT);
+        case HistoryCommand::graph_root: return text(workbench_msg::HISTORY_GRAPH_ROOT);
+        case HistoryCommand::graph_minimum: return text(workbench_msg::HISTORY_GRAPH_MINIMUM);
+        case HistoryCommand::graph_maximum: return text(workbench_msg::HISTORY_GRAPH_MAXIMUM);
+        case HistoryCommand::graph_intersection: return text(workbench_msg::HISTORY_GRAPH_INTERSECTION);
     }
     return {};
 }

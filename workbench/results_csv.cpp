@@ -2,7 +2,9 @@
 
 #include <QSaveFile>
 
+#include "workbench/csv_record.h"
 #include "workbench/exact_number.h"
+#include "workbench/graph_point_entry.h"
 #include "workbench/history_row.h"
 #include "workbench/workbench_texts.h"
 
@@ -68,6 +70,10 @@ void put_parameters(QStringList& f, const HistoryEntry& e) {
             f[INITIAL_Y] = exact_text(e.initial_y);
             break;
         case HistoryCommand::simplify: break;
+        case HistoryCommand::graph_intersection: f[RESULT_TEXT] = e.result_text; [[fallthrough]];
+        case HistoryCommand::graph_root:
+        case HistoryCommand::graph_minimum:
+        case HistoryCommand::graph_maximum: f[VALUES] = values_field(e); break;
         case HistoryCommand::plot:
             f[VARIABLE] = variable_name(e, e.variable);
             if (e.second > 0) f[SECOND_EQUATION] = QString::number(e.second);
@@ -88,22 +94,7 @@ void put_outcome(QStringList& f, const HistoryEntry& e) {
     f[ERROR] = e.error;
 }
 
-QByteArray csv_record(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& field : fields) quoted << csv_field(field);
-    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
-}
-
 }  // namespace
-
-QString csv_field(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
-        !field.contains(QLatin1Char('\r')))
-        return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 QStringList results_csv_columns() {
     QStringList names;
@@ -119,7 +110,7 @@ QStringList results_csv_fields(const HistoryEntry& e) {
     f[EQUATION] = QString::number(e.equation);
     f[EQUATION_TEXT] = e.equation_text;
     f[COMMAND] = command_name(e.command);
-    if (e.command != HistoryCommand::simplify) f[ANGLE] = QString::fromUtf8((e.radians ? workbench_msg::HISTORY_RADIANS : workbench_msg::HISTORY_DEGREES).english);
+    if (e.command != HistoryCommand::simplify && !is_graph_point(e.command)) f[ANGLE] = QString::fromUtf8((e.radians ? workbench_msg::HISTORY_RADIANS : workbench_msg::HISTORY_DEGREES).english);
     put_parameters(f, e);
     put_outcome(f, e);
     return f;

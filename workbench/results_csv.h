@@ -9,13 +9,11 @@
 
 #include <vector>
 
+#include "workbench/csv_record.h"
 #include "workbench/history_entry.h"
 
 namespace zym {
 
-/// A field as CSV writes it: quoted when it holds a comma, a quote or a
-/// line end, its quotes doubled.
-QString csv_field(const QString& field);
 /// The column names of the header row, in order.
 QStringList results_csv_columns();
 /// The fields of one entry, in the order of the columns.

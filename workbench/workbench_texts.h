@@ -2,6 +2,8 @@
 
 #include "workbench/utf8_text.h"
 
+#include <QtGlobal>
+
 namespace zym {
 
 // The texts of the workbench's commands: the messages they report and the
@@ -217,6 +219,17 @@ inline constexpr TranslatableText RUN_AGAIN_NO_EQUATION = TRANSLATABLE("workbenc
 /// Run again on an equation that has fewer variables than the entry used.
 inline constexpr TranslatableText RUN_AGAIN_NO_VARIABLE =
     TRANSLATABLE("workbench_msg", "Equation %1 has no variable %2 now");
+// Points found on a graph near its trace marker, marked for Qt's
+// translation (context "workbench_msg").
+inline constexpr TranslatableText HISTORY_GRAPH_ROOT = TRANSLATABLE("workbench_msg", "Graph root");
+inline constexpr TranslatableText HISTORY_GRAPH_MINIMUM = TRANSLATABLE("workbench_msg", "Graph minimum");
+inline constexpr TranslatableText HISTORY_GRAPH_MAXIMUM = TRANSLATABLE("workbench_msg", "Graph maximum");
+inline constexpr TranslatableText HISTORY_GRAPH_INTERSECTION = TRANSLATABLE("workbench_msg", "Graph intersection");
+/// An intersection's parameters: the curve met, then the point.
+inline constexpr TranslatableText HISTORY_GRAPH_MEETS = TRANSLATABLE("workbench_msg", "with %1");
+/// Run again on a point found on a graph.
+inline constexpr TranslatableText RUN_AGAIN_GRAPH_POINT =
+    TRANSLATABLE("workbench_msg", "A point found on a graph is found again in its graph window");
 inline constexpr TranslatableText HISTORY_FILE_DAMAGED =
     TRANSLATABLE("workbench_msg", "The results history %1 could not be read whole; it was kept as %2 and a new one started");
 inline constexpr TranslatableText HISTORY_FILE_EMPTY =

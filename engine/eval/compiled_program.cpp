@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/eval/compiled_program.h"
+#include "engine/eval/column_program.h"
 #include "engine/eval/integer_power.h"
 #include "engine/eval/node_arithmetic.h"
 
@@ -63,6 +64,12 @@ Program::Op direct_function(int32_t type) {
 }
 
 bool is_direct_function(Program::Op op) { return op >= Program::SQRT && op < Program::OP_COUNT && (op - Program::SQRT) % 2 == 0; }
+
+/// A function of a variable's form whose value is a slot's (its address is
+/// still unset while the program is compiled).
+bool is_function_of_slot(const Instr& in) {
+    return in.op > Program::SQRT && in.op < Program::OP_COUNT && (in.op - Program::SQRT) % 2 == 1 && in.var == nullptr;
+}
 
 /// Operations whose library call may leave a report in errno.
 bool may_report(Program::Op op) {
@@ -228,6 +235,7 @@ public:
         for (const Instr& in : p_.code)
             if (in.op == Program::PUSH_SLOT) loaded_slot(in.type, loaded);
             else if (in.op == Program::ADD_SLOT_SCALED || in.op == Program::SUB_SLOT_SCALED) loaded_slot(in.operand_slot, loaded);
+            else if (is_function_of_slot(in)) loaded_slot(in.operand_slot, loaded);
         for (size_t id = 0; id < slot_of_.size(); ++id) {
             if (slot_of_[id] >= 0 && !loaded[id]) {
                 kept_[id] = 0;
@@ -404,8 +412,12 @@ private:
             before.type = last.type;
             code.pop_back();
             fuse_scaled_operand();
-        } else if (is_direct_function(last.op) && before.op == Program::PUSH_VAR) {
-            before.op = static_cast<Program::Op>(last.op + 1);  // the form of a variable
+        } else if (is_direct_function(last.op) && (before.op == Program::PUSH_VAR || before.op == Program::PUSH_SLOT)) {
+            // The form of a variable serves a slot too: it reads a value at
+            // an address. A slot's number waits in the operand until the
+            // slots have their addresses.
+            if (before.op == Program::PUSH_SLOT) before.operand_slot = before.type;
+            before.op = static_cast<Program::Op>(last.op + 1);
             before.type = last.type;
             code.pop_back();
         }
@@ -509,8 +521,20 @@ namespace {
 struct OpCode {
     const void* next[Program::OP_COUNT];
     const void* first[Program::OP_COUNT];
+    /// The last instruction before END, where its operation has a form
+    /// that finishes the run itself (one jump fewer); else as `next`.
+    const void* last[Program::OP_COUNT];
     const void* block_end;  ///< the END of a point of a block
 };
+
+/// errno's address for this thread, asked of the C library once a thread:
+/// one read of thread-local storage instead of a call every evaluation.
+constinit thread_local int* errno_of_thread = nullptr;
+inline int* errno_address() {
+    int* e = errno_of_thread;
+    if (__builtin_expect(e == nullptr, 0)) e = errno_of_thread = &errno;
+    return e;
+}
 
 /// A run loop called with null hands out its table in the bits of its result.
 double table_as_result(const OpCode& table) { return std::bit_cast<double>(&table); }
@@ -550,10 +574,24 @@ void CompiledProgram::finish(Program& p) {
             case Program::SUM_OF_SCALED_SLOTS:
             case Program::ADD_SLOT_SCALED:
             case Program::SUB_SLOT_SCALED: in.operand_var = slots + in.operand_slot; break;
-            default: break;
+            default:
+                if (is_function_of_slot(in)) in.var = slots + in.operand_slot;
+                break;
         }
     }
     p.code.front().code = ops.first[p.code.front().op];
+    // The instruction before END finishes the run itself where it can (not
+    // the first one, which starts the run through its own entry).
+    if (p.code.size() >= 3) {
+        const size_t k = p.code.size() - 2;
+        Instr& last = p.code[k];
+        if (ops.last[last.op] != ops.next[last.op]) {
+            p.fused_last = k;
+            p.fused_last_next = last.code;
+            last.code = ops.last[last.op];
+        }
+    }
+    p.columns = runs_in_columns(p);
 }
 
 namespace {
@@ -561,12 +599,18 @@ namespace {
 /// goes on to the next point, and a point that needs the walk ends the run.
 class BlockMode {
 public:
-    BlockMode(Program& p, Program::PointBlock& block) : p_(p), end_(p.code.back()), single_end_(end_.code) {
+    BlockMode(Program& p, Program::PointBlock& block)
+        : p_(p), end_(p.code.back()), single_end_(end_.code),
+          fused_(p.fused_last != 0 ? &p.code[p.fused_last] : nullptr),
+          fused_code_(fused_ != nullptr ? fused_->code : nullptr) {
         end_.code = p.block_end;
+        // The last instruction goes on to END, which goes on to the next point.
+        if (fused_ != nullptr) fused_->code = p.fused_last_next;
         p_.block = &block;
     }
     ~BlockMode() {
         end_.code = single_end_;
+        if (fused_ != nullptr) fused_->code = fused_code_;
         p_.block = nullptr;
     }
     BlockMode(const BlockMode&) = delete;
@@ -576,12 +620,47 @@ private:
     Program& p_;
     Instr& end_;
     const void* const single_end_;
+    Instr* const fused_;
+    const void* const fused_code_;
 };
 }  // namespace
+
+/// Fewer points than this are run one by one: a column run costs more
+/// than it saves on them.
+constexpr size_t MIN_COLUMN_POINTS = 16;
 
 size_t CompiledProgram::run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count) {
     Program& p = *eq.program_;
     if (count == 0) return 0;
+    x.value = points[0];
+    size_t done = 0;
+    while (done < count) {
+        size_t n = std::min(count - done, COLUMN_BLOCK);
+        if (p.columns && p.column_pause == 0 && n >= MIN_COLUMN_POINTS) {
+            if (run_in_columns(p, &x.value, points + done, values + done, n)) {
+                done += n;
+                p.column_points += n;
+                x.value = points[done - 1];
+                continue;
+            }
+            p.column_pause = n;
+        }
+        if (p.column_pause > 0) n = std::min(n, p.column_pause);
+        const size_t k = run_one_by_one(eq, x, points + done, values + done, n);
+        p.column_pause -= std::min(p.column_pause, k);
+        done += k;
+        if (k < n) {
+            // The caller evaluates the point x is at, which the pause counts too.
+            if (p.column_pause > 0) --p.column_pause;
+            return done;
+        }
+    }
+    return done;
+}
+
+size_t CompiledProgram::run_one_by_one(Equation& eq, VarRecord& x, const double* points, double* values,
+                                       size_t count) {
+    Program& p = *eq.program_;
     x.value = points[0];
     if (p.block_end == nullptr) return 0;
     Program::PointBlock block{&x.value, points, values, count, 0};
@@ -604,6 +683,15 @@ double CompiledProgram::run_chains_first(Equation* eq) {
 // in a register (acc). The two loops share the arithmetic operations below;
 // `walk` names the loop's label that hands the evaluation to the tree walk.
 #define NEXT goto*(++in)->code
+
+// The top value before the first instruction is never read (the first one
+// pushes nothing below it): the empty asm says it is set, so the compiler
+// neither zeroes it nor warns.
+#if defined(__x86_64__)
+#define ZYM_SET_BY_FIRST_INSTRUCTION(acc) asm("" : "=x"(acc))
+#else
+#define ZYM_SET_BY_FIRST_INSTRUCTION(acc) (acc) = 0.0
+#endif
 
 #define ZYM_ARITHMETIC_OPERATIONS(walk)                                                  \
     op_PUSH_CONST: *sp++ = acc; first_PUSH_CONST: acc = in->value; NEXT;                 \
@@ -647,11 +735,28 @@ double CompiledProgram::run_chains_first(Equation* eq) {
     }                                                                                    \
     op_STORE_SLOT: *in->slot = acc; NEXT;
 
+// The forms of the last instruction that finish the run: `finish` returns
+// the value, or goes on to END where errno is looked at.
+#define ZYM_FINISHING_OPERATIONS(finish)                                     \
+    last_ADD_CONST: acc += in->value; finish;                                \
+    last_SUB_CONST: acc -= in->value; finish;                                \
+    last_MUL_CONST: acc *= in->value; finish;                                \
+    last_ADD_VAR: acc += *in->var; finish;                                   \
+    last_SUB_VAR: acc -= *in->var; finish;                                   \
+    last_MUL_VAR: acc *= *in->var; finish;                                   \
+    last_ADD: acc = *--sp + acc; finish;                                     \
+    last_SUB: acc = *--sp - acc; finish;                                     \
+    last_MUL: acc = *--sp * acc; finish;                                     \
+    last_ADD_SCALED: acc = *--sp + acc * in->value; finish;                  \
+    last_SUB_SCALED: acc = *--sp - acc * in->value; finish;                  \
+    last_ADD_VAR_SCALED: acc += *in->operand_var * in->value; finish;        \
+    last_SUB_VAR_SCALED: acc -= *in->operand_var * in->value; finish;
+
 // The END of a point of a block: the value is written, and the program
 // starts again for the next point. The fence makes the compiler read the
 // program's start here rather than keep it in registers through the whole
 // run, which would cost every single evaluation saved registers.
-#define ZYM_NEXT_POINT_OF_BLOCK()                                \
+#define ZYM_NEXT_POINT_OF_BLOCK(eq)                              \
     {                                                            \
         Program::PointBlock& b = *eq->program_->block;           \
         b.values[b.done] = acc;                                  \
@@ -672,6 +777,22 @@ double CompiledProgram::run_chains_first(Equation* eq) {
             OpCode& t = table;                                                          \
             std::copy(std::begin(ops), std::end(ops), t.next);                          \
             std::copy(std::begin(ops), std::end(ops), t.first);                         \
+            std::copy(std::begin(ops), std::end(ops), t.last);                          \
+            t.last[Program::ADD_CONST] = &&last_ADD_CONST;                              \
+            t.last[Program::SUB_CONST] = &&last_SUB_CONST;                              \
+            t.last[Program::MUL_CONST] = &&last_MUL_CONST;                              \
+            t.last[Program::ADD_VAR] = &&last_ADD_VAR;                                  \
+            t.last[Program::SUB_VAR] = &&last_SUB_VAR;                                  \
+            t.last[Program::MUL_VAR] = &&last_MUL_VAR;                                  \
+            t.last[Program::ADD] = &&last_ADD;                                          \
+            t.last[Program::SUB] = &&last_SUB;                                          \
+            t.last[Program::MUL] = &&last_MUL;                                          \
+            t.last[Program::ADD_SCALED] = &&last_ADD_SCALED;                            \
+            t.last[Program::SUB_SCALED] = &&last_SUB_SCALED;                            \
+            t.last[Program::ADD_VAR_SCALED] = &&last_ADD_VAR_SCALED;                    \
+            t.last[Program::ADD_SLOT_SCALED] = &&last_ADD_VAR_SCALED;                   \
+            t.last[Program::SUB_VAR_SCALED] = &&last_SUB_VAR_SCALED;                    \
+            t.last[Program::SUB_SLOT_SCALED] = &&last_SUB_VAR_SCALED;                   \
             t.first[Program::PUSH_CONST] = &&first_PUSH_CONST;                          \
             t.first[Program::PUSH_VAR] = t.first[Program::PUSH_SLOT] = &&first_PUSH_VAR; \
             t.first[Program::PUSH_VAR_SQUARE] = &&first_PUSH_VAR_SQUARE;                \
@@ -698,13 +819,15 @@ double CompiledProgram::run_arithmetic(Equation* eq) {
     Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();
-    double acc = 0.0;
+    double acc;
+    ZYM_SET_BY_FIRST_INSTRUCTION(acc);
     goto* in->code;
     ZYM_ARITHMETIC_OPERATIONS(walk_tree)
+    ZYM_FINISHING_OPERATIONS(return acc)
 op_ABS: acc = std::fabs(acc); NEXT;
 op_ABS_OF_VAR: *sp++ = acc; first_ABS_OF_VAR: acc = std::fabs(*in->var); NEXT;
 op_END: return acc;
-block_END: ZYM_NEXT_POINT_OF_BLOCK()
+block_END: ZYM_NEXT_POINT_OF_BLOCK(eq)
 op_SLOW_PATH:
 op_POW: op_POW_CONST: op_POW_VAR: op_INT_POWER: op_ROUTINE: op_COMB: op_PERM: op_BESSJ:
 walk_tree:
@@ -733,11 +856,17 @@ double CompiledProgram::run(Equation* eq) {
     Program& p = *eq->program_;
     const Instr* in = p.code.data();
     double* sp = p.stack.data();  // the values below the top
-    double acc = 0.0;
-    int* const error_indicator = &errno;
+    // The equation and errno's address are needed only at the end and on
+    // the slow path: kept in the frame, not in saved registers, which every
+    // evaluation would pay to save and restore.
+    Equation* volatile equation = eq;
+    int* volatile error_indicator = errno_address();
     *error_indicator = 0;
+    double acc;
+    ZYM_SET_BY_FIRST_INSTRUCTION(acc);
     goto* in->code;
     ZYM_ARITHMETIC_OPERATIONS(slow_path)
+    ZYM_FINISHING_OPERATIONS(goto op_END)
 op_SLOW_PATH: goto slow_path;
 op_POW: --sp; acc = std::pow(*sp, acc); NEXT;
 op_POW_CONST: acc = std::pow(acc, in->value); NEXT;
@@ -782,14 +911,16 @@ op_END:
 block_END:
     // errno is still 0 from the points before: it is looked at, not reset.
     if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path;
-    ZYM_NEXT_POINT_OF_BLOCK()
+    ZYM_NEXT_POINT_OF_BLOCK(equation)
 slow_path:
-    if (eq->program_->block != nullptr) return 0.0;  // run_points walks this point
-    return walk(eq);
+    if (equation->program_->block != nullptr) return 0.0;  // run_points walks this point
+    return walk(equation);
 }
 #undef ZYM_HAND_OUT_TABLE
 #undef ZYM_NEXT_POINT_OF_BLOCK
 #undef ZYM_ARITHMETIC_OPERATIONS
+#undef ZYM_FINISHING_OPERATIONS
 #undef NEXT
+#undef ZYM_SET_BY_FIRST_INSTRUCTION
 
 }  // namespace zym

@@ -24,6 +24,9 @@ public:
     /// walk (a report, a zero divisor, an overflowing square, or a program
     /// that is always walked). Returns how many points were done; x is then
     /// at the point that needs the walk, whose value is not written.
+    /// Blocks of points run in columns (column_program.h) where the program
+    /// allows, with the same values; a block where a point needs the walk
+    /// is run one by one.
     static size_t run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
 
 private:
@@ -41,6 +44,8 @@ private:
     static double run_chains_first(Equation* eq);
     /// The tree walk, for programs that cannot serve.
     static double walk(Equation* eq);
+    /// run_points without columns: one run of the loop for the points.
+    static size_t run_one_by_one(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
     static const void* code_of_ops(Equation::Program::Runner runner);
     static void finish(Equation::Program& p);
     friend class Equation;

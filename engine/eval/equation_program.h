@@ -105,6 +105,16 @@ struct Equation::Program {
     bool radians = true;          ///< the angle unit it was built for
     bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
+    bool columns = false;  ///< blocks of points may run in columns (column_program.h)
+    /// Points still to be run one by one before a block is tried in columns
+    /// again: set when a block had a point that needed the checked
+    /// evaluation, so such points do not cost a wasted column run each.
+    size_t column_pause = 0;
+    size_t column_points = 0;  ///< how many points were run in columns
+    /// The instruction before END when it finishes the run itself (0:
+    /// none), and its code that goes on to END instead, for block runs.
+    size_t fused_last = 0;
+    const void* fused_last_next = nullptr;
 };
 
 }  // namespace zym

@@ -1,6 +1,7 @@
 #include "engine/eval/prepared_evaluation.h"
 
 #include "engine/eval/compiled_program.h"
+#include "engine/eval/equation_program.h"
 
 namespace zym {
 
@@ -25,5 +26,7 @@ std::size_t PreparedEvaluation::points_until_checked(VarRecord& x, const double*
                                                      std::size_t count) const {
     return CompiledProgram::run_points(eq_, x, points, values, count);
 }
+
+std::size_t PreparedEvaluation::points_run_in_columns() const { return eq_.program_->column_points; }
 
 }  // namespace zym

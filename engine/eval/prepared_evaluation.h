@@ -32,6 +32,10 @@ public:
 
     Equation& equation() const { return eq_; }
 
+    /// How many of the points given so far were run in columns, every
+    /// instruction over a block of points (the values are the same).
+    std::size_t points_run_in_columns() const;
+
 private:
     Equation& eq_;
     double (*run_)(Equation*);  ///< the run loop of the equation's program

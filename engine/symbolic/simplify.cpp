@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/print/printer.h"
+#include "engine/symbolic/tidy.h"
+#include "engine/tree/error.h"
 #include "engine/tree/owned_node.h"
 
 namespace zym {
@@ -111,7 +113,8 @@ int order_class(const Form& f) {
 
 class Collector {
 public:
-    explicit Collector(std::size_t budget) : budget_(budget) {
+    Collector(const Equation& eq, std::size_t budget) : budget_(budget) {
+        name_variables(eq);
         one_ = number(1.0);
         zero_ = number(0.0);
     }
@@ -126,8 +129,22 @@ private:
     std::vector<Term> terms_;
     std::unordered_map<uint64_t, FormId> by_hash_;
     std::size_t budget_;
+    /// By variable number: the rank of its name among the equation's names
+    /// and a hash of the name. Variables are ordered and hashed by name, not
+    /// by number: the numbers follow the order in which a text names them,
+    /// which collecting changes, so a collected text read back collects
+    /// into the same text.
+    std::vector<uint32_t> name_rank_;
+    std::vector<uint64_t> name_hash_;
     FormId one_ = NO_FORM;
     FormId zero_ = NO_FORM;
+
+    void name_variables(const Equation& eq);
+    /// The variable number of a variable leaf, or 0 for one the equation lacks.
+    std::size_t known_variable(const Form& f) const {
+        const double n = f.value;
+        return n >= 1 && n < static_cast<double>(name_rank_.size()) && n == std::floor(n) ? static_cast<std::size_t>(n) : 0;
+    }
 
     // ---- The table of forms ----
 
@@ -228,9 +245,27 @@ bool Collector::same(const Form& f, const Form& c, const Factor* fs, const Term*
     return true;
 }
 
+void Collector::name_variables(const Equation& eq) {
+    const std::size_t count = static_cast<std::size_t>(eq.variable_count());
+    std::vector<std::size_t> by_name(count);
+    for (std::size_t i = 0; i < count; ++i) by_name[i] = i + 1;
+    const auto name = [&eq](std::size_t n) { return eq.variable_name(static_cast<int>(n)); };
+    std::sort(by_name.begin(), by_name.end(),
+              [&name](std::size_t a, std::size_t b) { return std::strcmp(name(a), name(b)) < 0; });
+    name_rank_.assign(count + 1, 0);
+    name_hash_.assign(count + 1, 0);
+    for (std::size_t r = 0; r < count; ++r) name_rank_[by_name[r]] = static_cast<uint32_t>(r + 1);
+    for (std::size_t n = 1; n <= count; ++n) {
+        uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+        for (const char* c = name(n); *c != '\0'; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3ULL;
+        name_hash_[n] = h;
+    }
+}
+
 void Collector::describe(Form& f, const Factor* fs, const Term* ts) const {
     uint64_t h = mix(static_cast<uint64_t>(f.kind), static_cast<uint64_t>(f.type));
-    h = mix(h, bits_of(f.value));
+    const bool named = f.kind == Kind::leaf && f.type == NT_VARIABLE && known_variable(f) != 0;
+    h = mix(h, named ? name_hash_[known_variable(f)] : bits_of(f.value));
     switch (f.kind) {
     case Kind::number:
         f.size = 1;
@@ -325,6 +360,10 @@ int Collector::compare_forms(FormId x, FormId y) const {
     const Form& q = forms_[y];
     if (int c = order_class(p) - order_class(q); c != 0) return c;
     if (p.type != q.type) return p.type < q.type ? -1 : 1;
+    if (p.kind == Kind::leaf && p.type == NT_VARIABLE) {
+        const std::size_t a = known_variable(p), b = known_variable(q);
+        if (a != 0 && b != 0 && a != b) return name_rank_[a] < name_rank_[b] ? -1 : 1;
+    }
     if (int c = compare_values(p.value, q.value); c != 0) return c;
     if (int c = compare_values(q.degree, p.degree); c != 0) return c;
     if (p.size != q.size) return p.size < q.size ? -1 : 1;
@@ -884,6 +923,43 @@ std::size_t tree_size(const EqnNode* root) {
     return n;
 }
 
+/// A node the tidy of a parse rewrites: an operation on numbers alone, or
+/// a power to 0 or 1. Collecting leaves such nodes where its domain rule
+/// keeps a factor (x^0 where x may be undefined) or where a sum of its
+/// operands became a number (exp (x - x)).
+bool tidy_would_rewrite(const EqnNode* n) {
+    if (n->left == nullptr) return false;
+    const auto is_number = [](const EqnNode* m) { return m->type == NT_NUMBER && m->left == nullptr; };
+    if (is_power(n->type) && n->right != nullptr && is_number(n->right) &&
+        (n->right->value == 0 || n->right->value == 1))
+        return true;
+    return is_number(n->left) && (n->right == nullptr || is_number(n->right)) && !is_trig(n->type) &&
+           !is_inverse_trig(n->type);
+}
+
+/// What reading the collected text back would do first: the parse's tidy,
+/// then collecting again, so that a second Simplify of the text changes
+/// nothing. Only a tree holding a node the tidy rewrites takes the pass;
+/// when the tidy fails (a fold reports), the collected tree stays.
+void tidy_as_read_back(Equation& eq) {
+    bool rewrites = false;
+    for_each_postorder(eq.root, [&rewrites](EqnNode* n) { rewrites = rewrites || tidy_would_rewrite(n); });
+    if (!rewrites) return;
+    auto again = std::make_unique<Equation>();
+    EqnTree::delete_subtree(again->root);
+    again->root = copy_tree(eq.root).release();
+    for (const auto& v : eq.variables) again->append_variable(v->name, v->value);
+    again->radians = eq.radians;
+    try {
+        tidy(*again);
+    } catch (const error_struct&) {
+        return;
+    }
+    collect_like_terms(*again);
+    std::swap(eq.root, again->root);
+    eq.tree_changed();
+}
+
 }  // namespace
 
 bool collect_like_terms(Equation& eq) {
@@ -892,7 +968,7 @@ bool collect_like_terms(Equation& eq) {
     const std::size_t limit = std::max(MAX_SIMPLIFY_NODES, std::min(source, SIZE_MAX / 16) * SIMPLIFY_GROWTH);
     OwnedNode tree;
     try {
-        Collector collector(2 * limit);
+        Collector collector(eq, 2 * limit);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
         tree = collector.to_tree(root);
@@ -915,6 +991,7 @@ void simplify_and_print(Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     collect_like_terms(*copy);
+    tidy_as_read_back(*copy);
     std::string text = print(*copy);
     std::swap(eq.root, copy->root);
     eq.text = std::move(text);

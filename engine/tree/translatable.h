@@ -15,6 +15,10 @@ namespace zym {
 struct TranslatableText {
     const char* context;
     const char* english;
+
+    /// The English text, for code that takes a plain text and translates it
+    /// under its header's context itself (app_text, graph_text).
+    constexpr operator const char*() const { return english; }
 };
 
 }  // namespace zym

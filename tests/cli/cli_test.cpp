@@ -2,6 +2,7 @@
 // exit statuses, with no display of any kind. The calculation cases are one
 // table that also runs through the workbench's commands, which the window
 // uses, so that both give the same texts.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,12 +18,17 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <functional>
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +135,7 @@ private slots:
     void tables_are_text_csv_and_json();
     void simplify_and_tidy_rewrite_the_document_equation();
     void a_line_too_long_is_a_usage_error();
+    void the_prompt_edits_lines_and_keeps_them();
 
 private:
     QTemporaryDir dir;
@@ -399,15 +406,16 @@ void CliTest::json_gives_one_object_a_line() {
                              "list\n"
                              "eval 1 --step 1\n"
                              "tidy 'x + x'\n"
-                             "eval 2 --from\n";
+                             "eval 2 --from\n"
+                             "plot x --out -\n";
     const Run r = zymc({"-", "--json"}, lines);
     QCOMPARE(r.status, 2);
     const QStringList objects = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(objects.size(), 17);
+    QCOMPARE(objects.size(), 18);
     const std::vector<std::pair<QJsonValue, int>> expected = {
         {"diff", 0},     {"diff", 2},  {"diff", 2},  {QJsonValue(), 2}, {QJsonValue(), 2}, {"diff", 2},
         {"eval", 2},     {"eval", 8},  {"help", 0},  {"root", 0},       {"simplify", 2},   {"table", 2},
-        {"table", 0},    {"list", 2},  {"eval", 2},  {"tidy", 0},       {"eval", 2}};
+        {"table", 0},    {"list", 2},  {"eval", 2},  {"tidy", 0},       {"eval", 2},       {"plot", 2}};
     for (int i = 0; i < objects.size(); ++i) {
         const QJsonObject o = QJsonDocument::fromJson(objects[i].toUtf8()).object();
         QCOMPARE(o["command"], expected[static_cast<size_t>(i)].first);
@@ -420,7 +428,7 @@ void CliTest::json_gives_one_object_a_line() {
     QCOMPARE(QJsonDocument::fromJson(objects[9].toUtf8()).object()["notices"].toArray().size(), 2);
     QCOMPARE(QJsonDocument::fromJson(objects[12].toUtf8()).object()["points"].toArray().size(), 2);
     // Standard error has each message once, after its object's line.
-    QCOMPARE(r.err.count("Try 'zymc --help' for more information."), 11);
+    QCOMPARE(r.err.count("Try 'zymc --help' for more information."), 12);
 
     // With a document: its list is one object, and an equation it lacks too.
     const QString doc = path("json.zym");
@@ -1080,6 +1088,116 @@ void CliTest::a_line_too_long_is_a_usage_error() {
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QStringLiteral("1\n2\n"));
     QCOMPARE(r.err, QStringLiteral("zymc: a line is longer than 1048576 bytes\nTry 'zymc --help' for more information.\n"));
+}
+
+namespace {
+
+/// zymc on a pseudo-terminal, as a person types at it: what it wrote on the
+/// terminal, read with a deadline.
+class TerminalSession {
+public:
+    TerminalSession(const QString& home) {
+        // The environment is made before the fork: the child only executes.
+        QStringList env = QProcessEnvironment::systemEnvironment().toStringList();
+        env.erase(std::remove_if(env.begin(), env.end(), [](const QString& v) {
+                      return v.startsWith("DISPLAY=") || v.startsWith("WAYLAND_DISPLAY=") || v.startsWith("HOME=") ||
+                             v.startsWith("XDG_DATA_HOME=") || v.startsWith("TERM=") || v.startsWith("QT_QPA_PLATFORM=");
+                  }),
+                  env.end());
+        env << "HOME=" + home << "TERM=xterm";
+        for (const QString& v : env) env_bytes_.push_back(v.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& b : env_bytes_) envp.push_back(b.data());
+        envp.push_back(nullptr);
+        char program[] = ZYMC_BINARY;
+        char* argv[] = {program, nullptr};
+        pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            execve(program, argv, envp.data());
+            _exit(127);
+        }
+    }
+    ~TerminalSession() {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+    bool started() const { return pid_ > 0 && master_ >= 0; }
+    void type(const QByteArray& keys) { QVERIFY(::write(master_, keys.constData(), size_t(keys.size())) == keys.size()); }
+    /// Reads until the terminal shows `text` after what was read before; false after 10 s.
+    bool wait_for(const QByteArray& text) {
+        QDeadlineTimer deadline(10000);
+        while (!shown_.mid(seen_).contains(text)) {
+            pollfd p{master_, POLLIN, 0};
+            if (deadline.hasExpired() || poll(&p, 1, int(deadline.remainingTime())) <= 0) return false;
+            char buffer[4096];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            shown_.append(buffer, n);
+        }
+        seen_ = shown_.indexOf(text, seen_) + text.size();
+        return true;
+    }
+    /// The exit status once zymc ended, or -1 after 10 s.
+    int wait_for_end() {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            // The terminal's output is drained, so that zymc never blocks on it.
+            char buffer[4096];
+            pollfd p{master_, POLLIN, 0};
+            if (poll(&p, 1, 50) > 0 && ::read(master_, buffer, sizeof buffer) > 0) continue;
+        }
+        return -1;
+    }
+    const QByteArray& shown() const { return shown_; }
+
+private:
+    std::vector<QByteArray> env_bytes_;
+    int master_ = -1;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    QByteArray shown_;
+    qsizetype seen_ = 0;
+};
+
+}  // namespace
+
+void CliTest::the_prompt_edits_lines_and_keeps_them() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString history = home.filePath(".local/share/Sumquill/zym/zymc-history");
+    {
+        TerminalSession zymc_on_a_terminal(home.path());
+        QVERIFY(zymc_on_a_terminal.started());
+        QVERIFY2(zymc_on_a_terminal.wait_for("zymc> "), "the first prompt");
+        // Left twice, then a digit: the line is "eval 21+3".
+        zymc_on_a_terminal.type("eval 2+3\x1b[D\x1b[D" "1\r");
+        QVERIFY2(zymc_on_a_terminal.wait_for("24\r\n"), qPrintable("24 for eval 21+3, after: " + zymc_on_a_terminal.shown()));
+        // Up recalls it.
+        zymc_on_a_terminal.type("\x1b[A\r");
+        QVERIFY2(zymc_on_a_terminal.wait_for("eval 21+3"), "the recalled line");
+        QVERIFY2(zymc_on_a_terminal.wait_for("24\r\n"), qPrintable("24 again, after: " + zymc_on_a_terminal.shown()));
+        zymc_on_a_terminal.type("\x04");
+        QCOMPARE(zymc_on_a_terminal.wait_for_end(), 0);
+    }
+    QFile kept(history);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("eval 21+3\n"));
+    // The next session recalls the line of the one before.
+    TerminalSession next(home.path());
+    QVERIFY(next.started());
+    QVERIFY2(next.wait_for("zymc> "), "the prompt of the next session");
+    next.type("\x1b[A\r");
+    QVERIFY2(next.wait_for("24\r\n"), qPrintable("24 from the line recalled, after: " + next.shown()));
+    next.type("\x04");
+    QCOMPARE(next.wait_for_end(), 0);
 }
 
 #include "cli_test.moc"

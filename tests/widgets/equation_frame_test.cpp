@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void empty_list_has_no_rows_or_scroll_bars();
     void cells_show_number_and_text();
+    void a_row_that_was_not_read_is_marked();
     void wide_text_widens_the_text_column();
     void text_width_follows_every_text();
     void show_current_scrolls_the_row_to_the_top_data();
@@ -96,6 +97,16 @@ void EquationFrameTest::cells_show_number_and_text() {
     QCOMPARE(view->column_width(0), 30);
     QCOMPARE(view->column_width(1), view->viewport()->width() - 30);
     QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+// A row kept as the text its file stored shows that text as stored, marked.
+void EquationFrameTest::a_row_that_was_not_read_is_marked() {
+    add(list, "x^2+1");
+    add(list, "ln 0 + y");
+    list.back()->not_read = std::make_unique<error_struct>(ERR_VALUE_RANGE, "ln ");
+    view->update_list();
+    QCOMPARE(view->cell_text(1, 1), QStringLiteral("x^2+1"));
+    QCOMPARE(view->cell_text(2, 1), QStringLiteral("ln 0 + y    [not read]"));
 }
 
 void EquationFrameTest::wide_text_widens_the_text_column() {

@@ -239,6 +239,8 @@ void GraphCommandsTest::delete_graph_from_its_menu_destroys_it_once() {
     plot({});
     QPointer<GraphWin> first = window->graphs().window(0);
     QSignalSpy destroyed(first.data(), &QObject::destroyed);
+    widget_test::DialogScript script;
+    script.answer_box(QMessageBox::Yes);
     item(widget_test::menu(graph_pixels::menu_bar(*first), "Graph"), "Delete graph")->trigger();
     QCOMPARE(window->graphs().count(), 1);
     QVERIFY(!first->isVisible());

@@ -199,7 +199,7 @@ void GraphViewTest::view_menu_holds_the_items_with_their_keys() {
     QVERIFY(menu != nullptr);
     QStringList items;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator()) items << a->text() + '[' + a->shortcut().toString() + ']';
+        if (!a->isSeparator()) items << widget_test::shown_title(a) + '[' + a->shortcut().toString() + ']';
     QCOMPARE(items, (QStringList{"Zoom in[+]", "Zoom out[-]", "Move left[Left]", "Move right[Right]", "Move up[Up]",
                                  "Move down[Down]", "First view[Home]", "Fit all curves[F]", "Equal scales[S]",
                                  "Tic labels[L]"}));

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -115,7 +116,8 @@ private slots:
     void far_points_are_cut_not_overflowed();
     void colours_of_the_five_plots();
     void sixth_plot_is_refused();
-    void menu_holds_the_three_items();
+    void menu_holds_its_items();
+    void every_menu_and_item_has_its_own_mnemonic();
     void print_writes_a_pdf_page_with_axes_and_no_colour();
     void print_program_gets_the_page_as_its_one_argument();
     void print_program_failures_are_reported_data();
@@ -312,13 +314,42 @@ void GraphWindowTest::sixth_plot_is_refused() {
     QCOMPARE(static_cast<double>(w->layout().area.top), area_before.top());
 }
 
-void GraphWindowTest::menu_holds_the_three_items() {
+void GraphWindowTest::menu_holds_its_items() {
     auto w = window_of(table_of([](double x) { return x; }));
     QMenu* menu = widget_test::menu(menu_bar(*w), QStringLiteral("Graph"));
     QVERIFY(menu != nullptr);
     QStringList items;
-    for (QAction* a : menu->actions()) items << a->text() + '[' + a->shortcut().toString() + ']';
-    QCOMPARE(items, (QStringList{"Delete graph[Del]", "Print graph[Ctrl+P]", "Export graph[Ctrl+E]"}));
+    for (QAction* a : menu->actions()) items << widget_test::shown_title(a) + '[' + a->shortcut().toString() + ']';
+    QCOMPARE(items, (QStringList{"Delete graph[Del]", "Print graph[Ctrl+P]", "Export graph[Ctrl+E]",
+                                 QString::fromUtf8("Table of values\u2026[Ctrl+T]")}));
+}
+
+void GraphWindowTest::every_menu_and_item_has_its_own_mnemonic() {
+    auto w = window_of(table_of([](double x) { return x; }));
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QList<QMenu*> menus;
+    QSet<QChar> titles;
+    for (QAction* a : menu_bar(*w)->actions()) {
+        QVERIFY2(!mnemonic(a->text()).isNull(), qPrintable(a->text()));
+        QVERIFY2(!titles.contains(mnemonic(a->text())), qPrintable(a->text()));
+        titles.insert(mnemonic(a->text()));
+        menus << a->menu();
+    }
+    QCOMPARE(menus.size(), 3);
+    menus << w->tools_menu();
+    for (QMenu* m : menus) {
+        QSet<QChar> letters;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator()) continue;
+            const QChar letter = mnemonic(a->text());
+            QVERIFY2(!letter.isNull(), qPrintable(a->text()));
+            QVERIFY2(!letters.contains(letter), qPrintable(m->title() + QLatin1Char('/') + a->text()));
+            letters.insert(letter);
+        }
+    }
 }
 
 void GraphWindowTest::print_writes_a_pdf_page_with_axes_and_no_colour() {
@@ -491,6 +522,18 @@ void GraphWindowTest::closing_and_delete_ask_the_owner() {
     w->show();
     QSignalSpy spy(w.get(), &GraphWin::deleteGraph);
     QMenu* menu = widget_test::menu(menu_bar(*w), QStringLiteral("Graph"));
+    {
+        // Delete graph asks first: No keeps the window.
+        DialogScript script;
+        script.answer_box(QMessageBox::No);
+        widget_test::item(menu, QStringLiteral("Delete graph"))->trigger();
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("Delete graph"));
+        QCOMPARE(script.seen[0].text, QStringLiteral("Delete graph 1 (f)?"));
+        QCOMPARE(spy.count(), 0);
+    }
+    DialogScript script;
+    script.answer_box(QMessageBox::Yes);
     widget_test::item(menu, QStringLiteral("Delete graph"))->trigger();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy[0][0].toBool(), true);

@@ -47,6 +47,9 @@ QPalette dark_palette() {
     p.setColor(QPalette::ToolTipBase, base);
     p.setColor(QPalette::ToolTipText, text);
     p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    // Dimmed, as themes draw what is disabled.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x7f, 0x7f, 0x7f));
     return p;
 }
 
@@ -142,6 +145,23 @@ void PaletteContrastTest::main_window_texts_read() {
         const double ratio = strongest_contrast(rows, text_cell);
         QVERIFY2(ratio >= TEXT_CONTRAST, qPrintable(QStringLiteral("row %1: %2").arg(row + 1).arg(ratio)));
     }
+    // The dated separator above this run's results, once the last run's are back.
+    window = std::make_unique<Math_Main>(nullptr, std::nullopt, std::nullopt, "Sumquill");
+    window->show();
+    QVERIFY(window->show_result(window->workbench().enter(QStringLiteral("1/8"))));
+    QVERIFY(window->show_result(window->workbench().evaluate()));
+    auto* history = window->findChild<QListView*>(QStringLiteral("results_list"));
+    QVERIFY(history->model()->rowCount() >= 4);
+    const QImage history_image = history->viewport()->grab().toImage();
+    int measured_rows = 0;
+    for (int row = 0; row < history->model()->rowCount(); ++row) {
+        const QRect shown = history->visualRect(history->model()->index(row, 0));
+        if (!history->viewport()->rect().contains(shown)) continue;
+        ++measured_rows;
+        const double ratio = strongest_contrast(history_image, shown.adjusted(0, 1, 0, -1));
+        QVERIFY2(ratio >= TEXT_CONTRAST, qPrintable(QStringLiteral("history row %1: %2").arg(row).arg(ratio)));
+    }
+    QVERIFY(measured_rows >= 2);
 }
 
 void PaletteContrastTest::graph_texts_axes_and_curves_stand_out_data() { main_window_texts_read_data(); }

@@ -37,6 +37,8 @@ private slots:
     void open_refuses_a_named_pipe_at_once();
     void a_dropped_document_opens_as_open_does_data();
     void a_dropped_document_opens_as_open_does();
+    void new_and_open_say_how_many_graph_windows_close_data();
+    void new_and_open_say_how_many_graph_windows_close();
 
 private:
     std::unique_ptr<Math_Main> window;
@@ -46,6 +48,12 @@ private:
         DialogScript script;
         script.type(text);
         item(widget_test::menu_bar(window.get()), "Equations", "Enter")->trigger();
+    }
+    /// Saves the document under the name through Save As.
+    void save_as(const QString& name) {
+        DialogScript script;
+        script.file(name);
+        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
     }
     /// Runs the route inside the program's own event loop, as a user meets
     /// it; the status the loop ended with, or 99 when it went on.
@@ -108,9 +116,7 @@ void UnsavedChangesTest::leaving_asks_only_after_a_change() {
     enter("x^2");
     const QString saved = save_fails ? path("no/such/folder/doc.zym") : path("doc.zym");
     if (!changed) {
-        DialogScript script;
-        script.file(path("doc.zym"));
-        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        save_as(path("doc.zym"));
         QVERIFY(!window->isWindowModified());
     }
     DialogScript script;
@@ -256,9 +262,7 @@ void UnsavedChangesTest::a_dropped_document_opens_as_open_does() {
     }
     enter("x^2");
     if (!changed) {
-        DialogScript script;
-        script.file(path("doc.zym"));
-        item(widget_test::menu_bar(window.get()), "File", "Save As")->trigger();
+        save_as(path("doc.zym"));
         QVERIFY(!window->isWindowModified());
     }
     QMimeData data;
@@ -284,6 +288,52 @@ void UnsavedChangesTest::a_dropped_document_opens_as_open_does() {
     QCOMPARE(script.pending(), 0);
     QCOMPARE(window->workbench().equation_count(), opens ? 2 : 1);
     QCOMPARE(window->windowTitle().startsWith(QFileInfo(dropped.front()).fileName()), opens);
+}
+
+void UnsavedChangesTest::new_and_open_say_how_many_graph_windows_close_data() {
+    QTest::addColumn<QString>("route");  // Open, New
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("graphs");
+    for (const char* route : {"Open", "New"})
+        for (bool changed : {false, true})
+            for (int graphs : {1, 2}) {
+                const QByteArray name = QByteArray(route) + (changed ? ", changed, " : ", unchanged, ") +
+                                        QByteArray::number(graphs) + " graphs";
+                QTest::newRow(name.constData()) << route << changed << graphs;
+            }
+}
+
+void UnsavedChangesTest::new_and_open_say_how_many_graph_windows_close() {
+    QFETCH(QString, route);
+    QFETCH(bool, changed);
+    QFETCH(int, graphs);
+    enter("x^2");
+    if (!changed) {
+        save_as(path("doc.zym"));
+        QVERIFY(!window->isWindowModified());
+    }
+    for (int i = 0; i < graphs; ++i) window->graphs().show_plot(window->workbench().plot(1));
+    QCOMPARE(window->graphs().count(), graphs);
+    QCOMPARE(window->isWindowModified(), changed);
+    const QString closing = graphs == 1 ? QStringLiteral("The graph window will close.")
+                                        : QStringLiteral("%1 graph windows will close.").arg(graphs);
+    DialogScript script;
+    script.then([changed, closing](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY2(box != nullptr, "the question is a message box");
+        if (changed) {
+            QCOMPARE(box->text(), QStringLiteral("Save changes to the document?"));
+            QCOMPARE(box->informativeText(), closing);
+        } else {
+            QCOMPARE(box->text(), closing);
+        }
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    }, "cancel the question");
+    QCOMPARE(run_route(route), 99);
+    QCOMPARE(script.pending(), 0);
+    // Cancel keeps every window and the document as they were.
+    QCOMPARE(window->graphs().count(), graphs);
+    QCOMPARE(window->workbench().equation_count(), 1);
 }
 
 ZYM_WIDGET_TEST_MAIN(UnsavedChangesTest)
