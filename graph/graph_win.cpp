@@ -13,6 +13,7 @@
 
 #include "dialogs/error_box.h"
 #include "engine/print/number_format.h"
+#include "graph/graph_accessible.h"
 #include "graph/graph_description.h"
 #include "picture/graph_texts.h"
 #include "plot/graph_type.h"
@@ -35,6 +36,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
       format_(format),
       trace_(scene_) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
+    expose_as_window(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build_menu();

@@ -104,7 +104,7 @@ inline constexpr TranslatableText NO_ROOT = TRANSLATABLE("graph_msg", "No root o
 inline constexpr TranslatableText NO_MINIMUM = TRANSLATABLE("graph_msg", "No minimum of %1 near the marker");
 inline constexpr TranslatableText NO_MAXIMUM = TRANSLATABLE("graph_msg", "No maximum of %1 near the marker");
 inline constexpr TranslatableText NO_INTERSECTION =
-    TRANSLATABLE("graph_msg", "No Cartesian curve meets %1 near the marker");
+    TRANSLATABLE("graph_msg", "No other curve meets %1 near the marker");
 inline constexpr TranslatableText TABLE_TITLE = TRANSLATABLE("graph_msg", "Table of values \u2014 Graph %1");
 inline constexpr TranslatableText TABLE_FROM = TRANSLATABLE("graph_msg", "&From");
 inline constexpr TranslatableText TABLE_TO = TRANSLATABLE("graph_msg", "&To");

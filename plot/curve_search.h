@@ -24,8 +24,10 @@ struct CurveFound {
 
 /// Searches `curve` near span.start, in its plot variable. A root is where
 /// y is 0, a minimum or maximum one of y. An intersection is the nearest
-/// meeting with any of `others` that is a Cartesian curve (one y for each
-/// x); the others are passed over.
+/// meeting with any of `others`: with a Cartesian one (one y for each x) the
+/// nearest root of the difference of their y, with a polar or parametric
+/// one the meeting Newton's method reaches from the marker and the other
+/// curve's point nearest it.
 std::optional<CurveFound> find_on_curve(CurveFind kind, CurveSource& curve, const SearchSpan& span,
                                         const std::vector<CurveSource*>& others = {});
 

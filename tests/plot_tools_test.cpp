@@ -385,17 +385,49 @@ TEST(CurveSearch, FindsOnCartesianAndParametricCurves) {
     ASSERT_TRUE(lowest.has_value());
     EXPECT_EQ(lowest->y, -1);
 
-    // sin x meets cos x at pi/4; the circle is no function of x and is passed over.
-    const std::optional<CurveFound> met = find_on_curve(CurveFind::Intersection, sine, {0.5, 0.01, -PI, PI}, all);
+    // sin x meets cos x at pi/4.
+    const std::optional<CurveFound> met =
+        find_on_curve(CurveFind::Intersection, sine, {0.5, 0.01, -PI, PI}, {&sine, &cosine});
     ASSERT_TRUE(met.has_value());
     EXPECT_EQ(met->other, 1);
     EXPECT_NEAR(met->x, PI / 4, 4 * DBL_EPSILON);
     EXPECT_NEAR(met->y, std::sqrt(0.5), 4 * DBL_EPSILON);
+    // Nearer the start sin x crosses the circle, where x^2 + sin^2 x = 1:
+    // no closed form, so the point is checked against both equations.
+    const std::optional<CurveFound> crossing_circle =
+        find_on_curve(CurveFind::Intersection, sine, {0.5, 0.01, -PI, PI}, all);
+    ASSERT_TRUE(crossing_circle.has_value());
+    EXPECT_EQ(crossing_circle->other, 2);
+    EXPECT_NEAR(std::sin(crossing_circle->x), crossing_circle->y, 1e-15);
+    EXPECT_NEAR(crossing_circle->x * crossing_circle->x + crossing_circle->y * crossing_circle->y, 1, 1e-14);
     // The circle meets sin x where sin(cos t) = sin t.
     const std::optional<CurveFound> on_circle =
         find_on_curve(CurveFind::Intersection, circle, {0.5, 0.01, 0, 2 * PI}, all);
     ASSERT_TRUE(on_circle.has_value());
     EXPECT_NEAR(std::sin(on_circle->x), on_circle->y, 1e-15);
     EXPECT_NEAR(on_circle->x * on_circle->x + on_circle->y * on_circle->y, 1, 1e-15);
-    EXPECT_FALSE(find_on_curve(CurveFind::Intersection, sine, {0.5, 0.01, -PI, PI}, {&sine, &circle}).has_value());
+}
+
+TEST(CurveSearch, TwoParametricCurvesMeetWhereNewtonSettles) {
+    Curves c;
+    c.add(GraphType::Parametric, "cos(t)", "sin(t)", 0, 2 * PI);
+    c.add(GraphType::Parametric, "1 + cos(t)", "sin(t)", 0, 2 * PI);
+    c.add(GraphType::Parametric, "5 + cos(t)", "sin(t)", 0, 2 * PI);
+    CurveSource& circle = *c.list[0].source;
+    CurveSource& shifted = *c.list[1].source;
+    CurveSource& far_off = *c.list[2].source;
+    // The unit circles about 0 and 1 meet at (1/2, +-sqrt(3)/2): t = pi/3 on the first.
+    const std::optional<CurveFound> upper =
+        find_on_curve(CurveFind::Intersection, circle, {1, 0.01, 0, 2 * PI}, {&circle, &shifted});
+    ASSERT_TRUE(upper.has_value());
+    EXPECT_EQ(upper->other, 1);
+    EXPECT_NEAR(upper->t, PI / 3, 1e-14);
+    EXPECT_NEAR(upper->x, 0.5, 1e-14);
+    EXPECT_NEAR(upper->y, std::sqrt(3.0) / 2, 1e-14);
+    const std::optional<CurveFound> lower =
+        find_on_curve(CurveFind::Intersection, circle, {5, 0.01, 0, 2 * PI}, {&shifted});
+    ASSERT_TRUE(lower.has_value());
+    EXPECT_NEAR(lower->t, 5 * PI / 3, 1e-14);
+    // A circle four units away never meets it.
+    EXPECT_FALSE(find_on_curve(CurveFind::Intersection, circle, {1, 0.01, 0, 2 * PI}, {&far_off}).has_value());
 }

@@ -1106,10 +1106,6 @@ Variable</translation>
         <translation>Kein Maximum von %1 nahe der Markierung</translation>
     </message>
     <message>
-        <source>No Cartesian curve meets %1 near the marker</source>
-        <translation>Keine kartesische Kurve schneidet %1 nahe der Markierung</translation>
-    </message>
-    <message>
         <source>Table of values — Graph %1</source>
         <translation>Wertetabelle — Graph %1</translation>
     </message>
@@ -1172,6 +1168,10 @@ Variable</translation>
     <message>
         <source>%1 rows</source>
         <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>No other curve meets %1 near the marker</source>
+        <translation>Keine andere Kurve schneidet %1 nahe der Markierung</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,7 @@ void AccessibleTreeTest::a_graph_window_reads_its_curves_ranges_and_status_line(
     QVERIFY(w.add_plot(std::move(sample_plot(s, *second, nullptr, 1).table), s, "x^2", QString()));
     w.show();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&w);
+    QCOMPARE(face->role(), QAccessible::Window);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Graph of y = x; y = x^2"));
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("y = x; y = x^2; x from -1 to 1, y from -2 to 2"));
     // The description follows the view.

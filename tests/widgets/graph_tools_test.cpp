@@ -201,7 +201,7 @@ void GraphToolsTest::finders_say_when_nothing_is_near() {
     w->find_near_marker(CurveFind::Maximum);
     QCOMPARE(w->status_text(), QStringLiteral("No maximum of y = exp(x) near the marker"));
     w->find_near_marker(CurveFind::Intersection);
-    QCOMPARE(w->status_text(), QStringLiteral("No Cartesian curve meets y = exp(x) near the marker"));
+    QCOMPARE(w->status_text(), QStringLiteral("No other curve meets y = exp(x) near the marker"));
     QCOMPARE(found.count(), 0);
 }
 
