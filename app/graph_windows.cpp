@@ -71,6 +71,13 @@ void GraphWindows::show_plot(PlotResult plot) {
     main.update_menus();
 }
 
+void GraphWindows::take_definitions() {
+    Workbench& model = main.workbench();
+    for (auto& window : windows)
+        window->sample_again(
+            [&model](const PlotTable& table, const GraphSettings& settings) { return model.sample_again(table, settings); });
+}
+
 int GraphWindows::free_number() const {
     // The lowest number no open window has, so that numbers stay small and
     // a window keeps its number while it is open.

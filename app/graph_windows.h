@@ -35,6 +35,11 @@ public:
     /// Shows a plot's result and, when it succeeded, its points in a new or
     /// the last graph window (Plot Graph, and Run again on a Plot row).
     void show_plot(PlotResult plot);
+    /// The list's definitions changed: every curve drawn from equations
+    /// that use them is sampled again with the new ones. A curve keeps the
+    /// copies of its equations as they were plotted, so an edit of the
+    /// equation itself leaves the curve as it was drawn.
+    void take_definitions();
 
 public slots:
     void plot_graph();

@@ -322,6 +322,7 @@ bool Math_Main::show_result(const CommandResult& result) {
         announce_result(output_pane);
     }
     if (result.clipboard) clipboard_->setText(*result.clipboard);
+    if (result.definitions_changed) graph_windows.take_definitions();
     show_state();
     if (!result.notices.isEmpty()) {
         // Remarks on the result or the error: one box of the command's own,

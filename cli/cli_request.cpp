@@ -110,6 +110,7 @@ const std::vector<RunOption>& run_options() {
         {"-f", true, [](const QString& v, CliOptions& o, QString&) { o.document_file = v; }},
         {"-o", true, [](const QString& v, CliOptions& o, QString&) { o.output_document = v; }},
         {"--sigfig", true, set_sig_figs},
+        {"--define", true, [](const QString& v, CliOptions& o, QString&) { o.definitions << v; }},
         {"--degrees", false, [](const QString&, CliOptions& o, QString&) { o.radians = false; }},
         {"--radians", false, [](const QString&, CliOptions& o, QString&) { o.radians = true; }},
         {"--sci", false, [](const QString&, CliOptions& o, QString&) { o.sci_notation = true; }},

@@ -28,6 +28,7 @@ struct CliOptions {
     bool exact = false;  ///< --exact: equations printed as stored, every figure
     bool version = false;
     bool from_stdin = false;  ///< "-" in place of a command
+    QStringList definitions;  ///< --define, in order
 };
 
 /// One command. `help` holds the command it tells of, or none for all.

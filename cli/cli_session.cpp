@@ -121,6 +121,8 @@ CliStatus CliSession::start() {
         document_loaded_ = true;
         document_equations_ = wb_.equation_count();
     }
+    for (const QString& definition : options_.definitions)
+        if (const CliStatus s = define(definition); s != CLI_OK) return s;
     // The options of the run go through the workbench's own settings commands.
     if (options_.radians && *options_.radians != wb_.settings().radians) wb_.toggle_angle();
     if (options_.sci_notation && !wb_.settings().scinot) wb_.toggle_sci_notation();
@@ -300,8 +302,22 @@ CliStatus CliSession::report(const CliRequest& request, const CommandResult& res
     return CLI_FAILED;
 }
 
+CliStatus CliSession::define(const QString& definition) {
+    const CommandResult entered = wb_.enter(definition);
+    for (const QString& notice : entered.notices) write_line(err_, notice);
+    if (!entered.done) {
+        write_error(entered.error);
+        return CLI_FAILED;
+    }
+    // A definition belongs to the list the run lists and writes, with the
+    // document's equations.
+    if (document_equations_ == wb_.equation_count() - 1) document_equations_ = wb_.equation_count();
+    return CLI_OK;
+}
+
 CliStatus CliSession::list(const CliRequest& request) {
-    if (!document_loaded_) return usage_error(text(cli_msg::NEEDS_DOCUMENT).arg(QStringLiteral("list")));
+    if (!document_loaded_ && wb_.definitions().empty())
+        return usage_error(text(cli_msg::NEEDS_DOCUMENT).arg(QStringLiteral("list")));
     QStringList lines;
     QJsonArray equations;
     for (int n = 1; n <= wb_.equation_count(); ++n) {

@@ -45,6 +45,9 @@ public:
     CliStatus usage_error(const QString& message, const QString& command = {});
 
     const Workbench& workbench() const { return wb_; }
+    /// Adds a definition (--define, or a "define" line of standard input) to
+    /// the list, as the window's Enter adds it; its notices on standard error.
+    CliStatus define(const QString& text);
 
 private:
     CliOptions options_;

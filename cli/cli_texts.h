@@ -9,6 +9,8 @@ namespace zym {
 namespace cli_msg {
 
 inline constexpr const char* PROGRAM = "zymc";
+/// The first word of a line of standard input that adds a definition.
+inline constexpr const char* DEFINE_LINE = "define";
 inline constexpr const char* VERSION_LINE = "zymc version " ZYM_VERSION "\n";
 
 inline constexpr const char* USAGE =
@@ -31,7 +33,9 @@ inline constexpr const char* USAGE =
     "  simplify EQUATION            like terms and equal factors collected\n"
     "  tidy EQUATION                the equation tidied, as Tidy does\n"
     "  table EQUATION [--var NAME] [--from A] [--to B] [--step H] [--csv] [NAME=VALUE]...\n"
-    "  list                         the equations of the document (-f), numbered\n"
+    "  list                         the equations of the document (-f) and the\n"
+    "                               definitions (--define), numbered\n"
+    "  define TEXT                  (a line of -) adds a definition, as --define\n"
     "  help [COMMAND]               this help, or a command's (also COMMAND --help)\n"
     "  plot EQUATION... --out FILE [--type cartesian|polar|parametric|parametric-polar]\n"
     "       [--var NAME] [--from A] [--to B] [--xrange A:B] [--yrange A:B] [--size WxH]\n"
@@ -45,6 +49,8 @@ inline constexpr const char* USAGE =
     "  -c FILE      use configuration file FILE instead of ~/.zymrc\n"
     "  -f FILE      load the document FILE (- for standard input)\n"
     "  -o FILE      write the document, with the equations the commands added, to FILE\n"
+    "  --define TEXT  define a function or constant, as f(x) = x^2 + 1 or g = 9.81;\n"
+    "               every equation may then call f and use g (repeatable)\n"
     "  --degrees    angles in degrees        --radians   angles in radians\n"
     "  --sigfig N   significant figures of results, 1 to 15\n"
     "  --sci        results in scientific notation\n"

@@ -38,6 +38,9 @@ CliStatus run_line(CliSession& session, const CommandLine& read) {
     const QString line = read.text.trimmed();
     const std::optional<QStringList> words = split_words(line);
     if (!words) return session.usage_error(text(cli_msg::UNCLOSED_QUOTE));
+    // "define TEXT" adds a definition, as --define does.
+    if (!words->isEmpty() && words->front() == QLatin1String(cli_msg::DEFINE_LINE))
+        return session.define(words->mid(1).join(QLatin1Char(' ')));
     const CliLine command = read_command(*words);
     if (!command.request) return session.usage_error(command.error, command.command);
     return session.run(*command.request);

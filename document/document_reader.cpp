@@ -13,6 +13,7 @@
 
 #include "document/document_layout.h"
 #include "document/document_texts.h"
+#include "engine/parse/definitions.h"
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 #include "engine/print/number_format.h"
@@ -195,6 +196,52 @@ std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radi
     return eq;
 }
 
+/// Gives `to` the values that `from` holds for the same names.
+void take_values(const Equation& from, Equation& to) {
+    const auto value_of = [&from](const char* name, double& value) {
+        for (const auto& v : from.variables)
+            if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) value = v->value;
+        for (const VarRecord& r : from.defined_names)
+            if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) value = r.value;
+    };
+    for (auto& v : to.variables) value_of(v->name, v->value);
+    for (VarRecord& r : to.defined_names) value_of(r.name, r.value);
+}
+
+/// With every record read, the list's definitions are made from the texts
+/// that define names, wherever they stand in the list, and each text that
+/// defines or uses a defined name is read again with them in place, each
+/// name keeping the value its record stored. A definition that cannot be
+/// read stays a record marked "not read".
+void read_with_definitions(LoadedDocument& doc, EqnParser& parser) {
+    std::vector<std::pair<int, std::string>> texts;
+    for (size_t i = 0; i < doc.equations.size(); ++i)
+        if (is_definition_text(doc.equations[i]->text)) texts.emplace_back(static_cast<int>(i) + 1, doc.equations[i]->text);
+    if (texts.empty()) return;
+    DefinitionsBuild build = build_definitions(texts, parser);
+    if (build.error.has_value()) {
+        Equation& failed = *doc.equations[static_cast<size_t>(build.error->equation - 1)];
+        if (failed.not_read) *failed.not_read = build.error->error;
+    }
+    ParseOptions options;
+    options.stored_text = true;
+    options.definitions = &build.table;
+    for (auto& slot : doc.equations) {
+        if (!is_definition_text(slot->text) && !uses_definitions(slot->text, build.table)) continue;
+        std::unique_ptr<Equation> read;
+        try {
+            read = parser.parse(slot->text.c_str(), options);
+        } catch (const error_struct& e) {
+            // A text that read without the definitions keeps that reading.
+            if (slot->not_read) *slot->not_read = e;
+            continue;
+        }
+        read->radians = slot->radians;
+        take_values(*slot, *read);
+        slot = std::move(read);
+    }
+}
+
 LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
     LoadedDocument doc;
     doc.settings = read_settings(in, version);
@@ -219,8 +266,10 @@ LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
             status.unreadable_cause = unreadable.cause;
             break;
         }
-        if (doc.equations.back()->not_read) status.not_read.push_back(i + 1);
     }
+    read_with_definitions(doc, parser);
+    for (size_t i = 0; i < doc.equations.size(); ++i)
+        if (doc.equations[i]->not_read) status.not_read.push_back(static_cast<int>(i) + 1);
 
     // A second graph equation that names no equation read is none.
     const auto read = static_cast<int32_t>(doc.equations.size());

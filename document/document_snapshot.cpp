@@ -15,25 +15,20 @@ namespace zym {
 
 namespace {
 
-const VarRecord* find_variable(const Equation& eq, const char* name) {
+/// The value the equation holds for a name: a variable's, or the value
+/// kept for a defined name.
+const double* value_named(const Equation& eq, const char* name) {
     for (const auto& v : eq.variables)
-        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return v.get();
+        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
+    for (const VarRecord& r : eq.defined_names)
+        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
     return nullptr;
 }
 
-/// Turns the tree listing off while the writer parses, and back on after:
-/// these parses only find the variables and are no parse of the user's.
-class SilentDump {
-public:
-    SilentDump() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~SilentDump() { set_dump_stream(saved_); }
-    SilentDump(const SilentDump&) = delete;
-    SilentDump& operator=(const SilentDump&) = delete;
-
-private:
-    std::FILE* saved_;
-};
-
+/// One value for each name that the text makes a variable by the
+/// tokenizer's rule, in that order, defined names included (with the values
+/// kept for them): from the order the parser recorded when it set a text
+/// without definitions, else from the text's names found again.
 void append_values(std::vector<double>& out, const Equation& eq, EqnParser& parser) {
     switch (eq.text_variables_form) {
         case Equation::TextVariables::all:
@@ -45,17 +40,16 @@ void append_values(std::vector<double>& out, const Equation& eq, EqnParser& pars
         case Equation::TextVariables::unknown:
             break;
     }
-    std::unique_ptr<Equation> reparsed;
+    std::unique_ptr<Equation> named;
     try {
-        SilentDump silent;
-        reparsed = parser.parse(eq.text.c_str());
+        named = parser.variables_named(eq.text.c_str());
     } catch (const error_struct&) {
         for (const auto& v : eq.variables) out.push_back(v->value);
         return;
     }
-    for (const auto& v : reparsed->variables) {
-        const VarRecord* own = find_variable(eq, v->name);
-        out.push_back(own != nullptr ? own->value : v->value);
+    for (const auto& v : named->variables) {
+        const double* own = value_named(eq, v->name);
+        out.push_back(own != nullptr ? *own : 0.0);
     }
 }
 

@@ -30,12 +30,13 @@ struct DocumentSnapshot {
     size_t record_count() const { return text_ends.size(); }
 };
 
-/// The snapshot of the document: each equation's text, then the values of
-/// the variables that the text yields when it is parsed again, in that
-/// order. The parser records that order whenever it sets a text, so it is
-/// taken from there; an equation whose order was never recorded has its
-/// text parsed again, each value taken from the equation's variable of the
-/// same name. A canonical text always parses; should one ever not, the
+/// The snapshot of the document: each equation's text, then one value for
+/// each name that the text makes a variable by the tokenizer's rule, in
+/// that order, defined names included (the values kept for them). The
+/// parser records that order whenever it sets a text without definitions,
+/// so it is taken from there; otherwise the text's names are found again,
+/// each value taken from the equation's variable or kept value of the same
+/// name. A canonical text always tokenizes; should one ever not, the
 /// equation's own values are stored, which is all that is known of it (an
 /// equation kept as a stored text that was not read stores its own).
 DocumentSnapshot snapshot_document(const DocumentContents& document);

@@ -48,6 +48,20 @@ void GraphScene::show_view(const ViewRange& home, const ViewRange& view, double 
     layout_stale_ = true;
 }
 
+bool GraphScene::sample_again(
+    const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again) {
+    bool changed = false;
+    for (Plot& p : plots_) {
+        std::optional<PlotTable> table = again(p.table, p.settings);
+        if (!table) continue;
+        p.table = std::move(*table);
+        p.shown = p.table;
+        changed = true;
+    }
+    if (changed) layout_stale_ = true;
+    return changed;
+}
+
 void GraphScene::set_tic_labels(bool on) {
     picture_.tic_labels = on;
     layout_stale_ = true;

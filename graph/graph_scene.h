@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     /// when it lies beyond the first view `home`.
     void show_view(const ViewRange& home, const ViewRange& view, double width);
     void set_tic_labels(bool on);
+    /// Gives each plot the table that `again` makes from its table and
+    /// settings, when it makes one (the list's definitions changed); true
+    /// when some plot changed.
+    bool sample_again(const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again);
     /// Makes the next layout() measure again.
     void invalidate() { layout_stale_ = true; }
 

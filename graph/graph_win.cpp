@@ -133,6 +133,11 @@ void GraphWin::relayout() {
     update();
 }
 
+void GraphWin::sample_again(
+    const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again) {
+    if (scene_.sample_again(again)) resample();
+}
+
 void GraphWin::resample() {
     scene_.show_view(navigator_.home(), navigator_.view(), 0.9 * width());
     relayout();

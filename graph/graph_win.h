@@ -48,6 +48,9 @@ public:
                   const QString& second_text);
 
     const GraphScene& scene() const { return scene_; }
+    /// Samples again each curve that `again` gives a new table (its
+    /// equations use definitions that changed), and shows the present view.
+    void sample_again(const std::function<std::optional<PlotTable>(const PlotTable&, const GraphSettings&)>& again);
     GraphNavigator& navigator() { return navigator_; }
     GraphOutput& output() { return output_; }
 

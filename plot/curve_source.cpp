@@ -42,6 +42,12 @@ CurveSource::CurveSource(GraphType type, const Equation& f, const Equation* g, i
 
 CurveSource::~CurveSource() = default;
 
+int CurveSource::first_variable() const {
+    for (int i = 0; i < f_->variable_count(); ++i)
+        if (f_->variable_at(i) == f_var_) return i + 1;
+    return 0;
+}
+
 PlotPoint CurveSource::point(double t) {
     if (f_var_ != nullptr) f_var_->value = t;
     if (g_var_ != nullptr) g_var_->value = t;

@@ -27,6 +27,11 @@ public:
     CurveSource& operator=(const CurveSource&) = delete;
 
     GraphType type() const { return type_; }
+    /// The copies, as they were plotted.
+    const Equation& first() const { return *f_; }
+    const Equation* second() const { return g_; }
+    /// The 1-based number of f's variable that follows the sampled value, or 0.
+    int first_variable() const;
     double tmin() const { return tmin_; }
     double tmax() const { return tmax_; }
 

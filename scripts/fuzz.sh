@@ -64,6 +64,7 @@ run_target() {  # name max_len extra-args...
 case "$mode" in
   check|long)
     run_target equation_fuzz 512
+    run_target definitions_fuzz 2048
     run_target config_fuzz 4096
     run_target document_fuzz 4096
     echo "fuzz: no findings"

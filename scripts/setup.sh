@@ -61,6 +61,9 @@ case "$mode" in
     echo "Repeated derivatives with Simplify, beside GiNaC:"
     ./build-bench/bench/derivative_bench
     echo
+    echo "Evaluation through definitions, beside the same equations typed out:"
+    ./build-bench/bench/definitions_bench
+    echo
     echo "zymc start-up (one process per iteration):"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./build-bench/bench/zymc_startup
     echo

@@ -159,3 +159,23 @@ TEST(ColumnRun, ServesTheBenchmarkShapes) {
         EXPECT_TRUE(columns);
     }
 }
+
+TEST(ColumnRun, AProgramTooDeepForItsColumnsRunsPointByPoint) {
+    // 1 / (2 + x * (1 / (2 + x * ...))): every level waits on the stack, and
+    // a column a level would take 2 KB; beyond MAX_COLUMNS levels the
+    // points run one by one, with the same values.
+    const struct {
+        int levels;
+        bool in_columns;
+    } rows[] = {{100, true}, {1500, false}};
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.levels);
+        std::string text = "x";
+        for (int i = 0; i < row.levels; ++i) text = "1/(2 + x*" + text + ")";
+        std::unique_ptr<Equation> eq(parser.parse(text.c_str()));
+        bool columns = false;
+        EXPECT_TRUE(same_as_point_by_point(*eq, block_points(600, 600), &columns));
+        EXPECT_EQ(columns, row.in_columns);
+    }
+}

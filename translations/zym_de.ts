@@ -668,6 +668,70 @@ eine Gleichung umfasst höchstens 8388608 Bytes (8 MiB) Text</translation>
         <source>step too small for the range: the calculation would take minutes</source>
         <translation>Schrittweite zu klein für den Bereich: die Rechnung würde Minuten dauern</translation>
     </message>
+    <message>
+        <source>%s is neither a parameter of %s nor a defined constant</source>
+        <translation>%s ist weder ein Parameter von %s noch eine definierte Konstante</translation>
+    </message>
+    <message>
+        <source>%s defines nothing: write %s(%s) = %s for a function of %s, or %s to plot it</source>
+        <translation>%s definiert nichts: Schreiben Sie %s(%s) = %s für eine Funktion von %s oder %s, um sie zu zeichnen</translation>
+    </message>
+    <message>
+        <source>%s takes 1 argument</source>
+        <translation>%s hat 1 Argument</translation>
+    </message>
+    <message>
+        <source>%s takes %d arguments</source>
+        <translation>%s hat %d Argumente</translation>
+    </message>
+    <message>
+        <source>%s is already defined in equation %d</source>
+        <translation>%s ist bereits in Gleichung %d definiert</translation>
+    </message>
+    <message>
+        <source>%s are defined through each other</source>
+        <translation>%s sind wechselseitig durcheinander definiert</translation>
+    </message>
+    <message>
+        <source>%s is defined through itself</source>
+        <translation>%s ist durch sich selbst definiert</translation>
+    </message>
+    <message>
+        <source>the left of = names what is defined, as f(x) = ... or g = ...</source>
+        <translation>links von = steht, was definiert wird, etwa f(x) = ... oder g = ...</translation>
+    </message>
+    <message>
+        <source>a definition holds one =</source>
+        <translation>eine Definition enthält genau ein =</translation>
+    </message>
+    <message>
+        <source>%s is a name of the language: it cannot be defined</source>
+        <translation>%s ist ein Name der Sprache: er kann nicht definiert werden</translation>
+    </message>
+    <message>
+        <source>%s is longer than 9 letters</source>
+        <translation>%s ist länger als 9 Buchstaben</translation>
+    </message>
+    <message>
+        <source>%s is a parameter twice</source>
+        <translation>%s ist zweimal Parameter</translation>
+    </message>
+    <message>
+        <source>definitions expand to more than %d nodes</source>
+        <translation>Definitionen ergeben mehr als %d Knoten</translation>
+    </message>
+    <message>
+        <source>calls nested more than %d deep</source>
+        <translation>Aufrufe mehr als %d Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>%s is read as (%s -1)·%s; write %s(-%s)</source>
+        <translation>%s wird als (%s -1)·%s gelesen; schreiben Sie %s(-%s)</translation>
+    </message>
+    <message>
+        <source>%s is read as (%s-1)·%s; write %s(-%s)</source>
+        <translation>%s wird als (%s-1)·%s gelesen; schreiben Sie %s(-%s)</translation>
+    </message>
 </context>
 <context>
     <name>graph_msg</name>
@@ -1713,6 +1777,38 @@ Ab hier können Zeilen im Protokoll fehlen; dieser Hinweis erscheint nur einmal.
     <message>
         <source>A point found on a graph is found again in its graph window</source>
         <translation>Ein im Graphen gefundener Punkt wird in seinem Graphfenster erneut gesucht</translation>
+    </message>
+    <message>
+        <source>equation %1 now calls %2</source>
+        <translation>Gleichung %1 ruft jetzt %2 auf</translation>
+    </message>
+    <message>
+        <source>equations %1 now call %2</source>
+        <translation>Die Gleichungen %1 rufen jetzt %2 auf</translation>
+    </message>
+    <message>
+        <source>equation %1 no longer calls %2: %2(…) is a product again</source>
+        <translation>Gleichung %1 ruft %2 nicht mehr auf: %2(…) ist wieder ein Produkt</translation>
+    </message>
+    <message>
+        <source>equations %1 no longer call %2: %2(…) is a product again</source>
+        <translation>Die Gleichungen %1 rufen %2 nicht mehr auf: %2(…) ist wieder ein Produkt</translation>
+    </message>
+    <message>
+        <source>equation %1&apos;s variable %2 now takes the constant %3</source>
+        <translation>Die Variable %2 von Gleichung %1 nimmt jetzt die Konstante %3</translation>
+    </message>
+    <message>
+        <source>equation %1&apos;s %2 is a variable again</source>
+        <translation>%2 in Gleichung %1 ist wieder eine Variable</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
     </message>
 </context>
 </TS>

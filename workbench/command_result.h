@@ -35,6 +35,9 @@ struct CommandResult {
     QStringList notices;
     /// One of the workbench's texts; none: the general notice caption.
     std::optional<TranslatableText> notice_caption;
+    /// The list's definitions changed: the equations that use them were
+    /// read again, and graphs drawn from them are sampled again.
+    bool definitions_changed = false;
 
     void add_notice(const QString& notice, std::optional<TranslatableText> caption = std::nullopt) {
         notices.append(notice);

@@ -51,6 +51,9 @@ void Workbench::recover(LoadedDocument document, const std::optional<QString>& n
 void Workbench::take_document(LoadedDocument& document, const std::optional<QString>& name) {
     set_document_settings(document.settings);
     equations_ = std::move(document.equations);
+    // The reader read the texts with the document's definitions in place.
+    definition_texts_.clear();
+    adopt_definitions(nullptr);
     second_ = document.second_equation;
     document_name_ = name;
     // The saved number is selected when it names an equation of the list.

@@ -1,6 +1,7 @@
 #include "workbench/equation_copy.h"
 
 #include <memory>
+#include <cstring>
 #include <vector>
 
 namespace zym {
@@ -11,8 +12,29 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
     eq->text = source.text;
     eq->radians = source.radians;
+    eq->defined_names = source.defined_names;
+    eq->defines = source.defines;
     if (source.not_read) eq->not_read = std::make_unique<error_struct>(*source.not_read);
     return eq;
+}
+
+namespace {
+
+const double* value_named(const Equation& eq, const char* name) {
+    for (const auto& v : eq.variables)
+        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
+    for (const VarRecord& r : eq.defined_names)
+        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
+    return nullptr;
+}
+
+}  // namespace
+
+void copy_values_by_name(const Equation& from, Equation& to) {
+    for (auto& v : to.variables)
+        if (const double* value = value_named(from, v->name)) v->value = *value;
+    for (VarRecord& r : to.defined_names)
+        if (const double* value = value_named(from, r.name)) r.value = *value;
 }
 
 namespace {

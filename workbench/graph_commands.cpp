@@ -3,14 +3,57 @@
 // window shows the points in a graph window.
 #include <utility>
 
+#include "engine/print/printer.h"
 #include "engine/tree/error.h"
 #include "plot/graph_type.h"
+#include "plot/curve_source.h"
 #include "plot/plot_sampler.h"
+#include "workbench/equation_copy.h"
 #include "workbench/not_read_records.h"
 #include "workbench/workbench.h"
 #include "workbench/workbench_texts.h"
 
 namespace zym {
+
+namespace {
+
+/// Whether the two equations have trees of the same text.
+bool same_tree(const Equation& a, Equation& b) {
+    std::unique_ptr<Equation> copy = copy_equation(a);
+    return print(*copy) == print(b);
+}
+
+}  // namespace
+
+std::optional<PlotTable> Workbench::sample_again(const PlotTable& table, const GraphSettings& settings) {
+    if (!table.source) return std::nullopt;
+    const CurveSource& source = *table.source;
+    const auto uses = [this](const Equation* eq) {
+        return eq != nullptr && (!eq->defined_names.empty() || uses_definitions(eq->text, definitions_));
+    };
+    if (!uses(&source.first()) && !uses(source.second())) return std::nullopt;
+    const auto read_again = [this](const Equation& copy) -> std::unique_ptr<Equation> {
+        ParseOptions options = parse_options(definitions_);
+        options.stored_text = true;
+        std::unique_ptr<Equation> eq = parser_.parse(copy.text.c_str(), options);
+        eq->radians = copy.radians;
+        copy_values_by_name(copy, *eq);
+        return eq;
+    };
+    try {
+        std::unique_ptr<Equation> f = read_again(source.first());
+        std::unique_ptr<Equation> g;
+        if (source.second() != nullptr && source.second() != &source.first()) g = read_again(*source.second());
+        Equation* second = source.second() == nullptr ? nullptr : g ? g.get() : f.get();
+        // A curve whose equations mean what they meant is left as it is.
+        if (same_tree(source.first(), *f) && (g == nullptr || same_tree(*source.second(), *g))) return std::nullopt;
+        SampleResult sampled = sample_plot(settings, *f, second, source.first_variable());
+        if (sampled.status != SampleStatus::Done) return std::nullopt;
+        return std::move(sampled.table);
+    } catch (const error_struct&) {
+        return std::nullopt;
+    }
+}
 
 PlotResult Workbench::sample(int variable) {
     PlotResult plot;

@@ -33,20 +33,30 @@ EquationList one(std::unique_ptr<Equation> eq) {
 
 /// The engine's remarks on how the typed text is read (a word that looks
 /// like a function is a variable): they go with the result or the error.
-void add_reading_notices(const QString& typed, CommandResult& result) {
+void add_reading_notices(const QString& typed, const Definitions& definitions, CommandResult& result) {
     const QByteArray bytes = typed.toUtf8();
     const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-    for (const std::string& notice : reading_notices(text)) result.add_notice(shown_engine_text(notice));
+    // A name the user defined, or defines with this text, is meant as written.
+    std::vector<std::string> defined = definitions.names();
+    if (is_definition_text(text)) {
+        try {
+            defined.push_back(read_definition_head(text).name);
+        } catch (const error_struct&) {
+            // The parse that follows says what is wrong with the text.
+        }
+    }
+    for (const std::string& notice : reading_notices(text, defined)) result.add_notice(shown_engine_text(notice));
 }
 
 }  // namespace
 
 CommandResult Workbench::enter(const QString& typed) {
     CommandResult result;
-    add_reading_notices(typed, result);
-    std::unique_ptr<Equation> eq = parse(typed, result);
+    add_reading_notices(typed, definitions_, result);
+    std::unique_ptr<Equation> eq = parse_into_list(typed, equation_count() + 1, result);
     if (!eq) return result;
     append(one(std::move(eq)), selection());
+    adopt_definitions(&result);
     write_log(result, equation_line(workbench_msg::LOG_ENTER, current_));
     return result;
 }
@@ -54,11 +64,12 @@ CommandResult Workbench::enter(const QString& typed) {
 CommandResult Workbench::edit(const QString& typed) {
     if (current_ == 0) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
-    add_reading_notices(typed, result);
-    std::unique_ptr<Equation> eq = parse(typed, result);
+    add_reading_notices(typed, definitions_, result);
+    std::unique_ptr<Equation> eq = parse_into_list(typed, current_, result);
     if (!eq) return result;
     // An accepted dialog always replaces the equation, even with the same text.
     replace(current_, std::move(eq));
+    adopt_definitions(&result);
     write_log(result, equation_line(workbench_msg::LOG_ALTER, current_));
     return result;
 }
@@ -73,15 +84,17 @@ CommandResult Workbench::select(const QString& typed) {
 
 CommandResult Workbench::delete_current() {
     if (current_ == 0) return CommandResult::failed(text(workbench_msg::NOTHING_TO_DELETE));
+    CommandResult result;
+    if (!may_remove(current_, result)) return result;
     const ListSelection before = selection();
     const int n = current_;
     std::unique_ptr<Equation> eq = take(n);
-    CommandResult result;
     write_log(result, text(workbench_msg::LOG_DELETE) + QString::number(n) + QLatin1Char('\n'));
     // The equation that followed moves into number n; after the last one
     // the one before it becomes current.
     set_current(n <= equation_count() ? n : n - 1);
     history_.record(n - 1, one(std::move(eq)), 0, before, selection());
+    adopt_definitions(&result);
     return result;
 }
 
@@ -91,6 +104,7 @@ CommandResult Workbench::delete_all() {
     current_ = 0;
     history_.record(0, std::exchange(equations_, {}), 0, before, selection());
     CommandResult result;
+    adopt_definitions(&result);
     write_log(result, text(workbench_msg::LOG_DELETE_ALL));
     return result;
 }
@@ -110,6 +124,7 @@ CommandResult Workbench::tidy() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
+    if (uses_definitions(eq->text, definitions_)) return rewrite_with_definitions(false);
     std::unique_ptr<Equation> tidied = copy_equation(*eq);
     try {
         // Tidied twice, as it always was: the listing shows the tree after
@@ -133,6 +148,11 @@ CommandResult Workbench::simplify_now() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     if (eq->not_read) return CommandResult::failed(not_read_refusal(current_, *eq));
+    if (uses_definitions(eq->text, definitions_)) {
+        CommandResult result = rewrite_with_definitions(true);
+        if (result.done) outcome_.equation = current_;
+        return result;
+    }
     std::unique_ptr<Equation> simplified = copy_equation(*eq);
     try {
         simplify_and_print(*simplified);
@@ -146,16 +166,40 @@ CommandResult Workbench::simplify_now() {
     return {};
 }
 
+CommandResult Workbench::rewrite_with_definitions(bool collect) {
+    Equation* eq = current_equation();
+    // Read again with the definitions in place, so the calls stay calls:
+    // Tidy as every parse tidies, Simplify collected on top.
+    ParseOptions options = parse_options(definitions_);
+    options.simplify = collect;
+    std::unique_ptr<Equation> rewritten;
+    try {
+        rewritten = parser_.parse(eq->text.c_str(), options);
+    } catch (const error_struct& e) {
+        return CommandResult::failed(e.code != ERR_NONE ? error_text(e.code, e.text) : QString());
+    }
+    rewritten->radians = eq->radians;
+    copy_values_by_name(*eq, *rewritten);
+    const TranslatableText command = collect ? workbench_msg::CALC_SIMPLIFY : workbench_msg::CALC_TIDY;
+    if (!reads_back(parser_, *rewritten, &definitions_)) return kept_as_it_was(command);
+    replace(current_, std::move(rewritten));
+    CommandResult result;
+    adopt_definitions(&result);
+    return result;
+}
+
 CommandResult Workbench::cut() {
     Equation* eq = current_equation();
     if (eq == nullptr) return CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
     CommandResult result;
+    if (!may_remove(current_, result)) return result;
     result.clipboard = QString::fromStdString(eq->text);
     const ListSelection before = selection();
     const int n = current_;
     std::unique_ptr<Equation> taken = take(n);
     current_ = 0;
     history_.record(n - 1, one(std::move(taken)), 0, before, selection());
+    adopt_definitions(&result);
     return result;
 }
 
@@ -179,9 +223,19 @@ CommandResult Workbench::paste(const QString& clipboard_text) {
 
     CommandResult result;
     EquationList added;
+    // A definition among the lines is in place for the lines after it.
+    Definitions table = definitions_;
+    std::vector<std::string> texts;
     for (int i : numbers) {
         CommandResult parsed;
-        std::unique_ptr<Equation> eq = parse(lines[i], parsed);
+        const QByteArray bytes = lines[i].toUtf8();
+        if (is_definition_text(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+            if (texts.empty()) texts = list_texts();
+            texts.emplace_back(bytes.constData(), static_cast<size_t>(bytes.size()));
+            if (!check_definitions(texts, static_cast<int>(texts.size()), table, parsed)) texts.pop_back();
+        }
+        std::unique_ptr<Equation> eq = parsed.done ? parse_with(lines[i], table, parsed) : nullptr;
+        if (eq && !texts.empty() && !is_definition_text(eq->text)) texts.push_back(eq->text);
         if (!eq) {
             // The lines before stay entered; the lines after are not tried.
             result.done = false;
@@ -194,6 +248,7 @@ CommandResult Workbench::paste(const QString& clipboard_text) {
         added.push_back(std::move(eq));
     }
     if (!added.empty()) append(std::move(added), selection());
+    adopt_definitions(&result);
     return result;
 }
 
@@ -202,7 +257,10 @@ CommandResult Workbench::undo() {
     const ListSelection s = history_.undo(equations_);
     set_current(s.current);
     second_ = s.second;
-    return {};
+    // The definitions the list had then are in place again.
+    CommandResult result;
+    adopt_definitions(&result);
+    return result;
 }
 
 CommandResult Workbench::redo() {
@@ -210,7 +268,9 @@ CommandResult Workbench::redo() {
     const ListSelection s = history_.redo(equations_);
     set_current(s.current);
     second_ = s.second;
-    return {};
+    CommandResult result;
+    adopt_definitions(&result);
+    return result;
 }
 
 }  // namespace zym

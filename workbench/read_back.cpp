@@ -78,11 +78,11 @@ void set_point(const Equation& eq, const std::vector<double>& point, Equation& r
 
 }  // namespace
 
-bool reads_back(EqnParser& parser, Equation& eq) {
+bool reads_back(EqnParser& parser, Equation& eq, const Definitions* definitions) {
     std::unique_ptr<Equation> reread;
     try {
         SilentListing silent;
-        reread = parser.parse(eq.text.c_str(), {.stored_text = true});
+        reread = parser.parse(eq.text.c_str(), {.stored_text = true, .definitions = definitions});
     } catch (const error_struct&) {
         return false;
     }

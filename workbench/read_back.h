@@ -14,6 +14,7 @@ namespace zym {
 /// and some fixed ones), the same value as `eq` or fails with the same
 /// error. The values of `eq` are as they were afterwards; the tree listing
 /// is not written.
-bool reads_back(EqnParser& parser, Equation& eq);
+/// With a table, the text is read with those definitions in place.
+bool reads_back(EqnParser& parser, Equation& eq, const Definitions* definitions = nullptr);
 
 }  // namespace zym

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/parse/definition_texts.h"
 #include "engine/parse/reading_texts.h"
 #include "engine/tree/error.h"
 #include "workbench/utf8_text.h"
@@ -19,7 +20,23 @@ constexpr const char* FILLED_FORMATS[] = {
     reading_text::MISSPELT_FUNCTION,
     reading_text::LOG_WITH_DIGITS,
     reading_text::DECIMAL_COMMA,
+    reading_text::SIGN_AFTER_FUNCTION,
+    reading_text::SIGN_AFTER_OPERATOR,
     ACCURACY_NOT_REACHED_FORMAT,
+    definition_text::NOT_A_PARAMETER,
+    definition_text::DEFINES_NOTHING,
+    definition_text::TAKES_ONE_ARGUMENT,
+    definition_text::TAKES_ARGUMENTS,
+    definition_text::ALREADY_DEFINED,
+    definition_text::DEFINED_THROUGH_EACH_OTHER,
+    definition_text::DEFINED_THROUGH_ITSELF,
+    definition_text::NOT_A_DEFINITION,
+    definition_text::ONE_EQUALS,
+    definition_text::RESERVED_NAME,
+    definition_text::NAME_TOO_LONG,
+    definition_text::PARAMETER_TWICE,
+    definition_text::EXPANDS_TOO_FAR,
+    definition_text::CALLS_TOO_DEEP,
 };
 
 /// A conversion of a C format (%s, %.15G, ...): where a part goes.

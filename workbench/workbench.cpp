@@ -80,19 +80,7 @@ QString Workbench::equation_line(const char* start, int n) const {
 }
 
 std::unique_ptr<Equation> Workbench::parse(const QString& text, CommandResult& result) {
-    const QByteArray bytes = text.toUtf8();
-    try {
-        std::unique_ptr<Equation> eq = parser_.parse(bytes.constData());
-        eq->radians = settings_.radians;
-        return eq;
-    } catch (const error_struct& e) {
-        result.done = false;
-        if (e.code != ERR_NONE) result.error = error_text(e.code, e.text);
-        // The parser counts bytes of UTF-8; the entry counts characters.
-        result.error_position =
-            e.position < 0 ? -1 : static_cast<int>(QString::fromUtf8(bytes.left(e.position)).size());
-        return nullptr;
-    }
+    return parse_with(text, definitions_, result);
 }
 
 void Workbench::append(EquationList added, ListSelection before, bool joins_previous) {

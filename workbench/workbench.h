@@ -19,6 +19,7 @@
 
 #include "config/settings.h"
 #include "document/document_reader.h"
+#include "engine/parse/definitions.h"
 #include "engine/parse/parser.h"
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
@@ -82,6 +83,9 @@ public:
     const EventLog& log() const { return log_; }
     const std::optional<QString>& document_name() const { return document_name_; }
     const EditHistory& history() const { return history_; }
+    /// The functions and constants that the list's equations define; every
+    /// equation is read with them in place.
+    const Definitions& definitions() const { return definitions_; }
 
     /// Makes equation n current (0, or a number outside the list: none).
     void set_current(int n);
@@ -181,6 +185,11 @@ public:
     /// A Plot entry: see plot_again().
     CommandResult run_again(int index);
     PlotResult plot_again(int index);
+    /// The curve of the table sampled again, with the settings it was
+    /// plotted with, from copies of its equations read with the list's
+    /// definitions as they are now (values kept); none when its equations
+    /// use no definition, before or now, or the sampling fails.
+    std::optional<PlotTable> sample_again(const PlotTable& table, const GraphSettings& settings);
 
     // Documents and the log (document_commands.cpp).
     CommandResult save(const QString& name);
@@ -223,6 +232,9 @@ private:
     };
     Outcome outcome_;
     CalculationRunner runner_;
+    /// The list's definitions and the texts they were made from.
+    Definitions definitions_;
+    std::vector<std::string> definition_texts_;
     /// The list's state and the settings when the document was last saved
     /// or loaded; see is_modified().
     std::uint64_t saved_state_ = 0;
@@ -257,6 +269,36 @@ private:
     /// Puts a replacement for equation n in place as one step.
     void replace(int n, std::unique_ptr<Equation> replacement);
     QString equation_line(const char* start, int n) const;
+
+    // The list's definitions (definition_commands.cpp).
+    std::vector<std::string> list_texts() const;
+    /// The texts of the equations that define a name, with their numbers.
+    std::vector<std::pair<int, std::string>> definition_texts() const;
+    ParseOptions parse_options(const Definitions& table) const;
+    /// Parses a text with the table in place, in the document's angle unit;
+    /// null after a parse error, which goes into the result.
+    std::unique_ptr<Equation> parse_with(const QString& text, const Definitions& table, CommandResult& result);
+    /// Whether the list may hold `texts`: its definitions build, and every
+    /// equation that uses them reads with them. The refusal (naming the
+    /// equation unless it is `typed`) goes into the result; the table into
+    /// `table`.
+    bool check_definitions(const std::vector<std::string>& texts, int typed, Definitions& table,
+                           CommandResult& result);
+    /// The text typed for equation n (a new one when n is past the end),
+    /// parsed with the definitions the list will have then.
+    std::unique_ptr<Equation> parse_into_list(const QString& typed, int n, CommandResult& result);
+    /// Whether equation n may leave the list: no other equation needs what
+    /// it defines. The refusal goes into the result.
+    bool may_remove(int n, CommandResult& result);
+    /// After a change of the list: when its definitions changed, the table
+    /// is made again and (with a result) every equation that names a
+    /// defined name, before or after, is read again keeping its values,
+    /// with notices of what now means something else.
+    void adopt_definitions(CommandResult* result);
+    void read_again(const Definitions& before, CommandResult& result);
+    /// Tidy (or, collecting, Simplify) of an equation that uses the
+    /// definitions: its text read again with them, calls kept as calls.
+    CommandResult rewrite_with_definitions(bool collect);
 
     // The history entries (history_commands.cpp).
     /// An entry for a command on the current equation as it is now, with

@@ -28,6 +28,26 @@ inline constexpr TranslatableText NO_CLIPBOARD_TEXT = TRANSLATABLE("workbench_ms
 /// the error's text.
 inline constexpr TranslatableText PASTE_LINE_ERROR = TRANSLATABLE("workbench_msg", "Line %1 of the clipboard: %2");
 
+// Definitions: what a change of the list's definitions changed in the
+// other equations. %1 the equation numbers ("3", "3 and 5"), %2 the name;
+// for a constant %3 its definition ("g = 1.62").
+inline constexpr TranslatableText NOW_CALLS = TRANSLATABLE("workbench_msg", "equation %1 now calls %2");
+inline constexpr TranslatableText NOW_CALL = TRANSLATABLE("workbench_msg", "equations %1 now call %2");
+inline constexpr TranslatableText NO_LONGER_CALLS =
+    TRANSLATABLE("workbench_msg", "equation %1 no longer calls %2: %2(…) is a product again");
+inline constexpr TranslatableText NO_LONGER_CALL =
+    TRANSLATABLE("workbench_msg", "equations %1 no longer call %2: %2(…) is a product again");
+inline constexpr TranslatableText TAKES_CONSTANT =
+    TRANSLATABLE("workbench_msg", "equation %1's variable %2 now takes the constant %3");
+inline constexpr TranslatableText VARIABLE_AGAIN =
+    TRANSLATABLE("workbench_msg", "equation %1's %2 is a variable again");
+/// Joins equation numbers: "3, 5 and 7".
+inline constexpr TranslatableText LIST_JOIN = TRANSLATABLE("workbench_msg", ", ");
+inline constexpr TranslatableText LIST_LAST_JOIN = TRANSLATABLE("workbench_msg", " and ");
+/// A change refused because of what it does to another equation: its
+/// number, then the error's text.
+inline constexpr TranslatableText IN_EQUATION = TRANSLATABLE("workbench_msg", "equation %1: %2");
+
 // Settings commands.
 inline constexpr TranslatableText SIG_FIG_RANGE =
     TRANSLATABLE("workbench_msg", "Number of significant figures must be between 1 and 15");

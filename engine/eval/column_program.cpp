@@ -288,7 +288,7 @@ bool ColumnRun::run(double* values) {
 }  // namespace
 
 bool runs_in_columns(const Program& p) {
-    if (!p.usable) return false;
+    if (!p.usable || p.stack.size() + p.slots.size() > MAX_COLUMNS) return false;
     for (const Instr& in : p.code)
         if (in.op == Program::SLOW_PATH) return false;
     return true;

@@ -16,6 +16,12 @@ namespace zym {
 /// The most points one column run takes.
 inline constexpr std::size_t COLUMN_BLOCK = 256;
 
+/// The most columns (stack depth and slots) a program may need to run in
+/// columns: their memory, COLUMN_BLOCK values each, stays at 2 MB a thread.
+/// A deeper program (a long nesting, many repeated subtrees) runs point by
+/// point.
+inline constexpr std::size_t MAX_COLUMNS = 1024;
+
 /// Whether the program can run in columns: a usable program without a
 /// node that only the tree walk computes.
 bool runs_in_columns(const Equation::Program& p);

@@ -5,12 +5,17 @@
 // EqnParser::parse.
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
 #include <string>
 
 #include "engine/parse/token_pool.h"
 #include "engine/tree/equation.h"
 
 namespace zym {
+
+struct DefinedReading;
 
 struct ParseState {
     ParseState(TokenPool& pool, Equation& equation, const char* source)
@@ -42,6 +47,8 @@ struct ParseState {
     /// outside the brackets of every name (0,25: a decimal comma); else
     /// empty. Such a comma, where no name owns it, is reported with it.
     std::string decimal_comma;
+    /// The definitions in place while the text is read, or null.
+    DefinedReading* defined = nullptr;
 };
 
 /// Reads the text into the token list and the equation's variables; the
@@ -50,5 +57,19 @@ int tokenize(ParseState& state);
 /// Checks the token list left to right, folds unary signs and inserts the
 /// omitted multiplications.
 void check_tokens(ParseState& state, int bracket_balance);
+/// The tree from the checked tokens, its brackets and commas resolved and
+/// its nesting within MAX_NESTING_DEPTH.
+void build_checked_tree(ParseState& state);
+/// Refuses a tree nested deeper than MAX_NESTING_DEPTH.
+void check_nesting(Equation* eq, const std::string& text);
+
+/// One argument of a call read with the definitions in place: written out,
+/// with variables of its own, and its canonical text.
+struct ArgumentReading {
+    std::unique_ptr<Equation> expanded;
+    std::string text;
+    std::vector<std::string> used;  ///< the defined names it uses
+};
+ArgumentReading read_argument(TokenPool& pool, std::string_view text, const DefinedReading& outer);
 
 }  // namespace zym

@@ -159,6 +159,8 @@ void resolve_commas(ParseState& s) {
     if (!complete) throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);
 }
 
+}  // namespace
+
 // Nesting depth is kept in the marks while the tree is walked from the root
 // down (a parent is always met before its operands in this order).
 void check_nesting(Equation* eq, const std::string& text) {
@@ -188,18 +190,22 @@ void check_nesting(Equation* eq, const std::string& text) {
                                                                                     : OPERATIONS_TOO_DEEP_TEXT);
 }
 
-}  // namespace
+void build_checked_tree(ParseState& state) {
+    build_tree(state);
+    remove_brackets(state.eq);
+    check_nesting(state.eq, state.text);
+    resolve_commas(state);
+}
 
 std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOptions& options) {
+    if (options.definitions != nullptr && source != nullptr && uses_definitions(source, *options.definitions))
+        return parse_with_definitions(tokens_, source, options);
     auto eq = std::make_unique<Equation>();
     ParseState state(tokens_, *eq, source);
     try {
         if (state.text.empty()) throw error_struct(ERR_NO_EQUATION);
         check_tokens(state, tokenize(state));
-        build_tree(state);
-        remove_brackets(eq.get());
-        check_nesting(eq.get(), state.text);
-        resolve_commas(state);
+        build_checked_tree(state);
     } catch (error_struct& e) {
         e.position = state.error_position;
         throw;
@@ -226,6 +232,12 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
 }
 
 std::unique_ptr<Equation> EqnParser::variables_named(const char* source) {
+    if (source != nullptr && is_definition_text(source)) {
+        // A definition names its name, its parameters and its body's names.
+        auto named = std::make_unique<Equation>();
+        for (const std::string& name : text_names(source)) named->append_variable(name.c_str());
+        return named;
+    }
     auto eq = std::make_unique<Equation>();
     ParseState state(tokens_, *eq, source);
     try {

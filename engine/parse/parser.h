@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/parse/definitions.h"
 
 #include "engine/parse/token_pool.h"
 #include "engine/print/printer.h"
@@ -39,7 +42,22 @@ struct ParseOptions {
     /// it as the text is written, for a caller that tidies it on its own
     /// terms (the tidy's golden cases do).
     bool tidy = true;
+    /// The list's definitions: a text holding "=" is a definition, and the
+    /// names the table defines are calls and constants. Null: no text may
+    /// define anything, and "=" is an unknown symbol.
+    const Definitions* definitions = nullptr;
+    /// With definitions: the text's tree is collected as Simplify collects
+    /// it before it is printed, its calls kept as calls (the Simplify of an
+    /// equation that uses definitions).
+    bool simplify = false;
 };
+
+/// True when reading the text needs the definitions: it holds "=" or a
+/// word that the table defines.
+bool uses_definitions(std::string_view text, const Definitions& definitions);
+/// A parse with the definitions in place (EqnParser::parse calls it for a
+/// text that uses them).
+std::unique_ptr<Equation> parse_with_definitions(TokenPool& pool, const char* source, const ParseOptions& options);
 
 /// Parses texts, keeping the token memory from one parse to the next.
 class EqnParser {

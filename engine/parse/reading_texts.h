@@ -25,12 +25,12 @@ inline constexpr const char* LOG_WITH_DIGITS =
 /// A minus sign after a function name with no bracket between takes only
 /// the number 1 (sin -x is (sin -1)·x): the text from the function to the
 /// operand, the function, the operand, the function, the operand.
-inline constexpr const char* SIGN_AFTER_FUNCTION = "%s is read as (%s -1)\xC2\xB7%s; write %s(-%s)";
+inline constexpr const char* SIGN_AFTER_FUNCTION = ENGINE_TEXT("engine", "%s is read as (%s -1)\xC2\xB7%s; write %s(-%s)");
 
 /// A minus sign after ^, ** or / takes only the number 1 (2^-x is
 /// (2^-1)·x): the text from the left operand to the right one, the left
 /// operand with its operator, the right operand, the same two again.
-inline constexpr const char* SIGN_AFTER_OPERATOR = "%s is read as (%s-1)\xC2\xB7%s; write %s(-%s)";
+inline constexpr const char* SIGN_AFTER_OPERATOR = ENGINE_TEXT("engine", "%s is read as (%s-1)\xC2\xB7%s; write %s(-%s)");
 
 /// The detail of ErrorCode 4 for a comma between digits outside every
 /// name's brackets (0,25): the digits before the comma, the digits after.

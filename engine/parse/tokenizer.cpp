@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/parse/defined_reading.h"
+#include "engine/parse/definition_texts.h"
 #include "engine/parse/parse_state.h"
 #include "engine/parse/reading_texts.h"
 #include "engine/tree/error.h"
@@ -174,6 +176,10 @@ public:
         for (size_t i = 0; s[i] != '\0'; ++i) {
             const unsigned char c = s[i];
             position_ = static_cast<int32_t>(i);
+            if (!is_letter(c) && pending_call() != nullptr) {
+                i = read_call(text, i);
+                continue;
+            }
             if (c >= 0x80) {
                 i += static_cast<size_t>(pasted_character(text, i)) - 1;
                 continue;
@@ -344,6 +350,106 @@ private:
         word_.clear();
     }
 
+    /// The defined function that the pending word names when a bracket
+    /// follows it (blanks between), or null: a defined function's name
+    /// without one is no call, and keeps the meaning it has without
+    /// definitions, a variable (f * (x + 1) stays a product).
+    const Definition* pending_call() const {
+        if (state_.defined == nullptr || word_.empty()) return nullptr;
+        const Definition* d = state_.defined->lookup(std::string_view(word_).substr(0, MAX_VARIABLE_NAME));
+        if (d == nullptr || !d->is_function) return nullptr;
+        const std::string& text = state_.text;
+        size_t i = static_cast<size_t>(position_);
+        // At the end of the text position_ is that of the last character.
+        if (i < text.size() && is_letter(static_cast<unsigned char>(text[i]))) return nullptr;
+        while (i < text.size() && is_space(static_cast<unsigned char>(text[i]))) ++i;
+        return i < text.size() && text[i] == '(' ? d : nullptr;
+    }
+
+    static error_struct wrong_argument_count(const Definition& d) {
+        const std::string detail =
+            d.parameters.size() == 1
+                ? definition_text::fill_definition_text(definition_text::TAKES_ONE_ARGUMENT, {d.name})
+                : definition_text::fill_definition_text(definition_text::TAKES_ARGUMENTS,
+                                                        {d.name, std::to_string(d.parameters.size())});
+        return error_struct::with_owned_text(ERR_FUNCTION, detail.data(), static_cast<int>(detail.size()));
+    }
+
+    /// The call whose name is the pending word and whose bracket opens at
+    /// or after text[i] (blanks between): its arguments are read on their
+    /// own, and the call becomes one variable token, its stand-in. Returns
+    /// the offset of the closing bracket.
+    size_t read_call(const std::string& text, size_t i) {
+        const Definition& d = *pending_call();
+        DefinedReading& reading = *state_.defined;
+        while (i < text.size() && is_space(static_cast<unsigned char>(text[i]))) ++i;
+        if (reading.depth >= MAX_CALL_DEPTH) {
+            const std::string detail = definition_text::fill_definition_text(
+                definition_text::CALLS_TOO_DEEP, {std::to_string(MAX_CALL_DEPTH)});
+            throw error_struct::with_owned_text(ERR_BRACKETS, detail.data(), static_cast<int>(detail.size()));
+        }
+        // The arguments: the parts between commas that stand in no bracket
+        // but the call's own.
+        std::vector<std::pair<size_t, size_t>> parts;
+        size_t start = i + 1;
+        int depth = 0;
+        size_t close = text.size();
+        for (size_t j = i; j < text.size(); ++j) {
+            const char c = text[j];
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                if (--depth == 0) {
+                    close = j;
+                    break;
+                }
+            } else if (c == ',' && depth == 1) {
+                parts.emplace_back(start, j);
+                start = j + 1;
+            }
+        }
+        if (close == text.size()) throw error_struct(ERR_BRACKETS);
+        parts.emplace_back(start, close);
+        if (parts.size() != d.parameters.size()) throw wrong_argument_count(d);
+
+        CallSite call;
+        call.definition = &d;
+        call.text = d.name + "(";
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::string_view part = std::string_view(text).substr(parts[k].first, parts[k].second - parts[k].first);
+            ArgumentReading argument;
+            try {
+                argument = read_argument(state_.pool, part, reading);
+            } catch (error_struct& e) {
+                if (e.position >= 0) e.position += static_cast<int32_t>(parts[k].first);
+                state_.error_position = e.position;
+                throw;
+            }
+            // The argument's variables join the text's where the text names them.
+            for (int v = 0; v < argument.expanded->variable_count(); ++v)
+                variable_number(argument.expanded->variable_at(v)->name);
+            for (const std::string& name : argument.used) reading.note_use(name);
+            if (k > 0) call.text += ", ";
+            call.text += argument.text;
+            call.arguments.push_back(std::move(argument.expanded));
+        }
+        call.text += ")";
+        reading.note_use(d.name);
+        word_.clear();
+        append(NT_VARIABLE, variable_number(stand_in_for(std::move(call))));
+        return close;
+    }
+
+    /// The stand-in's name of the call: the same call twice has one.
+    std::string stand_in_for(CallSite call) {
+        std::vector<CallSite>& calls = state_.defined->calls;
+        for (const CallSite& known : calls)
+            if (known.text == call.text) return known.stand_in;
+        call.stand_in = DefinedReading::stand_in_name(calls.size());
+        calls.push_back(std::move(call));
+        return calls.back().stand_in;
+    }
+
     void append_word() {
         if (word_ == "C") return append(NT_COMB, 0.0);
         if (word_ == "P") return append(NT_PERM, 0.0);
@@ -352,7 +458,12 @@ private:
             const int t = function_named(word_);
             if (t != NT_NONE) return append(t, 0.0);
         }
-        append(NT_VARIABLE, variable_number(word_.substr(0, MAX_VARIABLE_NAME)));
+        const std::string name = word_.substr(0, MAX_VARIABLE_NAME);
+        if (state_.defined != nullptr) {
+            const Definition* d = state_.defined->lookup(name);
+            if (d != nullptr && !d->is_function) state_.defined->note_use(name);
+        }
+        append(NT_VARIABLE, variable_number(name));
     }
 
     int variable_number(const std::string& name) {

@@ -61,6 +61,14 @@ public:
     TextVariables text_variables_form = TextVariables::unknown;
     std::vector<int32_t> text_variables;
     bool radians = true;
+    /// The names the text uses that the list defines (the functions it
+    /// calls, the constants it takes and, for a definition, the name it
+    /// defines), each with the value it would have as a variable: kept but
+    /// unused, so that it comes back when the definition goes.
+    std::vector<VarRecord> defined_names;
+    /// The name this equation defines, or "" when it is no definition. A
+    /// definition's tree is its body, and its variables are its parameters.
+    std::string defines;
     /// Why the text does not read into an equation, for one kept as its
     /// stored text and variable values alone (a document's record whose text
     /// fails to parse); null for every equation with a tree. Such an

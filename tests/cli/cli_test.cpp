@@ -135,6 +135,7 @@ private slots:
     void tables_are_text_csv_and_json();
     void simplify_and_tidy_rewrite_the_document_equation();
     void a_line_too_long_is_a_usage_error();
+    void definitions_come_from_options_lines_and_documents();
     void the_prompt_edits_lines_and_keeps_them();
 
 private:
@@ -902,6 +903,39 @@ void CliTest::a_document_over_a_pipe_is_refused() {
     QCOMPARE(r.err, "zymc: Unable to open file: " + pipe + " (not a regular file)\n");
     QVERIFY(!QFileInfo(pipe).isFile());
     QVERIFY(QFileInfo(pipe).exists());
+}
+
+// Definitions from --define (anywhere, repeatable), from "define" lines of
+// standard input and from documents: the equations call them, list shows
+// them and -o writes them.
+void CliTest::definitions_come_from_options_lines_and_documents() {
+    const QString written = path("defined.zym");
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        int status;
+        QString out;
+        QString err;
+    } rows[] = {
+        {"an option", {"--define", "f(x) = x^2 + 1", "eval", "f(3)"}, {}, 0, "10\n", ""},
+        {"options anywhere", {"eval", "f(2) g", "--define=g = 2", "--define", "f(x) = x^2 + 1"}, {}, 0, "10\n", ""},
+        {"lines of standard input", {"-o", written, "-"},
+         "define g = 1.62\ndefine h(t) = 100 - g t^2 / 2\nroot h(t) --from 0 --to 20\nlist\n", 0,
+         "11.111145\n1: g = 1.62\n2: h(t) = 100 - g * t^2 / 2\n3: h(t)\n", ""},
+        {"a document written with them", {"-f", written, "eval", "h(2)"}, {}, 0, "96.76\n", ""},
+        {"a refused definition", {"--define", "y = x^2 + 1", "eval", "1"}, {}, 1, "",
+         "zymc: Undefined variable : y = x^2 + 1 defines nothing: write y(x) = x^2 + 1 for a function of x, or x^2 + 1 "
+         "to plot it\n"},
+        {"a wrong call", {"--define", "f(x) = x", "eval", "f(1, 2)"}, {}, 1, "",
+         "zymc: Illegal use of function : f takes 1 argument\n"},
+    };
+    for (const auto& row : rows) {
+        const Run r = zymc(row.args, row.input);
+        QVERIFY2(r.status == row.status, row.name);
+        QCOMPARE(r.out, row.out);
+        QCOMPARE(r.err, row.err);
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)
