@@ -659,8 +659,8 @@ CliStatus CliSession::plot(const CliRequest& request) {
     // was given; each curve sampled again for that view, as the window
     // draws it.
     drawing.view = settings->auto_ ? fit_tables(sampled) : view_range(*settings, tables.front().points);
-    for (const PlotTable& t : tables)
-        drawing.curves.push_back(shown_curve(t, drawing.view, drawing.view, 0.9 * canvas.width()));
+    const PixelGrid grid{drawing.view, 0.9 * canvas.width(), 0.9 * canvas.height()};
+    for (const PlotTable& t : tables) drawing.curves.push_back(shown_curve(t, drawing.view, grid));
     drawing.legends = std::move(legends);
 
     const bool written = drawer_->write(drawing, *out);

@@ -16,14 +16,15 @@ constexpr double WHEEL_STEP = 120.0;
 constexpr int MIN_RUBBER_BAND = 4;
 }  // namespace
 
+// Halves of the widths, so that a view at the ends of the doubles maps.
 QPointF data_at(const ViewRange& view, const QRectF& area, QPointF pixel) {
-    return QPointF(view.xmin + (pixel.x() - area.left()) / area.width() * (view.xmax - view.xmin),
-                   view.ymin + (area.bottom() - pixel.y()) / area.height() * (view.ymax - view.ymin));
+    return QPointF(view.xmin + 2 * ((pixel.x() - area.left()) / area.width() * (view.xmax / 2 - view.xmin / 2)),
+                   view.ymin + 2 * ((area.bottom() - pixel.y()) / area.height() * (view.ymax / 2 - view.ymin / 2)));
 }
 
 QPointF pixel_at(const ViewRange& view, const QRectF& area, double x, double y) {
-    return QPointF(area.left() + (x - view.xmin) / (view.xmax - view.xmin) * area.width(),
-                   area.bottom() - (y - view.ymin) / (view.ymax - view.ymin) * area.height());
+    return QPointF(area.left() + (x / 2 - view.xmin / 2) / (view.xmax / 2 - view.xmin / 2) * area.width(),
+                   area.bottom() - (y / 2 - view.ymin / 2) / (view.ymax / 2 - view.ymin / 2) * area.height());
 }
 
 GraphNavigator::GraphNavigator(AreaOf area, ViewShown shown) : area_(std::move(area)), shown_(std::move(shown)) {}
@@ -34,7 +35,11 @@ void GraphNavigator::reset(const ViewRange& home) {
 }
 
 void GraphNavigator::show(const ViewRange& view) {
-    if (!is_usable_view(view)) return;
+    // A view beyond the widest is shown when it is the first one (a range
+    // at the ends of the doubles) or narrower than the one shown.
+    const bool is_home =
+        view.xmin == home_.xmin && view.xmax == home_.xmax && view.ymin == home_.ymin && view.ymax == home_.ymax;
+    if (!is_usable_view(view) && !is_home && !(!is_usable_view(view_) && is_narrower_view(view, view_))) return;
     view_ = view;
     shown_();
 }
@@ -46,11 +51,11 @@ void GraphNavigator::set_view(const ViewRange& view) {
 }
 
 void GraphNavigator::zoom_in() {
-    set_view(zoom_about(view_, (view_.xmin + view_.xmax) / 2, (view_.ymin + view_.ymax) / 2, ZOOM_STEP));
+    set_view(zoom_about(view_, view_.xmin / 2 + view_.xmax / 2, view_.ymin / 2 + view_.ymax / 2, ZOOM_STEP));
 }
 
 void GraphNavigator::zoom_out() {
-    set_view(zoom_about(view_, (view_.xmin + view_.xmax) / 2, (view_.ymin + view_.ymax) / 2, 1 / ZOOM_STEP));
+    set_view(zoom_about(view_, view_.xmin / 2 + view_.xmax / 2, view_.ymin / 2 + view_.ymax / 2, 1 / ZOOM_STEP));
 }
 
 void GraphNavigator::move_view(int right_steps, int up_steps) {

@@ -42,10 +42,25 @@ void GraphScene::rebuild_picture() {
     layout_stale_ = true;
 }
 
-void GraphScene::show_view(const ViewRange& home, const ViewRange& view, double width) {
+void GraphScene::show_view(const ViewRange& home, const ViewRange& view, const QSizeF& area) {
     picture_.view = view;
-    for (Plot& p : plots_) p.shown = zym::shown_curve(p.table, home, view, width);
+    home_ = home;
+    for (Plot& p : plots_) p.shown = zym::shown_curve(p.table, home, {view, area.width(), area.height()});
     layout_stale_ = true;
+}
+
+GraphPicture GraphScene::sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
+                                     std::vector<PlotTable>& curves) const {
+    const double pixel_ratio = device.devicePixelRatioF();
+    const PixelRect area = plot_area(canvas.width(), canvas.height(), top);
+    const PixelGrid grid{picture_.view, static_cast<double>(area.right - area.left) * pixel_ratio,
+                         static_cast<double>(area.bottom - area.top) * pixel_ratio};
+    curves.clear();
+    curves.reserve(plots_.size());
+    for (const Plot& p : plots_) curves.push_back(zym::shown_curve(p.table, home_, grid));
+    GraphPicture page = picture_;
+    for (std::size_t i = 0; i < curves.size(); ++i) page.plots[i].curve = &curves[i];
+    return page;
 }
 
 bool GraphScene::sample_again(
@@ -86,13 +101,24 @@ void GraphScene::render(QPainter& painter, const QSize& target, double top, bool
     PictureStyle style;
     style.colours = colours;
     style.whole_pixels = colours;
-    picture_.draw(painter, picture_.layout(target, top, *painter.device(), style.whole_pixels), style);
+    // The curves are sampled for the device's own pixels: a printed page or
+    // a large image has many more than the window.
+    std::vector<PlotTable> curves;
+    const GraphPicture page = sampled_for(*painter.device(), target, top, curves);
+    page.draw(painter, page.layout(target, top, *painter.device(), style.whole_pixels), style);
 }
 
 void GraphScene::paint_exact(QPainter& painter, const QSize& canvas) const {
     PictureStyle style;
     style.whole_pixels = false;
-    picture_.paint(painter, canvas, style);
+    std::vector<PlotTable> curves;
+    sampled_for(*painter.device(), canvas, 0, curves).paint(painter, canvas, style);
+}
+
+QString GraphScene::cut_legend_at(const GraphLayout& layout, QPointF at, const QPaintDevice& device) const {
+    for (int p = 0; p < layout.legend_boxes.size() && p < plot_count(); ++p)
+        if (layout.legend_boxes[p].contains(at) && picture_.legend_elided(layout, p, device)) return legend(p);
+    return QString();
 }
 
 void GraphScene::mark_near(QPointF pixel, const QRectF& area) {
@@ -102,9 +128,7 @@ void GraphScene::mark_near(QPointF pixel, const QRectF& area) {
     double best = NEAR_CURVE_PIXELS;
     for (Plot& p : plots_) {
         if (graph_type(p.settings) != GraphType::Cartesian || p.table.source == nullptr) continue;
-        CurveSource& source = *p.table.source;
-        if (data.x() < source.tmin() || data.x() > source.tmax()) continue;
-        const PlotPoint point = source.point(data.x());
+        const PlotPoint point = p.table.source->point(data.x());
         if (is_undefined(point)) continue;
         const double distance = std::fabs(pixel_at(view, area, point.x, point.y).y() - pixel.y());
         if (distance <= best) {

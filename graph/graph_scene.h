@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -37,9 +38,9 @@ public:
     /// Every plot as plotted.
     std::vector<const PlotTable*> tables() const;
 
-    /// Draws the view, each plot sampled again for it across `width` pixels
-    /// when it lies beyond the first view `home`.
-    void show_view(const ViewRange& home, const ViewRange& view, double width);
+    /// Draws the view, each plot sampled again for it on a plot area of
+    /// `area` pixels; `home` is the first view.
+    void show_view(const ViewRange& home, const ViewRange& view, const QSizeF& area);
     void set_tic_labels(bool on);
     /// Gives each plot the table that `again` makes from its table and
     /// settings, when it makes one (the list's definitions changed); true
@@ -58,6 +59,14 @@ public:
     void render(QPainter& painter, const QSize& target, double top, bool colours) const;
     /// Draws the picture with exact coordinates, as for a vector file.
     void paint_exact(QPainter& painter, const QSize& canvas) const;
+    /// The picture with its curves (kept in `curves`) sampled for a canvas
+    /// on the device, in the device's own pixels.
+    GraphPicture sampled_for(const QPaintDevice& device, const QSizeF& canvas, double top,
+                             std::vector<PlotTable>& curves) const;
+
+    /// The whole legend of the line under `at` when it is drawn cut short,
+    /// else empty.
+    QString cut_legend_at(const GraphLayout& layout, QPointF at, const QPaintDevice& device) const;
 
     /// Marks the point of a Cartesian curve at the data x of a pixel whose
     /// height is within a few pixels of it (the nearest curve), or none.
@@ -76,6 +85,7 @@ private:
 
     std::vector<Plot> plots_;
     GraphPicture picture_;
+    ViewRange home_;
     mutable GraphLayout layout_;
     mutable QSize layout_size_;
     mutable bool layout_stale_ = true;
@@ -83,6 +93,7 @@ private:
     QString marked_legend_;
 
     const Plot& at(int plot) const { return plots_[static_cast<std::size_t>(plot)]; }
+
     void rebuild_picture();
 };
 

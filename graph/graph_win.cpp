@@ -1,6 +1,8 @@
 #include "graph/graph_win.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,8 @@
 #include "graph/graph_accessible.h"
 #include "graph/graph_description.h"
 #include "picture/graph_texts.h"
+#include "plot/coordinate_figures.h"
+#include "plot/shown_curve.h"
 #include "plot/graph_type.h"
 #include "workbench/utf8_text.h"
 
@@ -31,7 +35,7 @@ GraphWin::GraphWin(PlotTable table, const GraphSettings& settings, const QString
                    CoordinateFormat format)
     : QWidget(nullptr),
       scene_(font()),
-      navigator_([this] { return layout().area_rect(); }, [this] { view_shown(); }),
+      navigator_([this] { return layout_area(); }, [this] { view_shown(); }),
       output_(*this, printer, print_program),
       format_(format),
       trace_(scene_) {
@@ -110,9 +114,16 @@ bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QS
                          : first_text);
     update_title();
     if (scene_.plot_count() == 1) {
-        // The first view is the defined one: the first plot's range.
-        navigator_.reset(view_range(settings, scene_.tables().front()->points));
         resize(800, 500 + status_->sizeHint().height());
+        // The first view is the first plot's range; a curve drawn in the
+        // plane (polar, parametric) opens with equal scales, so that a
+        // circle looks like a circle.
+        const QRectF area = layout_area();
+        navigator_.reset(first_view(settings, *scene_.tables().front(), area.width(), area.height()));
+        if (graph_type(settings) != GraphType::Cartesian) {
+            equal_item_->setChecked(true);
+            navigator_.set_equal_scales(true);
+        }
     }
     resample();
     describe();
@@ -128,6 +139,13 @@ int GraphWin::menu_height() const { return menubar_->sizeHint().height(); }
 
 const GraphLayout& GraphWin::layout() const { return scene_.layout(canvas_size(), menu_height(), *this); }
 
+QRectF GraphWin::layout_area() const {
+    const QSize canvas = canvas_size();
+    const PixelRect a = plot_area(canvas.width(), canvas.height(), menu_height());
+    return QRectF(QPointF(static_cast<double>(a.left), static_cast<double>(a.top)),
+                  QPointF(static_cast<double>(a.right), static_cast<double>(a.bottom)));
+}
+
 void GraphWin::relayout() {
     scene_.invalidate();
     update();
@@ -139,7 +157,7 @@ void GraphWin::sample_again(
 }
 
 void GraphWin::resample() {
-    scene_.show_view(navigator_.home(), navigator_.view(), 0.9 * width());
+    scene_.show_view(navigator_.home(), navigator_.view(), layout_area().size());
     relayout();
 }
 
@@ -162,31 +180,61 @@ QString GraphWin::number(double v) const {
     return QString::fromStdString(format_number(v, format_.sig_figs, format_.sci_notation));
 }
 
+QString GraphWin::number(double v, double pixel) const {
+    return QString::fromStdString(
+        format_number(shown_coordinate(v, pixel), coordinate_figures(v, pixel), format_.sci_notation));
+}
+
+QPointF GraphWin::pixel_size() const {
+    // Halves first, so that a view at the ends of the doubles has a size.
+    const ViewRange& v = navigator_.view();
+    const QRectF area = layout_area();
+    return QPointF((v.xmax / 2 - v.xmin / 2) / area.width() * 2, (v.ymax / 2 - v.ymin / 2) / area.height() * 2);
+}
+
 void GraphWin::track_cursor(QPointF at) {
     cursor_ = at;
-    scene_.mark_near(at, layout().area_rect());
+    scene_.mark_near(at, layout_area());
     update_status();
     update();
 }
 
 void GraphWin::update_status() {
     if (trace_.on()) {
-        status_->setText(trace_status());
+        show_status(trace_status());
         return;
     }
     if (!cursor_inside_) {
-        status_->clear();
+        show_status(QString());
         return;
     }
     const QPointF data = navigator_.data_at(cursor_);
-    const QString point = text(graph_msg::STATUS_POINT).arg(number(data.x()), number(data.y()));
+    const QPointF pixel = pixel_size();
+    const QString point =
+        text(graph_msg::STATUS_POINT).arg(number(data.x(), pixel.x()), number(data.y(), pixel.y()));
     const std::optional<QPointF> marked = scene_.marked_point();
     if (!marked) {
-        status_->setText(point);
+        show_status(point);
         return;
     }
-    status_->setText(text(graph_msg::STATUS_ON_CURVE)
-                         .arg(point, scene_.marked_legend(), number(marked->x()), number(marked->y())));
+    show_status(text(graph_msg::STATUS_ON_CURVE)
+                    .arg(point, scene_.marked_legend(), number(marked->x(), pixel.x()), number(marked->y(), pixel.y())));
+}
+
+void GraphWin::show_status(const QString& text) {
+    status_text_ = text;
+    fit_status();
+}
+
+void GraphWin::fit_status() {
+    // One line that fits the window: a longer one loses its middle, and
+    // the whole text is its tool tip.
+    // The line spans the window, also before it is first laid out.
+    const int room =
+        std::max(0, width() - status_->contentsMargins().left() - status_->contentsMargins().right());
+    const QString shown = status_->fontMetrics().elidedText(status_text_, Qt::ElideMiddle, room);
+    status_->setText(shown);
+    status_->setToolTip(shown == status_text_ ? QString() : status_text_);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,6 +271,20 @@ void GraphWin::mouseDoubleClickEvent(QMouseEvent*) { navigator_.go_home(); }
 // ---------------------------------------------------------------------------
 // Drawing
 
+bool GraphWin::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // A legend cut short shows its whole text.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = scene_.cut_legend_at(layout(), help->pos(), *this);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), whole, this);
+    }
+    return true;
+}
+
 void GraphWin::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const GraphColours colours = screen_colours(palette());
@@ -250,6 +312,7 @@ void GraphWin::resizeEvent(QResizeEvent* event) {
     menubar_->setGeometry(0, 0, width(), menu_height());
     const int status_height = status_->sizeHint().height();
     status_->setGeometry(0, height() - status_height, width(), status_height);
+    fit_status();
     scene_.invalidate();
     if (navigator_.equal_scales()) navigator_.set_view(navigator_.view());
     else resample();
@@ -262,7 +325,7 @@ void GraphWin::closeEvent(QCloseEvent* event) {
 
 void GraphWin::delete_pressed() { emit deleteGraph(true, this); }
 
-QString GraphWin::status_text() const { return status_->text(); }
+QString GraphWin::status_text() const { return status_text_; }
 
 void GraphWin::printPlot() { output_.print(); }
 

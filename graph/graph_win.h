@@ -24,7 +24,9 @@ class QMenuBar;
 
 namespace zym {
 
-/// How the status line writes numbers: the document's number format.
+/// How the window writes numbers: the document's number format. The
+/// coordinates under the cursor take the figures a pixel tells apart, in
+/// the document's notation; `sig_figs` serves the values found on curves.
 struct CoordinateFormat {
     int sig_figs = 8;
     bool sci_notation = false;
@@ -60,6 +62,8 @@ public:
     int menu_height() const;
     /// The picture's layout on the window's canvas.
     const GraphLayout& layout() const;
+    /// The plot area of that layout, found without laying out the rest.
+    QRectF layout_area() const;
 
     /// The window's number, which its title shows ("Graph 2: sin x, cos x").
     int number() const { return number_; }
@@ -83,7 +87,8 @@ public:
     ValueTableDlg* show_value_table();
     /// The menu of the tools, as the right button and the menu key open it.
     QMenu* tools_menu() const { return tools_menu_; }
-    /// The status line's text.
+    /// The status line's whole text (the line shows it elided in the middle
+    /// when the window is narrower).
     QString status_text() const;
 
 public slots:
@@ -101,6 +106,7 @@ signals:
     void point_found(const zym::GraphPointFound& found);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +126,7 @@ private:
     QLabel* status_ = nullptr;
     QAction* equal_item_ = nullptr;
     QAction* tic_labels_item_ = nullptr;
+    QString status_text_;  ///< the whole status text, before eliding
     QPointF cursor_;
     bool cursor_inside_ = false;
     GraphTrace trace_;
@@ -156,7 +163,15 @@ private:
     void update_status();
     /// The accessible name and description from the curves and the view.
     void describe();
+    /// A number in the document's format.
     QString number(double v) const;
+    /// A coordinate with the figures that a pixel of `pixel` units tells apart.
+    QString number(double v, double pixel) const;
+    /// The size of a pixel of the plot area in data units, across and up.
+    QPointF pixel_size() const;
+    /// Shows a status text, elided in the middle when the window is narrower.
+    void show_status(const QString& text);
+    void fit_status();
 };
 
 }  // namespace zym

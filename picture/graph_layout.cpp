@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picture/graph_texts.h"
+#include "plot/legend_box.h"
 
 namespace zym {
 
@@ -132,185 +132,60 @@ struct CurveIndex {
     }
 };
 
-/// Whether any drawn piece of a curve passes through the rectangle.
-bool crosses_curves(const QRectF& box, const CurveIndex& index) {
+/// How many segments of the drawn curves pass through the rectangle.
+double curve_segments_in(const QRectF& box, const CurveIndex& index) {
     const PixelRect r{box.left(), box.top(), box.right(), box.bottom()};
+    double count = 0;
     for (const auto& [bounds, piece_ptr] : index.pieces) {
         if (!bounds.adjusted(-1, -1, 1, 1).intersects(box)) continue;
         const QPolygonF& piece = *piece_ptr;
         for (qsizetype i = 1; i < piece.size(); ++i) {
-                const QPointF a = piece[i - 1], b = piece[i];
-                if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
-                    std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
-                    continue;
-                if (box.contains(a) || box.contains(b)) return true;
-                if (clip_segment({a.x(), a.y()}, {b.x(), b.y()}, r)) return true;
-            }
-    }
-    return false;
-}
-
-/// The box a text takes when its baseline starts at `at`.
-QRectF text_box(QPointF at, double width, double h) { return QRectF(at.x(), at.y() - 0.8 * h, width, h); }
-
-/// Places texts, each at the first of its candidate baselines that keeps it
-/// clear of the curves, else at the first candidate; a text that would
-/// touch one placed earlier or leave the canvas is dropped.
-class LabelPlacer {
-public:
-    LabelPlacer(const GraphLayout& out, const LayoutInput& in, const TextWidth& width_of)
-        : index_(out), in_(in), width_of_(width_of), axes_{out.x_axis, out.y_axis} {}
-
-    /// The baseline chosen for the text, or none when it was dropped.
-    /// Candidates from `preferred` on are fallbacks, taken only when none
-    /// before them is clear of texts and curves.
-    std::optional<QPointF> place(const QString& text, std::initializer_list<QPointF> candidates, bool required,
-                                 std::ptrdiff_t preferred = 2) {
-        const double w = width_of_(text), h = in_.text_height;
-        std::optional<QPointF> chosen;
-        int best = 0;
-        for (const QPointF& c : candidates) {
-            const QRectF box = text_box(c, w, h);
-            // Clear of other texts and of the curves is best, clear of other
-            // texts next; a required text takes its first place otherwise.
-            // A fallback place only serves a text that has no clear place
-            // before it.
-            if (&c - candidates.begin() >= preferred && best >= 3) break;
-            const int score = fits(box, required) ? (crosses_curves(box, index_) ? 2 : 3) : required ? 1 : 0;
-            if (score > best) {
-                best = score;
-                chosen = c;
-            }
+            const QPointF a = piece[i - 1], b = piece[i];
+            if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
+                std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+                continue;
+            if (box.contains(a) || box.contains(b) || clip_segment({a.x(), a.y()}, {b.x(), b.y()}, r)) ++count;
         }
-        if (!chosen) return std::nullopt;
-        taken_.push_back(text_box(*chosen, w, h).adjusted(-h / 4, 0, h / 4, 0));
-        return chosen;
     }
-
-private:
-    CurveIndex index_;
-    const LayoutInput& in_;
-    const TextWidth& width_of_;
-    std::vector<QRectF> taken_;
-    QLineF axes_[2];
-
-    /// Within the canvas and clear of the texts placed before. A range
-    /// label, which sits at an axis' end, is also kept clear of the other
-    /// axis; a tic label has its place beside its own axis already, and the
-    /// 0 at the origin stays centred under the vertical one.
-    bool fits(const QRectF& box, bool range_label) const {
-        if (box.left() < 0 || box.right() > in_.width || box.top() < in_.menu_height || box.bottom() > in_.height)
-            return false;
-        if (range_label &&
-            std::any_of(std::begin(axes_), std::end(axes_), [&](const QLineF& a) { return crosses(a, box); }))
-            return false;
-        return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(box); });
-    }
-
-    /// Whether an axis (a horizontal or vertical line) runs through the text.
-    static bool crosses(const QLineF& axis, const QRectF& box) {
-        const double x_lo = std::min(axis.x1(), axis.x2()), x_hi = std::max(axis.x1(), axis.x2());
-        const double y_lo = std::min(axis.y1(), axis.y2()), y_hi = std::max(axis.y1(), axis.y2());
-        return x_hi > box.left() && x_lo < box.right() && y_hi > box.top() && y_lo < box.bottom();
-    }
-};
-
-/// The most numbered tics on one axis.
-constexpr int MAX_TIC_LABELS = 60;
-
-void place_range_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& placer, const TextWidth& width_of,
-                        QPointF ends[LABEL_COUNT], const Snap& snap) {
-    const double bounds[LABEL_COUNT] = {in.view.xmin, in.view.xmax, in.view.ymin, in.view.ymax};
-    const double h = in.text_height;
-    for (int i = 0; i < LABEL_COUNT; ++i) {
-        const QString text = range_label_text(bounds[i]);
-        const double w = width_of(text);
-        // The defined place first (below the horizontal axis, left of the
-        // vertical one); the other side of the axis when a curve is there.
-        const double half_w = in.whole_pixels ? std::trunc(w / 2) : w / 2;
-        const double half_h = in.whole_pixels ? std::trunc(h / 2) : h / 2;
-        const QPointF first = i < LABEL_YMIN ? ends[i] + QPointF(-half_w, h) : ends[i] + QPointF(-w - 2, half_h);
-        const QPointF second =
-            i < LABEL_YMIN ? ends[i] + QPointF(-half_w, -0.4 * h) : ends[i] + QPointF(2, half_h);
-        // Where the axes meet at a corner, a label moves along its axis,
-        // away from the corner, to clear the other one: a vertical label by
-        // a text height, a horizontal one to start (or end) beside it.
-        const double beside = half_w + 3;
-        const QPointF shift = i == LABEL_XMIN   ? QPointF(beside, 0)
-                              : i == LABEL_XMAX ? QPointF(-beside, 0)
-                              : i == LABEL_YMIN ? QPointF(0, -h)
-                                                : QPointF(0, h);
-        const QPointF along = first + shift, along_other = second + shift;
-        out.labels[i] = {*placer.place(text, {QPointF(snap(first.x()), snap(first.y())),
-                                               QPointF(snap(second.x()), snap(second.y())),
-                                               QPointF(snap(along.x()), snap(along.y())),
-                                               QPointF(snap(along_other.x()), snap(along_other.y()))},
-                                       true),
-                         text};
-    }
+    return count;
 }
 
-void place_tic_labels(GraphLayout& out, const LayoutInput& in, LabelPlacer& placer, const TextWidth& width_of,
-                      const PixelMap& map, double row, double column, double tic_h, double tic_w) {
-    const ViewRange& v = in.view;
-    const double h = in.text_height;
-    const double area_w = static_cast<double>(out.area.right - out.area.left);
-    const double area_h = static_cast<double>(out.area.bottom - out.area.top);
-    // The widest label of a step decides; a step that would give more
-    // labels than an axis holds is too dense before any is measured.
-    out.x_label_step = label_step(v.xmin, v.xmax, area_w, h, [&](double step) {
-        const double first = std::ceil(v.xmin / step), last = std::floor(v.xmax / step);
-        if (!(last - first < MAX_TIC_LABELS)) return area_w;
-        double widest = 0;
-        for (double k = first; k <= last; ++k)
-            widest = std::max(widest, width_of(tic_label_text(k * step, step, v.xmin, v.xmax)));
-        return widest;
+/// A label counts as much as this many curve segments under the legend.
+constexpr double LABEL_COVER = 25;
+
+QRectF rect_of(const Box& b) { return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)); }
+
+/// Grid lines at each position of a line along one axis.
+void add_tics(QVector<QLineF>& tics, const TicLine& line, const std::function<QLineF(double)>& mark) {
+    for (int i = 0; i < line.count; ++i) tics.append(mark(line.first + i * line.spacing));
+}
+
+void place_legend_box(GraphLayout& out, const LayoutInput& in, const TextWidth& width_of,
+                      const std::vector<AxisLabel>& labels) {
+    if (in.legends.empty()) return;
+    LegendInput legend;
+    legend.area = {static_cast<double>(out.area.left), static_cast<double>(out.area.top),
+                   static_cast<double>(out.area.right), static_cast<double>(out.area.bottom)};
+    legend.lines = static_cast<int>(in.legends.size());
+    legend.text_height = in.text_height;
+    for (const QString& t : in.legends) legend.widest_text = std::max(legend.widest_text, width_of(t));
+    const CurveIndex index(out);
+    const LegendPlace place = place_legend(legend, [&](const Box& b) {
+        double used = curve_segments_in(rect_of(b), index);
+        for (const AxisLabel& l : labels) used += l.box.intersects(b) ? LABEL_COVER : 0;
+        return used;
     });
-    out.y_label_step = label_step(v.ymin, v.ymax, area_h, h / 2, [&](double) { return h; });
-    const auto each = [](double lo, double hi, double step, auto visit) {
-        if (step <= 0) return;
-        const double first = std::ceil(lo / step), last = std::floor(hi / step);
-        if (!(last - first < MAX_TIC_LABELS)) return;
-        for (double k = first; k <= last; ++k) visit(k * step);
-    };
-    // Each axis writes its numbers on one side: below the horizontal axis
-    // and left of the vertical one where the canvas has room, else on the
-    // other side; a label moves across only to keep clear of a curve.
-    const bool x_below = row + 1.2 * h <= in.height;
-    double widest_y = 0;
-    each(v.ymin, v.ymax, out.y_label_step, [&](double y) {
-        widest_y = std::max(widest_y, width_of(tic_label_text(y, out.y_label_step, v.ymin, v.ymax)));
-    });
-    const bool y_left = column - 2 * tic_w - 3 - widest_y >= 0;
-    // The numbered tics are longer than the others.
-    // The range labels show the ends; a 0 where the axes cross is written once,
-    // on the horizontal axis.
-    const auto is_end = [](double value, double lo, double hi, double step) {
-        return std::fabs(value - lo) < step * 1e-6 || std::fabs(value - hi) < step * 1e-6;
-    };
-    each(v.xmin, v.xmax, out.x_label_step, [&](double x) {
-        if (is_end(x, v.xmin, v.xmax, out.x_label_step)) return;
-        const QString text = tic_label_text(x, out.x_label_step, v.xmin, v.xmax);
-        const double c = static_cast<double>(map.column(x)), w = width_of(text);
-        out.tics.append(QLineF(c, row - 2 * tic_h, c, row + tic_h));
-        const QPointF below(c - w / 2, row + h), above(c - w / 2, row - 2 * tic_h - 0.3 * h);
-        // A 0 where the vertical axis crosses keeps its one place: on the
-        // other side of the horizontal axis it would sit on the vertical one.
-        const bool on_vertical_axis = std::fabs(x) < out.x_label_step * 1e-6 && v.xmin < 0 && v.xmax > 0;
-        const auto at = on_vertical_axis ? placer.place(text, {x_below ? below : above}, false)
-                                         : placer.place(text, {x_below ? below : above, x_below ? above : below}, false);
-        if (at) out.tic_labels.push_back({*at, text});
-    });
-    each(v.ymin, v.ymax, out.y_label_step, [&](double y) {
-        if (is_end(y, v.ymin, v.ymax, out.y_label_step)) return;
-        if (std::fabs(y) < out.y_label_step * 1e-6 && v.ymin < 0 && v.ymax > 0 && v.xmin <= 0 && v.xmax >= 0) return;
-        const QString text = tic_label_text(y, out.y_label_step, v.ymin, v.ymax);
-        const double r = static_cast<double>(map.row(y)), w = width_of(text);
-        out.tics.append(QLineF(column - 2 * tic_w, r, column + 2 * tic_w, r));
-        const QPointF left(column - 2 * tic_w - 3 - w, r + 0.35 * h), right(column + 2 * tic_w + 3, r + 0.35 * h);
-        const auto at = placer.place(text, {y_left ? left : right, y_left ? right : left}, false);
-        if (at) out.tic_labels.push_back({*at, text});
-    });
+    if (!place.shown) return;
+    const Snap snap{in.whole_pixels};
+    out.legend_frame = QRectF(QPointF(snap(place.box.left), snap(place.box.top)),
+                              QPointF(snap(place.box.right), snap(place.box.bottom)));
+    out.legend_sample = place.sample;
+    out.legend_text_room = place.text_room;
+    for (std::size_t p = 0; p < in.legends.size(); ++p) {
+        const double top = out.legend_frame.top() + place.padding + static_cast<double>(p) * place.line_height;
+        out.legend_boxes.append(QRectF(out.legend_frame.left() + place.padding, top,
+                                       out.legend_frame.width() - 2 * place.padding, place.line_height));
+    }
 }
 
 }  // namespace
@@ -320,38 +195,16 @@ QRectF GraphLayout::area_rect() const {
                   QPointF(static_cast<double>(area.right), static_cast<double>(area.bottom)));
 }
 
-QString range_label_text(double value) { return QString::asprintf(graph_msg::RANGE_LABEL_FORMAT, value); }
-
-double label_step(double lo, double hi, double length, double gap, const std::function<double(double)>& room) {
-    const double width = hi - lo;
-    if (!(width > 0) || !std::isfinite(width) || !(length > 0)) return 0;
-    // From a hundredth of the range's power of ten upwards; at most a few
-    // dozen candidates before the step passes the whole range.
-    double decade = std::pow(10.0, std::floor(std::log10(width)) - 2);
-    for (int i = 0; i < 12; ++i, decade *= 10)
-        for (const double m : {1.0, 2.0, 5.0}) {
-            const double step = m * decade;
-            if (step * length / width >= room(step) + gap) return step;
-        }
-    return 0;
-}
-
-QString tic_label_text(double value, double step, double lo, double hi) {
-    // A multiple of the step that rounding left next to zero is zero.
-    if (std::fabs(value) < step * 1e-6) value = 0;
-    const double size = std::max(std::fabs(lo), std::fabs(hi));
-    const int digits = std::clamp(static_cast<int>(std::floor(std::log10(size)) - std::floor(std::log10(step))) + 1,
-                                  1, 15);
-    return QString::asprintf("%.*G", digits, value);
+PixelRect plot_area(double width, double height, double menu_height) {
+    const long double W = width, H = height, M = menu_height;
+    return {0.05L * W, 0.05L * H + M, 0.95L * W, 0.95L * H};
 }
 
 GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& curves,
                            const TextWidth& width_of) {
     GraphLayout out;
     const Snap snap{in.whole_pixels};
-    const long double W = in.width, H = in.height, M = in.menu_height, h = in.text_height;
-    const auto n = static_cast<long double>(curves.size());
-    out.area = {0.05L * W, 0.05L * H + 1.1L * h * n + M, 0.95L * W, 0.95L * H};
+    out.area = plot_area(in.width, in.height, in.menu_height);
     const PixelMap map(out.area, in.view);
 
     const double row = snap(axis_row(out.area, in.view));
@@ -361,32 +214,7 @@ GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTa
     out.x_axis = QLineF(left, row, right, row);
     out.y_axis = QLineF(column, bottom, column, top);
 
-    const double tic_h = in.whole_pixels ? std::floor(in.height / 100) : in.height / 100;
-    const double tic_w = in.whole_pixels ? std::floor(in.width / 100) : in.width / 100;
-    for (int i = 0; i < in.xtics.count; ++i) {
-        const double c = snap(map.column(in.xtics.first + i * in.xtics.spacing));
-        out.tics.append(QLineF(c, row - tic_h, c, row + tic_h));
-    }
-    for (int i = 0; i < in.ytics.count; ++i) {
-        const double r = snap(map.row(in.ytics.first + i * in.ytics.spacing));
-        out.tics.append(QLineF(column - tic_w, r, column + tic_w, r));
-    }
-    if (in.xgrid)
-        for (int i = 0; i < in.xgrid->count; ++i) {
-            const double c = snap(map.column(in.xgrid->first + i * in.xgrid->spacing));
-            out.grid.append(QLineF(c, bottom, c, top));
-        }
-    if (in.ygrid)
-        for (int i = 0; i < in.ygrid->count; ++i) {
-            const double r = snap(map.row(in.ygrid->first + i * in.ygrid->spacing));
-            out.grid.append(QLineF(left, r, right, r));
-        }
-
     for (std::size_t p = 0; p < curves.size(); ++p) {
-        const double box_top = snap(0.0125L * H + 1.1L * p * h + M);
-        const double box_bottom = snap(0.0125L * H + 1.1L * (p + 1) * h + M);
-        out.legend_boxes.append(QRectF(QPointF(left, box_top), QPointF(right, box_bottom)));
-
         PixelCurve curve;
         curve.reserve(curves[p]->points.size());
         for (const PlotPoint& point : curves[p]->points) {
@@ -397,10 +225,87 @@ GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTa
         out.curves.push_back(std::move(curve));
     }
 
-    LabelPlacer placer(out, in, width_of);
-    QPointF ends[LABEL_COUNT] = {{left, row}, {right, row}, {column, bottom}, {column, top}};
-    place_range_labels(out, in, placer, width_of, ends, snap);
-    if (in.tic_labels) place_tic_labels(out, in, placer, width_of, map, row, column, tic_h, tic_w);
+    // The numbers of the axes, by the rules of axis_labels.h.
+    const double tic_h = in.whole_pixels ? std::floor(in.height / 100) : in.height / 100;
+    const double tic_w = in.whole_pixels ? std::floor(in.width / 100) : in.width / 100;
+    const double tic = std::min(tic_h, tic_w);
+    AxisFrame frame;
+    frame.canvas = {0, in.menu_height, in.width, in.height};
+    frame.area = {left, top, right, bottom};
+    frame.row = row;
+    frame.column = column;
+    frame.view = in.view;
+    frame.text_height = in.text_height;
+    frame.tic_reach = tic;
+    const AxisLabels labels = place_axis_labels(
+        frame, [&](const std::string& t) { return width_of(QString::fromStdString(t)); }, in.tic_labels);
+    const double h = in.text_height;
+    const auto placed = [&](const AxisLabel& l) {
+        return PlacedText{QPointF(snap(l.baseline_x()), snap(l.baseline_y(h))), QString::fromStdString(l.text)};
+    };
+    for (int i = 0; i < LABEL_COUNT; ++i) out.labels[i] = placed(labels.ends[i]);
+    for (const AxisLabel& l : labels.tics) out.tic_labels.push_back(placed(l));
+    out.x_label_step = labels.x_step;
+    out.y_label_step = labels.y_step;
+
+    // Tics reach a tic length toward the numbers; the numbered ones reach
+    // twice as far the other way.
+    const ViewRange& v = in.view;
+    const double per_x = (right - left) / (static_cast<long double>(v.xmax) - v.xmin);
+    const double per_y = (bottom - top) / (static_cast<long double>(v.ymax) - v.ymin);
+    const auto x_tic = [&](double reach_in) {
+        return [&, reach_in](double x) {
+            const double c = snap(map.column(x));
+            return labels.x_below ? QLineF(c, row - reach_in, c, row + tic) : QLineF(c, row + reach_in, c, row - tic);
+        };
+    };
+    const auto y_tic = [&](double reach_in) {
+        return [&, reach_in](double y) {
+            const double r = snap(map.row(y));
+            return labels.y_left ? QLineF(column + reach_in, r, column - tic, r)
+                                 : QLineF(column - reach_in, r, column + tic, r);
+        };
+    };
+    // A tic between the numbered ones that falls (within the rounding of
+    // their positions) on a numbered one is left to it.
+    const auto between = [](const TicLine& line, const std::vector<double>& numbered, double per_unit) {
+        std::vector<double> values;
+        std::size_t k = 0;
+        for (int i = 0; i < line.count; ++i) {
+            const double value = line.first + i * line.spacing;
+            while (k < numbered.size() && numbered[k] < value && (value - numbered[k]) * per_unit >= 1) ++k;
+            if (k < numbered.size() && std::fabs(numbered[k] - value) * per_unit < 1) continue;
+            values.push_back(value);
+        }
+        return values;
+    };
+    const TicLine x_minor = readable_tics(v.xmin, v.xmax, in.xtic, labels.x_step, per_x);
+    const TicLine y_minor = readable_tics(v.ymin, v.ymax, in.ytic, labels.y_step, per_y);
+    for (double x : between(x_minor, labels.x_numbered, per_x)) out.tics.append(x_tic(tic)(x));
+    for (double y : between(y_minor, labels.y_numbered, per_y)) out.tics.append(y_tic(tic)(y));
+    for (double x : labels.x_numbered) out.tics.append(x_tic(2 * tic)(x));
+    for (double y : labels.y_numbered) out.tics.append(y_tic(2 * tic)(y));
+    // Grid lines at the numbered tics, or at a spacing of their own.
+    if (in.xgrid >= 0) {
+        const TicLine grid = readable_tics(v.xmin, v.xmax, in.xgrid, labels.x_step, per_x);
+        const TicLine numbered = in.xgrid == 0 && labels.x_step > 0 ? tic_spacing(v.xmin, v.xmax, labels.x_step) : grid;
+        add_tics(out.grid, numbered, [&](double x) {
+            const double c = snap(map.column(x));
+            return QLineF(c, bottom, c, top);
+        });
+    }
+    if (in.ygrid >= 0) {
+        const TicLine grid = readable_tics(v.ymin, v.ymax, in.ygrid, labels.y_step, per_y);
+        const TicLine numbered = in.ygrid == 0 && labels.y_step > 0 ? tic_spacing(v.ymin, v.ymax, labels.y_step) : grid;
+        add_tics(out.grid, numbered, [&](double y) {
+            const double r = snap(map.row(y));
+            return QLineF(left, r, right, r);
+        });
+    }
+
+    std::vector<AxisLabel> all_labels(std::begin(labels.ends), std::end(labels.ends));
+    all_labels.insert(all_labels.end(), labels.tics.begin(), labels.tics.end());
+    place_legend_box(out, in, width_of, all_labels);
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "plot/axis_labels.h"
 #include "plot/plot_sampler.h"
 #include "plot/segment_clip.h"
 #include "plot/tic_spacing.h"
@@ -38,10 +39,11 @@ struct LayoutInput {
     bool whole_pixels = true;
     bool tic_labels = true;  ///< numbers at the major tics
     ViewRange view;
-    TicLine xtics;
-    TicLine ytics;
-    std::optional<TicLine> xgrid;  ///< none: grid off
-    std::optional<TicLine> ygrid;
+    double xtic = 0;    ///< tic spacing asked for, 0: automatic
+    double ytic = 0;
+    double xgrid = -1;  ///< grid spacing asked for, 0: at the numbered tics, negative: none
+    double ygrid = -1;
+    std::vector<QString> legends;  ///< one for each curve
 };
 
 /// One curve in canvas units: one entry per table point, none where undefined.
@@ -63,7 +65,10 @@ struct GraphLayout {
     std::vector<PlacedText> tic_labels;
     double x_label_step = 0;  ///< the spacing of the numbered tics, 0 for none
     double y_label_step = 0;
-    QVector<QRectF> legend_boxes;
+    QRectF legend_frame;           ///< the legend's box in its corner; empty when there is no room
+    QVector<QRectF> legend_boxes;  ///< one line of the legend for each curve
+    double legend_sample = 0;      ///< length of the line sample at the start of each line
+    double legend_text_room = 0;   ///< the width each legend text may take
     std::vector<PixelCurve> curves;
     /// Each curve as the polylines it draws: runs of defined points, cut to
     /// the plot area; a run leaves off where a point is undefined.
@@ -72,19 +77,13 @@ struct GraphLayout {
     QRectF area_rect() const;
 };
 
-/// The text of a range label: "%.3G".
-QString range_label_text(double value);
+/// The plot area on a canvas of width x height with `menu_height` free at
+/// the top.
+PixelRect plot_area(double width, double height, double menu_height);
 
-/// The layout for the input and the curves (one legend box each).
+/// The layout for the input and the curves. The numbers of the axes follow
+/// the rules of plot/axis_labels.h, the legend those of plot/legend_box.h.
 GraphLayout compute_layout(const LayoutInput& in, const std::vector<const PlotTable*>& curves,
                            const TextWidth& width_of);
-
-/// The spacing of numbered tics on an axis of `length` canvas units showing
-/// [lo, hi]: the smallest 1, 2 or 5 times a power of ten whose labels, each
-/// `room(step)` units long plus a gap of `gap`, do not touch. 0 when none fits.
-double label_step(double lo, double hi, double length, double gap, const std::function<double(double)>& room);
-
-/// The label of value k * step: as many digits as the step needs.
-QString tic_label_text(double value, double step, double lo, double hi);
 
 }  // namespace zym

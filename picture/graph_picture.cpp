@@ -12,23 +12,11 @@ namespace zym {
 
 namespace {
 
-/// The tic spacings of the settings for the view.
-void set_tics(LayoutInput& in, const GraphSettings& s) {
-    const ViewRange& v = in.view;
-    in.xtics = tic_spacing(v.xmin, v.xmax, s.xtic);
-    in.ytics = tic_spacing(v.ymin, v.ymax, s.ytic);
-    if (s.xgrid >= 0) in.xgrid = tic_spacing(v.xmin, v.xmax, s.xgrid);
-    if (s.ygrid >= 0) in.ygrid = tic_spacing(v.ymin, v.ymax, s.ygrid);
-}
-
 /// Device units per pixel of a 96 dpi screen, so pens keep their width.
 double pen_unit(const QPaintDevice* device) {
     if (device == nullptr) return 1.0;
     return std::max(1.0, device->logicalDpiX() / 96.0);
 }
-
-/// Length of the line sample beside a legend, in text heights.
-constexpr double SAMPLE_LENGTH = 2.5;
 
 /// A curve as separate segments: the raster engine strokes a long smoothed
 /// polyline as one path, ten times slower than its segments one by one. On
@@ -51,6 +39,11 @@ Qt::PenStyle GraphPicture::dash(int p) {
     return DASHES[std::clamp(p, 0, MAX_PLOTS - 1)];
 }
 
+double GraphPicture::text_height(const QPaintDevice& device, bool whole_pixels) const {
+    const QFontMetricsF metrics(font, &device);
+    return whole_pixels ? std::ceil(metrics.height()) : metrics.height();
+}
+
 GraphLayout GraphPicture::layout(const QSizeF& canvas, double menu_height, const QPaintDevice& device,
                                  bool whole_pixels) const {
     const QFontMetricsF metrics(font, &device);
@@ -58,13 +51,19 @@ GraphLayout GraphPicture::layout(const QSizeF& canvas, double menu_height, const
     in.width = canvas.width();
     in.height = canvas.height();
     in.menu_height = menu_height;
-    in.text_height = whole_pixels ? std::ceil(metrics.height()) : metrics.height();
+    in.text_height = text_height(device, whole_pixels);
     in.whole_pixels = whole_pixels;
     in.tic_labels = tic_labels;
     in.view = view;
-    set_tics(in, settings);
+    in.xtic = settings.xtic;
+    in.ytic = settings.ytic;
+    in.xgrid = settings.xgrid;
+    in.ygrid = settings.ygrid;
     std::vector<const PlotTable*> curves;
-    for (const PicturePlot& p : plots) curves.push_back(p.curve);
+    for (const PicturePlot& p : plots) {
+        curves.push_back(p.curve);
+        in.legends.push_back(p.legend);
+    }
     // Whole pixels measure text as the screen's text drawing does.
     const QFontMetrics whole_metrics(font, &device);
     return compute_layout(in, curves, [&](const QString& text) {
@@ -90,7 +89,6 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     // Axes, tics and texts in the ink of the ground they are drawn on;
     // black on paper.
     const QColor ink = style.colours ? style.palette.ink : QColor(Qt::black);
-    const auto curve_colour = [&](int p) { return style.colours ? style.palette.curve(p) : QColor(Qt::black); };
     painter.setPen(QPen(ink, unit));
     lines(l.grid);
     lines(l.tics);
@@ -99,33 +97,60 @@ void GraphPicture::draw(QPainter& painter, const GraphLayout& l, const PictureSt
     lines({l.x_axis, l.y_axis});
     painter.setClipping(false);
 
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (std::size_t p = 0; p < plots.size() && p < l.curve_pieces.size(); ++p) {
+        painter.setPen(curve_pen(static_cast<int>(p), style, unit));
+        for (const QPolygonF& piece : l.curve_pieces[p]) draw_curve(painter, piece);
+    }
+    // The numbers over the curves, which keep to their own places.
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(ink);
     for (const PlacedText& t : l.labels) painter.drawText(t.at, t.text);
     for (const PlacedText& t : l.tic_labels) painter.drawText(t.at, t.text);
+    draw_legend(painter, l, style, unit);
+    painter.restore();
+}
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
+QPen GraphPicture::curve_pen(int p, const PictureStyle& style, double unit) {
+    // Round ends join the separate segments of a curve without notches.
+    QPen pen(style.colours ? style.palette.curve(p) : QColor(Qt::black), 2 * unit, Qt::SolidLine, Qt::SquareCap,
+             Qt::RoundJoin);
+    if (!style.colours) pen.setStyle(dash(p));
+    return pen;
+}
+
+void GraphPicture::draw_legend(QPainter& painter, const GraphLayout& l, const PictureStyle& style,
+                               double unit) const {
+    if (l.legend_frame.isEmpty()) return;
+    // The box hides the curves beneath it, so its lines read on their own.
+    const QColor ground = style.colours ? style.palette.ground : QColor(Qt::white);
+    const QColor ink = style.colours ? style.palette.ink : QColor(Qt::black);
+    painter.setPen(QPen(QColor::fromRgbF((ground.redF() + ink.redF()) / 2, (ground.greenF() + ink.greenF()) / 2,
+                                         (ground.blueF() + ink.blueF()) / 2),
+                        unit));
+    painter.setBrush(ground);
+    painter.drawRect(l.legend_frame);
+    painter.setBrush(Qt::NoBrush);
     const QFontMetricsF metrics(font, painter.device());
     for (std::size_t p = 0; p < plots.size() && p < static_cast<std::size_t>(l.legend_boxes.size()); ++p) {
         const int i = static_cast<int>(p);
-        // Round ends join the separate segments of a curve without notches.
-        QPen pen(curve_colour(i), 2 * unit, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
-        if (!style.colours) pen.setStyle(dash(i));
-        painter.setPen(pen);
         const QRectF box = l.legend_boxes[i];
-        const double sample = SAMPLE_LENGTH * box.height(), gap = box.height() / 2;
-        // A legend too long for its box loses its middle: both ends stay.
-        const QString text = metrics.elidedText(plots[p].legend, Qt::ElideMiddle, box.width() - sample - gap);
-        const double total = sample + gap + metrics.horizontalAdvance(text);
-        const double start = box.center().x() - total / 2;
-        painter.drawLine(QLineF(start, box.center().y(), start + sample, box.center().y()));
+        painter.setPen(curve_pen(i, style, unit));
+        painter.drawLine(QLineF(box.left(), box.center().y(), box.left() + l.legend_sample, box.center().y()));
+        // A legend too long for its room loses its middle: both ends stay.
+        // The room was measured in whole pixels, the text is drawn in fractions.
+        const QString text = metrics.elidedText(plots[p].legend, Qt::ElideMiddle, std::ceil(l.legend_text_room) + 1);
         painter.setPen(style.colours ? style.palette.legend(i) : QColor(Qt::black));
-        painter.drawText(QRectF(start + sample + gap, box.top(), total - sample - gap + 1, box.height()),
+        const double start = box.left() + l.legend_sample + box.height() / 2;
+        painter.drawText(QRectF(start, box.top(), box.right() - start + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter.setPen(pen);
-        for (const QPolygonF& piece : l.curve_pieces[p]) draw_curve(painter, piece);
     }
-    painter.restore();
+}
+
+bool GraphPicture::legend_elided(const GraphLayout& l, int plot, const QPaintDevice& device) const {
+    if (plot < 0 || plot >= static_cast<int>(plots.size())) return false;
+    const QFontMetricsF metrics(font, &device);
+    return metrics.horizontalAdvance(plots[static_cast<std::size_t>(plot)].legend) > std::ceil(l.legend_text_room) + 1;
 }
 
 void GraphPicture::paint(QPainter& painter, const QSizeF& canvas, const PictureStyle& style) const {

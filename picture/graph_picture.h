@@ -18,6 +18,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 namespace zym {
 
@@ -51,6 +52,8 @@ public:
     bool tic_labels = true;
     QFont font;
 
+    /// The height of text on the device, as layout() measures it.
+    double text_height(const QPaintDevice& device, bool whole_pixels) const;
     /// The layout on a canvas of the given size in the device's units, text
     /// measured for that device (so it keeps its size on paper), with
     /// `menu_height` kept free at the top.
@@ -61,10 +64,18 @@ public:
     /// top left corner.
     void paint(QPainter& painter, const QSizeF& canvas, const PictureStyle& style) const;
 
+    /// Whether the legend of a plot is too long for its room in the layout
+    /// (it is then drawn elided, and the window shows it whole as a tool tip).
+    bool legend_elided(const GraphLayout& layout, int plot, const QPaintDevice& device) const;
+
     /// The colour of plot p on paper (graph_colours.h).
     static QColor colour(int p);
     /// The dash pattern of plot p on paper.
     static Qt::PenStyle dash(int p);
+
+private:
+    static QPen curve_pen(int p, const PictureStyle& style, double unit);
+    void draw_legend(QPainter& painter, const GraphLayout& layout, const PictureStyle& style, double unit) const;
 };
 
 }  // namespace zym

@@ -6,6 +6,7 @@
 
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
+#include "plot/adaptive_sampler.h"
 #include "plot/plot_point.h"
 
 namespace zym {
@@ -60,56 +61,34 @@ PlotPoint CurveSource::point(double t) {
     }
 }
 
-namespace {
-/// Whether p lies beside the step from a to b: its foot on the line through
-/// them falls between them, and it is no further from that line than the
-/// step is long.
-bool lies_beside_step(const PlotPoint& p, const PlotPoint& a, const PlotPoint& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-    const double across = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length2;
-    return along >= 0 && along <= 1 && across <= 1;
-}
-}  // namespace
-
-bool CurveSource::is_pole_between(double ta, const PlotPoint& a, double tb, const PlotPoint& b, double join_limit) {
-    if (type_ == GraphType::Cartesian) {
-        if (!(std::fabs(b.y - a.y) > join_limit)) return false;
-        const PlotPoint middle = point(ta + (tb - ta) / 2);
-        if (is_undefined(middle)) return true;
-        // A continuous steep rise passes through the middle values; a pole
-        // puts the middle beyond both ends.
-        return middle.y < std::min(a.y, b.y) || middle.y > std::max(a.y, b.y);
+void CurveSource::points(const std::vector<double>& t, std::vector<PlotPoint>& out) {
+    out.clear();
+    out.reserve(t.size());
+    if (type_ == GraphType::Cartesian || type_ == GraphType::Polar) {
+        if (f_var_ != nullptr) return points_in_blocks(t, out);
     }
-    // A polar or parametric curve: between two neighbours far apart, a
-    // continuous curve passes beside the step that joins them; at a pole
-    // the middle lies out beyond one end (both ends run off to infinity
-    // along the same asymptote, from opposite sides) or far off the step.
-    if (!(std::hypot(b.x - a.x, b.y - a.y) > join_limit)) return false;
-    const PlotPoint middle = point(ta + (tb - ta) / 2);
-    return is_undefined(middle) || !lies_beside_step(middle, a, b);
+    for (double v : t) out.push_back(point(v));
 }
 
-PlotTable CurveSource::sample(double from, double to, int count, double join_limit) {
-    count = std::max(count, 2);
-    PlotTable table;
-    table.points.reserve(static_cast<std::size_t>(count) + 8);
-    const double step = (to - from) / (count - 1);
-    double last_t = from;
-    for (int i = 0; i < count; ++i) {
-        const double t = i == count - 1 ? to : from + i * step;
-        const PlotPoint p = point(t);
-        if (!table.points.empty() && !is_undefined(p) && !is_undefined(table.points.back()) &&
-            is_pole_between(last_t, table.points.back(), t, p, join_limit)) {
-            table.points.push_back({NaN, NaN});
-            table.undefined = true;
-        }
-        if (is_undefined(p)) table.undefined = true;
-        table.points.push_back(p);
-        last_t = t;
+void CurveSource::points_in_blocks(const std::vector<double>& t, std::vector<PlotPoint>& out) {
+    // The compiled form runs over a block of values at once; a value it
+    // cannot finish is evaluated on its own.
+    std::vector<double> r(t.size());
+    std::size_t done = 0;
+    while (done < t.size()) {
+        const std::size_t fast = evaluate_f_->points_until_checked(*f_var_, t.data() + done, r.data() + done,
+                                                                   t.size() - done);
+        for (std::size_t i = done; i < done + fast; ++i) out.push_back(point_of_value(type_, t[i], r[i]));
+        done += fast;
+        if (done == t.size()) break;
+        out.push_back(point(t[done]));
+        ++done;
     }
-    return table;
+}
+
+PlotTable CurveSource::sample(double from, double to, const PixelGrid& grid, int even_points) {
+    const PointsAt at = [this](const std::vector<double>& t, std::vector<PlotPoint>& out) { points(t, out); };
+    return sample_adaptive(at, from, to, grid, even_points);
 }
 
 namespace {
@@ -126,25 +105,26 @@ bool near_view(const PlotPoint& p, const ViewRange& v) {
 
 }  // namespace
 
-PlotTable CurveSource::sample_visible(const ViewRange& view, int count) {
-    const PlotTable survey = sample(tmin_, tmax_, SURVEY_POINTS, HUGE_VAL);
-    const double join_limit = std::max(view.xmax - view.xmin, view.ymax - view.ymin);
-    const double step = (tmax_ - tmin_) / (SURVEY_POINTS - 1);
+PlotTable CurveSource::sample_visible(const PixelGrid& grid, int even_points) {
+    const ViewRange& view = grid.view;
+    std::vector<double> survey_t(SURVEY_POINTS);
+    for (int i = 0; i < SURVEY_POINTS; ++i) survey_t[static_cast<std::size_t>(i)] = even_value(tmin_, tmax_, i, SURVEY_POINTS);
+    std::vector<PlotPoint> survey;
+    points(survey_t, survey);
     // The runs of survey steps with an end near the view, as ranges of t.
     std::vector<std::pair<double, double>> parts;
-    for (int i = 1; i < SURVEY_POINTS; ++i) {
-        if (!near_view(survey.points[i - 1], view) && !near_view(survey.points[i], view)) continue;
-        const double from = tmin_ + (i - 1) * step, to = i == SURVEY_POINTS - 1 ? tmax_ : tmin_ + i * step;
-        if (!parts.empty() && parts.back().second == from) parts.back().second = to;
-        else parts.emplace_back(from, to);
+    for (std::size_t i = 1; i < survey.size(); ++i) {
+        if (!near_view(survey[i - 1], view) && !near_view(survey[i], view)) continue;
+        if (!parts.empty() && parts.back().second == survey_t[i - 1]) parts.back().second = survey_t[i];
+        else parts.emplace_back(survey_t[i - 1], survey_t[i]);
     }
     double total = 0;
     for (const auto& [from, to] : parts) total += to - from;
     PlotTable table;
     if (!(total > 0)) return table;
     for (const auto& [from, to] : parts) {
-        const int n = std::max(2, static_cast<int>(count * (to - from) / total));
-        const PlotTable piece = sample(from, to, n, join_limit);
+        const int n = std::max(2, static_cast<int>(even_points * (to - from) / total));
+        const PlotTable piece = sample(from, to, grid, n);
         if (!table.points.empty()) table.points.push_back({NaN, NaN});
         table.points.insert(table.points.end(), piece.points.begin(), piece.points.end());
         table.undefined = table.undefined || piece.undefined || parts.size() > 1;

@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/eval/prepared_evaluation.h"
+#include "plot/adaptive_sampler.h"
 #include "plot/graph_type.h"
 #include "plot/plot_table.h"
 #include "plot/view_range.h"
@@ -38,21 +40,21 @@ public:
     /// The point for the value t; undefined for any engine error.
     PlotPoint point(double t);
 
-    /// `count` points (at least 2) spread evenly over [from, to]. A pole
-    /// between two neighbours gets an undefined point between them, so the
-    /// curve is not joined across it: for a Cartesian curve a jump of more
-    /// than join_limit whose middle value does not lie between its ends (as
-    /// for tan x at pi/2), for a polar or parametric one a step longer than
-    /// join_limit whose middle point lies further from the step than the
-    /// step is long (as for r = 1/(1 - 2 cos t) where 1 - 2 cos t is 0).
-    PlotTable sample(double from, double to, int count, double join_limit);
+    /// The points for the values in t (out gets one for each); the values
+    /// of a one-equation curve are computed in blocks.
+    void points(const std::vector<double>& t, std::vector<PlotPoint>& out);
 
-    /// About `count` points over the parts of the variable's range where
-    /// the curve passes through the view: where a polar or parametric curve
-    /// runs is known only once it is sampled, so a first pass over the whole
-    /// range finds those parts and the points go there. The parts are
-    /// separated by an undefined point.
-    PlotTable sample_visible(const ViewRange& view, int count);
+    /// The curve over [from, to] sampled for the grid (adaptive_sampler.h):
+    /// `even_points` equally spaced values, halved where it bends or jumps,
+    /// poles left unjoined.
+    PlotTable sample(double from, double to, const PixelGrid& grid, int even_points);
+
+    /// The curve over the parts of the variable's range where it passes
+    /// near the grid's view, about `even_points` even values among them
+    /// before halving: where a polar or parametric curve runs is known only
+    /// once it is sampled, so a first pass over the whole range finds those
+    /// parts. The parts are separated by an undefined point.
+    PlotTable sample_visible(const PixelGrid& grid, int even_points);
 
 private:
     GraphType type_;
@@ -69,8 +71,7 @@ private:
     double tmin_;
     double tmax_;
 
-    /// Whether the curve has a pole between the points for ta and tb.
-    bool is_pole_between(double ta, const PlotPoint& a, double tb, const PlotPoint& b, double join_limit);
+    void points_in_blocks(const std::vector<double>& t, std::vector<PlotPoint>& out);
 };
 
 }  // namespace zym

@@ -14,14 +14,33 @@ bool usable_axis(double lo, double hi) {
     return hi - lo >= size * MIN_VIEW_SHARE && hi - lo > 0;
 }
 
-ViewRange checked(const ViewRange& wanted, const ViewRange& fallback) {
-    return is_usable_view(wanted) ? wanted : fallback;
+double half_width(double lo, double hi) { return hi / 2 - lo / 2; }
+
+}  // namespace
+
+bool is_narrower_view(const ViewRange& v, const ViewRange& than) {
+    const bool ordered = std::isfinite(v.xmin) && std::isfinite(v.xmax) && std::isfinite(v.ymin) &&
+                         std::isfinite(v.ymax) && v.xmin < v.xmax && v.ymin < v.ymax;
+    return ordered && half_width(v.xmin, v.xmax) < half_width(than.xmin, than.xmax) &&
+           half_width(v.ymin, v.ymax) < half_width(than.ymin, than.ymax);
 }
 
-/// lo..hi scaled about c, the share of c's place kept.
+namespace {
+
+ViewRange checked(const ViewRange& wanted, const ViewRange& fallback) {
+    if (is_usable_view(wanted)) return wanted;
+    // A graph plotted at the ends of the doubles starts beyond the widest
+    // view; from there every step that narrows it is taken, so that it can
+    // be zoomed into.
+    if (!is_usable_view(fallback) && is_narrower_view(wanted, fallback)) return wanted;
+    return fallback;
+}
+
+/// lo..hi scaled about c, the share of c's place kept; halves first, so
+/// that ends at the largest doubles do not overflow.
 void scale_axis(double& lo, double& hi, double c, double factor) {
-    lo = c - (c - lo) * factor;
-    hi = c + (hi - c) * factor;
+    lo = c - 2 * ((c / 2 - lo / 2) * factor);
+    hi = c + 2 * ((hi / 2 - c / 2) * factor);
 }
 
 }  // namespace

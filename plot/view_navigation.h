@@ -41,4 +41,9 @@ ViewRange equal_scales(const ViewRange& view, double width, double height);
 /// True when the view is one the navigation would accept.
 bool is_usable_view(const ViewRange& view);
 
+/// True when the view's ends are finite and in order and both its axes are
+/// narrower than those of `than`: a step in from a view beyond the widest
+/// (a graph at the ends of the doubles), which the navigation takes too.
+bool is_narrower_view(const ViewRange& view, const ViewRange& than);
+
 }  // namespace zym

@@ -37,11 +37,12 @@ std::vector<double> values_of(const std::function<double(double)>& f, double fro
     return v;
 }
 
-void expect_view(const ViewRange& actual, const ViewRange& expected) {
-    EXPECT_NEAR(actual.xmin, expected.xmin, 1e-12);
-    EXPECT_NEAR(actual.xmax, expected.xmax, 1e-12);
-    EXPECT_NEAR(actual.ymin, expected.ymin, 1e-12);
-    EXPECT_NEAR(actual.ymax, expected.ymax, 1e-12);
+/// The view's ends within `tolerance`, by default a trillionth.
+void expect_view(const ViewRange& actual, const ViewRange& expected, double tolerance = 1e-12) {
+    EXPECT_NEAR(actual.xmin, expected.xmin, tolerance);
+    EXPECT_NEAR(actual.xmax, expected.xmax, tolerance);
+    EXPECT_NEAR(actual.ymin, expected.ymin, tolerance);
+    EXPECT_NEAR(actual.ymax, expected.ymax, tolerance);
 }
 
 }  // namespace
@@ -109,6 +110,13 @@ TEST(ViewNavigation, ZoomPanAndRubberBand) {
     expect_view(zoom_about(v, 0, 0, 0), v);
     expect_view(zoom_about(v, std::nan(""), 0, 0.5), v);
     expect_view(zoom_to(v, 0, 0, 0, 1), v);
+    // A view at the ends of the doubles, as a graph of x from -1E308 to
+    // 1E308 starts: zooming in is taken, out is refused.
+    const ViewRange ends{-1e308, 1e308, -1e308, 1e308};
+    expect_view(zoom_about(ends, 0, 0, 0.8), {-0.8e308, 0.8e308, -0.8e308, 0.8e308}, 1e296);
+    expect_view(zoom_about(ends, 1e308, 0, 0.5), {0, 1e308, -0.5e308, 0.5e308}, 1e296);
+    expect_view(zoom_about(ends, 0, 0, 1.25), ends);
+    expect_view(pan_by(ends, 1e307, 0), ends);
     EXPECT_FALSE(is_usable_view({0, 0, 0, 1}));
     EXPECT_FALSE(is_usable_view({0, INFINITY, 0, 1}));
     EXPECT_TRUE(is_usable_view(v));
@@ -138,7 +146,7 @@ TEST(CurveSourceTest, SamplesCopiesAndLeavesPolesUnjoined) {
     f->variable_at(0)->value = 7;
     CurveSource source(GraphType::Cartesian, *f, nullptr, 0, -1, -PI, PI);
     f->variable_at(0)->value = 9;  // the user's equation moves on; the copy does not care
-    const PlotTable t = source.sample(1.4, 1.8, 201, 10);
+    const PlotTable t = source.sample(1.4, 1.8, {{1.4, 1.8, -10, 10}, 720, 450}, 201);
     EXPECT_EQ(f->variable_value(1), 9.0);
     ASSERT_GE(t.points.size(), 201u);
     EXPECT_DOUBLE_EQ(t.points.front().x, 1.4);
@@ -157,13 +165,14 @@ TEST(CurveSourceTest, SamplesCopiesAndLeavesPolesUnjoined) {
     // A steep but continuous rise is joined.
     auto g = parse("atan(1000*x)");
     CurveSource steep(GraphType::Cartesian, *g, nullptr, 0, -1, -1, 1);
-    const PlotTable s = steep.sample(-1, 1, 201, 0.5);
+    const PlotTable s = steep.sample(-1, 1, {{-1, 1, -2, 2}, 720, 450}, 201);
     for (const PlotPoint& p : s.points) EXPECT_FALSE(is_undefined(p));
 
     // A polar circle from its copy.
     auto r = parse("2+0*t");
     CurveSource circle(GraphType::Polar, *r, nullptr, 0, -1, 0, 2 * PI);
-    for (const PlotPoint& p : circle.sample(0, 2 * PI, 50, HUGE_VAL).points) EXPECT_NEAR(std::hypot(p.x, p.y), 2, 1e-12);
+    for (const PlotPoint& p : circle.sample(0, 2 * PI, {{-3, 3, -3, 3}, 450, 450}, 50).points)
+        EXPECT_NEAR(std::hypot(p.x, p.y), 2, 1e-12);
 }
 
 // A polar or parametric curve is not joined across a pole either: both ends
@@ -184,33 +193,25 @@ TEST(CurveSourceTest, PolarAndParametricPolesAreLeftUnjoined) {
         {"three-leaved rose", GraphType::Polar, "sin(3*t)", nullptr, 0, 2 * PI, {}},
         {"fast spiral", GraphType::Parametric, "t*cos(40*t)", "t*sin(40*t)", 0, 3, {}},
     };
-    const double join_limit = 6;  // the width of a view from -3 to 3
+    const PixelGrid grid{{-3, 3, -3, 3}, 450, 450};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto f = parse(c.f);
         auto g = c.g != nullptr ? parse(c.g) : nullptr;
         CurveSource source(c.type, *f, g.get(), 0, g ? 0 : -1, c.from, c.to);
-        const int count = 201;
-        const PlotTable t = source.sample(c.from, c.to, count, join_limit);
-        // The sampled values of t, with the breaks where they were put.
-        std::vector<double> breaks_after;
-        double last_t = c.from;
-        int defined = 0;
-        for (const PlotPoint& p : t.points) {
-            if (is_undefined(p)) {
-                breaks_after.push_back(last_t);
-                continue;
-            }
-            last_t = c.from + defined * (c.to - c.from) / (count - 1);
-            ++defined;
+        const PlotTable t = source.sample(c.from, c.to, grid, 201);
+        // Each break lies between two points far out of the view on
+        // either side of the pole: the curve ran off there.
+        int breaks = 0;
+        for (std::size_t i = 1; i + 1 < t.points.size(); ++i) {
+            if (!is_undefined(t.points[i])) continue;
+            ++breaks;
+            const PlotPoint &a = t.points[i - 1], &b = t.points[i + 1];
+            EXPECT_GT(std::hypot(a.x, a.y), 30);
+            EXPECT_GT(std::hypot(b.x, b.y), 30);
         }
-        EXPECT_EQ(defined, count);
-        ASSERT_EQ(breaks_after.size(), c.poles.size());
-        const double step = (c.to - c.from) / (count - 1);
-        for (std::size_t i = 0; i < c.poles.size(); ++i) {
-            EXPECT_LE(breaks_after[i], c.poles[i]);
-            EXPECT_GT(breaks_after[i] + step, c.poles[i]);
-        }
+        EXPECT_EQ(breaks, static_cast<int>(c.poles.size()));
+        EXPECT_GE(t.points.size(), 201u);
     }
 }
 
@@ -229,7 +230,7 @@ TEST(CurveSourceTest, PolarCurveZoomedIsSampledWhereItPassesTheView) {
     auto r = parse("1+0*t");
     CurveSource circle(GraphType::Polar, *r, nullptr, 0, -1, 0, 2 * PI);
     const ViewRange view{0.99, 1.01, -0.01, 0.01};
-    const PlotTable t = circle.sample_visible(view, 720);
+    const PlotTable t = circle.sample_visible({view, 720, 450}, 720);
     int inside = 0;
     for (const PlotPoint& p : t.points) {
         if (is_undefined(p)) continue;
@@ -240,5 +241,5 @@ TEST(CurveSourceTest, PolarCurveZoomedIsSampledWhereItPassesTheView) {
     EXPECT_GE(inside, PLOT_POINTS);
     EXPECT_LE(t.points.size(), 800u);
     // A view the curve never passes gets no points.
-    EXPECT_TRUE(circle.sample_visible({5, 6, 5, 6}, 720).points.empty());
+    EXPECT_TRUE(circle.sample_visible({{5, 6, 5, 6}, 720, 450}, 720).points.empty());
 }

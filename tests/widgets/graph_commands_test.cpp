@@ -211,8 +211,14 @@ void GraphCommandsTest::parametric_circle_uses_the_chosen_second_equation() {
     QCOMPARE(window->graphs().count(), 1);
     GraphWin* g = window->graphs().window(0);
     QCOMPARE(g->scene().legend(0), QStringLiteral("x = cos t, y = sin s"));
-    QCOMPARE(g->layout().labels[LABEL_XMIN].text, QStringLiteral("-1"));
+    // Opened with equal scales, so the circle is round: the window is wider
+    // than high, and x gets the room.
+    QVERIFY(g->navigator().equal_scales());
     QCOMPARE(g->layout().labels[LABEL_YMAX].text, QStringLiteral("1"));
+    const ViewRange v = g->navigator().view();
+    const QRectF area = g->layout_area();
+    QVERIFY(v.xmin < -1.2);
+    QVERIFY(std::abs((v.xmax - v.xmin) / area.width() - (v.ymax - v.ymin) / area.height()) < 1e-9);
     // s follows the sampling in g, so both end at 2 pi.
     QCOMPARE(window->workbench().equation(3)->variable_value(1), 2 * 3.141592653589793);
     // The dialog proposes the same second equation next time.

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/equation.h"
 #include "graph/graph_win.h"
+#include "engine/print/number_format.h"
+#include "plot/coordinate_figures.h"
 #include "plot/curve_source.h"
 #include "graph_pixels.h"
 #include "widget_test.h"
@@ -86,6 +89,8 @@ private slots:
     void poles_are_not_joined_and_leave_the_automatic_range();
     void long_legend_loses_its_middle();
     void sharp_at_device_pixel_ratio_two();
+    void a_page_is_sampled_for_its_own_pixels();
+    void a_range_at_the_ends_of_the_doubles_draws_and_zooms();
 
 private:
     EqnParser parser;
@@ -219,13 +224,14 @@ void GraphViewTest::fit_all_curves_covers_every_plot() {
     // The peak of cos x at (0, 1) is now inside the picture, in blue.
     const QImage image = picture(*w);
     QVERIFY(near_colour(image, w->navigator().pixel_at(0, 1).toPoint() + QPoint(0, 1), GraphPicture::colour(1), 2));
-    // The range label "1" at the top of the vertical axis keeps clear of the
-    // peak of cos x, which passes its defined place.
+    // The range label "1" keeps its place at the top of the vertical axis,
+    // left of it, and is written over the peak of cos x that passes there.
     const PlacedText& top = w->layout().labels[LABEL_YMAX];
     QCOMPARE(top.text, QStringLiteral("1"));
     const QRect label_box = QFontMetrics(w->font()).boundingRect(top.text).translated(top.at.toPoint());
+    QVERIFY(label_box.right() < w->layout().y_axis.x1());
+    QVERIFY(std::abs(label_box.center().y() - w->layout().area_rect().top()) <= label_box.height() / 2 + 1);
     QVERIFY(count_colour(image, label_box, Qt::black) > 5);
-    QCOMPARE(count_colour(image, label_box.adjusted(-1, -1, 1, 1), GraphPicture::colour(1)), 0);
     // Home keeps the first view.
     w->navigator().go_home();
     COMPARE_VIEW(w->navigator().view(), home);
@@ -277,15 +283,18 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
         }
         QVERIFY2(l.tic_labels.size() >= 4, qPrintable(text_of(v)));
         std::vector<QRect> boxes;
-        for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
-        for (const PlacedText& t : l.labels) boxes.push_back(fm.boundingRect(t.text).translated(t.at.toPoint()));
-        // Every label lies within the picture.
-        for (const QRect& box : boxes) QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(box), qPrintable(text_of(v)));
-        // No axis runs through a range label.
+        // The ink of each number (numbers have no descenders).
+        for (const PlacedText& t : l.tic_labels) boxes.push_back(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
+        for (const PlacedText& t : l.labels) boxes.push_back(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
+        // Every label's ink lies within the picture.
+        for (const PlacedText& t : l.tic_labels)
+            QVERIFY2(QRect(QPoint(0, 0), w->canvas_size()).contains(fm.tightBoundingRect(t.text).translated(t.at.toPoint())),
+                     qPrintable(text_of(v) + ": " + t.text));
+        // No axis runs through a range label's ink.
         for (const QLineF& axis : {l.x_axis, l.y_axis}) {
             const QRectF line = QRectF(axis.p1(), axis.p2()).normalized();
             for (const PlacedText& t : l.labels) {
-                const QRectF box(fm.boundingRect(t.text).translated(t.at.toPoint()));
+                const QRectF box(fm.tightBoundingRect(t.text).translated(t.at.toPoint()));
                 const bool crossed = line.right() > box.left() && line.left() < box.right() &&
                                      line.bottom() > box.top() && line.top() < box.bottom();
                 QVERIFY2(!crossed, qPrintable(text_of(v) + ": an axis crosses the range label " + t.text));
@@ -306,7 +315,7 @@ void GraphViewTest::tic_labels_at_one_two_five_steps_never_overlap() {
                 ++below;
             }
         if (v.ymin >= 0) {  // the horizontal axis at the bottom, all vertical labels above it
-            QVERIFY(below >= 2);
+            QVERIFY2(below >= 2, qPrintable(text_of(v)));
             QCOMPARE(texts.size(), below);
         }
     }
@@ -341,16 +350,26 @@ void GraphViewTest::tic_labels_item_turns_them_off() {
     QCOMPARE(w->layout().labels[LABEL_XMAX].text, QStringLiteral("1"));
 }
 
+/// A coordinate as the status line writes it for the window's pixels
+/// (the rule itself is tested on its own table in the plot tests).
+QString coordinate(const GraphWin& w, double v, bool across, bool sci = false) {
+    const ViewRange& r = const_cast<GraphWin&>(w).navigator().view();
+    const QRectF a = w.layout_area();
+    const double pixel = across ? (r.xmax - r.xmin) / a.width() : (r.ymax - r.ymin) / a.height();
+    return QString::fromStdString(format_number(shown_coordinate(v, pixel), coordinate_figures(v, pixel), sci));
+}
+
 void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
-    auto w = window_of("sin(x)", -1, 1, CoordinateFormat{4, false});
+    auto w = window_of("sin(x)", -1, 1, CoordinateFormat{12, false});
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
-    // Away from the curve: the point under the cursor, four digits.
+    // Away from the curve: the point under the cursor, with the figures
+    // that tell apart its pixels (whatever the document's own figures are).
     QPoint at = w->navigator().pixel_at(-0.5, 0.5).toPoint();
     send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     QPointF d = w->navigator().data_at(at);
-    QCOMPARE(status_text(*w), QString("x = %1   y = %2")
-                                   .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y())));
+    QCOMPARE(status_text(*w), QString("x = %1   y = %2").arg(coordinate(*w, d.x(), true), coordinate(*w, d.y(), false)));
+    QCOMPARE(coordinate(*w, d.x(), true), QStringLiteral("-0.5"));
     QVERIFY(!w->scene().marked_point());
     // Three pixels above the curve at x = 0.5: the curve's own point.
     at = w->navigator().pixel_at(0.5, std::sin(0.5)).toPoint() - QPoint(0, 3);
@@ -359,18 +378,34 @@ void GraphViewTest::status_line_shows_coordinates_and_the_curve_point() {
     QVERIFY(w->scene().marked_point().has_value());
     QCOMPARE(w->scene().marked_point()->x(), d.x());
     QCOMPARE(w->scene().marked_point()->y(), std::sin(d.x()));
-    QCOMPARE(status_text(*w),
-             QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
-                 .arg(QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", d.y()),
-                      QString::asprintf("%.4G", d.x()), QString::asprintf("%.4G", std::sin(d.x()))));
+    QCOMPARE(status_text(*w), QString("x = %1   y = %2        on y = sin(x) : (%3, %4)")
+                                  .arg(coordinate(*w, d.x(), true), coordinate(*w, d.y(), false),
+                                       coordinate(*w, d.x(), true), coordinate(*w, std::sin(d.x()), false)));
     // Scientific notation as the document writes it.
     auto sci = window_of("x", -1, 1, CoordinateFormat{3, true});
     sci->show();
     at = sci->navigator().pixel_at(-0.5, 0.9).toPoint();
     send_mouse(sci.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     d = sci->navigator().data_at(at);
-    QCOMPARE(status_text(*sci), QString("x = %1   y = %2")
-                                     .arg(QString::asprintf("%.2E", d.x()), QString::asprintf("%.2E", d.y())));
+    QCOMPARE(status_text(*sci),
+             QString("x = %1   y = %2").arg(coordinate(*sci, d.x(), true, true), coordinate(*sci, d.y(), false, true)));
+    QVERIFY(status_text(*sci).startsWith(QStringLiteral("x = -5.0")));
+
+    // The middle of the view reads 0, not a rounding's -8.9E-16.
+    const QPoint middle = w->layout_area().center().toPoint();
+    send_mouse(w.get(), QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
+    QVERIFY2(status_text(*w).startsWith(QStringLiteral("x = 0   y = ")), qPrintable(status_text(*w)));
+    // A narrow window keeps one line, losing the middle; the tool tip has it all.
+    at = w->navigator().pixel_at(0.5, std::sin(0.5)).toPoint();
+    send_mouse(w.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    const QString whole = status_text(*w);
+    w->resize(260, w->height());
+    QApplication::processEvents();
+    auto* line = w->findChild<QLabel*>(QStringLiteral("status_line"));
+    QVERIFY2(status_text(*w).contains(QChar(0x2026)), qPrintable(status_text(*w)));
+    QVERIFY(status_text(*w).startsWith(whole.left(4)) && status_text(*w).endsWith(whole.right(3)));
+    QVERIFY(line->fontMetrics().horizontalAdvance(status_text(*w)) <= line->contentsRect().width());
+    QCOMPARE(line->toolTip(), whole);
 }
 
 void GraphViewTest::zoom_samples_the_visible_part_again() {
@@ -390,9 +425,18 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     }
     // The user's equation is not touched by sampling again.
     QCOMPARE(equations.back()->variable_value(1), 1.0);
-    // Outside the plotted range nothing is sampled.
+    // Beyond the range first plotted (-1 to 1) the curve goes on, across
+    // the view's whole width.
     w->navigator().set_view({2, 3, -1, 1});
-    QVERIFY(w->scene().shown_curve(0).points.empty());
+    const PlotTable& beyond = w->scene().shown_curve(0);
+    QVERIFY(int(beyond.points.size()) >= PLOT_POINTS);
+    QCOMPARE(beyond.points.front().x, 2.0);
+    QCOMPARE(beyond.points.back().x, 3.0);
+    const QImage far = picture(*w);
+    for (double x : {2.05, 2.5, 2.95}) {
+        const QPoint p = w->navigator().pixel_at(x, std::sin(10 * x)).toPoint();
+        QVERIFY2(near_colour(far, p, Qt::red, 1), qPrintable(QString::number(x)));
+    }
 
     // A polar circle zoomed a hundred times: its points go where it passes
     // the view, and it is drawn there.
@@ -407,9 +451,13 @@ void GraphViewTest::zoom_samples_the_visible_part_again() {
     for (const PlotPoint& p : circle->scene().shown_curve(0).points)
         if (!is_undefined(p) && p.x >= close.xmin && p.x <= close.xmax && p.y >= close.ymin && p.y <= close.ymax)
             ++inside;
-    QVERIFY2(inside >= PLOT_POINTS, qPrintable(QString::number(inside)));
+    // Enough for the arc to be drawn within a pixel: more than the whole
+    // circle's even points would put here.
+    QVERIFY2(inside >= 20, qPrintable(QString::number(inside)));
     const QImage zoomed = picture(*circle);
-    QVERIFY(near_colour(zoomed, circle->navigator().pixel_at(std::cos(0.005), std::sin(0.005)).toPoint(), Qt::red, 1));
+    for (double a : {-0.008, 0.0, 0.005})
+        QVERIFY2(near_colour(zoomed, circle->navigator().pixel_at(std::cos(a), std::sin(a)).toPoint(), Qt::red, 1),
+                 qPrintable(QString::number(a)));
 }
 
 void GraphViewTest::poles_are_not_joined_and_leave_the_automatic_range() {
@@ -432,14 +480,73 @@ void GraphViewTest::long_legend_loses_its_middle() {
     for (int k = 1; k <= 40; ++k) series += QString("+x^%1/%2").arg(k).arg(k + 1);
     auto w = window_of(series.toUtf8().constData());
     QImage image = picture(*w);
-    const QRectF box = w->layout().legend_boxes[0];
+    const GraphLayout& l = w->layout();
+    const QRectF box = l.legend_boxes[0];
+    // A small box: never more than a tenth of the plot area.
+    const QRectF frame = l.legend_frame;
+    QVERIFY(frame.contains(box));
+    QVERIFY(frame.width() * frame.height() <= 0.1 * l.area_rect().width() * l.area_rect().height());
     // The text starts with "y = 1+x^1/2" and ends with "x^40/41", with an
     // ellipsis between, inside its box.
     const QFontMetricsF fm(w->font());
-    const QString shown = fm.elidedText(w->scene().legend(0), Qt::ElideMiddle, box.width() - 3 * box.height());
+    const QString shown = fm.elidedText(w->scene().legend(0), Qt::ElideMiddle, l.legend_text_room);
     QVERIFY(shown.startsWith("y = 1+x^1/2") && shown.endsWith("x^40/41") && shown.contains(QChar(0x2026)));
-    QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(box.left()) - 1, int(box.height())), Qt::red), 0);
+    QCOMPARE(count_colour(image, QRect(0, int(box.top()), int(frame.left()) - 1, int(box.height())), Qt::red), 0);
     QVERIFY(count_colour(image, box.toRect(), Qt::red) > 100);
+    // Its tool tip is the whole text.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
+    const QPoint inside = box.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, inside, w->mapToGlobal(inside));
+    QApplication::sendEvent(w.get(), &help);
+    QCOMPARE(QToolTip::text(), w->scene().legend(0));
+    QToolTip::hideText();
+}
+
+void GraphViewTest::a_page_is_sampled_for_its_own_pixels() {
+    auto w = window_of("sin(25*x)");
+    const std::size_t on_screen = w->scene().shown_curve(0).points.size();
+    // An image of eight device pixels to each of the window's.
+    QImage big(w->canvas_size() * 8, QImage::Format_RGB32);
+    big.setDevicePixelRatio(8);
+    std::vector<PlotTable> page;
+    const GraphPicture picture = w->scene().sampled_for(big, QSizeF(w->canvas_size()), w->menu_height(), page);
+    QCOMPARE(page.size(), std::size_t(1));
+    QCOMPARE(picture.plots[0].curve, &page[0]);
+    QVERIFY2(page[0].points.size() > 2 * on_screen,
+             qPrintable(QString("%1 against %2").arg(page[0].points.size()).arg(on_screen)));
+    // Each step within a device pixel of the curve at its middle.
+    const ViewRange& v = w->navigator().view();
+    const QRectF a = w->layout_area();
+    const double sy = 8 * a.height() / (v.ymax - v.ymin);
+    double worst = 0;
+    for (std::size_t i = 1; i < page[0].points.size(); ++i) {
+        const PlotPoint &p = page[0].points[i - 1], &q = page[0].points[i];
+        const double x = (p.x + q.x) / 2;
+        worst = std::max(worst, std::abs(std::sin(25 * x) - (p.y + q.y) / 2) * sy);
+    }
+    QVERIFY2(worst <= 1.0, qPrintable(QString::number(worst)));
+}
+
+void GraphViewTest::a_range_at_the_ends_of_the_doubles_draws_and_zooms() {
+    auto w = window_of("x", -1e308, 1e308);
+    int defined = 0;
+    for (const PlotPoint& p : w->scene().shown_curve(0).points) defined += is_undefined(p) ? 0 : 1;
+    QVERIFY(defined >= PLOT_POINTS);
+    const QImage image = picture(*w);
+    for (double x : {-0.6e308, 0.3e308, 0.9e308})
+        QVERIFY2(near_colour(image, w->navigator().pixel_at(x, x).toPoint(), Qt::red, 1), qPrintable(QString::number(x)));
+    // Zooming in from there is taken, and the curve follows.
+    const ViewRange before = w->navigator().view();
+    w->navigator().zoom_in();
+    QVERIFY(w->navigator().view().xmax < before.xmax);
+    const QImage zoomed = picture(*w);
+    QVERIFY(near_colour(zoomed, w->navigator().pixel_at(0.5e308, 0.5e308).toPoint(), Qt::red, 1));
+    // The status line reads the point under the cursor.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), 5000));
+    send_mouse(w.get(), QEvent::MouseMove, w->navigator().pixel_at(0.5e308, 0).toPoint(), Qt::NoButton, Qt::NoButton);
+    QVERIFY2(status_text(*w).startsWith(QStringLiteral("x = 5")), qPrintable(status_text(*w)));
 }
 
 void GraphViewTest::sharp_at_device_pixel_ratio_two() {

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -110,7 +111,7 @@ private slots:
     void first_plot_sets_range_and_labels_data();
     void first_plot_sets_range_and_labels();
     void layout_arithmetic_for_the_size();
-    void later_plot_moves_the_area_down_and_keeps_the_range();
+    void later_plot_keeps_the_area_and_the_range();
     void drawing_shows_axes_curve_and_gap();
     void drawing_stays_inside_the_plot_area();
     void far_points_are_cut_not_overflowed();
@@ -167,28 +168,41 @@ void GraphWindowTest::layout_arithmetic_for_the_size() {
     QCOMPARE(static_cast<double>(l.area.left), 40.0);
     QCOMPARE(static_cast<double>(l.area.right), 760.0);
     QCOMPARE(static_cast<double>(l.area.bottom), 475.0);
-    QVERIFY(std::abs(static_cast<double>(l.area.top) - (25 + 1.1 * h + M)) < 1e-9);
+    // The legend is a box inside the plot area, so the area starts below
+    // the menu bar whatever the number of curves.
+    QCOMPARE(static_cast<double>(l.area.top), 25.0 + M);
     // Axes through the centre for the range -1 to 1.
-    const int top = static_cast<int>(25 + 1.1 * h + M);
-    QCOMPARE(l.x_axis.toLine(), QLine(40, static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2), 760,
-                                      static_cast<int>((475.0L * 1 + (25 + 1.1L * h + M)) / 2)));
+    const int top = 25 + M;
+    const int row = static_cast<int>((475.0L + top) / 2);
+    QCOMPARE(l.x_axis.toLine(), QLine(40, row, 760, row));
     QCOMPARE(l.y_axis.toLine(), QLine(400, 475, 400, top));
-    // Automatic tics: 21 on each axis at 0.1, 5 pixels either side (800/100
-    // = 8 across); after them the numbered tics, twice as long.
-    QVERIFY(l.tics.size() > 42);
-    QCOMPARE(l.tics[0].dy(), 2.0 * (500 / 100));
-    QCOMPARE(l.tics[0].x1(), 40.0);
-    QCOMPARE(l.tics[20].x1(), 760.0);
-    QCOMPARE(l.tics[21].dx(), 2.0 * (800 / 100));
-    QCOMPARE(l.tics[42].dy(), 3.0 * (500 / 100));
+    // Tics: none closer than 5 pixels to the next along its axis; the
+    // numbered ones longer than the others.
+    QVector<double> across, up;
+    for (const QLineF& t : l.tics) (t.dx() == 0 ? across : up).append(t.dx() == 0 ? t.x1() : t.y1());
+    std::sort(across.begin(), across.end());
+    std::sort(up.begin(), up.end());
+    for (const QVector<double>* line : {&across, &up}) {
+        QVERIFY(line->size() > 10);
+        for (qsizetype i = 1; i < line->size(); ++i)
+            QVERIFY2((*line)[i] - (*line)[i - 1] >= 5 || (*line)[i] == (*line)[i - 1], qPrintable(QString::number((*line)[i])));
+    }
+    QCOMPARE(l.x_label_step, 0.2);
     QVERIFY(l.grid.isEmpty());  // grids are off by default
-    // Labels: the xmin label centred under the left end of the axis.
+    // Labels: the xmin label centred under the left end of the axis, below
+    // its numbered tics; the ymax label left of the top end.
+    const int tic = 500 / 100, gap = 2;
     const int w_xmin = QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("-1"));
-    QCOMPARE(l.labels[LABEL_XMIN].at, QPointF(40 - w_xmin / 2, l.x_axis.y1() + h));
-    QCOMPARE(l.labels[LABEL_YMAX].at,
-             QPointF(400 - QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("1")) - 2, top + h / 2));
+    QCOMPARE(l.labels[LABEL_XMIN].at, QPointF(std::trunc(40 - w_xmin / 2.0), std::trunc(row + tic + gap + 0.8 * h)));
+    const int w_ymax = QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("1"));
+    QCOMPARE(l.labels[LABEL_YMAX].at, QPointF(400 - tic - gap - w_ymax, std::trunc(top + 0.375 * h)));
+    // One legend line, in a corner the diagonal y = x leaves free.
     QCOMPARE(l.legend_boxes.size(), 1);
-    QCOMPARE(l.legend_boxes[0].top(), static_cast<double>(static_cast<int>(6.25 + M)));
+    const QRectF legend = l.legend_frame;
+    QVERIFY(l.area_rect().contains(legend));
+    QVERIFY(legend.width() * legend.height() <= 0.1 * l.area_rect().width() * l.area_rect().height());
+    QVERIFY2(legend.right() < 400 || legend.left() > 400, "in a corner");
+    QVERIFY2((legend.right() < 400) == (legend.bottom() < row), "top left or bottom right: off the diagonal");
 
     // A resize recomputes everything for the new size.
     w->resize(1000, 600 + w->height() - w->canvas_size().height());
@@ -196,13 +210,12 @@ void GraphWindowTest::layout_arithmetic_for_the_size() {
     QCOMPARE(w->layout().y_axis.x1(), 500.0);
 }
 
-void GraphWindowTest::later_plot_moves_the_area_down_and_keeps_the_range() {
+void GraphWindowTest::later_plot_keeps_the_area_and_the_range() {
     auto w = window_of(table_of([](double x) { return x; }));
     const double top = static_cast<double>(w->layout().area.top);
-    const int h = text_height(*w);
     QVERIFY(w->add_plot(table_of([](double x) { return 10 * x; }), GraphSettings(), "10x", QString()));
     QCOMPARE(w->scene().plot_count(), 2);
-    QVERIFY(std::abs(static_cast<double>(w->layout().area.top) - (top + 1.1 * h)) < 1e-9);
+    QCOMPARE(static_cast<double>(w->layout().area.top), top);
     QCOMPARE(w->navigator().view().ymax, 1.0);
     QCOMPARE(w->layout().labels[LABEL_YMAX].text, QStringLiteral("1"));
     QCOMPARE(w->layout().legend_boxes.size(), 2);
@@ -279,8 +292,8 @@ void GraphWindowTest::far_points_are_cut_not_overflowed() {
     // The near-vertical lines up to the top and down to the bottom edge.
     QVERIFY(near_colour(image, QPoint(column, area.top() + 5), Qt::red, 2));
     QVERIFY(near_colour(image, QPoint(column, area.bottom() - 5), Qt::red, 2));
-    QCOMPARE(count_colour(image, QRect(0, 0, image.width(), area.top() - 1), Qt::red),
-             count_colour(image, w->layout().legend_boxes[0].toRect(), Qt::red));
+    // Nothing red above the area (the legend is inside it).
+    QCOMPARE(count_colour(image, QRect(0, 0, image.width(), area.top() - 1), Qt::red), 0);
 }
 
 void GraphWindowTest::colours_of_the_five_plots() {
