@@ -38,10 +38,10 @@ LoadStatus DocumentActions::load_file(const QString& name) {
     return status;
 }
 
-std::optional<QString> DocumentActions::ask_file_name(const char* caption, const char* filter, bool for_saving) {
-    FileNameQuestion question{QString::fromUtf8(caption), QString::fromUtf8(filter), for_saving, {}};
-    if (for_saving && std::strcmp(filter, app_msg::DOCUMENT_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::DOCUMENT_SUFFIX);
-    if (for_saving && std::strcmp(filter, app_msg::CSV_FILTER) == 0) question.default_suffix = QString::fromUtf8(app_msg::CSV_SUFFIX);
+std::optional<QString> DocumentActions::ask_file_name(const QString& caption, const QString& filter, bool for_saving) {
+    FileNameQuestion question{caption, filter, for_saving, {}};
+    if (for_saving && filter == text(app_msg::DOCUMENT_FILTER)) question.default_suffix = text(app_msg::DOCUMENT_SUFFIX);
+    if (for_saving && filter == text(app_msg::CSV_FILTER)) question.default_suffix = text(app_msg::CSV_SUFFIX);
     if (ask_file_name_instead) return ask_file_name_instead(question);
     return ask_file_name_by_dialog(question);
 }
@@ -79,7 +79,7 @@ QString graphs_closing(int count) {
 }  // namespace
 
 bool DocumentActions::may_close_graphs(const QString& closing) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION), closing,
+    QMessageBox box(QMessageBox::Question, text(app_msg::SAVE_CHANGES_CAPTION), closing,
                     QMessageBox::Ok | QMessageBox::Cancel, &main);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -89,8 +89,8 @@ bool DocumentActions::may_close_graphs(const QString& closing) {
 bool DocumentActions::may_drop_document(bool graphs_close) {
     const QString closing = graphs_close ? graphs_closing(main.graphs().count()) : QString();
     if (!main.workbench().is_modified()) return closing.isEmpty() || may_close_graphs(closing);
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::SAVE_CHANGES_CAPTION),
-                    QString::fromUtf8(app_msg::SAVE_CHANGES_QUESTION),
+    QMessageBox box(QMessageBox::Question, text(app_msg::SAVE_CHANGES_CAPTION),
+                    text(app_msg::SAVE_CHANGES_QUESTION),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main);
     if (!closing.isEmpty()) box.setInformativeText(closing);
     box.setDefaultButton(QMessageBox::Save);
@@ -111,7 +111,7 @@ bool DocumentActions::save_document() {
 }
 
 bool DocumentActions::save_document_as() {
-    const std::optional<QString> name = ask_file_name(app_msg::SAVE_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, true);
+    const std::optional<QString> name = ask_file_name(text(app_msg::SAVE_DIALOG_CAPTION), text(app_msg::DOCUMENT_FILTER), true);
     return name && save_file(*name);
 }
 
@@ -137,7 +137,7 @@ void DocumentActions::new_() {
 
 void DocumentActions::open_() {
     if (!may_drop_document(true)) return;
-    const std::optional<QString> name = ask_file_name(app_msg::OPEN_DIALOG_CAPTION, app_msg::DOCUMENT_FILTER, false);
+    const std::optional<QString> name = ask_file_name(text(app_msg::OPEN_DIALOG_CAPTION), text(app_msg::DOCUMENT_FILTER), false);
     if (name) open_document(*name);
 }
 
@@ -149,7 +149,7 @@ void DocumentActions::open_recent(const QString& name) {
     if (!QFileInfo::exists(name)) {
         // A document moved or deleted since: said, and forgotten.
         RecentDocuments::remove(name);
-        main.report_error(QString::fromUtf8(app_msg::RECENT_MISSING).arg(name));
+        main.report_error(text(app_msg::RECENT_MISSING).arg(name));
         return;
     }
     if (may_drop_document(true)) open_document(name);
@@ -196,11 +196,11 @@ void DocumentActions::log_to_file() {
     Workbench& model = main.workbench();
     // The File menu's item reads "Stop logging" while the log is on.
     if (!model.log().is_on()) {
-        const std::optional<QString> name = ask_file_name(app_msg::LOG_DIALOG_CAPTION, app_msg::LOG_FILTER, true);
+        const std::optional<QString> name = ask_file_name(text(app_msg::LOG_DIALOG_CAPTION), text(app_msg::LOG_FILTER), true);
         if (name) main.show_result(model.start_logging(*name));
         return;
     }
-    if (!ask_yes_no(&main, app_msg::STOP_LOGGING_CAPTION, app_msg::STOP_LOGGING_QUESTION)) return;
+    if (!ask_yes_no(&main, text(app_msg::STOP_LOGGING_CAPTION), text(app_msg::STOP_LOGGING_QUESTION))) return;
     model.stop_logging();
     main.update_menus();
 }

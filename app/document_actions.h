@@ -43,7 +43,7 @@ public:
     void set_file_name_question(AskFileName ask) { ask_file_name_instead = std::move(ask); }
     /// Asks for a file name with one name filter, through the file dialog
     /// unless set_file_name_question replaced it; none when cancelled.
-    std::optional<QString> ask_file_name(const char* caption, const char* filter, bool for_saving);
+    std::optional<QString> ask_file_name(const QString& caption, const QString& filter, bool for_saving);
 
 public slots:
     void new_();

@@ -9,18 +9,18 @@
 
 namespace zym {
 
-std::optional<QString> EquationActions::ask_text(const char* prompt, const QString& text, int cursor) {
+std::optional<QString> EquationActions::ask_text(const QString& prompt, const QString& text, int cursor) {
     QString typed = text;
-    Input dialog(QString::fromUtf8(prompt), &typed, nullptr, &main);
+    Input dialog(prompt, &typed, nullptr, &main);
     dialog.set_text(text, cursor);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return typed;
 }
 
-void EquationActions::ask_until_parsed(const char* prompt, QString text,
+void EquationActions::ask_until_parsed(const QString& prompt, QString text,
                                  CommandResult (Workbench::*command)(const QString&)) {
     QString typed = text;
-    Input dialog(QString::fromUtf8(prompt), &typed, nullptr, &main);
+    Input dialog(prompt, &typed, nullptr, &main);
     int cursor = -1;
     for (;;) {
         // After a parse error the dialog opens again with the text that
@@ -33,12 +33,12 @@ void EquationActions::ask_until_parsed(const char* prompt, QString text,
     }
 }
 
-bool ask_yes_no(QWidget* parent, const char* caption, const char* question) {
-    return QMessageBox::question(parent, QString::fromUtf8(caption), QString::fromUtf8(question),
+bool ask_yes_no(QWidget* parent, const QString& caption, const QString& question) {
+    return QMessageBox::question(parent, caption, question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void EquationActions::enter() { ask_until_parsed(app_msg::PROMPT_ENTER, QString(), &Workbench::enter); }
+void EquationActions::enter() { ask_until_parsed(text(app_msg::PROMPT_ENTER), QString(), &Workbench::enter); }
 
 void EquationActions::edit_() {
     const Equation* eq = main.workbench().current_equation();
@@ -46,12 +46,12 @@ void EquationActions::edit_() {
         main.show_result(main.workbench().edit(QString()));
         return;
     }
-    ask_until_parsed(app_msg::PROMPT_EDIT, QString::fromStdString(eq->text), &Workbench::edit);
+    ask_until_parsed(text(app_msg::PROMPT_EDIT), QString::fromStdString(eq->text), &Workbench::edit);
 }
 
 void EquationActions::select() {
     const int n = main.workbench().current();
-    const std::optional<QString> typed = ask_text(app_msg::PROMPT_SELECT, n != 0 ? QString::number(n) : QString());
+    const std::optional<QString> typed = ask_text(text(app_msg::PROMPT_SELECT), n != 0 ? QString::number(n) : QString());
     if (typed) main.show_result(main.workbench().select(*typed));
 }
 
@@ -63,7 +63,7 @@ void EquationActions::redo() { main.show_result(main.workbench().redo()); }
 
 void EquationActions::delete_all() {
     if (main.workbench().equation_count() == 0) return;
-    if (!ask_yes_no(&main, app_msg::DELETE_ALL_CAPTION, app_msg::DELETE_ALL_QUESTION)) return;
+    if (!ask_yes_no(&main, text(app_msg::DELETE_ALL_CAPTION), text(app_msg::DELETE_ALL_QUESTION))) return;
     main.show_result(main.workbench().delete_all());
 }
 
@@ -87,7 +87,7 @@ void EquationActions::CopyOutput() { main.clipboard()->setText(main.output_text(
 
 void EquationActions::sig_fig() {
     const std::optional<QString> typed =
-        ask_text(app_msg::PROMPT_SIG_FIGS, QString::number(main.workbench().settings().sigfig));
+        ask_text(text(app_msg::PROMPT_SIG_FIGS), QString::number(main.workbench().settings().sigfig));
     if (typed) main.show_result(main.workbench().set_sig_figs(*typed));
 }
 

@@ -18,7 +18,7 @@ class Workbench;
 
 /// Asks a yes/no question in a box over `parent`; true for yes (No is the
 /// default button).
-bool ask_yes_no(QWidget* parent, const char* caption, const char* question);
+bool ask_yes_no(QWidget* parent, const QString& caption, const QString& question);
 
 class EquationActions : public QObject {
     Q_OBJECT
@@ -51,9 +51,9 @@ public slots:
 private:
     Math_Main& main;
     /// The Input dialog's text, or none on Cancel.
-    std::optional<QString> ask_text(const char* prompt, const QString& text, int cursor = -1);
+    std::optional<QString> ask_text(const QString& prompt, const QString& text, int cursor = -1);
     /// Asks for a text until the command accepts it or the user cancels.
-    void ask_until_parsed(const char* prompt, QString text, CommandResult (Workbench::*command)(const QString&));
+    void ask_until_parsed(const QString& prompt, QString text, CommandResult (Workbench::*command)(const QString&));
 };
 
 }  // namespace zym

@@ -46,7 +46,7 @@ QString EquationFrame::shown_text(const std::string& source) const {
 QString EquationFrame::row_text(int index) const {
     const Equation& eq = *(*list_)[static_cast<size_t>(index)];
     // A row that was not read from its file shows its text as stored, marked.
-    if (eq.not_read) return QString::fromUtf8(app_msg::NOT_READ_ROW).arg(QString::fromStdString(eq.text));
+    if (eq.not_read) return text(app_msg::NOT_READ_ROW).arg(QString::fromStdString(eq.text));
     return shown_text(eq.text);
 }
 

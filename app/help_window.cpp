@@ -17,29 +17,39 @@ namespace zym {
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)), status_(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8(app_msg::HELP_WINDOW_CAPTION));
+    setWindowTitle(text(app_msg::HELP_WINDOW_CAPTION));
     setModal(false);
     browser_->setOpenLinks(true);
-    browser_->setSource(QUrl(QString::fromUtf8(app_msg::HELP_PAGE)));
+    browser_->setSource(QUrl(text(app_msg::HELP_PAGE)));
 
-    auto* find_label = new QLabel(QString::fromUtf8(app_msg::HELP_FIND_LABEL), this);
+    auto* find_label = new QLabel(text(app_msg::HELP_FIND_LABEL), this);
     find_label->setBuddy(find_);
-    find_->setToolTip(QString::fromUtf8(app_msg::HELP_FIND_TIP));
+    find_->setToolTip(text(app_msg::HELP_FIND_TIP));
     find_->setClearButtonEnabled(true);
     connect(find_, &QLineEdit::returnPressed, this, [this] { find_next(find_->text()); });
     connect(find_, &QLineEdit::textEdited, status_, &QLabel::clear);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QString::fromUtf8(app_msg::HELP_CLOSE), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(text(app_msg::HELP_CLOSE), QDialogButtonBox::RejectRole);
     // Return belongs to the find field: no button of the window is pressed by it.
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // The window may speak another language than the help: a note says so,
+    // and that numbers keep their decimal point.
+    QLabel* note = nullptr;
+    if (const QString shown = text(app_msg::HELP_LANGUAGE_NOTE); shown != text(app_msg::HELP_LANGUAGE_NOTE.english)) {
+        note = new QLabel(shown, this);
+        note->setObjectName(QStringLiteral("help_language_note"));
+        note->setWordWrap(true);
+    }
 
     auto* find_row = new QHBoxLayout;
     find_row->addWidget(find_label);
     find_row->addWidget(find_, 1);
     find_row->addWidget(status_);
     auto* layout = new QVBoxLayout(this);
+    if (note != nullptr) layout->addWidget(note);
     layout->addLayout(find_row);
     layout->addWidget(browser_, 1);
     layout->addWidget(buttons);
@@ -74,7 +84,7 @@ bool HelpWindow::find(const QString& text, bool backwards) {
         found = browser_->find(text, flags);
     }
     if (!found) {
-        status_->setText(QString::fromUtf8(app_msg::HELP_NOT_FOUND));
+        status_->setText(zym::text(app_msg::HELP_NOT_FOUND));
         return false;
     }
     show_found_in_the_middle();

@@ -2,28 +2,30 @@
 
 #include <QIcon>
 
+#include "workbench/utf8_text.h"
+
 namespace zym {
 
 namespace {
 
 struct IconButton {
     const char* picture;  ///< an SVG resource, drawn anew at every scale
-    const char* tip;
+    TranslatableText tip;
 };
 
 // In id order: the button with id i is entry i - 1.
 const IconButton BUTTONS[IconBar::BUTTON_COUNT] = {
-    {":/icons/enter.svg", "Enter equation"},
-    {":/icons/edit.svg", "Edit equation"},
-    {":/icons/delete.svg", "Delete equation"},
-    {":/icons/tidy.svg", "Tidy up\nequation"},
-    {":/icons/evaluate.svg", "Evaluate\nequation"},
-    {":/icons/integrate.svg", "Integrate\nequation"},
-    {":/icons/root.svg", "Find root of\nequation"},
-    {":/icons/diff.svg", "Differentiate\nequation"},
-    {":/icons/series.svg", "Calculate power\nseries of equation"},
-    {":/icons/ode.svg", "Ordinary differential\nequation"},
-    {":/icons/graph.svg", "Graph equation"},
+    {":/icons/enter.svg", TRANSLATABLE("icon_bar", "Enter equation")},
+    {":/icons/edit.svg", TRANSLATABLE("icon_bar", "Edit equation")},
+    {":/icons/delete.svg", TRANSLATABLE("icon_bar", "Delete equation")},
+    {":/icons/tidy.svg", TRANSLATABLE("icon_bar", "Tidy up\nequation")},
+    {":/icons/evaluate.svg", TRANSLATABLE("icon_bar", "Evaluate\nequation")},
+    {":/icons/integrate.svg", TRANSLATABLE("icon_bar", "Integrate\nequation")},
+    {":/icons/root.svg", TRANSLATABLE("icon_bar", "Find root of\nequation")},
+    {":/icons/diff.svg", TRANSLATABLE("icon_bar", "Differentiate\nequation")},
+    {":/icons/series.svg", TRANSLATABLE("icon_bar", "Calculate power\nseries of equation")},
+    {":/icons/ode.svg", TRANSLATABLE("icon_bar", "Ordinary differential\nequation")},
+    {":/icons/graph.svg", TRANSLATABLE("icon_bar", "Graph equation")},
 };
 
 }  // namespace
@@ -41,7 +43,7 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
         button->setGeometry(5 + 36 * i, 5, BUTTON_SIZE, BUTTON_SIZE);
         button->setIcon(QIcon(QString::fromUtf8(BUTTONS[i].picture)));
         button->setIconSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
-        button->setToolTip(QString::fromUtf8(BUTTONS[i].tip));
+        button->setToolTip(text(BUTTONS[i].tip));
         button->setFocusPolicy(Qt::NoFocus);
         group_.addButton(button, i + 1);
     }

@@ -17,7 +17,11 @@ namespace {
 // Each menu title marks its Alt+letter mnemonic with "&". The letters are
 // chosen to clash with no item's accelerator: Alt+O (Open) and Alt+H
 // (Contents) are taken, so Options opens with Alt+T and Help with Alt+P.
-constexpr const char* TITLES[] = {"&File", "&Edit", "E&quations", "E&valuating", "&Graph", "Op&tions", "Hel&p"};
+constexpr TranslatableText TITLES[] = {
+    TRANSLATABLE("menu", "&File"),      TRANSLATABLE("menu", "&Edit"),  TRANSLATABLE("menu", "E&quations"),
+    TRANSLATABLE("menu", "E&valuating"), TRANSLATABLE("menu", "&Graph"), TRANSLATABLE("menu", "Op&tions"),
+    TRANSLATABLE("menu", "Hel&p"),
+};
 enum Menu { FILE_MENU, EDIT, EQUATIONS, EVALUATING, GRAPH, OPTIONS, HELP, CONTEXT, RESULTS };
 
 enum class Kind { item, separator, recent };
@@ -25,19 +29,19 @@ enum class Kind { item, separator, recent };
 struct Row {
     Menu menu;
     Kind kind;
-    const char* text;
+    TranslatableText text;
     Command command;
     QList<QKeySequence> keys;
     Enabled enabled = Enabled::always;
     Mark mark = Mark::none;
 };
 
-Row item(Menu menu, const char* text, Command command, QList<QKeySequence> keys = {},
+Row item(Menu menu, TranslatableText text, Command command, QList<QKeySequence> keys = {},
          Enabled enabled = Enabled::always, Mark mark = Mark::none) {
     return {menu, Kind::item, text, command, std::move(keys), enabled, mark};
 }
 
-Row separator(Menu menu) { return {menu, Kind::separator, nullptr, Command::about, {}}; }
+Row separator(Menu menu) { return {menu, Kind::separator, {}, Command::about, {}}; }
 
 QKeySequence key(QKeyCombination combination) { return QKeySequence(combination); }
 
@@ -48,55 +52,55 @@ std::vector<Row> menu_table() {
     const auto ctrl = [](Qt::Key k) { return key(Qt::CTRL | k); };
     const auto alt = [](Qt::Key k) { return key(Qt::ALT | k); };
     return {
-        item(FILE_MENU, "New", C::new_, {alt(Qt::Key_N)}),
-        item(FILE_MENU, "Open", C::open_, {alt(Qt::Key_O)}),
-        item(FILE_MENU, "Save", C::save, {alt(Qt::Key_S)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "New"), C::new_, {alt(Qt::Key_N)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "Open"), C::open_, {alt(Qt::Key_O)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "Save"), C::save, {alt(Qt::Key_S)}),
         // The desktop's free keys beside the defined ones (shortcut_set.h
         // has the desktop's set, which also takes Ctrl+N, Ctrl+O and Ctrl+S).
-        item(FILE_MENU, "Save As", C::save_as, {alt(Qt::Key_A), key(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "Save As"), C::save_as, {alt(Qt::Key_A), key(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
         {FILE_MENU, Kind::recent, app_msg::RECENT_MENU, C::open_, {}},
         item(FILE_MENU, app_msg::LOG_TO_FILE_ITEM, C::log_to_file, {alt(Qt::Key_L)}),
         separator(FILE_MENU),
-        item(FILE_MENU, "Exit", C::quit_app, {alt(Qt::Key_X), ctrl(Qt::Key_Q)}),
+        item(FILE_MENU, TRANSLATABLE("menu", "Exit"), C::quit_app, {alt(Qt::Key_X), ctrl(Qt::Key_Q)}),
 
-        item(EDIT, "Cut", C::cut, {ctrl(Qt::Key_X)}, E::selection),
-        item(EDIT, "Paste", C::paste, {ctrl(Qt::Key_V)}),
-        item(EDIT, "Copy", C::copy, {ctrl(Qt::Key_C)}, E::selection),
-        item(EDIT, "Copy Output", C::CopyOutput, {ctrl(Qt::Key_N)}),
-        item(EDIT, "Clear", C::clear),
+        item(EDIT, TRANSLATABLE("menu", "Cut"), C::cut, {ctrl(Qt::Key_X)}, E::selection),
+        item(EDIT, TRANSLATABLE("menu", "Paste"), C::paste, {ctrl(Qt::Key_V)}),
+        item(EDIT, TRANSLATABLE("menu", "Copy"), C::copy, {ctrl(Qt::Key_C)}, E::selection),
+        item(EDIT, TRANSLATABLE("menu", "Copy Output"), C::CopyOutput, {ctrl(Qt::Key_N)}),
+        item(EDIT, TRANSLATABLE("menu", "Clear"), C::clear),
         separator(EDIT),
         item(EDIT, app_msg::EXPORT_RESULTS_ITEM, C::export_results, {}, E::results),
         item(EDIT, app_msg::CLEAR_RESULTS_ITEM, C::clear_results, {}, E::results),
 
-        item(EQUATIONS, "Enter", C::enter, {ctrl(Qt::Key_A)}),
-        item(EQUATIONS, "Edit", C::edit_, {ctrl(Qt::Key_E)}, E::selection),
-        item(EQUATIONS, "Select", C::select, {ctrl(Qt::Key_S)}, E::list),
-        item(EQUATIONS, "Delete", C::delete_current, {key(Qt::Key_Delete)}, E::list),
+        item(EQUATIONS, TRANSLATABLE("menu", "Enter"), C::enter, {ctrl(Qt::Key_A)}),
+        item(EQUATIONS, TRANSLATABLE("menu", "Edit"), C::edit_, {ctrl(Qt::Key_E)}, E::selection),
+        item(EQUATIONS, TRANSLATABLE("menu", "Select"), C::select, {ctrl(Qt::Key_S)}, E::list),
+        item(EQUATIONS, TRANSLATABLE("menu", "Delete"), C::delete_current, {key(Qt::Key_Delete)}, E::list),
         // Ctrl+Z, which once brought back the last deleted equation, undoes
         // any change of the list, many steps deep; Redo makes it again.
         item(EQUATIONS, app_msg::UNDO_ITEM, C::undo, {ctrl(Qt::Key_Z)}, E::undo),
         item(EQUATIONS, app_msg::REDO_ITEM, C::redo, {key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)}, E::redo),
-        item(EQUATIONS, "Delete All", C::delete_all, {ctrl(Qt::Key_Delete)}, E::list),
-        item(EQUATIONS, "Tidy equation", C::tidy, {}, E::selection),
-        item(EQUATIONS, "Simplify", C::simplify, {}, E::selection),
-        item(EQUATIONS, "Set Variables", C::set_variables, {ctrl(Qt::Key_T)}, E::selection),
+        item(EQUATIONS, TRANSLATABLE("menu", "Delete All"), C::delete_all, {ctrl(Qt::Key_Delete)}, E::list),
+        item(EQUATIONS, TRANSLATABLE("menu", "Tidy equation"), C::tidy, {}, E::selection),
+        item(EQUATIONS, TRANSLATABLE("menu", "Simplify"), C::simplify, {}, E::selection),
+        item(EQUATIONS, TRANSLATABLE("menu", "Set Variables"), C::set_variables, {ctrl(Qt::Key_T)}, E::selection),
 
-        item(EVALUATING, "Evaluate", C::evaluate, {ctrl(Qt::Key_Equal)}, E::selection),
-        item(EVALUATING, "Integrate", C::integrate, {ctrl(Qt::Key_I)}, E::selection),
-        item(EVALUATING, "Find Root", C::find_root, {ctrl(Qt::Key_R)}, E::selection),
-        item(EVALUATING, "Differentiate", C::differentiate, {ctrl(Qt::Key_D)}, E::selection),
-        item(EVALUATING, "Power Series", C::power_series, {ctrl(Qt::Key_P)}, E::selection),
-        item(EVALUATING, "Ord Diff Eq", C::ode, {ctrl(Qt::Key_O)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Evaluate"), C::evaluate, {ctrl(Qt::Key_Equal)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Integrate"), C::integrate, {ctrl(Qt::Key_I)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Find Root"), C::find_root, {ctrl(Qt::Key_R)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Differentiate"), C::differentiate, {ctrl(Qt::Key_D)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Power Series"), C::power_series, {ctrl(Qt::Key_P)}, E::selection),
+        item(EVALUATING, TRANSLATABLE("menu", "Ord Diff Eq"), C::ode, {ctrl(Qt::Key_O)}, E::selection),
 
-        item(GRAPH, "Plot Graph", C::plot_graph, {ctrl(Qt::Key_G)}, E::selection),
-        item(GRAPH, "Graph Pref", C::graph_pref, {ctrl(Qt::Key_F)}),
-        item(GRAPH, "Delete graphs", C::delete_graphs, {}, E::graphs),
+        item(GRAPH, TRANSLATABLE("menu", "Plot Graph"), C::plot_graph, {ctrl(Qt::Key_G)}, E::selection),
+        item(GRAPH, TRANSLATABLE("menu", "Graph Pref"), C::graph_pref, {ctrl(Qt::Key_F)}),
+        item(GRAPH, TRANSLATABLE("menu", "Delete graphs"), C::delete_graphs, {}, E::graphs),
 
-        item(OPTIONS, "Sig Fig", C::sig_fig),
+        item(OPTIONS, TRANSLATABLE("menu", "Sig Fig"), C::sig_fig),
         separator(OPTIONS),
-        item(OPTIONS, "Sci Notation", C::sci_not, {}, E::always, Mark::sci_notation),
-        item(OPTIONS, "Radians", C::angle, {}, E::always, Mark::radians),
-        item(OPTIONS, "Simplify results", C::simplify_results, {}, E::always, Mark::simplify_results),
+        item(OPTIONS, TRANSLATABLE("menu", "Sci Notation"), C::sci_not, {}, E::always, Mark::sci_notation),
+        item(OPTIONS, TRANSLATABLE("menu", "Radians"), C::angle, {}, E::always, Mark::radians),
+        item(OPTIONS, TRANSLATABLE("menu", "Simplify results"), C::simplify_results, {}, E::always, Mark::simplify_results),
         separator(OPTIONS),
         item(OPTIONS, app_msg::SHOW_RESULTS_ITEM, C::show_results, {}, E::always, Mark::results_shown),
         item(OPTIONS, app_msg::KEEP_RESULTS_ITEM, C::keep_results, {}, E::always, Mark::results_kept),
@@ -105,14 +109,14 @@ std::vector<Row> menu_table() {
         item(OPTIONS, app_msg::DESKTOP_FONT_ITEM, C::desktop_font, {}, E::always, Mark::desktop_font),
 
         // F1 is the desktop's help key; Alt+H stays the item's accelerator.
-        item(HELP, "Contents", C::contents, {alt(Qt::Key_H), QKeySequence(QKeySequence::HelpContents)}),
+        item(HELP, TRANSLATABLE("menu", "Contents"), C::contents, {alt(Qt::Key_H), QKeySequence(QKeySequence::HelpContents)}),
         separator(HELP),
-        item(HELP, "About", C::about),
+        item(HELP, TRANSLATABLE("menu", "About"), C::about),
 
-        item(CONTEXT, "Enter", C::enter),
-        item(CONTEXT, "Edit", C::edit_, {}, E::selection),
-        item(CONTEXT, "Delete", C::delete_current, {}, E::selection),
-        item(CONTEXT, "Tidy equation", C::tidy, {}, E::selection),
+        item(CONTEXT, TRANSLATABLE("menu", "Enter"), C::enter),
+        item(CONTEXT, TRANSLATABLE("menu", "Edit"), C::edit_, {}, E::selection),
+        item(CONTEXT, TRANSLATABLE("menu", "Delete"), C::delete_current, {}, E::selection),
+        item(CONTEXT, TRANSLATABLE("menu", "Tidy equation"), C::tidy, {}, E::selection),
 
         // The Results pane's items; its list takes their keys while it has
         // the focus, before the window's Copy and Delete.
@@ -165,7 +169,7 @@ MainMenus::MainMenus(QWidget* window, Run run) {
     bar_->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; background: palette(window); }"
                                        "QMenuBar::item { padding: 3px 5px; }"));
     QList<QMenu*> menus;
-    for (const char* title : TITLES) menus << bar_->addMenu(QString::fromUtf8(title));
+    for (const TranslatableText title : TITLES) menus << bar_->addMenu(text(title));
     context_ = new QMenu(window);
     context_->setObjectName(QStringLiteral("context_menu"));
     menus << context_;
@@ -181,10 +185,10 @@ MainMenus::MainMenus(QWidget* window, Run run) {
             continue;
         }
         if (row.kind == Kind::recent) {
-            recent_ = menu->addMenu(QString::fromUtf8(row.text));
+            recent_ = menu->addMenu(text(row.text));
             continue;
         }
-        QAction* action = menu->addAction(app_msg::app_text(row.text));
+        QAction* action = menu->addAction(text(row.text));
         action->setShortcuts(row.keys);
         if (row.menu < CONTEXT) keyed_.push_back({action, row.command, row.keys});
         if (row.menu == RESULTS) {
@@ -232,7 +236,7 @@ void MainMenus::use_shortcuts(bool desktop) {
 void MainMenus::update(const Workbench& bench, const WindowState& window) {
     for (const auto& [action, when] : enabled_) action->setEnabled(is_enabled(when, bench, window));
     for (const auto& [action, mark] : marks_) action->setChecked(is_checked(mark, bench, window));
-    const QString log_text = QString::fromUtf8(bench.log().is_on() ? app_msg::STOP_LOGGING_ITEM : app_msg::LOG_TO_FILE_ITEM);
+    const QString log_text = text(bench.log().is_on() ? app_msg::STOP_LOGGING_ITEM : app_msg::LOG_TO_FILE_ITEM);
     if (QString(log_item_->text()).remove(QLatin1Char('&')) != log_text) {
         log_item_->setText(log_text);
         give_mnemonics(file_);

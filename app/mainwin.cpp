@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 
+#include <algorithm>
 #include <iterator>
 
 #include "app/desktop_options.h"
@@ -51,8 +52,8 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
       calculation_actions(*this),
       results_actions(*this) {
     if (name != nullptr) setObjectName(QString::fromUtf8(name));
-    model.set_calculation_runner([this](const char* command, const std::function<void(WorkMonitor&)>& job) {
-        run_with_progress(this, QString::fromUtf8(command), job);
+    model.set_calculation_runner([this](TranslatableText command, const std::function<void(WorkMonitor&)>& job) {
+        run_with_progress(this, text(command), job);
     });
     read_config(config_name);
     reset_settings();
@@ -61,7 +62,9 @@ Math_Main::Math_Main(QWidget* parent, const std::optional<QString>& config_name,
     apply_desktop_choices();
     update_menus();
     clipboard_ = QApplication::clipboard();
-    resize(500, 400);
+    // The defined 500 x 400, wider where the language's seven menu titles
+    // need more room (German's, at the 12-point bold font).
+    resize(std::max(500, menus->bar()->sizeHint().width()), 400);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     build_layout();
     name_icon_buttons();
@@ -105,11 +108,11 @@ void Math_Main::build_layout() {
     icon_bar->move(30, 35);
     connect(icon_bar, &IconBar::clicked, this, &Math_Main::icon_pressed);
 
-    equations_caption = new QLabel(app_msg::EQUATIONS_CAPTION, this);
+    equations_caption = new QLabel(text(app_msg::EQUATIONS_CAPTION), this);
     equations_caption->setObjectName(QStringLiteral("equations_caption"));
     equations_caption->setGeometry(30, 80, width() - 60, 20);
 
-    output_caption = new QLabel(app_msg::OUTPUT_CAPTION, this);
+    output_caption = new QLabel(text(app_msg::OUTPUT_CAPTION), this);
     output_caption->setObjectName(QStringLiteral("output_caption"));
 
     output_pane = new QLabel(this);
@@ -118,7 +121,7 @@ void Math_Main::build_layout() {
     output_pane->setFrameStyle(QFrame::Panel | QFrame::Raised);
     tint_output_pane();
     output_pane->setAutoFillBackground(true);
-    output_pane->setToolTip(app_msg::OUTPUT_TIP);
+    output_pane->setToolTip(text(app_msg::OUTPUT_TIP));
 
     equations_and_results = new QSplitter(Qt::Vertical, this);
     equations_and_results->setObjectName(QStringLiteral("equations_and_results"));
@@ -230,8 +233,8 @@ void Math_Main::closeEvent(QCloseEvent* event) {
 
 void Math_Main::update_title() {
     const std::optional<QString>& name = model.document_name();
-    const QString shown = name ? QFileInfo(*name).fileName() : QString::fromUtf8(app_msg::UNTITLED);
-    setWindowTitle(QString::fromUtf8(app_msg::TITLE).arg(shown));
+    const QString shown = name ? QFileInfo(*name).fileName() : text(app_msg::UNTITLED);
+    setWindowTitle(text(app_msg::TITLE).arg(shown));
     setWindowModified(model.is_modified());
     // The title follows every change, and so does the recovery copy.
     if (recovery != nullptr) recovery->document_changed();
@@ -263,20 +266,20 @@ void Math_Main::start_recovery(const QString& folder) {
 
 bool Math_Main::may_open_here(const QString& name) {
     if (open_mark == nullptr || !open_mark->open_elsewhere(name)) return true;
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::RECOVERY_CAPTION), already_open_message(name),
+    QMessageBox box(QMessageBox::Question, text(app_msg::RECOVERY_CAPTION), already_open_message(name),
                     QMessageBox::Cancel, this);
-    QPushButton* anyway = box.addButton(QString::fromUtf8(app_msg::OPEN_ANYWAY_BUTTON), QMessageBox::AcceptRole);
+    QPushButton* anyway = box.addButton(text(app_msg::OPEN_ANYWAY_BUTTON), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == anyway;
 }
 
 bool Math_Main::offer_copy(OrphanCopy& copy) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(app_msg::RECOVERY_CAPTION),
+    QMessageBox box(QMessageBox::Question, text(app_msg::RECOVERY_CAPTION),
                     recovery_question(copy.header()), QMessageBox::NoButton, this);
-    QPushButton* recover = box.addButton(QString::fromUtf8(app_msg::RECOVER_BUTTON), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QString::fromUtf8(app_msg::DISCARD_BUTTON), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QString::fromUtf8(app_msg::LATER_BUTTON), QMessageBox::RejectRole);
+    QPushButton* recover = box.addButton(text(app_msg::RECOVER_BUTTON), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(text(app_msg::DISCARD_BUTTON), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(text(app_msg::LATER_BUTTON), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     box.exec();
@@ -324,8 +327,8 @@ bool Math_Main::show_result(const CommandResult& result) {
     if (!result.notices.isEmpty()) {
         // Remarks on the result or the error: one box of the command's own,
         // not an "Error!" one, whatever their number.
-        const char* caption = result.notice_caption != nullptr ? result.notice_caption : workbench_msg::NOTICE_CAPTION;
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8(caption),
+        const TranslatableText caption = result.notice_caption.value_or(workbench_msg::NOTICE_CAPTION);
+        QMessageBox box(QMessageBox::Information, text(caption),
                         result.notices.join(QLatin1Char('\n')), QMessageBox::Ok, this);
         box.exec();
     }
@@ -480,7 +483,7 @@ void Math_Main::contents() {
 }
 
 void Math_Main::about() {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(app_msg::ABOUT_CAPTION), QString::fromUtf8(app_msg::ABOUT_TEXT),
+    QMessageBox box(QMessageBox::NoIcon, text(app_msg::ABOUT_CAPTION), text(app_msg::ABOUT_TEXT).arg(QStringLiteral(ZYM_VERSION)),
                     QMessageBox::Ok, this);
     box.exec();
 }

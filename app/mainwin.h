@@ -23,6 +23,7 @@
 #include "app/graph_windows.h"
 #include "app/main_menus.h"
 #include "app/results_actions.h"
+#include "app/window_language.h"
 #include "config/settings.h"
 #include "workbench/open_document_mark.h"
 #include "workbench/recovery_copies.h"
@@ -123,6 +124,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// The window's translations: chosen first, as the configuration is read.
+    WindowLanguage language_;
     Workbench model;
     GraphWindows graph_windows;
     DocumentActions document_actions;

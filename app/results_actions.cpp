@@ -51,10 +51,10 @@ void ResultsActions::select_equation() {
     switch (main.workbench().entry_equation(e)) {
         case EntryEquation::unchanged: main.set_current(e.equation); break;
         case EntryEquation::changed:
-            main.report_error(QString::fromUtf8(app_msg::RESULT_EQUATION_CHANGED).arg(e.equation));
+            main.report_error(text(app_msg::RESULT_EQUATION_CHANGED).arg(e.equation));
             break;
         case EntryEquation::gone:
-            main.report_error(QString::fromUtf8(workbench_msg::RUN_AGAIN_NO_EQUATION).arg(e.equation));
+            main.report_error(text(workbench_msg::RUN_AGAIN_NO_EQUATION).arg(e.equation));
             break;
     }
 }
@@ -74,7 +74,7 @@ void ResultsActions::delete_entry() {
 
 void ResultsActions::export_results() {
     const std::optional<QString> name =
-        main.documents().ask_file_name(app_msg::EXPORT_DIALOG_CAPTION, app_msg::CSV_FILTER, true);
+        main.documents().ask_file_name(text(app_msg::EXPORT_DIALOG_CAPTION), text(app_msg::CSV_FILTER), true);
     if (!name) return;
     const QString error = export_results_csv(*name, main.workbench().results().entries());
     if (!error.isEmpty()) main.report_error(error);
@@ -82,7 +82,7 @@ void ResultsActions::export_results() {
 
 void ResultsActions::clear_results() {
     if (main.workbench().results().empty()) return;
-    if (!ask_yes_no(&main, app_msg::CLEAR_RESULTS_CAPTION, app_msg::CLEAR_RESULTS_QUESTION)) return;
+    if (!ask_yes_no(&main, text(app_msg::CLEAR_RESULTS_CAPTION), text(app_msg::CLEAR_RESULTS_QUESTION))) return;
     main.workbench().results().clear();
     main.update_menus();
 }

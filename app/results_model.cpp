@@ -36,7 +36,7 @@ QString ResultsModel::separator_text(int row) const {
     // user's own format.
     const QDateTime time = earlier ? bench_.results().at(0).time.toLocalTime() : started_;
     const QString when = QLocale().toString(time, QLocale::ShortFormat);
-    return QString::fromUtf8(earlier ? app_msg::RESULTS_EARLIER_RUNS : app_msg::RESULTS_THIS_RUN).arg(when);
+    return text(earlier ? app_msg::RESULTS_EARLIER_RUNS : app_msg::RESULTS_THIS_RUN).arg(when);
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {

@@ -52,16 +52,16 @@ ResultsPane::ResultsPane(Workbench& bench, QWidget* parent) : QWidget(parent) {
     shown_->setSourceModel(model_);
     shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    caption_ = new QLabel(QString::fromUtf8(app_msg::RESULTS_CAPTION), this);
+    caption_ = new QLabel(text(app_msg::RESULTS_CAPTION), this);
     caption_->setObjectName(QStringLiteral("results_caption"));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("results_filter"));
-    filter_->setPlaceholderText(QString::fromUtf8(app_msg::RESULTS_FILTER_PLACEHOLDER));
-    filter_->setAccessibleName(QString::fromUtf8(app_msg::RESULTS_FILTER_NAME));
+    filter_->setPlaceholderText(text(app_msg::RESULTS_FILTER_PLACEHOLDER));
+    filter_->setAccessibleName(text(app_msg::RESULTS_FILTER_NAME));
     filter_->setClearButtonEnabled(true);
     list_ = new ResultsList(this);
     list_->setObjectName(QStringLiteral("results_list"));
-    list_->setAccessibleName(QString::fromUtf8(app_msg::RESULTS_CAPTION));
+    list_->setAccessibleName(text(app_msg::RESULTS_CAPTION));
     list_->setModel(shown_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);

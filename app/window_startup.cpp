@@ -29,7 +29,9 @@ void buffer_standard_output() {
 void Math_Main::read_config(const std::optional<QString>& name) {
     // zymc reads the same file the same way; the window reports in boxes.
     const ConfigurationFile config = read_configuration_file(name);
-    if (config.named_file_missing) report_error(workbench_msg::CONFIG_MISSING);
+    // Every text the window shows from here on is in the chosen language.
+    language_.choose(config.result.language);
+    if (config.named_file_missing) report_error(text(workbench_msg::CONFIG_MISSING));
     const ConfigResult& result = config.result;
     std::fwrite(result.messages.data(), 1, result.messages.size(), stdout);
     std::fflush(stdout);
@@ -38,7 +40,7 @@ void Math_Main::read_config(const std::optional<QString>& name) {
     configured_desktop_shortcuts = result.run.desktop_shortcuts;
     configured_desktop_font = result.run.desktop_font;
     apply_printer_config(result.printer);
-    if (result.has_errors) report_error(workbench_msg::CONFIG_HAS_ERRORS);
+    if (result.has_errors) report_error(text(workbench_msg::CONFIG_HAS_ERRORS));
 }
 
 void Math_Main::apply_printer_config(const PrinterConfig& config) {

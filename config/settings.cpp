@@ -1,6 +1,7 @@
 #include "config/settings.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <type_traits>
 
@@ -134,6 +135,28 @@ bool set_orientation(std::optional<PaperOrientation>& field, std::string_view v)
     return true;
 }
 
+/// A language code as locales spell it: two or three letters, then
+/// optionally "_" and a country's two letters ("de", "de_AT").
+bool set_language(std::string& field, std::string_view v) {
+    const auto letters = [](std::string_view part, std::size_t low, std::size_t high) {
+        if (part.size() < low || part.size() > high) return false;
+        for (const char c : part)
+            if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+        return true;
+    };
+    const std::size_t bar = v.find('_');
+    const std::string_view main = v.substr(0, bar);
+    if (!letters(main, 2, 3)) return false;
+    if (bar != std::string_view::npos && !letters(v.substr(bar + 1), 2, 2)) return false;
+    std::string code(v);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const auto c = static_cast<unsigned char>(code[i]);
+        code[i] = static_cast<char>(i < main.size() ? std::tolower(c) : std::toupper(c));
+    }
+    field = code;
+    return true;
+}
+
 /// A choice between the desktop's way and the defined one.
 bool set_desktop_choice(bool& field, std::string_view v) {
     const std::string word = lower_case(v);
@@ -186,6 +209,7 @@ const Key KEYS[] = {
     {"simplify", [](ConfigResult& r, std::string_view v) { return set_flag(r.run.simplify_results, v); }},
     {"shortcuts", [](ConfigResult& r, std::string_view v) { return set_desktop_choice(r.run.desktop_shortcuts, v); }},
     {"font", [](ConfigResult& r, std::string_view v) { return set_desktop_choice(r.run.desktop_font, v); }},
+    {"language", [](ConfigResult& r, std::string_view v) { return set_language(r.language, v); }},
 };
 
 const Key* matching_key(std::string_view copy) {

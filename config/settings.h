@@ -97,6 +97,9 @@ struct ConfigResult {
     Settings settings;      ///< built-in defaults with the file's valid values
     PrinterConfig printer;
     RunOptions run;
+    /// The window's language (key `language`): "en" forces English, another
+    /// code ("de") that language; empty follows the desktop's languages.
+    std::string language;
     std::string messages;   ///< the lines for standard output, in file order
     bool has_errors = false;
 };

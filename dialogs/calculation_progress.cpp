@@ -28,7 +28,7 @@ CalculationProgress::CalculationProgress(const QString& name, WorkMonitor& monit
     label_->setAlignment(Qt::AlignCenter);
     bar_ = new QProgressBar(this);
     bar_->setGeometry(20, 50, 280, 25);
-    cancel_ = new_button(this, dialog_msg::CANCEL_BUTTON, {125, 95, 70, 30});
+    cancel_ = new_button(this, text(dialog_msg::CANCEL_BUTTON), {125, 95, 70, 30});
     // The one button: Return presses it, as Escape does.
     cancel_->setDefault(true);
     fit_texts(this);
@@ -52,7 +52,7 @@ void CalculationProgress::show_progress() {
 void CalculationProgress::reject() {
     if (finished_) return QDialog::reject();
     monitor_.cancel();
-    label_->setText(QString::fromUtf8(dialog_msg::PROGRESS_STOPPING));
+    label_->setText(text(dialog_msg::PROGRESS_STOPPING));
     cancel_->setEnabled(false);
 }
 

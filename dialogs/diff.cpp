@@ -23,10 +23,10 @@ Diff::Diff(const Equation& equation, const char* name, QWidget* parent) : QDialo
     setModal(true);
     setFixedSize(260, 200);
 
-    auto* title = new QLabel(dialog_msg::DIFF_TITLE, this);
+    auto* title = new QLabel(text(dialog_msg::DIFF_TITLE), this);
     title->setGeometry(30, 10, 200, 15);
     title->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(dialog_msg::VARIABLE_LABEL, this);
+    auto* caption = new QLabel(text(dialog_msg::VARIABLE_LABEL), this);
     caption->setGeometry(30, 30, 100, 15);
     caption->setAlignment(Qt::AlignCenter);
     // The captions were drawn for a smaller font; they grow to their texts.
@@ -35,12 +35,12 @@ Diff::Diff(const Equation& equation, const char* name, QWidget* parent) : QDialo
 
     list_ = new VariableList(this, equation, {30, 50, 100, 130});
     label_field(caption, list_);
-    name_dialog(this, dialog_msg::DIFF_TITLE);
+    name_dialog(this, text(dialog_msg::DIFF_TITLE));
     list_->setFocus();
 
-    auto* ok = new QPushButton(dialog_msg::OK_BUTTON, this);
+    auto* ok = new QPushButton(text(dialog_msg::OK_BUTTON), this);
     ok->setGeometry(160, 50, 70, 30);
-    auto* cancel = new QPushButton(dialog_msg::CANCEL_BUTTON, this);
+    auto* cancel = new QPushButton(text(dialog_msg::CANCEL_BUTTON), this);
     cancel->setGeometry(160, 120, 70, 30);
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

@@ -12,6 +12,7 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 #include "engine/parse/reading_texts.h"
+#include "workbench/workbench.h"
 
 namespace zym {
 
@@ -24,7 +25,6 @@ EqnDialog::EqnDialog(EqnParser* parser_, QWidget* parent, const char* name, bool
 
 namespace {
 
-QString text_of(const char* s) { return QString::fromUtf8(s); }
 
 /// True when a digit stands right before an E or e of the text: a number
 /// whose exponent was meant (1E, 1e 5).
@@ -35,33 +35,31 @@ bool digit_before_e(const QString& text) {
 }
 
 /// Why a constant expression was refused because it holds the variable.
-QString variable_cause(const QString& text, const char* variable) {
+QString variable_cause(const QString& typed, const char* variable) {
     const QString name = QString::fromUtf8(variable);
-    if ((name == QLatin1String("E") || name == QLatin1String("e")) && digit_before_e(text))
-        return text_of(dialog_msg::CAUSE_EXPONENT).arg(name);
-    return text_of(dialog_msg::CAUSE_VARIABLE).arg(name);
+    if ((name == QLatin1String("E") || name == QLatin1String("e")) && digit_before_e(typed))
+        return text(dialog_msg::CAUSE_EXPONENT).arg(name);
+    return text(dialog_msg::CAUSE_VARIABLE).arg(name);
 }
 
 /// Why the engine refused the text: a decimal comma, an empty field, or
 /// the engine's own message.
-QString engine_cause(const QString& text, const error_struct& e) {
-    if (text.trimmed().isEmpty()) return text_of(dialog_msg::CAUSE_EMPTY);
+QString engine_cause(const QString& typed, const error_struct& e) {
+    if (typed.trimmed().isEmpty()) return text(dialog_msg::CAUSE_EMPTY);
     // The one place for a comma is between the arguments of bessj; a field
     // says so in its own words, for a comma between digits too.
-    if (text.contains(QLatin1Char(',')) && e.code == ERR_FUNCTION && e.text != nullptr &&
+    if (typed.contains(QLatin1Char(',')) && e.code == ERR_FUNCTION && e.text != nullptr &&
         (std::strcmp(e.text, FunctionTable[NT_BESSJ].name) == 0 || reading_text::is_decimal_comma_detail(e.text)))
-        return text_of(dialog_msg::CAUSE_DECIMAL_COMMA);
-    QString cause = text_of(error_message(e.code));
-    if (e.text != nullptr) cause += QStringLiteral(" : ") + QString::fromUtf8(e.text);
-    return cause;
+        return text(dialog_msg::CAUSE_DECIMAL_COMMA);
+    return error_text(e.code, e.text);
 }
 
 }  // namespace
 
-double EqnDialog::get_value(const QString& text) {
+double EqnDialog::get_value(const QString& typed) {
     value_error = false;
     value_error_cause.clear();
-    const QByteArray buffer = text.toUtf8();
+    const QByteArray buffer = typed.toUtf8();
     QString cause;
     try {
         std::unique_ptr<Equation> eq(parser->parse(buffer.constData()));
@@ -70,12 +68,12 @@ double EqnDialog::get_value(const QString& text) {
             eq->radians = true;
             return eq->evaluate();
         }
-        cause = variable_cause(text, eq->variable_name(1));
+        cause = variable_cause(typed, eq->variable_name(1));
     } catch (const error_struct& e) {
-        cause = engine_cause(text, e);
+        cause = engine_cause(typed, e);
     }
     value_error = true;
-    value_error_cause = cause + QLatin1Char('\n') + text_of(dialog_msg::FIELD_FORM);
+    value_error_cause = cause + QLatin1Char('\n') + text(dialog_msg::FIELD_FORM);
     return 0.0;
 }
 

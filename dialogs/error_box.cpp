@@ -7,11 +7,11 @@
 
 namespace zym {
 
-void show_error_box(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(dialog_msg::ERROR_CAPTION), text, QMessageBox::Ok, parent);
+void show_error_box(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::NoIcon, text(dialog_msg::ERROR_CAPTION), message, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void show_field_error(QWidget* dialog, const char* message) { show_error_box(dialog, QString::fromUtf8(message)); }
+void show_field_error(QWidget* dialog, const QString& message) { show_error_box(dialog, message); }
 
 }  // namespace zym

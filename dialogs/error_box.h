@@ -10,6 +10,6 @@ namespace zym {
 /// Shows text in an "Error!" box over parent and waits for OK.
 void show_error_box(QWidget* parent, const QString& text);
 /// The message a dialog shows for a field it cannot accept.
-void show_field_error(QWidget* dialog, const char* message);
+void show_field_error(QWidget* dialog, const QString& message);
 
 }  // namespace zym

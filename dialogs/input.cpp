@@ -58,9 +58,9 @@ Input::Input(const QString& prompt, QString* text, const char* name, QWidget* pa
     entry_->setGeometry(30, 60, 240, 20);
     entry_->setMaxLength(TEXT_LIMIT);
 
-    ok_ = new QPushButton(dialog_msg::OK_BUTTON, this);
+    ok_ = new QPushButton(zym::text(dialog_msg::OK_BUTTON), this);
     ok_->setGeometry(60, 100, 70, 30);
-    cancel_ = new QPushButton(dialog_msg::CANCEL_BUTTON, this);
+    cancel_ = new QPushButton(zym::text(dialog_msg::CANCEL_BUTTON), this);
     cancel_->setGeometry(170, 100, 70, 30);
     // Return in the entry is the only key that accepts; the buttons must not
     // turn into default buttons that take Return away from the entry. Return

@@ -29,25 +29,25 @@ PowerVar::PowerVar(const Equation& equation, EqnParser* parser, const char* name
     request_.terms = DEFAULT_TERMS;
     for (const auto& var : equation_.variables) request_.values.push_back(var->value);
     setFixedSize(350, 230);
-    new_label(this, dialog_msg::POWER_SERIES_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
-    QLabel* variable_label = new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15});
+    new_label(this, text(dialog_msg::POWER_SERIES_TITLE), {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    QLabel* variable_label = new_label(this, text(dialog_msg::VARIABLE_LABEL), {30, 30, 100, 15});
     variable_label->setAlignment(Qt::AlignCenter);
     list_ = new VariableList(this, equation_, {30, 50, 100, 110});
     label_field(variable_label, list_);
 
-    QLabel* value_label = new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20});
+    QLabel* value_label = new_label(this, text(dialog_msg::VALUE_LABEL), {180, 30, 100, 20});
     value_label->setAlignment(Qt::AlignCenter);
     value_ = new_number_field(this, equation_.variable_value(1), {180, 50, 150, 30});
     label_field(value_label, value_);
-    QLabel* terms_label = new_label(this, dialog_msg::TERMS_LABEL, {180, 90, 100, 20});
+    QLabel* terms_label = new_label(this, text(dialog_msg::TERMS_LABEL), {180, 90, 100, 20});
     terms_label->setAlignment(Qt::AlignCenter);
     terms_field_ = new QLineEdit(dialog_msg::DEFAULT_TERMS_TEXT, this);
     terms_field_->setGeometry(180, 110, 150, 30);
     label_field(terms_label, terms_field_);
-    name_dialog(this, dialog_msg::POWER_SERIES_TITLE);
+    name_dialog(this, text(dialog_msg::POWER_SERIES_TITLE));
 
-    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {50, 180, 70, 30});
-    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});
+    QPushButton* ok = new_button(this, text(dialog_msg::OK_BUTTON), {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, text(dialog_msg::CANCEL_BUTTON), {230, 180, 70, 30});
     fit_texts(this);
     list_->setFocus();
     list_->ok_on_return([this] { button_ok(); });
@@ -69,16 +69,16 @@ void PowerVar::listbox_selected(int row) {
 
 void PowerVar::button_ok() {
     const double point = get_field_value(value_);
-    if (value_error) return show_value_error(QString::fromUtf8(dialog_msg::BAD_VALUE));
+    if (value_error) return show_value_error(text(dialog_msg::BAD_VALUE));
     // The point is the variable's working value from now on, even when the
     // number of terms is refused below.
     request_.values[static_cast<size_t>(request_.variable - 1)] = point;
 
     bool whole = false;
     const uint terms = terms_field_->text().trimmed().toUInt(&whole);
-    if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, workbench_msg::BAD_TERMS);
+    if (!whole || terms == 0 || terms > static_cast<uint>(INT_MAX)) return show_field_error(this, text(workbench_msg::BAD_TERMS));
     // More terms would need factorials beyond the doubles.
-    if (terms > static_cast<uint>(MAX_SERIES_TERMS)) return show_field_error(this, workbench_msg::TOO_MANY_TERMS);
+    if (terms > static_cast<uint>(MAX_SERIES_TERMS)) return show_field_error(this, text(workbench_msg::TOO_MANY_TERMS));
     request_.terms = static_cast<int>(terms);
     accept();
 }

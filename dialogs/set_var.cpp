@@ -30,10 +30,10 @@ SetVar::SetVar(const Equation& equation, std::vector<double> values, EqnParser* 
                QWidget* parent)
     : EqnDialog(parser, parent, name, true), equation_(equation) {
     setFixedSize(350, 230);
-    new_label(this, dialog_msg::SET_VAR_TITLE, {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
-    QLabel* variable_label = new_label(this, dialog_msg::VARIABLE_LABEL, {30, 30, 100, 15});
+    new_label(this, text(dialog_msg::SET_VAR_TITLE), {30, 10, 290, 15})->setAlignment(Qt::AlignCenter);
+    QLabel* variable_label = new_label(this, text(dialog_msg::VARIABLE_LABEL), {30, 30, 100, 15});
     variable_label->setAlignment(Qt::AlignCenter);
-    QLabel* value_label = new_label(this, dialog_msg::VALUE_LABEL, {180, 30, 100, 20});
+    QLabel* value_label = new_label(this, text(dialog_msg::VALUE_LABEL), {180, 30, 100, 20});
     value_label->setAlignment(Qt::AlignCenter);
 
     list_ = new VariableList(this, equation_, {30, 50, 100, 110});
@@ -41,10 +41,10 @@ SetVar::SetVar(const Equation& equation, std::vector<double> values, EqnParser* 
     field_->setGeometry(180, 50, 150, 30);
     label_field(variable_label, list_);
     label_field(value_label, field_);
-    name_dialog(this, dialog_msg::SET_VAR_TITLE);
+    name_dialog(this, text(dialog_msg::SET_VAR_TITLE));
 
-    QPushButton* ok = new_button(this, dialog_msg::OK_BUTTON, {50, 180, 70, 30});
-    QPushButton* cancel = new_button(this, dialog_msg::CANCEL_BUTTON, {230, 180, 70, 30});
+    QPushButton* ok = new_button(this, text(dialog_msg::OK_BUTTON), {50, 180, 70, 30});
+    QPushButton* cancel = new_button(this, text(dialog_msg::CANCEL_BUTTON), {230, 180, 70, 30});
     fit_texts(this);
 
     count_ = equation_.variable_count();
@@ -75,7 +75,7 @@ void SetVar::value_changed() {
     if (current_row_ < 0) return;
     const double value = get_field_value(field_);
     if (value_error) {
-        show_value_error(QString::fromUtf8(dialog_msg::BAD_VALUE));
+        show_value_error(text(dialog_msg::BAD_VALUE));
         return;
     }
     answer_.values[static_cast<size_t>(current_row_)] = value;

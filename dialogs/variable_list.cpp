@@ -6,10 +6,10 @@
 namespace zym {
 
 VariableList::VariableList(QWidget* parent, const Equation& equation, const QRect& geometry,
-                           const char* first_entry)
+                           const QString& first_entry)
     : QListWidget(parent) {
     setGeometry(geometry);
-    if (first_entry != nullptr) addItem(QString::fromUtf8(first_entry));
+    if (!first_entry.isEmpty()) addItem(first_entry);
     for (const auto& var : equation.variables) addItem(QString::fromUtf8(var->name));
     setCurrentRow(0);
 }

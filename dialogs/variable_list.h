@@ -17,7 +17,7 @@ class Equation;
 class VariableList : public QListWidget {
     Q_OBJECT
 public:
-    VariableList(QWidget* parent, const Equation& equation, const QRect& geometry, const char* first_entry = nullptr);
+    VariableList(QWidget* parent, const Equation& equation, const QRect& geometry, const QString& first_entry = {});
 
     /// From now on Return or Enter in the list runs `ok` (the dialog's OK),
     /// as Return in the dialog's fields does.

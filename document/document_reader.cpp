@@ -342,7 +342,7 @@ LoadResult load_document(const QString& name) {
     return decode_document(bytes);
 }
 
-const char* document_status_message(int status) {
+TranslatableText document_status_message(int status) {
     switch (status) {
         case DOCUMENT_CANNOT_OPEN: return document_msg::UNABLE_TO_OPEN;
         case DOCUMENT_READ_ERROR: return document_msg::READ_ERROR;
@@ -356,7 +356,7 @@ const char* document_status_message(int status) {
 }
 
 QString open_error_cause(int open_error) {
-    const char* cause = nullptr;
+    TranslatableText cause{};
     switch (open_error) {
         case ENOENT: cause = document_msg::CAUSE_NO_SUCH_FILE; break;
         case EACCES:
@@ -376,30 +376,30 @@ QString open_error_cause(int open_error) {
         case EFBIG: cause = document_msg::CAUSE_FILE_TOO_LARGE; break;
         case EIO: cause = document_msg::CAUSE_INPUT_OUTPUT; break;
         case 0: cause = document_msg::CAUSE_UNKNOWN; break;
-        default: return QString::fromUtf8(document_msg::CAUSE_OTHER).arg(open_error);
+        default: return text(document_msg::CAUSE_OTHER).arg(open_error);
     }
-    return QString::fromUtf8(cause);
+    return text(cause);
 }
 
 namespace {
 
 QString cannot_open_message(const QString& name, int open_error) {
     return QString::fromUtf8(document_msg::UNABLE_TO_OPEN_NAMED)
-        .arg(QString::fromUtf8(document_msg::UNABLE_TO_OPEN), name, open_error_cause(open_error));
+        .arg(text(document_msg::UNABLE_TO_OPEN), name, open_error_cause(open_error));
 }
 
 }  // namespace
 
 QString open_failure_message(const QString& name, const LoadStatus& status) {
     if (status.status == DOCUMENT_CANNOT_OPEN) return cannot_open_message(name, status.open_error);
-    return QString::fromUtf8(document_status_message(status.status));
+    return text(document_status_message(status.status));
 }
 
 QString start_up_failure_message(const QString& name, const LoadStatus& status) {
     if (status.status == DOCUMENT_CANNOT_OPEN) return cannot_open_message(name, status.open_error);
     return QString::fromUtf8(document_msg::UNABLE_TO_READ_NAMED)
-        .arg(QString::fromUtf8(document_msg::UNABLE_TO_OPEN), name,
-             QString::fromUtf8(document_status_message(status.status)));
+        .arg(text(document_msg::UNABLE_TO_OPEN), name,
+             text(document_status_message(status.status)));
 }
 
 }  // namespace zym

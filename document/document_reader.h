@@ -12,6 +12,7 @@
 
 #include "document/document.h"
 #include "document/document_layout.h"
+#include "engine/tree/translatable.h"
 #include "engine/tree/error.h"
 
 namespace zym {
@@ -67,7 +68,7 @@ LoadResult decode_document(const QByteArray& bytes);
 LoadResult load_document(const QString& name);
 
 /// The text that reports a status other than DOCUMENT_LOADED.
-const char* document_status_message(int status);
+TranslatableText document_status_message(int status);
 
 /// Why a file could not be opened or written, in words, from the system's
 /// error number (0: not known).

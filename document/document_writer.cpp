@@ -51,19 +51,20 @@ SaveResult save_document(const QString& name, const DocumentContents& document, 
 
 QString save_failure_message(const QString& name, SaveResult result, int system_error) {
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
+    const auto shown = [](TranslatableText t) { return zym::text(t); };
     switch (result) {
         case SaveResult::saved: return {};
         case SaveResult::cannot_open:
             return text(document_msg::FAILURE_NAMED)
-                .arg(text(document_msg::UNABLE_TO_OPEN), name, open_error_cause(system_error));
+                .arg(shown(document_msg::UNABLE_TO_OPEN), name, open_error_cause(system_error));
         case SaveResult::write_failed:
             return text(document_msg::FAILURE_NAMED)
-                .arg(text(document_msg::WRITE_ERROR), name, open_error_cause(system_error));
-        case SaveResult::too_many_equations: return text(document_msg::SAVE_TOO_MANY_EQUATIONS);
-        case SaveResult::equation_too_long: return text(document_msg::SAVE_EQUATION_TOO_LONG);
-        case SaveResult::too_large: return text(document_msg::SAVE_TOO_LARGE);
+                .arg(shown(document_msg::WRITE_ERROR), name, open_error_cause(system_error));
+        case SaveResult::too_many_equations: return shown(document_msg::SAVE_TOO_MANY_EQUATIONS);
+        case SaveResult::equation_too_long: return shown(document_msg::SAVE_EQUATION_TOO_LONG);
+        case SaveResult::too_large: return shown(document_msg::SAVE_TOO_LARGE);
     }
-    return text(document_msg::WRITE_ERROR);
+    return shown(document_msg::WRITE_ERROR);
 }
 
 }  // namespace zym

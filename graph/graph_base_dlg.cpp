@@ -1,5 +1,7 @@
 #include "graph/graph_base_dlg.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 
 #include <QKeyEvent>
@@ -8,24 +10,24 @@
 #include "dialogs/dialog_widgets.h"
 #include "dialogs/error_box.h"
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
 namespace {
 
-QString text_of(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
 GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, const char* name, QWidget* parent)
     : EqnDialog(parser_, parent, name, true), confirmed(settings), work(settings) {
-    setWindowTitle(text_of(graph_msg::PREF_TITLE));
-    name_dialog(this, text_of(graph_msg::PREF_TITLE));
+    setWindowTitle(text(graph_msg::PREF_TITLE));
+    name_dialog(this, text(graph_msg::PREF_TITLE));
     setFixedSize(400, 500);
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(5, 5, 390, 445);
     // The pages are read as the dialog's; each tab names its page.
-    tabs_->setAccessibleName(text_of(graph_msg::PREF_TITLE));
+    tabs_->setAccessibleName(text(graph_msg::PREF_TITLE));
     // Narrower tab padding lets the four page titles of the plot dialog
     // show whole in the 12-point bold font.
     tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
@@ -33,8 +35,13 @@ GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, co
     // As in every dialog of the program, the buttons are not default
     // buttons: Return presses the focused button, and elsewhere OK (see
     // keyPressEvent).
-    ok_ = new_button(this, text_of(dialog_msg::OK_BUTTON), QRect(210, 458, 80, 32));
-    cancel_ = new_button(this, text_of(dialog_msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
+    ok_ = new_button(this, text(dialog_msg::OK_BUTTON), QRect(210, 458, 80, 32));
+    cancel_ = new_button(this, text(dialog_msg::CANCEL_BUTTON), QRect(300, 458, 80, 32));
+    // A longer translation ("Abbrechen") widens a button leftwards; the
+    // right margin of 20 pixels stays.
+    for (QPushButton* b : {ok_, cancel_}) b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    cancel_->move(width() - 20 - cancel_->width(), cancel_->y());
+    ok_->move(cancel_->x() - 10 - ok_->width(), ok_->y());
     connect(ok_, &QPushButton::clicked, this, &GraphBaseDlg::ok_pressed);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -43,15 +50,15 @@ GraphBaseDlg::GraphBaseDlg(const GraphSettings& settings, EqnParser* parser_, co
 }
 
 void GraphBaseDlg::add_shared_pages() {
-    tabs_->addTab(range_page, text_of(graph_msg::RANGE_PAGE));
-    tabs_->addTab(draw_page, text_of(graph_msg::DRAW_PAGE));
+    tabs_->addTab(range_page, text(graph_msg::RANGE_PAGE));
+    tabs_->addTab(draw_page, text(graph_msg::DRAW_PAGE));
 }
 
 // ---------------------------------------------------------------------------
 // Widgets
 
-QLabel* GraphBaseDlg::make_label(QWidget* page, const char* text, const QRect& geometry, bool centred) {
-    QLabel* label = new_label(page, text_of(text), geometry);
+QLabel* GraphBaseDlg::make_label(QWidget* page, TranslatableText caption, const QRect& geometry, bool centred) {
+    QLabel* label = new_label(page, text(caption), geometry);
     label->setWordWrap(true);
     label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignBottom);
     return label;
@@ -66,14 +73,14 @@ QLineEdit* GraphBaseDlg::make_field(QLabel* label, double value, const QRect& ge
     return field;
 }
 
-QButtonGroup* GraphBaseDlg::make_group(QWidget* page, const char* title, const QRect& geometry,
-                                       std::initializer_list<std::pair<const char*, QRect>> buttons) {
-    auto* box = new QGroupBox(text_of(title), page);
+QButtonGroup* GraphBaseDlg::make_group(QWidget* page, TranslatableText title, const QRect& geometry,
+                                       std::initializer_list<std::pair<TranslatableText, QRect>> buttons) {
+    auto* box = new QGroupBox(text(title), page);
     box->setGeometry(geometry);
     auto* group = new QButtonGroup(box);
     int id = 0;
-    for (const auto& [text, rect] : buttons) {
-        auto* radio = new QRadioButton(text_of(text), box);
+    for (const auto& [caption, rect] : buttons) {
+        auto* radio = new QRadioButton(text(caption), box);
         radio->setGeometry(rect);
         group->addButton(radio, id++);
     }
@@ -112,12 +119,12 @@ void GraphBaseDlg::build_range_page() {
 void GraphBaseDlg::build_draw_page() {
     draw_page = new QWidget;
     draw_page->setObjectName(QStringLiteral("draw_page"));
-    const auto tic_group = [this](const char* title, const QRect& geometry) {
+    const auto tic_group = [this](TranslatableText title, const QRect& geometry) {
         return make_group(draw_page, title, geometry,
                           {{graph_msg::AUTO_SPACING, QRect(10, 24, 170, 25)},
                            {graph_msg::MANUAL_SPACING, QRect(10, 50, 170, 25)}});
     };
-    const auto grid_group = [this](const char* title, const QRect& geometry) {
+    const auto grid_group = [this](TranslatableText title, const QRect& geometry) {
         return make_group(draw_page, title, geometry,
                           {{graph_msg::GRID_OFF, QRect(10, 22, 170, 24)},
                            {graph_msg::AUTO_SPACING, QRect(10, 46, 170, 24)},
@@ -175,21 +182,21 @@ void GraphBaseDlg::ygrid_pressed(int id) { ygrid_field_->setEnabled(id == 2); }
 // ---------------------------------------------------------------------------
 // Validation
 
-void GraphBaseDlg::fail(const char* message, const char* cause) {
-    show_error_box(this, cause == nullptr ? text_of(message) : text_of(message) + QLatin1Char('\n') + text_of(cause));
+void GraphBaseDlg::fail(TranslatableText message, std::optional<TranslatableText> cause) {
+    show_error_box(this, !cause ? text(message) : text(message) + QLatin1Char('\n') + text(*cause));
 }
 
-bool GraphBaseDlg::read_field(QLineEdit* field, const char* message, double& value) {
+bool GraphBaseDlg::read_field(QLineEdit* field, TranslatableText message, double& value) {
     value = get_field_value(field);
     if (!value_error) return true;
-    show_value_error(text_of(message));
+    show_value_error(text(message));
     return false;
 }
 
-bool GraphBaseDlg::read_spacing(QLineEdit* field, const char* message, double& value) {
+bool GraphBaseDlg::read_spacing(QLineEdit* field, TranslatableText message, double& value) {
     value = get_field_value(field);
     if (value_error) {
-        show_value_error(text_of(message));
+        show_value_error(text(message));
         return false;
     }
     if (value > 0) return true;
@@ -197,7 +204,7 @@ bool GraphBaseDlg::read_spacing(QLineEdit* field, const char* message, double& v
     return false;
 }
 
-bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
+bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, TranslatableText message, double& value) {
     if (group->checkedId() == 0) {
         value = 0.0;
         return true;
@@ -205,7 +212,7 @@ bool GraphBaseDlg::read_tic(QButtonGroup* group, QLineEdit* field, const char* m
     return read_spacing(field, message, value);
 }
 
-bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value) {
+bool GraphBaseDlg::read_grid(QButtonGroup* group, QLineEdit* field, TranslatableText message, double& value) {
     if (group->checkedId() == 0) {
         value = -1.0;
         return true;

@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <optional>
+
 #include "config/settings.h"
+#include "engine/tree/translatable.h"
 #include "dialogs/eqn_dialog.h"
 
 namespace zym {
@@ -55,21 +58,21 @@ protected:
     /// Checks the plot variable's range fields into the working copy.
     bool read_variable_range();
     /// Reads a field; false after the message box with `message`.
-    bool read_field(QLineEdit* field, const char* message, double& value);
+    bool read_field(QLineEdit* field, TranslatableText message, double& value);
     /// Gives the first field of the range page the keyboard focus.
     void focus_first_field();
     /// Shows a validation message in an "Error!" box, with its cause on a
     /// line of its own when there is one.
-    void fail(const char* message, const char* cause = nullptr);
+    void fail(TranslatableText message, std::optional<TranslatableText> cause = std::nullopt);
 
     /// A label at the given place; long texts wrap onto a second line.
-    QLabel* make_label(QWidget* page, const char* text, const QRect& geometry, bool centred = false);
+    QLabel* make_label(QWidget* page, TranslatableText caption, const QRect& geometry, bool centred = false);
     /// A number field showing the value, named for the tests.
     /// A number field under its label, which names it.
     QLineEdit* make_field(QLabel* label, double value, const QRect& geometry, const char* name);
     /// A titled group of radio buttons with ids 0, 1, ... in order.
-    QButtonGroup* make_group(QWidget* page, const char* title, const QRect& geometry,
-                             std::initializer_list<std::pair<const char*, QRect>> buttons);
+    QButtonGroup* make_group(QWidget* page, TranslatableText title, const QRect& geometry,
+                             std::initializer_list<std::pair<TranslatableText, QRect>> buttons);
     /// Connects a group so that the slot runs for the button that becomes
     /// checked, whether by mouse or keyboard.
     template <typename Dialog>
@@ -105,12 +108,12 @@ private:
     void build_draw_page();
     void ok_pressed();
     /// A manual spacing: the field's positive value; false after the message.
-    bool read_spacing(QLineEdit* field, const char* message, double& value);
+    bool read_spacing(QLineEdit* field, TranslatableText message, double& value);
     /// The spacing a tic group gives: 0 for automatic, else the field's
     /// positive value; false after the message.
-    bool read_tic(QButtonGroup* group, QLineEdit* field, const char* message, double& value);
+    bool read_tic(QButtonGroup* group, QLineEdit* field, TranslatableText message, double& value);
     /// As read_tic for a grid group, with -1 for "Grid off".
-    bool read_grid(QButtonGroup* group, QLineEdit* field, const char* message, double& value);
+    bool read_grid(QButtonGroup* group, QLineEdit* field, TranslatableText message, double& value);
 };
 
 }  // namespace zym

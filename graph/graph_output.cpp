@@ -18,6 +18,7 @@
 #include "graph/graph_win.h"
 #include "graph/print_program.h"
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -62,7 +63,7 @@ void GraphOutput::print() {
 bool GraphOutput::print_page(QPrinter& printer) {
     if (print_program_.isEmpty()) {
         if (paint_paper(printer)) return true;
-        show_error(QString::fromUtf8(graph_msg::PRINT_FAILED));
+        show_error(text(graph_msg::PRINT_FAILED));
         return false;
     }
     // The page goes to a PDF file of our own, which the program is given.
@@ -76,7 +77,7 @@ bool GraphOutput::print_page(QPrinter& printer) {
     printer.setOutputFileName(old_name);
     if (old_name.isEmpty()) printer.setOutputFormat(old_format);
     if (!painted) {
-        show_error(QString::fromUtf8(graph_msg::PRINT_FAILED));
+        show_error(text(graph_msg::PRINT_FAILED));
         return false;
     }
     const PrintProgramResult result = run_print_program(print_program_, file, PRINT_PROGRAM_TIMEOUT_MS);
@@ -86,8 +87,8 @@ bool GraphOutput::print_page(QPrinter& printer) {
 
 void GraphOutput::ask_and_export() {
     QWidget* parent = &window_;
-    const QString file = QFileDialog::getSaveFileName(parent, QString::fromUtf8(graph_msg::EXPORT_CAPTION), QString(),
-                                                      QString::fromUtf8(graph_msg::EXPORT_FILTER));
+    const QString file = QFileDialog::getSaveFileName(parent, text(graph_msg::EXPORT_CAPTION), QString(),
+                                                      text(graph_msg::EXPORT_FILTER));
     if (file.isEmpty()) return;
     // An image asks for its size, a PDF file for its resolution; Cancel
     // there exports nothing.
@@ -95,12 +96,12 @@ void GraphOutput::ask_and_export() {
     const QString type = QFileInfo(file).suffix().toLower();
     bool ok = true;
     if (type == QLatin1String("png"))
-        options.png_scale = QInputDialog::getDouble(parent, QString::fromUtf8(graph_msg::EXPORT_CAPTION),
-                                                    QString::fromUtf8(graph_msg::EXPORT_SCALE),
+        options.png_scale = QInputDialog::getDouble(parent, text(graph_msg::EXPORT_CAPTION),
+                                                    text(graph_msg::EXPORT_SCALE),
                                                     window_.devicePixelRatioF(), MIN_PNG_SCALE, MAX_PNG_SCALE, 2, &ok);
     else if (type == QLatin1String("pdf"))
-        options.pdf_resolution = QInputDialog::getInt(parent, QString::fromUtf8(graph_msg::EXPORT_CAPTION),
-                                                      QString::fromUtf8(graph_msg::EXPORT_RESOLUTION),
+        options.pdf_resolution = QInputDialog::getInt(parent, text(graph_msg::EXPORT_CAPTION),
+                                                      text(graph_msg::EXPORT_RESOLUTION),
                                                       options.pdf_resolution, MIN_PDF_RESOLUTION,
                                                       MAX_PDF_RESOLUTION, 100, &ok);
     if (ok) export_to(file, options);
@@ -120,10 +121,10 @@ bool GraphOutput::export_to(const QString& file, const ExportOptions& options) {
         written = export_png(file, options.png_scale > 0 ? std::clamp(options.png_scale, MIN_PNG_SCALE, MAX_PNG_SCALE)
                                                          : window_.devicePixelRatioF());
     } else {
-        show_error(QString::fromUtf8(graph_msg::EXPORT_UNKNOWN_TYPE));
+        show_error(text(graph_msg::EXPORT_UNKNOWN_TYPE));
         return false;
     }
-    if (!written) show_error(QString::fromUtf8(graph_msg::EXPORT_FAILED));
+    if (!written) show_error(text(graph_msg::EXPORT_FAILED));
     return written;
 }
 

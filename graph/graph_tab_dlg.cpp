@@ -9,16 +9,16 @@
 #include "dialogs/variable_log.h"
 #include "engine/tree/equation.h"
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
 namespace {
 
-QString text_of(const char* s) { return QString::fromUtf8(s); }
 
 struct TypeLabels {
-    const char* first;
-    const char* second;
+    TranslatableText first;
+    TranslatableText second;
 };
 
 TypeLabels labels_for(GraphType type) {
@@ -44,18 +44,18 @@ GraphTabDlg::GraphTabDlg(const GraphSettings& settings, const EquationList& equa
                          EqnParser* parser_, const char* name, QWidget* parent)
     : GraphBaseDlg(settings, parser_, name, parent), equations_(equations),
       equation_(equations.at(static_cast<std::size_t>(current - 1)).get()) {
-    setWindowTitle(text_of(graph_msg::PLOT_TITLE));
-    name_dialog(this, text_of(graph_msg::PLOT_TITLE));
-    tabs()->setAccessibleName(text_of(graph_msg::PLOT_TITLE));
+    setWindowTitle(text(graph_msg::PLOT_TITLE));
+    name_dialog(this, text(graph_msg::PLOT_TITLE));
+    tabs()->setAccessibleName(text(graph_msg::PLOT_TITLE));
     for (const auto& v : equation_->variables) values_.push_back(v->value);
     request_.graph = settings;
     request_.second = second;
     request_.values = values_;
     build_equations_page(second);
     build_parameters_page();
-    tabs()->addTab(equations_page_, text_of(graph_msg::EQUATIONS_PAGE));
+    tabs()->addTab(equations_page_, text(graph_msg::EQUATIONS_PAGE));
     add_shared_pages();
-    tabs()->addTab(parameters_page_, text_of(graph_msg::PARAMETERS_PAGE));
+    tabs()->addTab(parameters_page_, text(graph_msg::PARAMETERS_PAGE));
     var_list_->setFocus();
 }
 
@@ -70,7 +70,7 @@ void GraphTabDlg::build_equations_page(int second) {
                               {graph_msg::POLAR, QRect(10, 50, 125, 25)},
                               {graph_msg::PARAMETRIC, QRect(140, 24, 178, 25)},
                               {graph_msg::PARAMETRIC_POLAR, QRect(140, 50, 178, 25)}});
-    first_label_ = make_label(equations_page_, "", QRect(30, 110, 350, 20));
+    first_label_ = make_label(equations_page_, {"", ""}, QRect(30, 110, 350, 20));
     first_label_->setObjectName(QStringLiteral("first_label"));
     auto* first_text = new QLineEdit(QString::fromStdString(equation_->text), equations_page_);
     first_text->setGeometry(30, 130, 350, 30);
@@ -79,7 +79,7 @@ void GraphTabDlg::build_equations_page(int second) {
     // The labels' texts follow the graph type, so the fields take them as
     // buddies, which are read when asked.
     first_label_->setBuddy(first_text);
-    second_label_ = make_label(equations_page_, "", QRect(30, 170, 350, 20));
+    second_label_ = make_label(equations_page_, {"", ""}, QRect(30, 170, 350, 20));
     second_label_->setObjectName(QStringLiteral("second_label"));
     second_box_ = new QComboBox(equations_page_);
     second_box_->setObjectName(QStringLiteral("second_equation"));
@@ -91,16 +91,16 @@ void GraphTabDlg::build_equations_page(int second) {
     const QFontMetrics metrics(second_box_->font());
     const int room = 2 * second_box_->width();
     for (std::size_t i = 0; i < equations_.size(); ++i) {
-        const QString text = QString::fromStdString(equations_[i]->text);
-        const QString entry = QString::fromUtf8(graph_msg::SECOND_EQUATION_ENTRY).arg(i + 1).arg(text);
+        const QString equation_text = QString::fromStdString(equations_[i]->text);
+        const QString entry = QString::fromUtf8(graph_msg::SECOND_EQUATION_ENTRY).arg(i + 1).arg(equation_text);
         second_box_->addItem(metrics.elidedText(entry, Qt::ElideMiddle, room));
-        second_box_->setItemData(static_cast<int>(i), text, Qt::ToolTipRole);
+        second_box_->setItemData(static_cast<int>(i), equation_text, Qt::ToolTipRole);
     }
     const bool valid = second >= 1 && second <= static_cast<int>(equations_.size());
     second_box_->setCurrentIndex(valid ? second - 1 : 0);
 
     QLabel* against_label = make_label(equations_page_, graph_msg::PLOT_AGAINST, QRect(5, 238, 130, 40), true);
-    var_list_ = new VariableList(equations_page_, *equation_, QRect(20, 280, 100, 100), dialog_msg::NO_VARIABLE_ENTRY);
+    var_list_ = new VariableList(equations_page_, *equation_, QRect(20, 280, 100, 100), text(dialog_msg::NO_VARIABLE_ENTRY));
     label_field(against_label, var_list_);
     var_list_->setObjectName(QStringLiteral("plot_variable"));
     var_row_ = equation_->variable_count() > 0 ? 1 : 0;
@@ -146,8 +146,8 @@ void GraphTabDlg::type_pressed(int id) {
     const auto type = static_cast<GraphType>(id);
     set_graph_type(work, type);
     const TypeLabels labels = labels_for(type);
-    first_label_->setText(text_of(labels.first));
-    second_label_->setText(text_of(labels.second));
+    first_label_->setText(text(labels.first));
+    second_label_->setText(text(labels.second));
     second_box_->setEnabled(is_parametric(type));
 }
 
@@ -187,7 +187,7 @@ bool GraphTabDlg::take_value(bool always) {
     if (!always && untouched_number(value_field_)) return true;
     const double v = get_value(value_field_->text());
     if (value_error) {
-        show_value_error(text_of(dialog_msg::BAD_VALUE));
+        show_value_error(text(dialog_msg::BAD_VALUE));
         return false;
     }
     slot = v;

@@ -21,6 +21,7 @@
 #include "plot/coordinate_figures.h"
 #include "plot/shown_curve.h"
 #include "plot/graph_type.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -55,14 +56,14 @@ GraphWin::~GraphWin() = default;
 void GraphWin::build_menu() {
     menubar_ = new QMenuBar(this);
     menubar_->setNativeMenuBar(false);
-    QMenu* menu = menubar_->addMenu(QString::fromUtf8(graph_msg::GRAPH_MENU));
-    QAction* del = menu->addAction(QString::fromUtf8(graph_msg::DELETE_ITEM));
+    QMenu* menu = menubar_->addMenu(text(graph_msg::GRAPH_MENU));
+    QAction* del = menu->addAction(text(graph_msg::DELETE_ITEM));
     del->setShortcut(Qt::Key_Delete);
     connect(del, &QAction::triggered, this, &GraphWin::ask_delete);
-    QAction* print = menu->addAction(QString::fromUtf8(graph_msg::PRINT_ITEM));
+    QAction* print = menu->addAction(text(graph_msg::PRINT_ITEM));
     print->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(print, &QAction::triggered, this, &GraphWin::printPlot);
-    QAction* exp = menu->addAction(QString::fromUtf8(graph_msg::EXPORT_ITEM));
+    QAction* exp = menu->addAction(text(graph_msg::EXPORT_ITEM));
     exp->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(exp, &QAction::triggered, this, &GraphWin::export_graph);
     QAction* table = menu->addAction(graph_msg::graph_text(graph_msg::TABLE_ITEM));
@@ -73,9 +74,9 @@ void GraphWin::build_menu() {
 }
 
 void GraphWin::build_view_menu() {
-    QMenu* menu = menubar_->addMenu(QString::fromUtf8(graph_msg::VIEW_MENU));
-    const auto item = [&](const char* text, QList<QKeySequence> keys, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
+    QMenu* menu = menubar_->addMenu(text(graph_msg::VIEW_MENU));
+    const auto item = [&](TranslatableText caption, QList<QKeySequence> keys, auto slot) {
+        QAction* a = menu->addAction(text(caption));
         a->setShortcuts(keys);
         connect(a, &QAction::triggered, this, slot);
         return a;
@@ -105,7 +106,7 @@ void GraphWin::build_view_menu() {
 bool GraphWin::add_plot(PlotTable table, const GraphSettings& settings, const QString& first_text,
                         const QString& second_text) {
     if (!scene_.add(std::move(table), settings, first_text, second_text)) {
-        show_error_box(this, QString::fromUtf8(graph_msg::TOO_MANY_PLOTS));
+        show_error_box(this, text(graph_msg::TOO_MANY_PLOTS));
         return false;
     }
     curve_names_ << (is_parametric(graph_type(settings))
@@ -210,13 +211,13 @@ void GraphWin::update_status() {
     const QPointF data = navigator_.data_at(cursor_);
     const QPointF pixel = pixel_size();
     const QString point =
-        QString::fromUtf8(graph_msg::STATUS_POINT).arg(number(data.x(), pixel.x()), number(data.y(), pixel.y()));
+        text(graph_msg::STATUS_POINT).arg(number(data.x(), pixel.x()), number(data.y(), pixel.y()));
     const std::optional<QPointF> marked = scene_.marked_point();
     if (!marked) {
         show_status(point);
         return;
     }
-    show_status(QString::fromUtf8(graph_msg::STATUS_ON_CURVE)
+    show_status(text(graph_msg::STATUS_ON_CURVE)
                     .arg(point, scene_.marked_legend(), number(marked->x(), pixel.x()), number(marked->y(), pixel.y())));
 }
 

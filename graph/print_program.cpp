@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -13,16 +14,16 @@ PrintProgramResult run_print_program(const QString& program, const QString& file
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted())
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_NOT_STARTED).arg(program)};
+        return {false, text(graph_msg::PRINT_PROGRAM_NOT_STARTED).arg(program)};
     if (!process.waitForFinished(timeout_ms)) {
         process.kill();
         process.waitForFinished();
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_TIMEOUT).arg(program)};
+        return {false, text(graph_msg::PRINT_PROGRAM_TIMEOUT).arg(program)};
     }
     if (process.exitStatus() != QProcess::NormalExit)
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_CRASHED).arg(program)};
+        return {false, text(graph_msg::PRINT_PROGRAM_CRASHED).arg(program)};
     if (process.exitCode() != 0)
-        return {false, QString::fromUtf8(graph_msg::PRINT_PROGRAM_FAILED).arg(program).arg(process.exitCode())};
+        return {false, text(graph_msg::PRINT_PROGRAM_FAILED).arg(program).arg(process.exitCode())};
     return {};
 }
 

@@ -21,6 +21,7 @@
 #include "graph/value_table_model.h"
 #include "graph/value_table_text.h"
 #include "picture/graph_texts.h"
+#include "workbench/utf8_text.h"
 
 namespace zym {
 
@@ -93,9 +94,9 @@ std::optional<double> ValueTableDlg::read(QLineEdit* field, const QString& refus
 
 bool ValueTableDlg::fill() {
     // The from and to messages are the ones every dialog shows.
-    const std::optional<double> from = read(from_, QString::fromUtf8(dialog_msg::BAD_FROM));
+    const std::optional<double> from = read(from_, text(dialog_msg::BAD_FROM));
     if (!from) return false;
-    const std::optional<double> to = read(to_, QString::fromUtf8(dialog_msg::BAD_TO));
+    const std::optional<double> to = read(to_, text(dialog_msg::BAD_TO));
     if (!to) return false;
     const std::optional<double> step = read(step_, tr_text(graph_msg::TABLE_BAD_STEP));
     if (!step) return false;

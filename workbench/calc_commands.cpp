@@ -34,7 +34,7 @@ namespace {
 /// digits as %g.
 QString real(double value) { return QString::number(value, 'g', 6); }
 
-const char* no_variable_message(Calculation calculation) {
+std::optional<TranslatableText> no_variable_message(Calculation calculation) {
     switch (calculation) {
         case Calculation::set_variables: return workbench_msg::NO_VARIABLES;
         case Calculation::integrate: return workbench_msg::NO_VARIABLE_TO_INTEGRATE;
@@ -45,7 +45,7 @@ const char* no_variable_message(Calculation calculation) {
         case Calculation::ode:
         case Calculation::plot: break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 /// A method's job that keeps a copy of the error it raised, so the command
@@ -77,8 +77,8 @@ QString Workbench::refusal(Calculation calculation) const {
     const Equation* eq = current_equation();
     if (eq == nullptr) return text(workbench_msg::NO_EQUATION_SELECTED);
     if (eq->not_read) return not_read_refusal(current_, *eq);
-    const char* message = no_variable_message(calculation);
-    if (message != nullptr && eq->variable_count() == 0) return text(message);
+    const std::optional<TranslatableText> message = no_variable_message(calculation);
+    if (message && eq->variable_count() == 0) return text(*message);
     return {};
 }
 
@@ -120,7 +120,7 @@ void Workbench::note_euler_variable(const Equation& eq, std::initializer_list<in
     }
 }
 
-bool Workbench::run(const char* name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
+bool Workbench::run(TranslatableText name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
                     const std::function<void(WorkMonitor&)>& job, CommandResult& result) {
     values_recorded_ = false;
     note_euler_variable(eq, swept, result);
@@ -154,7 +154,7 @@ CommandResult Workbench::output(CommandResult result, double value, const QStrin
 }
 
 void Workbench::note_doubtful_value(CommandResult& result, double estimate, const QString& variable,
-                                    double largest_at, const char* caption) const {
+                                    double largest_at, TranslatableText caption) const {
     // An estimate says its size, not its digits: two significant figures.
     const QString size = QString::fromStdString(format_number(estimate, 2, settings_.scinot));
     result.add_notice(text(workbench_msg::VALUE_MAY_BE_WRONG).arg(size, variable, format_result(largest_at)), caption);

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 struct CommandResult {
@@ -31,15 +33,15 @@ struct CommandResult {
     /// captioned `notice_caption` after the result; zymc writes each on
     /// standard error and in its JSON line.
     QStringList notices;
-    /// One of the workbench's texts; null: the general notice caption.
-    const char* notice_caption = nullptr;
+    /// One of the workbench's texts; none: the general notice caption.
+    std::optional<TranslatableText> notice_caption;
     /// The list's definitions changed: the equations that use them were
     /// read again, and graphs drawn from them are sampled again.
     bool definitions_changed = false;
 
-    void add_notice(const QString& notice, const char* caption = nullptr) {
+    void add_notice(const QString& notice, std::optional<TranslatableText> caption = std::nullopt) {
         notices.append(notice);
-        if (notice_caption == nullptr) notice_caption = caption;
+        if (!notice_caption) notice_caption = caption;
     }
 
     static CommandResult failed(const QString& error) {

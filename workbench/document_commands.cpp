@@ -69,19 +69,19 @@ CommandResult Workbench::open(const QString& name) {
     for (const QString& notice : status.notices) result.add_notice(notice);
     // The output pane showed a result of the document before.
     result.output = QString();
-    write_log(result, QString::fromUtf8(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));
+    write_log(result, text(workbench_msg::LOG_OPENED) + name + QLatin1Char('\n'));
     return result;
 }
 
 CommandResult Workbench::open_document(const QString& name) {
     const QFileInfo file(name);
     if (file.exists() && !file.isFile())
-        return CommandResult::failed(QString::fromUtf8(workbench_msg::NOT_A_REGULAR_FILE).arg(name));
+        return CommandResult::failed(text(workbench_msg::NOT_A_REGULAR_FILE).arg(name));
     return open(name);
 }
 
 CommandResult Workbench::start_logging(const QString& name) {
-    if (!log_.open(name)) return CommandResult::failed(QString::fromUtf8(document_msg::UNABLE_TO_OPEN));
+    if (!log_.open(name)) return CommandResult::failed(text(document_msg::UNABLE_TO_OPEN));
     return {};
 }
 

@@ -59,7 +59,7 @@ PlotResult Workbench::sample(int variable) {
     PlotResult plot;
     Equation* f = current_equation();
     if (f == nullptr) {
-        plot.result = CommandResult::failed(QString::fromUtf8(workbench_msg::NO_EQUATION_SELECTED));
+        plot.result = CommandResult::failed(text(workbench_msg::NO_EQUATION_SELECTED));
         return plot;
     }
     const GraphSettings& settings = settings_.graph;
@@ -77,7 +77,7 @@ PlotResult Workbench::sample(int variable) {
     }
     SampleResult sampled = sample_plot(settings, *f, g, variable);
     if (sampled.status == SampleStatus::NoVariable) {
-        plot.result = CommandResult::failed(QString::fromUtf8(workbench_msg::NO_PLOT_VARIABLE));
+        plot.result = CommandResult::failed(text(workbench_msg::NO_PLOT_VARIABLE));
         return plot;
     }
     if (sampled.status == SampleStatus::Failed) {

@@ -257,7 +257,7 @@ HistoryFile::HistoryFile(QString folder, Bound bound)
 
 QString HistoryFile::default_folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-QString HistoryFile::failure(const char* message) {
+QString HistoryFile::failure(TranslatableText message) {
     if (failure_reported_) return {};
     failure_reported_ = true;
     return text(message).arg(QDir::toNativeSeparators(path_));
@@ -296,7 +296,7 @@ HistoryFile::Loaded HistoryFile::load() {
     loaded.entries = newest(std::move(read.entries), bound_.entries, bound_.bytes);
     if (read.foreign || read.damaged) {
         const QString aside = aside_name(path_);
-        const char* message = empty          ? workbench_msg::HISTORY_FILE_EMPTY
+        const TranslatableText message = empty          ? workbench_msg::HISTORY_FILE_EMPTY
                               : read.foreign ? workbench_msg::HISTORY_FILE_FOREIGN
                                              : workbench_msg::HISTORY_FILE_DAMAGED;
         if (!QFile::rename(path_, aside) || !write_all(loaded.entries)) {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/tree/translatable.h"
 #include "workbench/history_entry.h"
 
 namespace zym {
@@ -75,7 +76,7 @@ private:
     int appended_ = 0;
 
     /// The message of a failure, once per run.
-    QString failure(const char* message);
+    QString failure(TranslatableText message);
     /// Rewrites the file with the entries (whole or not at all).
     bool write_all(const std::vector<HistoryEntry>& entries) const;
     /// After an append: cuts the file back when it has grown past its bound.

@@ -10,6 +10,7 @@
 
 #include "engine/tree/error.h"
 #include "engine/parse/reading_notices.h"
+#include "workbench/shown_engine_text.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/simplify.h"
 #include "engine/symbolic/tidy.h"
@@ -44,7 +45,7 @@ void add_reading_notices(const QString& typed, const Definitions& definitions, C
             // The parse that follows says what is wrong with the text.
         }
     }
-    for (const std::string& notice : reading_notices(text, defined)) result.add_notice(QString::fromStdString(notice));
+    for (const std::string& notice : reading_notices(text, defined)) result.add_notice(shown_engine_text(notice));
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ CommandResult Workbench::delete_all() {
 namespace {
 
 /// The equation stays as it was, and the user is told why nothing changed.
-CommandResult kept_as_it_was(const char* command) {
+CommandResult kept_as_it_was(TranslatableText command) {
     CommandResult result;
     result.add_notice(text(workbench_msg::KEPT_AS_IT_WAS).arg(text(command)), command);
     return result;
@@ -179,7 +180,7 @@ CommandResult Workbench::rewrite_with_definitions(bool collect) {
     }
     rewritten->radians = eq->radians;
     copy_values_by_name(*eq, *rewritten);
-    const char* command = collect ? workbench_msg::CALC_SIMPLIFY : workbench_msg::CALC_TIDY;
+    const TranslatableText command = collect ? workbench_msg::CALC_SIMPLIFY : workbench_msg::CALC_TIDY;
     if (!reads_back(parser_, *rewritten, &definitions_)) return kept_as_it_was(command);
     replace(current_, std::move(rewritten));
     CommandResult result;

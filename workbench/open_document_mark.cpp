@@ -44,7 +44,7 @@ void OpenDocumentMark::hold(const std::optional<QString>& document) {
 }
 
 QString already_open_message(const QString& document) {
-    return QString::fromUtf8(workbench_msg::ALREADY_OPEN).arg(QFileInfo(document).fileName());
+    return text(workbench_msg::ALREADY_OPEN).arg(QFileInfo(document).fileName());
 }
 
 }  // namespace zym

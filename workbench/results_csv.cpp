@@ -110,7 +110,7 @@ QStringList results_csv_fields(const HistoryEntry& e) {
     f[EQUATION] = QString::number(e.equation);
     f[EQUATION_TEXT] = e.equation_text;
     f[COMMAND] = command_name(e.command);
-    if (e.command != HistoryCommand::simplify && !is_graph_point(e.command)) f[ANGLE] = QString::fromUtf8(e.radians ? workbench_msg::HISTORY_RADIANS : workbench_msg::HISTORY_DEGREES);
+    if (e.command != HistoryCommand::simplify && !is_graph_point(e.command)) f[ANGLE] = QString::fromUtf8((e.radians ? workbench_msg::HISTORY_RADIANS : workbench_msg::HISTORY_DEGREES).english);
     put_parameters(f, e);
     put_outcome(f, e);
     return f;
@@ -126,7 +126,7 @@ QString export_results_csv(const QString& file_name, const std::vector<HistoryEn
     QSaveFile file(file_name);
     const QByteArray csv = results_csv(entries);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        return QString::fromUtf8(workbench_msg::EXPORT_FAILED).arg(file_name);
+        return text(workbench_msg::EXPORT_FAILED).arg(file_name);
     return {};
 }
 

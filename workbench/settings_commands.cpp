@@ -9,12 +9,12 @@ namespace zym {
 
 CommandResult Workbench::set_sig_figs(const QString& typed) {
     const int n = typed.toInt();  // text that is not a number reads as 0
-    if (!is_valid_sig_figs(n)) return CommandResult::failed(QString::fromUtf8(workbench_msg::SIG_FIG_RANGE));
+    if (!is_valid_sig_figs(n)) return CommandResult::failed(text(workbench_msg::SIG_FIG_RANGE));
     Settings changed = settings_;
     changed.sigfig = n;
     set_document_settings(changed);
     CommandResult result;
-    write_log(result, QString::number(n) + QString::fromUtf8(workbench_msg::LOG_SIG_FIGS));
+    write_log(result, QString::number(n) + text(workbench_msg::LOG_SIG_FIGS));
     return result;
 }
 

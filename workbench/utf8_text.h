@@ -1,10 +1,14 @@
 #pragma once
 // The one way a text from the engine (UTF-8, in a char array or string)
-// becomes a QString in the layers above it.
+// becomes a QString in the layers above it. A layer's translatable text
+// (TranslatableText) becomes one in the window's language, through text() of
+// document/translated_text.h.
 
 #include <QString>
 
 #include <string>
+
+#include "document/translated_text.h"
 
 namespace zym {
 

@@ -11,18 +11,19 @@
 #include "engine/print/number_format.h"
 #include "engine/tree/work_monitor.h"
 #include "workbench/equation_copy.h"
+#include "workbench/shown_engine_text.h"
 #include "workbench/workbench_texts.h"
 
 namespace zym {
 
-QString error_text(int code, const char* text) {
-    QString message = QString::fromUtf8(error_message(code));
-    if (text != nullptr) message += QStringLiteral(" : ") + QString::fromUtf8(text);
+QString error_text(int code, const char* detail) {
+    QString message = shown_engine_text(error_message(code));
+    if (detail != nullptr) message += QStringLiteral(" : ") + shown_engine_text(detail);
     return message;
 }
 
 Workbench::Workbench()
-    : runner_([](const char*, const std::function<void(WorkMonitor&)>& job) {
+    : runner_([](TranslatableText, const std::function<void(WorkMonitor&)>& job) {
           WorkMonitor monitor;
           job(monitor);
       }) {
@@ -66,7 +67,7 @@ QString Workbench::format_result(double value) const {
 
 void Workbench::write_log(CommandResult& result, const QString& line) {
     if (log_.write(line))
-        result.add_notice(QString::fromUtf8(workbench_msg::LOG_NOT_WRITTEN)
+        result.add_notice(text(workbench_msg::LOG_NOT_WRITTEN)
                               .arg(log_.file_name(), open_error_cause(log_.write_error())));
     result.log += line;
 }

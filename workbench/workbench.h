@@ -42,7 +42,7 @@ class WorkMonitor;
 /// window runs it behind its progress dialog; an error_struct thrown by the
 /// job (ErrorCode 0 when the user stopped it) is thrown on to the caller.
 using CalculationRunner =
-    std::function<void(const char* name, const std::function<void(WorkMonitor&)>& job)>;
+    std::function<void(TranslatableText name, const std::function<void(WorkMonitor&)>& job)>;
 
 /// The points of a curve for the graph window, with the texts of the
 /// equations it was drawn from.
@@ -337,7 +337,7 @@ private:
     /// Runs the job through the runner; false after an engine error (in the
     /// result) or a stop, which puts the range and values of `before` back.
     /// Variables in `swept` take the values the method gives them.
-    bool run(const char* name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
+    bool run(TranslatableText name, Equation& eq, const Snapshot& before, std::initializer_list<int> swept,
              const std::function<void(WorkMonitor&)>& job, CommandResult& result);
     /// A variable named e whose value is 0 is most likely meant as Euler's
     /// number: the result says how it was read, unless the command sweeps it.
@@ -348,7 +348,7 @@ private:
     /// The remark that a method's estimated error is a large part of its
     /// scale, naming the point where the values were largest in size.
     void note_doubtful_value(CommandResult& result, double estimate, const QString& variable, double largest_at,
-                             const char* caption) const;
+                             TranslatableText caption) const;
     /// The remarks on an integral: the step used when the rule changed it,
     /// and a doubtful value.
     void note_integral(CommandResult& result, const IntegralResult& found, const QString& variable,
@@ -363,8 +363,9 @@ private:
     CommandResult append_derived(CommandResult result, std::unique_ptr<Equation> eq, const QString& first_log_line);
 };
 
-/// The text of an engine error as its box shows it: the code's message and,
-/// when there is one, " : " and the detail text.
-QString error_text(int code, const char* text);
+/// The text of an engine error as its box shows it, in the window's
+/// language: the code's message and, when there is one, " : " and the
+/// detail text.
+QString error_text(int code, const char* detail);
 
 }  // namespace zym

@@ -36,7 +36,7 @@ double compute_node(const Equation& eq, const EqnNode* node, double a, double b)
         case NT_NUMBER: return node->value;
         case NT_VARIABLE: return evaluate_variable(eq, node);
         case NT_PI: return PI_VALUE;
-        default: throw error_struct(ERR_FUNCTION, "Unknown function");
+        default: throw error_struct(ERR_FUNCTION, ENGINE_TEXT("engine", "Unknown function"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/print/printer.h"
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/equation.h"
+#include "engine/tree/translatable.h"
 
 namespace zym {
 
@@ -26,9 +27,9 @@ inline constexpr int MAX_NESTING_DEPTH = 10000;
 /// The detail texts of ErrorCode 2 for a text nested beyond MAX_NESTING_DEPTH:
 /// the brackets themselves, or the functions and operations inside fewer
 /// brackets, so the user knows which count to bring down.
-inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = "brackets nested more than 10000 deep";
+inline constexpr const char* BRACKETS_TOO_DEEP_TEXT = ENGINE_TEXT("engine", "brackets nested more than 10000 deep");
 inline constexpr const char* OPERATIONS_TOO_DEEP_TEXT =
-    "functions and operations nested more than 10000 levels deep";
+    ENGINE_TEXT("engine", "functions and operations nested more than 10000 levels deep");
 
 /// What a parse does besides building and tidying the tree.
 struct ParseOptions {

@@ -7,33 +7,35 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 namespace reading_text {
 
 /// A word before a bracket that is no function name here but looks like
 /// one: the word, then the function of this language it looks like.
-inline constexpr const char* MISSPELT_FUNCTION = "%s is read as a variable: did you mean %s?";
+inline constexpr const char* MISSPELT_FUNCTION = ENGINE_TEXT("engine", "%s is read as a variable: did you mean %s?");
 
 /// log followed at once by digits and a bracket group: the text from log
 /// to the group's closing bracket, the digits, the group.
 inline constexpr const char* LOG_WITH_DIGITS =
-    "%s is read as log(%s)\xC2\xB7%s; log x is the decimal logarithm";
+    ENGINE_TEXT("engine", "%s is read as log(%s)\xC2\xB7%s; log x is the decimal logarithm");
 
 /// A minus sign after a function name with no bracket between takes only
 /// the number 1 (sin -x is (sin -1)·x): the text from the function to the
 /// operand, the function, the operand, the function, the operand.
-inline constexpr const char* SIGN_AFTER_FUNCTION = "%s is read as (%s -1)\xC2\xB7%s; write %s(-%s)";
+inline constexpr const char* SIGN_AFTER_FUNCTION = ENGINE_TEXT("engine", "%s is read as (%s -1)\xC2\xB7%s; write %s(-%s)");
 
 /// A minus sign after ^, ** or / takes only the number 1 (2^-x is
 /// (2^-1)·x): the text from the left operand to the right one, the left
 /// operand with its operator, the right operand, the same two again.
-inline constexpr const char* SIGN_AFTER_OPERATOR = "%s is read as (%s-1)\xC2\xB7%s; write %s(-%s)";
+inline constexpr const char* SIGN_AFTER_OPERATOR = ENGINE_TEXT("engine", "%s is read as (%s-1)\xC2\xB7%s; write %s(-%s)");
 
 /// The detail of ErrorCode 4 for a comma between digits outside every
 /// name's brackets (0,25): the digits before the comma, the digits after.
 inline constexpr const char* DECIMAL_COMMA =
-    "A comma separates the two arguments of bessj; write %s.%s for a decimal number";
+    ENGINE_TEXT("engine", "A comma separates the two arguments of bessj; write %s.%s for a decimal number");
 
 /// True when `detail` is an error detail made from DECIMAL_COMMA.
 inline bool is_decimal_comma_detail(std::string_view detail) {

@@ -126,7 +126,7 @@ double convert_number(const std::string& digits) {
     const auto [end, ec] = std::from_chars(first, first + digits.size(), value);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
-        if (leading_exponent(digits) > 0) throw error_struct(ERR_VALUE_RANGE, "number too large");
+        if (leading_exponent(digits) > 0) throw error_struct(ERR_VALUE_RANGE, ENGINE_TEXT("engine", "number too large"));
         return 0.0;
     }
     return value;
@@ -331,7 +331,7 @@ private:
         // Both refusals below are of this number.
         state_.error_position = number_start_;
         const double value = previous_segments_ + convert_number(segment_);
-        if (value > 1.7976931348623157e308) throw error_struct(ERR_VALUE_RANGE, "number too large");
+        if (value > 1.7976931348623157e308) throw error_struct(ERR_VALUE_RANGE, ENGINE_TEXT("engine", "number too large"));
         state_.error_position = -1;
         return value;
     }

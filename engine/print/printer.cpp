@@ -158,7 +158,7 @@ private:
     void emit(std::string& out, EqnNode* node) {
         node->mark = 1;
         const int32_t t = node->type;
-        if (!is_table_type(t)) throw error_struct(ERR_FUNCTION, "Unknown function type");
+        if (!is_table_type(t)) throw error_struct(ERR_FUNCTION, ENGINE_TEXT("engine", "Unknown function type"));
         switch (t) {
             case NT_TIMES:
                 if (!omits_times_sign(node)) out += FunctionTable[t].name;

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/tree/equation.h"
+#include "engine/tree/translatable.h"
 
 namespace zym {
 
 /// The detail text of ErrorCode 6 for a tree holding a number that is
 /// infinite or not a number, which no canonical text may show.
-inline constexpr const char* NOT_FINITE_TEXT = "number not finite";
+inline constexpr const char* NOT_FINITE_TEXT = ENGINE_TEXT("engine", "number not finite");
 
 /// The canonical text of eq's tree. The walk uses the nodes' marks, which
 /// it clears first. Throws error_struct with ErrorCode 6 and

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/tree/equation.h"
+#include "engine/tree/translatable.h"
 
 namespace zym {
 
@@ -33,7 +34,7 @@ inline constexpr std::size_t MAX_DERIVATIVE_NODES_EVER = 8'000'000;
 inline constexpr std::size_t MAX_SERIES_NODES = 4 * MAX_DERIVATIVE_NODES;
 
 /// The detail text of the error raised when a tree outgrows its bound.
-inline constexpr const char* TOO_LARGE_TEXT = "expression too large";
+inline constexpr const char* TOO_LARGE_TEXT = ENGINE_TEXT("engine", "expression too large");
 
 /// The bound on the raw derivative of a source of `source_nodes` nodes:
 /// MAX_DERIVATIVE_NODES or DERIVATIVE_GROWTH times the source, the larger,

@@ -13,6 +13,7 @@
 
 #include "engine/tree/eqn_tree.h"
 #include "engine/tree/error.h"
+#include "engine/tree/translatable.h"
 
 namespace zym {
 
@@ -31,12 +32,12 @@ struct VarRecord {
 
 /// The detail text of ErrorCode 5 for a power series about an infinite or
 /// undefined point.
-inline constexpr const char* SERIES_POINT_TEXT = "expansion point";
+inline constexpr const char* SERIES_POINT_TEXT = ENGINE_TEXT("engine", "expansion point");
 
 /// The detail texts of ErrorCode 6 for an integration or ODE whose range is
 /// too wide for a double (its width overflows), or whose result does.
-inline constexpr const char* RANGE_TOO_WIDE_TEXT = "range too wide";
-inline constexpr const char* RESULT_TOO_LARGE_TEXT = "result too large";
+inline constexpr const char* RANGE_TOO_WIDE_TEXT = ENGINE_TEXT("engine", "range too wide");
+inline constexpr const char* RESULT_TOO_LARGE_TEXT = ENGINE_TEXT("engine", "result too large");
 
 /// The value of the "pi " node.
 inline constexpr double PI_VALUE = 3.141592653589793;

@@ -2,24 +2,26 @@
 
 #include <cstring>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 namespace {
 const char* const MESSAGES[ERROR_CODE_COUNT] = {
     "No error",
-    "Illegal use of operator",
-    "Incorrect use of brackets",
-    "No equation entered",
-    "Illegal use of function",
-    "Function argument out of range",
-    "Function value out of range",
-    "Undefined variable",
-    "Divide by zero error",
-    "Loss of precision",
-    "Unable to differentiate function",
-    "Are you sure there is a root in the interval",
-    "Unable to graph function",
-    "Unknown symbol in equation",
+    ENGINE_TEXT("engine", "Illegal use of operator"),
+    ENGINE_TEXT("engine", "Incorrect use of brackets"),
+    ENGINE_TEXT("engine", "No equation entered"),
+    ENGINE_TEXT("engine", "Illegal use of function"),
+    ENGINE_TEXT("engine", "Function argument out of range"),
+    ENGINE_TEXT("engine", "Function value out of range"),
+    ENGINE_TEXT("engine", "Undefined variable"),
+    ENGINE_TEXT("engine", "Divide by zero error"),
+    ENGINE_TEXT("engine", "Loss of precision"),
+    ENGINE_TEXT("engine", "Unable to differentiate function"),
+    ENGINE_TEXT("engine", "Are you sure there is a root in the interval"),
+    ENGINE_TEXT("engine", "Unable to graph function"),
+    ENGINE_TEXT("engine", "Unknown symbol in equation"),
 };
 }  // namespace
 

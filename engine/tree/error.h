@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 /// Engine error numbers; the message of each is error_message(code).
@@ -32,7 +34,7 @@ inline constexpr int ERROR_CODE_COUNT = 14;
 /// point meets the accuracy: the best value found and the size of the
 /// equation there, so the user has the answer and knows how good it is.
 inline constexpr const char* ACCURACY_NOT_REACHED_FORMAT =
-    "the accuracy cannot be reached; the best value found is %.15G (the equation is %.3G there)";
+    ENGINE_TEXT("engine", "the accuracy cannot be reached; the best value found is %.15G (the equation is %.3G there)");
 
 /// The fixed message of an error code ("" for a code outside the table).
 const char* error_message(int code);

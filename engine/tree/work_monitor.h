@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstddef>
 
+#include "engine/tree/translatable.h"
+
 namespace zym {
 
 /// Work units a method costs: one unit is one instruction of the compiled
@@ -23,7 +25,7 @@ inline constexpr double EVALUATION_OVERHEAD = 8;
 inline constexpr double MAX_METHOD_WORK = 2e10;
 
 /// The detail text of that refusal.
-inline constexpr const char* CALCULATION_TOO_LONG = "step too small for the range: the calculation would take minutes";
+inline constexpr const char* CALCULATION_TOO_LONG = ENGINE_TEXT("engine", "step too small for the range: the calculation would take minutes");
 
 /// Work units between two looks at the monitor (about a millisecond).
 inline constexpr double CHECK_WORK = 5e5;

@@ -152,6 +152,9 @@ Run CliTest::zymc(const QStringList& args, const QByteArray& input, const QStrin
     // No display of any kind, and a home without a configuration file.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     env.insert("HOME", dir.path());
+    // A German desktop: zymc's output is for scripts and stays English.
+    env.insert("LANG", "de_DE.UTF-8");
+    env.insert("LANGUAGE", "de");
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZYMC_BINARY), args);
     if (!p.waitForStarted(10000)) return {};

@@ -259,9 +259,9 @@ TEST(DocumentLayout, ARecordTheTokenizerCannotReadEndsTheList) {
 }
 
 TEST(DocumentLayout, StatusesAreReportedByTheirMessages) {
-    EXPECT_STREQ(document_status_message(DOCUMENT_READ_ERROR), "Error in reading file:\nthe file is damaged");
-    EXPECT_STREQ(document_status_message(DOCUMENT_UNSUPPORTED_VERSION), "This version of zym file\nis not supported");
-    EXPECT_STREQ(document_status_message(DOCUMENT_NOT_A_DOCUMENT), "File is not a zym file");
+    EXPECT_STREQ(document_status_message(DOCUMENT_READ_ERROR).english, "Error in reading file:\nthe file is damaged");
+    EXPECT_STREQ(document_status_message(DOCUMENT_UNSUPPORTED_VERSION).english, "This version of zym file\nis not supported");
+    EXPECT_STREQ(document_status_message(DOCUMENT_NOT_A_DOCUMENT).english, "File is not a zym file");
 }
 
 TEST(DocumentLayout, SettingThatIsNotFiniteRefusesTheDocument) {
@@ -339,7 +339,7 @@ TEST(DocumentLayout, DocumentsBeyondTheirBoundsAreRefusedBeforeReading) {
         EXPECT_EQ(r.status, row.status);
         if (row.figure == nullptr) continue;
         EXPECT_TRUE(r.document.equations.empty());
-        EXPECT_NE(std::string(document_status_message(r.status)).find(row.figure), std::string::npos);
+        EXPECT_NE(std::string(document_status_message(r.status).english).find(row.figure), std::string::npos);
     }
     // The messages state the bounds the reader applies.
     EXPECT_EQ(MAX_EQUATION_TEXT_BYTES, 8388608);

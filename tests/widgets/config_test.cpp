@@ -111,6 +111,8 @@ private slots:
     void printer_keys();
     void simplify_key_data();
     void simplify_key();
+    void language_key_data();
+    void language_key();
     void long_text_is_read_in_whole_lines();
     void odd_bytes_are_unknown_lines();
     void control_bytes_in_text_values_are_refused();
@@ -262,6 +264,30 @@ void ConfigTest::simplify_key_data() {
     QTest::newRow("on, then off") << "simplify 1\nsimplify 0" << false << "";
     QTest::newRow("not a flag") << "simplify 2" << false << "Error parsing value in line : simplify 2\n";
     QTest::newRow("no value") << "simplify" << false << "No value in line : simplify\n";
+}
+
+void ConfigTest::language_key_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("messages");
+    QTest::newRow("absent: the desktop's") << "sigfig 5" << "" << "";
+    QTest::newRow("English") << "language en" << "en" << "";
+    QTest::newRow("German, as spelt") << "Language=DE" << "de" << "";
+    QTest::newRow("with a country") << "language de_at" << "de_AT" << "";
+    QTest::newRow("the last one holds") << "language de\nlanguage en" << "en" << "";
+    QTest::newRow("a word") << "language english" << "" << "Error parsing value in line : language english\n";
+    QTest::newRow("digits") << "language 12" << "" << "Error parsing value in line : language 12\n";
+    QTest::newRow("a long country") << "language de_DEU" << "" << "Error parsing value in line : language de_DEU\n";
+    QTest::newRow("no value") << "language" << "" << "No value in line : language\n";
+}
+
+void ConfigTest::language_key() {
+    QFETCH(QString, text);
+    QFETCH(QString, language);
+    QFETCH(QString, messages);
+    const ConfigResult result = read_config_text(text.toStdString());
+    QCOMPARE(QString::fromStdString(result.language), language);
+    QCOMPARE(QString::fromStdString(result.messages), messages);
 }
 
 void ConfigTest::simplify_key() {

@@ -515,7 +515,7 @@ void ParameterDialogsTest::power_var_checks_data() {
 
 void ParameterDialogsTest::power_var_checks() {
     // The message states the engine's own limit.
-    QVERIFY(QString::fromUtf8(workbench_msg::TOO_MANY_TERMS).contains(QString::number(MAX_SERIES_TERMS)));
+    QVERIFY(text(workbench_msg::TOO_MANY_TERMS).contains(QString::number(MAX_SERIES_TERMS)));
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
     QFETCH(double, point);

@@ -418,9 +418,12 @@ inline void fill(QWidget* dialog, const QStringList& texts) {
 }
 
 /// Runs one test object headless, with its own empty home directory, so a
-/// .zymrc of the machine never reaches the tests.
+/// .zymrc of the machine never reaches the tests. The window's language is
+/// the locale `lang` (LANG), whatever the machine's: English by default.
 template <typename Test>
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const char* lang = "C.UTF-8") {
+    qputenv("LANG", lang);
+    for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(other);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // A test function that still runs after 30 s is stopped by the test
     // library, which names it (its own default waits five minutes).
@@ -443,3 +446,7 @@ int run(int argc, char** argv) {
 
 #define ZYM_WIDGET_TEST_MAIN(TestClass) \
     int main(int argc, char** argv) { return widget_test::run<TestClass>(argc, argv); }
+
+/// The same, with the window in the language of the locale `lang`.
+#define ZYM_WIDGET_TEST_MAIN_IN(TestClass, lang) \
+    int main(int argc, char** argv) { return widget_test::run<TestClass>(argc, argv, lang); }

@@ -150,7 +150,8 @@ TEST_F(WorkbenchTest, FindRootTable) {
                              shown(found) + QStringLiteral("\n"));
         EXPECT_EQ(r.notices, row.notices);
         if (!row.notices.isEmpty()) {
-            EXPECT_STREQ(r.notice_caption, "Find Root");
+            ASSERT_TRUE(r.notice_caption.has_value());
+            EXPECT_STREQ(r.notice_caption->english, "Find Root");
         }
     }
 }

@@ -154,7 +154,7 @@ TEST_F(WorkbenchTest, AStoppedCalculationPutsRangeAndValuesBack) {
     enter_all({"x + y"});
     bench.equation(1)->variables[1]->value = 4;
     const Settings before = bench.settings();
-    bench.set_calculation_runner([](const char*, const std::function<void(WorkMonitor&)>&) {
+    bench.set_calculation_runner([](TranslatableText, const std::function<void(WorkMonitor&)>&) {
         throw error_struct(ERR_NONE);
     });
     const CommandResult r = bench.integrate({1, 5, 6, 0.5, {1, 9}});

@@ -184,7 +184,7 @@ TEST(WorkbenchResults, AStopOrACancelAddsNoEntry) {
     PlotRequest cancelled;
     cancelled.confirmed = false;
     EXPECT_FALSE(w.plot(cancelled).result.done);
-    w.set_calculation_runner([](const char*, const std::function<void(WorkMonitor&)>&) { throw error_struct(ERR_NONE); });
+    w.set_calculation_runner([](TranslatableText, const std::function<void(WorkMonitor&)>&) { throw error_struct(ERR_NONE); });
     EXPECT_FALSE(w.integrate({1, 0, 1, 0.5, {}}).done);
     EXPECT_TRUE(w.results().empty());
 }
