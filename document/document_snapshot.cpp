@@ -15,16 +15,6 @@ namespace zym {
 
 namespace {
 
-/// The value the equation holds for a name: a variable's, or the value
-/// kept for a defined name.
-const double* value_named(const Equation& eq, const char* name) {
-    for (const auto& v : eq.variables)
-        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
-    for (const VarRecord& r : eq.defined_names)
-        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
-    return nullptr;
-}
-
 /// One value for each name that the text makes a variable by the
 /// tokenizer's rule, in that order, defined names included (with the values
 /// kept for them): from the order the parser recorded when it set a text
@@ -48,7 +38,7 @@ void append_values(std::vector<double>& out, const Equation& eq, EqnParser& pars
         return;
     }
     for (const auto& v : named->variables) {
-        const double* own = value_named(eq, v->name);
+        const double* own = eq.value_named(v->name);
         out.push_back(own != nullptr ? *own : 0.0);
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
 #include "tests/random_tree.h"
+#include "tests/engine_test_support.h"
 
 using namespace zym;
 
@@ -112,26 +113,14 @@ TEST(ColumnRun, EqualsPointByPointOnRandomEquations) {
 }
 
 TEST(ColumnRun, EqualsPointByPointOnTheFuzzCorpus) {
-    EqnParser parser;
-    int equations = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ZYM_EQUATION_CORPUS)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::unique_ptr<Equation> eq;
-        try {
-            eq = parser.parse(text.c_str());
-        } catch (const error_struct&) {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().filename().string());
-        ++equations;
-        for (int k = 1; k < eq->variable_count(); ++k) eq->variable_at(k)->value = 0.5 + k;
+    const int equations = engine_test::for_each_corpus_equation(ZYM_EQUATION_CORPUS, [](Equation& eq) {
+        for (int k = 1; k < eq.variable_count(); ++k) eq.variable_at(k)->value = 0.5 + k;
         for (const bool radians : {true, false}) {
-            eq->radians = radians;
-            EXPECT_TRUE(same_as_point_by_point(*eq, block_points(600, 600)));
-            EXPECT_TRUE(same_as_point_by_point(*eq, block_points(700, 50)));
+            eq.radians = radians;
+            EXPECT_TRUE(same_as_point_by_point(eq, block_points(600, 600)));
+            EXPECT_TRUE(same_as_point_by_point(eq, block_points(700, 50)));
         }
-    }
+    });
     EXPECT_GT(equations, 10);
 }
 

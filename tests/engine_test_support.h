@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -65,6 +68,28 @@ void expect_error(F&& f, int code, const char* text) {
 
 inline std::unique_ptr<Equation> parse(EqnParser& parser, const char* text) {
     return std::unique_ptr<Equation>(parser.parse(text));
+}
+
+/// Calls check with each equation of the fuzz corpus that parses, under a
+/// trace naming its file, and returns how many there were.
+template <typename F>
+int for_each_corpus_equation(const char* folder, F check) {
+    EqnParser parser;
+    int equations = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::unique_ptr<Equation> eq;
+        try {
+            eq = parser.parse(text.c_str());
+        } catch (const error_struct&) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        ++equations;
+        check(*eq);
+    }
+    return equations;
 }
 
 /// The 1-based number of the named variable, or 0 when the equation has none.

@@ -370,21 +370,9 @@ TEST(SimplifyKeepsTheValue, OnRandomTrees) {
 }
 
 TEST(SimplifyKeepsTheValue, OnTheFuzzCorpus) {
-    EqnParser parser;
-    int equations = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ZYM_EQUATION_CORPUS)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::unique_ptr<Equation> eq;
-        try {
-            eq = parser.parse(text.c_str());
-        } catch (const error_struct&) {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().filename().string());
-        ++equations;
-        check_simplify(*eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});
-    }
+    const int equations = engine_test::for_each_corpus_equation(ZYM_EQUATION_CORPUS, [](Equation& eq) {
+        check_simplify(eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});
+    });
     EXPECT_GT(equations, 10);
 }
 

@@ -18,23 +18,11 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     return eq;
 }
 
-namespace {
-
-const double* value_named(const Equation& eq, const char* name) {
-    for (const auto& v : eq.variables)
-        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
-    for (const VarRecord& r : eq.defined_names)
-        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
-    return nullptr;
-}
-
-}  // namespace
-
 void copy_values_by_name(const Equation& from, Equation& to) {
     for (auto& v : to.variables)
-        if (const double* value = value_named(from, v->name)) v->value = *value;
+        if (const double* value = from.value_named(v->name)) v->value = *value;
     for (VarRecord& r : to.defined_names)
-        if (const double* value = value_named(from, r.name)) r.value = *value;
+        if (const double* value = from.value_named(r.name)) r.value = *value;
 }
 
 namespace {

@@ -31,4 +31,12 @@ double Equation::variable_value(int n) const {
     return v != nullptr ? v->value : std::numeric_limits<double>::quiet_NaN();
 }
 
+const double* Equation::value_named(const char* name) const {
+    for (const auto& v : variables)
+        if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) return &v->value;
+    for (const VarRecord& r : defined_names)
+        if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) return &r.value;
+    return nullptr;
+}
+
 }  // namespace zym

@@ -85,6 +85,9 @@ public:
     const char* variable_name(int n) const;
     /// The value of variable n (1-based), or a quiet NaN when there is none.
     double variable_value(int n) const;
+    /// The value the equation holds for a name: its variable's, or the value
+    /// kept for a defined name; null when it holds neither.
+    const double* value_named(const char* name) const;
 
     // Evaluation.
     /// The value of the whole tree for the current variable values.
