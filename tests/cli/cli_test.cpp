@@ -1234,10 +1234,14 @@ void CliTest::the_prompt_edits_lines_and_keeps_them() {
         // Left twice, then a digit: the line is "eval 21+3".
         zymc_on_a_terminal.type("eval 2+3\x1b[D\x1b[D" "1\r");
         QVERIFY2(zymc_on_a_terminal.wait_for("24\r\n"), qPrintable("24 for eval 21+3, after: " + zymc_on_a_terminal.shown()));
+        // Keys are typed only at a prompt: the line editor sets the terminal
+        // up at each prompt and drops what was typed ahead of it.
+        QVERIFY2(zymc_on_a_terminal.wait_for("zymc> "), "the second prompt");
         // Up recalls it.
         zymc_on_a_terminal.type("\x1b[A\r");
         QVERIFY2(zymc_on_a_terminal.wait_for("eval 21+3"), "the recalled line");
         QVERIFY2(zymc_on_a_terminal.wait_for("24\r\n"), qPrintable("24 again, after: " + zymc_on_a_terminal.shown()));
+        QVERIFY2(zymc_on_a_terminal.wait_for("zymc> "), "the third prompt");
         zymc_on_a_terminal.type("\x04");
         QCOMPARE(zymc_on_a_terminal.wait_for_end(), 0);
     }
@@ -1250,6 +1254,7 @@ void CliTest::the_prompt_edits_lines_and_keeps_them() {
     QVERIFY2(next.wait_for("zymc> "), "the prompt of the next session");
     next.type("\x1b[A\r");
     QVERIFY2(next.wait_for("24\r\n"), qPrintable("24 from the line recalled, after: " + next.shown()));
+    QVERIFY2(next.wait_for("zymc> "), "the prompt after the recalled line");
     next.type("\x04");
     QCOMPARE(next.wait_for_end(), 0);
 }
