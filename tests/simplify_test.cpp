@@ -248,6 +248,10 @@ TEST(SimplifyIdempotent, ASecondSimplifyChangesNothing) {
         // as -y / x^n, another form and another text.
         {"y*(2x^n)^-1", "0.5y / x^n"},
         {"x - 2y / (2x^n)", "x - y / x^n"},
+        // A product it cannot collect (its numbers overflow) was tidied
+        // again after the failed collection, which moved a factor round at
+        // every Simplify.
+        {"int(xq) int(1E300 * 1E10 * y) frac(x)", "frac x * int xq * int (1E+300 * 10000000000 * y)"},
     };
     EqnParser parser;
     for (const auto& row : rows) {

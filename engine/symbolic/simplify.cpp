@@ -990,8 +990,10 @@ void simplify_and_print(Equation& eq) {
     copy->root = copy_tree(eq.root).release();
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
-    collect_like_terms(*copy);
-    tidy_as_read_back(*copy);
+    // A tree that could not be collected (a number that overflows, a result
+    // too large) stays as it was: the tidy pass that follows a collection
+    // would only reorder it, and again at every Simplify.
+    if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
     std::string text = print(*copy);
     std::swap(eq.root, copy->root);
     eq.text = std::move(text);
