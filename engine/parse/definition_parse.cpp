@@ -113,14 +113,7 @@ SurfaceReading read_surface(TokenPool& pool, std::string_view text, const Defini
     ParseState state(pool, *r.surface, owned.c_str());
     DefinedReading reading(definitions, parameters, depth);
     state.defined = &reading;
-    try {
-        if (state.text.empty()) throw error_struct(ERR_NO_EQUATION);
-        check_tokens(state, tokenize(state));
-        build_checked_tree(state);
-    } catch (error_struct& e) {
-        e.position = state.error_position;
-        throw;
-    }
+    read_tree(state);
     r.surface->tree_changed();
     state.release();
     if (tidy_it) tidy(*r.surface);

@@ -60,6 +60,10 @@ void check_tokens(ParseState& state, int bracket_balance);
 /// The tree from the checked tokens, its brackets and commas resolved and
 /// its nesting within MAX_NESTING_DEPTH.
 void build_checked_tree(ParseState& state);
+/// The whole reading of the state's text into its equation's tree: tokens,
+/// their checks and the tree. An error carries the place in the text where
+/// it was found.
+void read_tree(ParseState& state);
 /// Refuses a tree nested deeper than MAX_NESTING_DEPTH.
 void check_nesting(Equation* eq, const std::string& text);
 

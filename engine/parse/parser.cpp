@@ -197,11 +197,7 @@ void build_checked_tree(ParseState& state) {
     resolve_commas(state);
 }
 
-std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOptions& options) {
-    if (options.definitions != nullptr && source != nullptr && uses_definitions(source, *options.definitions))
-        return parse_with_definitions(tokens_, source, options);
-    auto eq = std::make_unique<Equation>();
-    ParseState state(tokens_, *eq, source);
+void read_tree(ParseState& state) {
     try {
         if (state.text.empty()) throw error_struct(ERR_NO_EQUATION);
         check_tokens(state, tokenize(state));
@@ -210,6 +206,14 @@ std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOption
         e.position = state.error_position;
         throw;
     }
+}
+
+std::unique_ptr<Equation> EqnParser::parse(const char* source, const ParseOptions& options) {
+    if (options.definitions != nullptr && source != nullptr && uses_definitions(source, *options.definitions))
+        return parse_with_definitions(tokens_, source, options);
+    auto eq = std::make_unique<Equation>();
+    ParseState state(tokens_, *eq, source);
+    read_tree(state);
     eq->tree_changed();
     std::string stored = options.stored_text ? std::move(state.text) : std::string();
     state.release();
