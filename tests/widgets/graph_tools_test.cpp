@@ -4,6 +4,7 @@
 // status line, on the clipboard and in the results history, the menu of
 // the right button, and the table of values with its step, copy and CSV
 // export.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -277,6 +278,17 @@ void GraphToolsTest::table_of_values_over_the_visible_range() {
     QVERIFY(t.rows.size() >= 10 && t.rows.size() <= 41);
     QVERIFY(t.rows.front()[0] >= v.xmin && t.rows.back()[0] <= v.xmax);
     for (const std::vector<double>& row : t.rows) QCOMPARE(row[1], std::sin(row[0]));
+    // A screen reader finds a name on every control it can move to (the
+    // three fields, the table, the buttons at least).
+    int controls = 0;
+    for (QWidget* control : table->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->window() != table) continue;
+        ++controls;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(face != nullptr && !face->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QString::fromLatin1(control->metaObject()->className()) + " has no accessible name"));
+    }
+    QVERIFY(controls >= 5);
     table->close();
 }
 
