@@ -250,6 +250,11 @@ TEST_F(Calculus, DerivativeMatchesCentralDifference) {
         {"x**2.5", {0.5, 2}},
         {"2**x", {-1, 0.5}},
         {"x^x", {0.5, 1.5}},
+        // Base and exponent both vary: the power is kept as one factor.
+        {"(x + 1)^(2x)", {-0.5, 0.7, 2}},
+        {"x^sin(x)", {0.4, 2.5}},
+        {"sin(x)^x", {0.5, 2}},
+        {"x^x^2", {0.3, 1.2}},
         {"x^y", {0.5, 2}},
         {"y^x", {-1, 2}},
         {"sqrt(x)", {0.25, 4}},

@@ -195,6 +195,7 @@ private:
     FormId merge_product(double coefficient, std::vector<Factor> raw);
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
+    bool some_term_divides_by(const Form& sum, FormId base) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
 
     // ---- Reading the tree ----
@@ -546,6 +547,13 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         if (v < 0) negative = checked(negative + v);
         if (v == 0 && !b.total) out.push_back({base, e});
     }
+    if (positive > 0 && negative < 0) {
+        // b^p / b^q is undefined where b is 0, as b^(p - q) is for p < q
+        // and b^(p - q + 1) / b is otherwise: the same domain, fewer factors.
+        const double net = checked(positive + negative);
+        positive = net < 0 ? 0 : checked(net + 1);
+        negative = net < 0 ? net : -1;
+    }
     if (positive > 0) out.push_back({base, number(positive)});
     if (negative < -1 && b.kind == Kind::product) {
         // A product here is a divisor kept whole (1 / (1 / x)). Its text
@@ -591,9 +599,14 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
 }
 
 /// True when the product has exactly one sum among its factors, to the
-/// power 1, and no factor that divides by something that may be 0.
+/// power 1, and no factor that divides by something that may be 0, unless
+/// every such divisor is a whole power that a term of the sum divides by
+/// too: (a / x + b) / x is a / x^2 + b / x, whose divisors merge, while
+/// (x + 1) / x stays as it is. Either way the domain stays: every part
+/// still divides by what the product divided by.
 bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const {
     int sums = 0;
+    std::vector<FormId> divisors;
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const Form& base = forms_[factors[i].base];
         const Form& e = forms_[factors[i].exponent];
@@ -602,10 +615,24 @@ bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum
             sum_index = i;
             if (factors[i].exponent != one_) return false;
         } else if (!base.positive && !(e.kind == Kind::number && e.value > 0)) {
-            return false;
+            if (e.kind != Kind::number || !is_whole(e.value)) return false;
+            divisors.push_back(factors[i].base);
         }
     }
-    return sums == 1;
+    if (sums != 1) return false;
+    return std::all_of(divisors.begin(), divisors.end(),
+                       [&](FormId base) { return some_term_divides_by(forms_[factors[sum_index].base], base); });
+}
+
+/// True when a term of the sum has a factor base ^ k with a negative number k.
+bool Collector::some_term_divides_by(const Form& sum, FormId base) const {
+    for (uint32_t i = 0; i < sum.count; ++i) {
+        Factor single;
+        const auto [fs, n] = factors_of(terms_[sum.first + i].monomial, single);
+        for (uint32_t j = 0; j < n; ++j)
+            if (fs[j].base == base && is_number(fs[j].exponent) && forms_[fs[j].exponent].value < 0) return true;
+    }
+    return false;
 }
 
 FormId Collector::distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index) {
