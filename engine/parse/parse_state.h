@@ -4,6 +4,7 @@
 // errors that follow. Engine-internal: the parser's callers see only
 // EqnParser::parse.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -28,14 +29,22 @@ struct ParseState {
     /// once the tree is built neither is needed.
     void release();
 
-    EqnToken* new_token() { return pool.take(); }
-    void free_token(EqnToken* token) { pool.give_back(token); }
+    EqnToken* new_token() {
+        ++token_count;
+        return pool.take();
+    }
+    void free_token(EqnToken* token) {
+        --token_count;
+        pool.give_back(token);
+    }
 
     TokenPool& pool;
     Equation* eq;
     std::string text;
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
+    /// Tokens on the list: the tree takes a node for each.
+    std::size_t token_count = 0;
     /// Byte offset in the text of the error being raised, when that error
     /// has one place (an unknown symbol, a number too large); else -1.
     int32_t error_position = -1;

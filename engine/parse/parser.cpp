@@ -88,6 +88,8 @@ namespace {
 void build_tree(ParseState& s) {
     Equation* eq = s.eq;
     const EqnToken* t = s.first_token;
+    // One node for each token, the root being the first: in one chunk.
+    eq->nodes().reserve(s.token_count - 1);
     EqnTree::set_node(eq->root, t->type, t->value, 0);
     EqnNode* cur = eq->root;
     for (t = t->next; t != nullptr; t = t->next) {

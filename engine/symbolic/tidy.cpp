@@ -29,14 +29,18 @@ class Tidier {
 public:
     Tidier(Equation& eq, AngleConstants angles) : eq_(eq), angles_(angles) {}
 
+    // Every phase tells the nodes it has been through by marks that no node
+    // holds when it starts (the marks of the phase before count as
+    // unvisited), so no walk over the whole tree is needed between the
+    // phases to clear them: the first walk clears them once. The marks the
+    // tree is left with mean nothing to the code that comes after.
     void run() {
         normalise_chains();
-        gather_constants(NT_TIMES);
-        eq_.mark_subtree(0);
-        rewrite_pass();
-        gather_constants(NT_PLUS);
-        eq_.mark_subtree(0);
-        rewrite_pass();
+        gather_constants(NT_TIMES, Marks::first());
+        const int32_t products_rewritten = pass_ + 1;
+        rewrite_pass(products_rewritten);
+        gather_constants(NT_PLUS, Marks::after(products_rewritten));
+        rewrite_pass(pass_ + 1);
         eq_.tree_changed();
     }
 
@@ -46,8 +50,10 @@ private:
 
     // ---- Phase 1: nested subtractions, divisions and powers ----
 
+    /// Also clears every mark, which the gathering of products starts from.
     void normalise_chains() {
         for_each_postorder(eq_.root, [](EqnNode* node) {
+            node->mark = 0;
             if (node->left != nullptr && node->right != nullptr) normalise_node(node);
         });
     }
@@ -91,43 +97,55 @@ private:
     // ---- Phases 2 and 4: gathering the numbers of chains ----
     //
     // The walk and the partition share the nodes' marks. Outside a partition
-    // a mark is UNVISITED, VISITED or GATHERED_BELOW; a partition writes its
-    // own pass number instead (PASS_START and up), so it needs no clearing
+    // a mark is unvisited, visited or gathered_below (see Marks); a partition
+    // writes its own pass number instead (pass_start and up), so it needs no clearing
     // walk: whatever does not hold the current pass number is unvisited to it.
     // Afterwards only the chain it partitioned is written back (see
     // settle_chain), which keeps the cost of a partition to the size of its
     // chain however deep the operands below it are.
 
-    static constexpr int32_t UNVISITED = 0;
-    static constexpr int32_t VISITED = 1;
-    /// Unvisited, but everything below it is gathered already; see settle_chain.
-    static constexpr int32_t GATHERED_BELOW = -1;
-    static constexpr int32_t PASS_START = 2;
+    /// The marks of one gathering: any mark but `visited`, `gathered_below`
+    /// and its pass numbers (from `pass_start` up) counts as unvisited.
+    struct Marks {
+        int32_t unvisited;
+        int32_t visited;
+        /// Unvisited, but everything below it is gathered already; see settle_chain.
+        int32_t gathered_below;
+        int32_t pass_start;
 
-    int32_t pass_ = PASS_START;
+        /// For a tree whose marks are all 0.
+        static Marks first() { return {0, 1, -1, 2}; }
+        /// For a tree whose marks are 0 or at most `highest`.
+        static Marks after(int32_t highest) { return {0, highest + 1, highest + 2, highest + 3}; }
+    };
+    Marks marks_ = Marks::first();
+    int32_t pass_ = 0;
 
     static bool is_chain_top(const EqnNode* node, int32_t op) {
         return node->type == op && (node->parent == nullptr || node->parent->type != op);
     }
 
-    static bool visited(const EqnNode* node) { return node->mark == VISITED; }
+    bool visited(const EqnNode* node) const { return node->mark == marks_.visited; }
 
     /// The walk steps into node; below a node gathered already it goes no further.
-    static EqnNode* enter(EqnNode* node) {
-        if (node->mark == GATHERED_BELOW) {
-            node->mark = UNVISITED;
-            if (node->left != nullptr) node->left->mark = VISITED;
-            if (node->right != nullptr) node->right->mark = VISITED;
+    EqnNode* enter(EqnNode* node) const {
+        if (node->mark == marks_.gathered_below) {
+            node->mark = marks_.unvisited;
+            if (node->left != nullptr) node->left->mark = marks_.visited;
+            if (node->right != nullptr) node->right->mark = marks_.visited;
         }
         return node;
     }
 
-    void gather_constants(int32_t op) {
-        eq_.mark_subtree(UNVISITED);
+    /// Gathers the numbers of every op-chain; the tree holds no mark of
+    /// `marks` but unvisited ones.
+    void gather_constants(int32_t op, Marks marks) {
+        marks_ = marks;
+        pass_ = marks.pass_start;
         EqnNode* cur = eq_.root;
         while (!visited(eq_.root)) {
             while (cur->left != nullptr && !visited(cur->left)) cur = enter(cur->left);
-            cur->mark = VISITED;
+            cur->mark = marks_.visited;
             cur = cur->parent;
             if (cur == nullptr) return;
             if (cur->right == nullptr) continue;
@@ -178,12 +196,13 @@ private:
     /// that keeps the whole gathering linear in the size of the tree.
     void settle_chain(EqnNode* top, int32_t op) {
         const int32_t pass = pass_;
-        for_each_in_chain(top, op, [pass, op](EqnNode* n) {
+        const Marks m = marks_;
+        for_each_in_chain(top, op, [pass, op, m](EqnNode* n) {
             const bool operand = n->type != op || n->left == nullptr || n->right == nullptr;
             if (n->mark == pass)
-                n->mark = VISITED;
+                n->mark = m.visited;
             else
-                n->mark = operand && n->left != nullptr ? GATHERED_BELOW : UNVISITED;
+                n->mark = operand && n->left != nullptr ? m.gathered_below : m.unvisited;
         });
     }
 
@@ -307,25 +326,27 @@ private:
 
     // ---- Phases 3 and 5: rewriting every inner node after its operands ----
 
-    void rewrite_pass() {
+    /// Rewrites every node after its operands; a node holds `done` once it
+    /// is rewritten, and no node holds it before.
+    void rewrite_pass(int32_t done) {
         EqnNode* cur = eq_.root;
-        while (eq_.root->mark == 0) {
-            while (cur->left != nullptr && cur->left->mark == 0) cur = cur->left;
-            cur->mark = 1;
+        while (eq_.root->mark != done) {
+            while (cur->left != nullptr && cur->left->mark != done) cur = cur->left;
+            cur->mark = done;
             cur = cur->parent;
             if (cur == nullptr) return;
-            if (cur->right == nullptr || cur->right->mark != 0)
-                cur = rewrite_node(cur);
+            if (cur->right == nullptr || cur->right->mark == done)
+                cur = rewrite_node(cur, done);
             else
                 cur = cur->right;
         }
     }
 
     /// Applies the first matching rule; returns the node now in N's place,
-    /// marked.
-    EqnNode* rewrite_node(EqnNode* n) {
+    /// marked done.
+    EqnNode* rewrite_node(EqnNode* n, int32_t done) {
         EqnNode* result = apply_rules(n);
-        result->mark = 1;
+        result->mark = done;
         return result;
     }
 

@@ -7,9 +7,29 @@ EqnTree::EqnTree() : root(nullptr) { root = nodes_.allocate(); }
 // The store releases every node of the tree with its chunks.
 EqnTree::~EqnTree() = default;
 
-void EqnTree::swap_tree(EqnTree& other) noexcept {
+void EqnTree::move_out_of_store_object() {
+    EqnNode* inner = nodes_.inner_node();
+    if (inner == nullptr) return;
+    EqnNode* moved = nodes_.allocate_in_chunk();
+    *moved = *inner;
+    if (moved->left != nullptr) moved->left->parent = moved;
+    if (moved->right != nullptr) moved->right->parent = moved;
+    if (moved->parent == nullptr)
+        root = moved;
+    else
+        (moved->parent->left == inner ? moved->parent->left : moved->parent->right) = moved;
+    nodes_.release(inner);
+    tree_changed();
+}
+
+void EqnTree::swap_tree(EqnTree& other) {
+    // The node a store holds in itself cannot change stores: it moves into
+    // a chunk first, which goes with the rest.
+    move_out_of_store_object();
+    other.move_out_of_store_object();
     std::swap(root, other.root);
     nodes_.swap(other.nodes_);
+    tree_changed();
 }
 
 void EqnTree::set_node(EqnNode* node, int32_t type, double value, int32_t mark) {

@@ -11,37 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/functions/function_table.h"
+#include "engine/tree/eqn_node.h"
 #include "engine/tree/node_store.h"
 
 namespace zym {
-
-/// One node of an expression tree.
-struct EqnNode {
-    EqnNode* parent = nullptr;
-    EqnNode* left = nullptr;   ///< first operand; the order of "bessj "
-    EqnNode* right = nullptr;  ///< second operand; x of "bessj "
-    int32_t type = NT_NONE;    ///< index into FunctionTable
-    /// A number's value; for a variable node its 1-based variable number,
-    /// held as a whole-valued double.
-    double value = 0.0;
-    int32_t mark = 0;  ///< scratch flag of the iterative walks
-
-    /// The evaluation routine of the node's type; null for a type without
-    /// one and for a type outside the table.
-    Routine routine() const {
-        return (type >= 0 && type < FUNCTION_TABLE_SIZE) ? FunctionTable[type].routine : nullptr;
-    }
-    /// Nodes come from a tree's store (EqnTree::new_node) only.
-    static void* operator new(std::size_t) = delete;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete(void*) = delete;
-    static void operator delete[](void*) = delete;
-
-    int32_t var_number() const { return static_cast<int32_t>(value); }
-    /// True when this node is its parent's right operand.
-    bool is_right_child() const { return parent != nullptr && parent->right == this; }
-};
 
 /// The base of Equation: owns every node reachable from root, all of them
 /// from its node store. A node of one tree is never linked into another:
@@ -62,8 +35,9 @@ public:
     /// The store the nodes of this tree come from.
     NodeStore& nodes() { return nodes_; }
     const NodeStore& nodes() const { return nodes_; }
-    /// Exchanges the whole trees, root and nodes, of two equations.
-    void swap_tree(EqnTree& other) noexcept;
+    /// Exchanges the whole trees, root and nodes, of two equations. May
+    /// throw std::bad_alloc, and then exchanges nothing.
+    void swap_tree(EqnTree& other);
     /// A new node in p's place with p as its left operand.
     EqnNode* insert_parent(EqnNode* p);
     /// A new node as p's left operand; p's former left becomes its left.
@@ -96,6 +70,10 @@ public:
     static uint64_t edit_count() { return edit_count_.load(std::memory_order_relaxed); }
 
 private:
+    /// Moves the tree's node that lives in the store object itself (if in
+    /// use) into one of its chunks, relinking it.
+    void move_out_of_store_object();
+
     static inline std::atomic<uint64_t> edit_count_{0};
     NodeStore nodes_;
 };

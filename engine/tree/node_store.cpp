@@ -60,7 +60,11 @@ struct NodeStore::Chunk {
     const EqnNode* nodes() const { return reinterpret_cast<const EqnNode*>(this + 1); }
 };
 
+NodeStore::NodeStore() { poison(inner(), sizeof(EqnNode)); }
+
 NodeStore::~NodeStore() {
+    // The store's own memory is used again by whatever comes after it.
+    unpoison(inner(), sizeof(EqnNode));
     Chunk* chunk = chunks_;
     while (chunk != nullptr) {
         Chunk* next = chunk->next;
@@ -73,6 +77,16 @@ NodeStore::~NodeStore() {
 EqnNode* NodeStore::first_unused() const { return chunks_->nodes() + (chunks_->slots - unused_); }
 
 EqnNode* NodeStore::allocate() {
+    if (!inner_used_) {
+        inner_used_ = 1;
+        unpoison(inner(), sizeof(EqnNode));
+        ++live_;
+        return ::new (inner()) EqnNode;
+    }
+    return allocate_in_chunk();
+}
+
+EqnNode* NodeStore::allocate_in_chunk() {
     EqnNode* slot;
     if (free_ != nullptr) {
         slot = free_;
@@ -90,6 +104,12 @@ EqnNode* NodeStore::allocate() {
 
 void NodeStore::release(EqnNode* node) {
     if (node == nullptr) return;
+    if (node == inner()) {
+        inner_used_ = 0;
+        poison(node, sizeof(EqnNode));
+        --live_;
+        return;
+    }
     node->parent = free_;
     free_ = node;
     poison(node, sizeof(EqnNode));
@@ -132,16 +152,19 @@ void NodeStore::swap(NodeStore& other) noexcept {
     std::swap(chunks_, other.chunks_);
     std::swap(free_, other.free_);
     std::swap(unused_, other.unused_);
-    std::swap(live_, other.live_);
+    const uint32_t live = live_;
+    live_ = other.live_;
+    other.live_ = live;
 }
 
 std::size_t NodeStore::capacity() const {
-    std::size_t slots = 0;
+    std::size_t slots = 1;  // the inner node
     for (const Chunk* chunk = chunks_; chunk != nullptr; chunk = chunk->next) slots += chunk->slots;
     return slots;
 }
 
 bool NodeStore::owns(const EqnNode* node) const {
+    if (node == inner()) return true;
     for (const Chunk* chunk = chunks_; chunk != nullptr; chunk = chunk->next) {
         const EqnNode* first = chunk->nodes();
         if (std::less_equal<const EqnNode*>()(first, node) && std::less<const EqnNode*>()(node, first + chunk->slots))

@@ -2,18 +2,20 @@
 // The nodes of one expression tree, allocated together in chunks that grow
 // with the tree. A released node goes on a free list and is handed out
 // again, so a tree that is rewritten over and over reuses its own memory,
-// and releasing the store releases every chunk at once without a walk.
+// and releasing the store releases every chunk at once without a walk. The
+// store holds one node in itself, so the tree of a fresh equation (a single
+// node) and a one-node equation need no chunk at all.
 
 #include <cstddef>
 #include <cstdint>
 
-namespace zym {
+#include "engine/tree/eqn_node.h"
 
-struct EqnNode;
+namespace zym {
 
 class NodeStore {
 public:
-    NodeStore() = default;
+    NodeStore();
     ~NodeStore();
     NodeStore(const NodeStore&) = delete;
     NodeStore& operator=(const NodeStore&) = delete;
@@ -29,8 +31,14 @@ public:
     /// has not that many free: a tree whose size is bounded beforehand
     /// (a parse by its token count) takes one chunk of that size.
     void reserve(std::size_t count);
-    /// Exchanges every node of the two stores.
+    /// Exchanges the chunks of the two stores, with every node in them.
+    /// The node each store holds in itself stays: it must not be in use
+    /// (see EqnTree::swap_tree, which moves it out first).
     void swap(NodeStore& other) noexcept;
+    /// The node the store holds in itself when it is handed out, else null.
+    EqnNode* inner_node() { return inner_used_ ? inner() : nullptr; }
+    /// Like allocate(), but never the node the store holds in itself.
+    EqnNode* allocate_in_chunk();
 
     /// Nodes handed out and not yet taken back.
     std::size_t live_nodes() const { return live_; }
@@ -45,11 +53,15 @@ private:
     /// never handed out go on the free list first.
     void grow(std::size_t count);
     EqnNode* first_unused() const;
+    EqnNode* inner() { return reinterpret_cast<EqnNode*>(inner_slot_); }
+    const EqnNode* inner() const { return reinterpret_cast<const EqnNode*>(inner_slot_); }
 
     Chunk* chunks_ = nullptr;  ///< newest first
-    EqnNode* free_ = nullptr;  ///< linked through the parent field
+    EqnNode* free_ = nullptr;  ///< chunk slots, linked through the parent field
     uint32_t unused_ = 0;      ///< slots at the end of the newest chunk never handed out
-    uint32_t live_ = 0;
+    uint32_t live_ : 31 = 0;
+    uint32_t inner_used_ : 1 = 0;
+    alignas(EqnNode) unsigned char inner_slot_[sizeof(EqnNode)];
 };
 
 }  // namespace zym
