@@ -225,3 +225,56 @@ TEST(NodeStore, RepeatedWorkKeepsTheStoreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+/// x + 2 + x + 2 + ... with `terms` terms.
+std::string sum_of(int terms) {
+    std::string text = "x";
+    for (int i = 1; i < terms; ++i) text += i % 2 == 1 ? " + 2" : " + x";
+    return text;
+}
+
+std::size_t tree_nodes(const Equation& eq) {
+    std::size_t nodes = 0;
+    for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });
+    return nodes;
+}
+
+// A short text's nodes take one chunk of the size its tokens need; a long
+// text's tokens are made in the store and each node takes the slot of the
+// token it comes from, so the store holds the tree's nodes once, not the
+// tokens and the tree side by side.
+TEST(NodeStore, AParseHoldsItsTreeOnceInItsStore) {
+    struct Case {
+        const char* name;
+        int terms;
+        bool exactly;  ///< the store holds just the tree's nodes
+    };
+    const std::vector<Case> cases = {
+        {"one node", 1, true},
+        {"short text", 5, true},
+        {"long text", 1001, false},
+        {"longer text", 20001, false},
+    };
+    EqnParser parser;
+    ParseOptions untidied;
+    untidied.tidy = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = sum_of(c.terms);
+        auto eq = parser.parse(text.c_str(), untidied);
+        const std::size_t nodes = tree_nodes(*eq);
+        EXPECT_EQ(nodes, static_cast<std::size_t>(2 * c.terms - 1));
+        EXPECT_EQ(eq->nodes().live_nodes(), nodes);
+        if (c.exactly)
+            EXPECT_EQ(eq->nodes().capacity(), nodes);
+        else
+            EXPECT_LT(eq->nodes().capacity(), 2 * nodes);
+        EXPECT_EQ(tree_fault(*eq), "");
+        eq->variables[0]->value = 1.5;
+        EXPECT_EQ(eq->evaluate(), 1.5 * ((c.terms + 1) / 2) + 2.0 * (c.terms / 2));
+    }
+}
+
+}  // namespace

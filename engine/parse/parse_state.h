@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 #include <string>
@@ -17,6 +18,12 @@
 namespace zym {
 
 struct DefinedReading;
+
+/// The length from which a text's tokens are made in its node store.
+inline constexpr std::size_t TOKENS_IN_STORE_TEXT = 1024;
+
+static_assert(sizeof(EqnToken) <= sizeof(EqnNode) && alignof(EqnToken) <= alignof(EqnNode),
+              "a token fits in the slot of a node");
 
 struct ParseState {
     ParseState(TokenPool& pool, Equation& equation, const char* source)
@@ -31,20 +38,45 @@ struct ParseState {
 
     EqnToken* new_token() {
         ++token_count;
-        return pool.take();
+        if (!tokens_in_store) return pool.take();
+        return ::new (static_cast<void*>(eq->nodes().allocate_in_chunk())) EqnToken;
     }
     void free_token(EqnToken* token) {
         --token_count;
-        pool.give_back(token);
+        if (!tokens_in_store) {
+            pool.give_back(token);
+            return;
+        }
+        token->~EqnToken();
+        eq->nodes().release(::new (static_cast<void*>(token)) EqnNode);
+    }
+    /// Takes the first token off the list and frees it; false when the list is empty.
+    bool pop_first_token(int32_t& type, double& value) {
+        EqnToken* t = first_token;
+        if (t == nullptr) return false;
+        type = t->type;
+        value = t->value;
+        first_token = t->next;
+        if (first_token != nullptr)
+            first_token->prev = nullptr;
+        else
+            last_token = nullptr;
+        free_token(t);
+        return true;
     }
 
     TokenPool& pool;
-    Equation* eq;
+    Equation* const eq;
     std::string text;
     EqnToken* first_token = nullptr;
     EqnToken* last_token = nullptr;
     /// Tokens on the list: the tree takes a node for each.
     std::size_t token_count = 0;
+    /// The tokens of a long text are made in the slots of the equation's
+    /// node store, and each is freed as the tree takes it, so its node takes
+    /// the token's slot: the text's tokens and its tree are never in memory
+    /// side by side. A short text's come from the parser's pool.
+    const bool tokens_in_store = text.size() >= TOKENS_IN_STORE_TEXT;
     /// Byte offset in the text of the error being raised, when that error
     /// has one place (an unknown symbol, a number too large); else -1.
     int32_t error_position = -1;

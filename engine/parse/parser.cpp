@@ -87,53 +87,69 @@ void ParseState::release() {
 namespace {
 void build_tree(ParseState& s) {
     Equation* eq = s.eq;
-    const EqnToken* t = s.first_token;
-    // One node for each token, the root being the first: in one chunk.
-    eq->nodes().reserve(s.token_count - 1);
-    EqnTree::set_node(eq->root, t->type, t->value, 0);
+    // One node for each token, the root being the first: in one chunk, or
+    // in the slots of the tokens themselves (see ParseState).
+    if (!s.tokens_in_store) eq->nodes().reserve(s.token_count - 1);
+    int32_t type = NT_NONE;
+    double value = 0.0;
+    s.pop_first_token(type, value);
+    EqnTree::set_node(eq->root, type, value, 0);
     EqnNode* cur = eq->root;
-    for (t = t->next; t != nullptr; t = t->next) {
-        if (precedes(cur, t->type)) {
-            if (t->type != NT_FACTORIAL)
-                while (cur->parent != nullptr && precedes(cur->parent, t->type)) cur = cur->parent;
+    while (s.pop_first_token(type, value)) {
+        if (precedes(cur, type)) {
+            if (type != NT_FACTORIAL)
+                while (cur->parent != nullptr && precedes(cur->parent, type)) cur = cur->parent;
             else if (cur->type == NT_CLOSE && cur->parent != nullptr && is_bracketed_call(cur->parent) &&
                      cur->parent->left == cur)
                 // A factorial never climbs, but a call just closed is its operand whole.
                 cur = cur->parent;
-            if (t->type == NT_CLOSE) {
+            if (type == NT_CLOSE) {
                 if (cur->parent == nullptr) throw error_struct(ERR_BRACKETS);
                 cur = cur->parent;
             }
             cur = eq->insert_parent(cur);
-        } else if (is_infix(cur->type) || t->type == NT_OPEN || cur->type == NT_COMMA) {
-            cur = (t->type == NT_OPEN && cur->left == nullptr) ? eq->insert_left(cur) : eq->insert_right(cur);
+        } else if (is_infix(cur->type) || type == NT_OPEN || cur->type == NT_COMMA) {
+            cur = (type == NT_OPEN && cur->left == nullptr) ? eq->insert_left(cur) : eq->insert_right(cur);
         } else {
             while (cur->left != nullptr) cur = cur->right != nullptr ? cur->right : cur->left;
-            cur = precedes(cur, t->type) ? eq->insert_parent(cur) : eq->insert_left(cur);
+            cur = precedes(cur, type) ? eq->insert_parent(cur) : eq->insert_left(cur);
         }
-        EqnTree::set_node(cur, t->type, t->value, 0);
+        EqnTree::set_node(cur, type, value, 0);
     }
 }
 
-void remove_brackets(Equation* eq) {
-    for_each_postorder(eq->root, [eq](EqnNode* node) {
-        if (node->type == NT_OPEN || node->type == NT_CLOSE) eq->delete_node(node, nullptr, nullptr);
-    });
-}
+/// The commas of a tree, and whether every bessj has its two operands or
+/// a comma to take them from.
+struct Commas {
+    std::vector<EqnNode*> nodes;
+    bool bessj_complete = true;
+};
 
-void resolve_commas(ParseState& s) {
-    Equation* eq = s.eq;
-    const std::string& comma_owner = s.comma_owner;
-    const std::string& decimal_comma = s.decimal_comma;
-    std::vector<EqnNode*> commas;
-    bool complete = true;
-    for_each_postorder(eq->root, [&](EqnNode* node) {
-        if (node->type == NT_COMMA) commas.push_back(node);
+/// Removes the bracket nodes and finds the commas, in one walk: a node is
+/// met after its operands, so a bessj is met with the brackets below it
+/// gone, as it would be in a walk of its own after the removal.
+Commas remove_brackets(Equation* eq) {
+    Commas found;
+    for_each_postorder(eq->root, [eq, &found](EqnNode* node) {
+        if (node->type == NT_OPEN || node->type == NT_CLOSE) {
+            eq->delete_node(node, nullptr, nullptr);
+            return;
+        }
+        if (node->type == NT_COMMA) found.nodes.push_back(node);
         // A bessj whose argument is a comma gets both operands from it.
         if (node->type == NT_BESSJ && (node->left == nullptr || node->right == nullptr) &&
             !(node->left != nullptr && node->left->type == NT_COMMA && node->right == nullptr))
-            complete = false;
+            found.bessj_complete = false;
     });
+    return found;
+}
+
+void resolve_commas(ParseState& s, const Commas& found) {
+    Equation* eq = s.eq;
+    const std::string& comma_owner = s.comma_owner;
+    const std::string& decimal_comma = s.decimal_comma;
+    const std::vector<EqnNode*>& commas = found.nodes;
+    const bool complete = found.bessj_complete;
     for (const EqnNode* comma : commas) {
         const bool in_bessj = comma->parent != nullptr && comma->parent->type == NT_BESSJ;
         if (!in_bessj || comma->left == nullptr || comma->right == nullptr) {
@@ -194,9 +210,9 @@ void check_nesting(Equation* eq, const std::string& text) {
 
 void build_checked_tree(ParseState& state) {
     build_tree(state);
-    remove_brackets(state.eq);
+    const Commas commas = remove_brackets(state.eq);
     check_nesting(state.eq, state.text);
-    resolve_commas(state);
+    resolve_commas(state, commas);
 }
 
 void read_tree(ParseState& state) {

@@ -123,8 +123,7 @@ void NodeStore::release_subtree(EqnNode* node) {
 void NodeStore::grow(std::size_t count) {
     std::size_t slots = count;
     if (slots == 0)
-        slots = chunks_ == nullptr ? FIRST_CHUNK_NODES
-                                   : std::min(2 * chunks_->slots, std::max(LARGEST_GROWN_CHUNK_NODES, chunks_->slots));
+        slots = chunks_ == nullptr ? FIRST_CHUNK_NODES : std::min(2 * chunks_->slots, LARGEST_GROWN_CHUNK_NODES);
     if (slots > (SIZE_MAX - sizeof(Chunk)) / sizeof(EqnNode) || slots > UINT32_MAX) throw std::bad_alloc();
     auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + slots * sizeof(EqnNode)));
     chunk->slots = slots;
