@@ -302,12 +302,14 @@ TEST_F(Calculus, DerivativeMatchesCentralDifference) {
 TEST_F(Calculus, DerivativeSizeLimitIsExact) {
     // The raw derivative of x * x is ((x * 1) + (x * 1)): seven nodes.
     EquationPtr eq = parse("x*x");
-    EqnNode* exact = derivative(*eq, eq->root, 1, 7);
+    const std::size_t live = eq->nodes().live_nodes();
+    EqnNode* exact = derivative(*eq, *eq, eq->root, 1, 7);
     EXPECT_EQ(count_nodes(exact, 100), 7u);
-    EqnTree::delete_subtree(exact);
+    eq->delete_subtree(exact);
 
-    auto e = catch_error([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 1, 6)); });
+    auto e = catch_error([&] { eq->delete_subtree(derivative(*eq, *eq, eq->root, 1, 6)); });
     ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(eq->nodes().live_nodes(), live) << "the nodes made before the refusal are released";
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
     EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
 }

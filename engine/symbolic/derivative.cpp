@@ -145,8 +145,8 @@ bool same_tree(const EqnNode* a, const EqnNode* b) {
 /// limit; every node it makes ends up in the finished tree.
 class DerivativeBuilder {
 public:
-    DerivativeBuilder(int32_t diff_var, bool radians, std::size_t limit)
-        : diff_var_(diff_var), radians_(radians), limit_(limit) {}
+    DerivativeBuilder(NodeStore& store, int32_t diff_var, bool radians, std::size_t limit)
+        : store_(store), diff_var_(diff_var), radians_(radians), limit_(limit) {}
 
     OwnedNode build(const EqnNode* top);
 
@@ -157,6 +157,7 @@ private:
         bool operands_done;
     };
 
+    NodeStore& store_;
     int32_t diff_var_;
     bool radians_;
     std::size_t limit_;
@@ -180,11 +181,11 @@ private:
     }
     OwnedNode make(int32_t type, double value, OwnedNode l = nullptr, OwnedNode r = nullptr) {
         reserve(1);
-        return make_node(type, value, std::move(l), std::move(r));
+        return make_node(store_, type, value, std::move(l), std::move(r));
     }
     OwnedNode copy(const EqnNode* source) {
         reserve(count_nodes(source, limit_ - made_));
-        return copy_tree(source);
+        return copy_tree(store_, source);
     }
     OwnedNode number(double v) { return make(NT_NUMBER, v); }
     OwnedNode fn(int32_t type, OwnedNode arg) { return make(type, 0.0, std::move(arg)); }
@@ -370,8 +371,8 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
     return std::min(limit, MAX_DERIVATIVE_NODES_EVER);
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var, std::size_t node_limit) {
-    DerivativeBuilder builder(var, source.radians, node_limit);
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var, std::size_t node_limit) {
+    DerivativeBuilder builder(dest.nodes(), var, source.radians, node_limit);
     return builder.build(node).release();
 }
 
@@ -386,8 +387,8 @@ const EqnNode* first_node_without_derivative(const EqnNode* root) {
     return nullptr;
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var) {
-    return derivative(source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var) {
+    return derivative(dest, source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
 namespace {
@@ -400,9 +401,9 @@ std::unique_ptr<Equation> tidied_derivative(const Equation& source, int var, Wor
     auto result = std::make_unique<Equation>();
     // The new equation holds no tree while the derivative is built, so
     // discarding it after a failure releases nothing twice.
-    EqnTree::delete_subtree(result->root);
+    result->delete_subtree(result->root);
     result->root = nullptr;
-    result->root = derivative(source, source.root, var);
+    result->root = derivative(*result, source, source.root, var);
     result->tree_changed();
     for (const auto& record : source.variables) result->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);

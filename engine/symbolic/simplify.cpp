@@ -119,7 +119,7 @@ public:
     }
 
     FormId from_tree(EqnNode* root);
-    OwnedNode to_tree(FormId root);
+    OwnedNode to_tree(NodeStore& store, FormId root);
     std::size_t size_of(FormId f) const { return forms_[f].size; }
 
 private:
@@ -223,8 +223,9 @@ private:
     void write_product(EqnNode* dest, const Form& f);
     void write_sum(EqnNode* dest, const Form& f);
     void write_chain(EqnNode* dest, const std::vector<Item>& items);
-    static EqnNode* operand(EqnNode* parent, bool right) {
-        auto* n = new EqnNode;
+    NodeStore* store_ = nullptr;  ///< where to_tree takes its nodes
+    EqnNode* operand(EqnNode* parent, bool right) {
+        EqnNode* n = store_->allocate();
         n->parent = parent;
         (right ? parent->right : parent->left) = n;
         return n;
@@ -856,8 +857,9 @@ FormId Collector::from_tree(EqnNode* root) {
 
 // ---- Writing the tree ----
 
-OwnedNode Collector::to_tree(FormId root) {
-    OwnedNode tree(new EqnNode);
+OwnedNode Collector::to_tree(NodeStore& store, FormId root) {
+    store_ = &store;
+    OwnedNode tree = own_subtree(store, store.allocate());
     tasks_.push_back({tree.get(), root, NO_FORM});
     while (!tasks_.empty()) {
         const Task task = tasks_.back();
@@ -998,8 +1000,8 @@ void tidy_as_read_back(Equation& eq) {
     for_each_postorder(eq.root, [&rewrites](EqnNode* n) { rewrites = rewrites || tidy_would_rewrite(n); });
     if (!rewrites) return;
     auto again = std::make_unique<Equation>();
-    EqnTree::delete_subtree(again->root);
-    again->root = copy_tree(eq.root).release();
+    again->delete_subtree(again->root);
+    again->root = copy_tree(*again, eq.root).release();
     for (const auto& v : eq.variables) again->append_variable(v->name, v->value);
     again->radians = eq.radians;
     try {
@@ -1008,7 +1010,7 @@ void tidy_as_read_back(Equation& eq) {
         return;
     }
     collect_like_terms(*again);
-    std::swap(eq.root, again->root);
+    eq.swap_tree(*again);
     eq.tree_changed();
 }
 
@@ -1023,12 +1025,12 @@ bool collect_like_terms(Equation& eq) {
         Collector collector(eq, 2 * limit);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
-        tree = collector.to_tree(root);
+        tree = collector.to_tree(eq.nodes(), root);
     } catch (const LeaveUnchanged&) {
         eq.mark_subtree(0);
         return false;
     }
-    EqnTree::delete_subtree(eq.root);
+    eq.delete_subtree(eq.root);
     eq.root = tree.release();
     eq.tree_changed();
     return true;
@@ -1045,8 +1047,8 @@ void simplify_and_print(Equation& eq) {
     // The collected tree is printed before the old one is released, so a
     // failure leaves the equation as it was.
     auto copy = std::make_unique<Equation>();
-    EqnTree::delete_subtree(copy->root);
-    copy->root = copy_tree(eq.root).release();
+    copy->delete_subtree(copy->root);
+    copy->root = copy_tree(*copy, eq.root).release();
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
@@ -1054,7 +1056,7 @@ void simplify_and_print(Equation& eq) {
     // would only reorder it, and again at every Simplify.
     if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
     std::string text = print(*copy);
-    std::swap(eq.root, copy->root);
+    eq.swap_tree(*copy);
     eq.text = std::move(text);
     eq.tree_changed();
     eq.prepare_evaluation();
