@@ -1,6 +1,7 @@
 #include "engine/tree/node_store.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <new>
 
@@ -104,6 +105,11 @@ EqnNode* NodeStore::allocate_in_chunk() {
 
 void NodeStore::release(EqnNode* node) {
     if (node == nullptr) return;
+#ifdef ZYM_POISON_NODES
+    // A node given back to a store it does not come from would be handed
+    // out by both: the sanitizer build stops at once instead.
+    if (!owns(node)) std::abort();
+#endif
     if (node == inner()) {
         inner_used_ = 0;
         poison(node, sizeof(EqnNode));
