@@ -17,8 +17,7 @@ VarRecord* Equation::variable_at(int index) const {
 }
 
 VarRecord* Equation::append_variable(const char* name, double value) {
-    variables.push_back(std::make_unique<VarRecord>(name, value));
-    return variables.back().get();
+    return variables.emplace_back(name, value).get();
 }
 
 const char* Equation::variable_name(int n) const {

@@ -30,6 +30,23 @@ struct VarRecord {
     explicit VarRecord(const char* n, double v = 0.0);
 };
 
+/// An entry of the variable table, held in the table itself: one allocation
+/// for an equation's variables, not one for each. It is used as the pointer
+/// to its record that each entry once was (`v->value`, `*v`, `v.get()`),
+/// and like that pointer it gives the record to change through a const
+/// entry: the values of a const equation's variables are what its callers
+/// set before they evaluate it. A record's place moves when the table
+/// grows: a pointer to it is good until the next variable is appended.
+struct VarSlot : VarRecord {
+    using VarRecord::VarRecord;
+    VarRecord* operator->() const { return record(); }
+    VarRecord& operator*() const { return *record(); }
+    VarRecord* get() const { return record(); }
+
+private:
+    VarRecord* record() const { return const_cast<VarSlot*>(this); }
+};
+
 /// The detail text of ErrorCode 5 for a power series about an infinite or
 /// undefined point.
 inline constexpr const char* SERIES_POINT_TEXT = ENGINE_TEXT("engine", "expansion point");
@@ -48,7 +65,7 @@ public:
     ~Equation();
 
     /// The variables in order of first appearance; number n is entry n-1.
-    std::vector<std::unique_ptr<VarRecord>> variables;
+    std::vector<VarSlot> variables;
     std::string text;  ///< canonical text; "" when constructed
     /// Which variables `text` names, in the order it first names them: the
     /// order a parse of the text would create them. Recorded by the parser
@@ -79,7 +96,7 @@ public:
     int variable_count() const { return static_cast<int>(variables.size()); }
     /// The record at a 0-based position, or null past the end.
     VarRecord* variable_at(int index) const;
-    /// Appends a record and returns it.
+    /// Appends a record and returns it (good until the next append).
     VarRecord* append_variable(const char* name, double value = 0.0);
     /// The name of variable n (1-based), or "" when there is none.
     const char* variable_name(int n) const;
