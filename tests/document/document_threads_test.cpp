@@ -30,7 +30,7 @@ std::string describe(const LoadResult& r) {
     for (int32_t n : r.not_read) out += " " + std::to_string(n);
     out += "\nsecond " + std::to_string(r.document.second_equation) + "\n";
     for (const auto& eq : r.document.equations) {
-        out += eq->text + " | defines '" + eq->defines + "' radians " + std::to_string(eq->radians);
+        out += eq->text + " | defines '" + eq->defines.c_str() + "' radians " + std::to_string(eq->radians);
         if (eq->not_read)
             out +=
                 " | not read " + std::to_string(eq->not_read->code) + " at " + std::to_string(eq->not_read->position);
