@@ -204,7 +204,7 @@ void check_same_function(Equation& first, Equation& second) {
 /// Simplify must change nothing.
 void check_simplify(const Equation& eq) {
     Equation copy;
-    EqnTree::copy_subtree(eq.root, copy.root);
+    copy.copy_subtree(eq.root, copy.root);
     for (const auto& v : eq.variables) copy.append_variable(v->name, v->value);
     try {
         simplify_and_print(copy);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,14 +119,16 @@ public:
     }
 
     FormId from_tree(EqnNode* root);
-    OwnedNode to_tree(FormId root);
+    OwnedNode to_tree(NodeStore& store, FormId root);
     std::size_t size_of(FormId f) const { return forms_[f].size; }
 
 private:
     std::vector<Form> forms_;
     std::vector<Factor> factors_;
     std::vector<Term> terms_;
-    std::unordered_map<uint64_t, FormId> by_hash_;
+    /// Open addressing by hash: each used slot holds the newest form of its
+    /// hash, the head of that hash's chain (Form::next_same_hash).
+    std::vector<FormId> slots_ = std::vector<FormId>(64, NO_FORM);
     std::size_t budget_;
     /// By variable number: the rank of its name among the equation's names
     /// and a hash of the name. Variables are ordered and hashed by name, not
@@ -154,6 +155,8 @@ private:
     bool is_whole_number(FormId f) const { return is_number(f) && is_whole(forms_[f].value); }
 
     FormId intern(Form candidate, const Factor* fs, const Term* ts);
+    std::size_t slot_of(uint64_t hash) const;
+    void grow_slots();
     bool same(const Form& f, const Form& candidate, const Factor* fs, const Term* ts) const;
     void describe(Form& f, const Factor* fs, const Term* ts) const;
 
@@ -195,6 +198,7 @@ private:
     FormId merge_product(double coefficient, std::vector<Factor> raw);
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
+    bool some_term_divides_by(const Form& sum, FormId base) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
 
     // ---- Reading the tree ----
@@ -219,8 +223,9 @@ private:
     void write_product(EqnNode* dest, const Form& f);
     void write_sum(EqnNode* dest, const Form& f);
     void write_chain(EqnNode* dest, const std::vector<Item>& items);
-    static EqnNode* operand(EqnNode* parent, bool right) {
-        auto* n = new EqnNode;
+    NodeStore* store_ = nullptr;  ///< where to_tree takes its nodes
+    EqnNode* operand(EqnNode* parent, bool right) {
+        EqnNode* n = store_->allocate();
         n->parent = parent;
         (right ? parent->right : parent->left) = n;
         return n;
@@ -329,10 +334,28 @@ void Collector::describe(Form& f, const Factor* fs, const Term* ts) const {
     f.hash = h;
 }
 
+/// The slot of the chain of a hash, or the empty slot where it would go.
+std::size_t Collector::slot_of(uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i] != NO_FORM && forms_[slots_[i]].hash != hash) i = (i + 1) & mask;
+    return i;
+}
+
+/// Doubles the table, keeping it at most half full, and puts every chain
+/// head back; the chains themselves stay as they are.
+void Collector::grow_slots() {
+    std::vector<FormId> heads;
+    for (FormId f : slots_)
+        if (f != NO_FORM) heads.push_back(f);
+    slots_.assign(slots_.size() * 2, NO_FORM);
+    for (FormId f : heads) slots_[slot_of(forms_[f].hash)] = f;
+}
+
 FormId Collector::intern(Form candidate, const Factor* fs, const Term* ts) {
     describe(candidate, fs, ts);
-    const auto found = by_hash_.find(candidate.hash);
-    FormId chain = found == by_hash_.end() ? NO_FORM : found->second;
+    std::size_t slot = slot_of(candidate.hash);
+    FormId chain = slots_[slot];
     for (FormId f = chain; f != NO_FORM; f = forms_[f].next_same_hash)
         if (same(forms_[f], candidate, fs, ts)) return f;
     if (forms_.size() + factors_.size() + terms_.size() > budget_) throw LeaveUnchanged{};
@@ -342,7 +365,11 @@ FormId Collector::intern(Form candidate, const Factor* fs, const Term* ts) {
     candidate.next_same_hash = chain;
     const auto id = static_cast<FormId>(forms_.size());
     forms_.push_back(candidate);
-    by_hash_[candidate.hash] = id;
+    if (chain == NO_FORM && 2 * (forms_.size() + 1) > slots_.size()) {
+        while (2 * (forms_.size() + 1) > slots_.size()) grow_slots();
+        slot = slot_of(candidate.hash);
+    }
+    slots_[slot] = id;
     return id;
 }
 
@@ -545,6 +572,13 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         if (v < 0) negative = checked(negative + v);
         if (v == 0 && !b.total) out.push_back({base, e});
     }
+    if (positive > 0 && negative < 0) {
+        // b^p / b^q is undefined where b is 0, as b^(p - q) is for p < q
+        // and b^(p - q + 1) / b is otherwise: the same domain, fewer factors.
+        const double net = checked(positive + negative);
+        positive = net < 0 ? 0 : checked(net + 1);
+        negative = net < 0 ? net : -1;
+    }
     if (positive > 0) out.push_back({base, number(positive)});
     if (negative < -1 && b.kind == Kind::product) {
         // A product here is a divisor kept whole (1 / (1 / x)). Its text
@@ -590,9 +624,14 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
 }
 
 /// True when the product has exactly one sum among its factors, to the
-/// power 1, and no factor that divides by something that may be 0.
+/// power 1, and no factor that divides by something that may be 0, unless
+/// every such divisor is a whole power that a term of the sum divides by
+/// too: (a / x + b) / x is a / x^2 + b / x, whose divisors merge, while
+/// (x + 1) / x stays as it is. Either way the domain stays: every part
+/// still divides by what the product divided by.
 bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const {
     int sums = 0;
+    std::vector<FormId> divisors;
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const Form& base = forms_[factors[i].base];
         const Form& e = forms_[factors[i].exponent];
@@ -601,10 +640,24 @@ bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum
             sum_index = i;
             if (factors[i].exponent != one_) return false;
         } else if (!base.positive && !(e.kind == Kind::number && e.value > 0)) {
-            return false;
+            if (e.kind != Kind::number || !is_whole(e.value)) return false;
+            divisors.push_back(factors[i].base);
         }
     }
-    return sums == 1;
+    if (sums != 1) return false;
+    return std::all_of(divisors.begin(), divisors.end(),
+                       [&](FormId base) { return some_term_divides_by(forms_[factors[sum_index].base], base); });
+}
+
+/// True when a term of the sum has a factor base ^ k with a negative number k.
+bool Collector::some_term_divides_by(const Form& sum, FormId base) const {
+    for (uint32_t i = 0; i < sum.count; ++i) {
+        Factor single;
+        const auto [fs, n] = factors_of(terms_[sum.first + i].monomial, single);
+        for (uint32_t j = 0; j < n; ++j)
+            if (fs[j].base == base && is_number(fs[j].exponent) && forms_[fs[j].exponent].value < 0) return true;
+    }
+    return false;
 }
 
 FormId Collector::distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index) {
@@ -804,8 +857,9 @@ FormId Collector::from_tree(EqnNode* root) {
 
 // ---- Writing the tree ----
 
-OwnedNode Collector::to_tree(FormId root) {
-    OwnedNode tree(new EqnNode);
+OwnedNode Collector::to_tree(NodeStore& store, FormId root) {
+    store_ = &store;
+    OwnedNode tree = own_subtree(store, store.allocate());
     tasks_.push_back({tree.get(), root, NO_FORM});
     while (!tasks_.empty()) {
         const Task task = tasks_.back();
@@ -946,8 +1000,8 @@ void tidy_as_read_back(Equation& eq) {
     for_each_postorder(eq.root, [&rewrites](EqnNode* n) { rewrites = rewrites || tidy_would_rewrite(n); });
     if (!rewrites) return;
     auto again = std::make_unique<Equation>();
-    EqnTree::delete_subtree(again->root);
-    again->root = copy_tree(eq.root).release();
+    again->delete_subtree(again->root);
+    again->root = copy_tree(*again, eq.root).release();
     for (const auto& v : eq.variables) again->append_variable(v->name, v->value);
     again->radians = eq.radians;
     try {
@@ -956,7 +1010,7 @@ void tidy_as_read_back(Equation& eq) {
         return;
     }
     collect_like_terms(*again);
-    std::swap(eq.root, again->root);
+    eq.swap_tree(*again);
     eq.tree_changed();
 }
 
@@ -971,23 +1025,30 @@ bool collect_like_terms(Equation& eq) {
         Collector collector(eq, 2 * limit);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
-        tree = collector.to_tree(root);
+        tree = collector.to_tree(eq.nodes(), root);
     } catch (const LeaveUnchanged&) {
         eq.mark_subtree(0);
         return false;
     }
-    EqnTree::delete_subtree(eq.root);
+    eq.delete_subtree(eq.root);
     eq.root = tree.release();
     eq.tree_changed();
     return true;
+}
+
+void simplify_unshared(Equation& eq) {
+    // A tree that could not be collected stays as it was (see below).
+    if (collect_like_terms(eq)) tidy_as_read_back(eq);
+    print_text(eq);
+    eq.prepare_evaluation();
 }
 
 void simplify_and_print(Equation& eq) {
     // The collected tree is printed before the old one is released, so a
     // failure leaves the equation as it was.
     auto copy = std::make_unique<Equation>();
-    EqnTree::delete_subtree(copy->root);
-    copy->root = copy_tree(eq.root).release();
+    copy->delete_subtree(copy->root);
+    copy->root = copy_tree(*copy, eq.root).release();
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
@@ -995,7 +1056,7 @@ void simplify_and_print(Equation& eq) {
     // would only reorder it, and again at every Simplify.
     if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
     std::string text = print(*copy);
-    std::swap(eq.root, copy->root);
+    eq.swap_tree(*copy);
     eq.text = std::move(text);
     eq.tree_changed();
     eq.prepare_evaluation();
