@@ -318,7 +318,7 @@ void cut_to_left_operand(Equation& eq) {
     EqnNode* keep = eq.root->left;
     eq.root->left = nullptr;
     keep->parent = nullptr;
-    EqnTree::delete_subtree(eq.root);
+    eq.delete_subtree(eq.root);
     eq.root = keep;
 }
 
@@ -351,8 +351,8 @@ TEST_F(Evaluate, EveryRouteOfChangeIsSeenByTheNextEvaluation) {
         {"root replaced by a new tree", "x + 1", 2, true, 3,
          [](Equation& eq) {
              EqnNode* old = eq.root;
-             eq.root = make_node(NT_NUMBER, 42).release();
-             EqnTree::delete_subtree(old);
+             eq.root = make_node(eq, NT_NUMBER, 42).release();
+             eq.delete_subtree(old);
          },
          42},
         {"angle unit switched to degrees", "sin(x)", 90, true, std::sin(90.0),
@@ -379,6 +379,16 @@ TEST_F(Evaluate, ExchangedVariableTableIsSeenByTheNextEvaluation) {
     eq->variables.swap(other.variables);
     EXPECT_EQ(eq->evaluate(), 11.0);
     EXPECT_EQ(other.variables[0]->value, 2.0);
+}
+
+TEST_F(Evaluate, ExchangedTreeIsSeenByTheNextEvaluation) {
+    const auto eq = at("x + 1", 2);
+    const auto other = at("x * 10", 5);
+    ASSERT_EQ(eq->evaluate(), 3.0);
+    ASSERT_EQ(other->evaluate(), 50.0);
+    eq->swap_tree(*other);
+    EXPECT_EQ(eq->evaluate(), 20.0);
+    EXPECT_EQ(other->evaluate(), 6.0);
 }
 
 // A variable the tree names but the table lacks sends every evaluation to
