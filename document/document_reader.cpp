@@ -396,7 +396,7 @@ private:
             Equation& eq = *r.equation;
             // The parse made the variables the count found, in its order.
             const auto values = static_cast<size_t>(std::min(eq.variable_count(), r.value_count));
-            for (size_t v = 0; v < values; ++v) eq.variables[v].value = batch.values[r.first_value + v];
+            for (size_t v = 0; v < values; ++v) eq.variables[v]->value = batch.values[r.first_value + v];
             eq.radians = settings_.radians;
             doc.equations.push_back(std::move(r.equation));
         }

@@ -17,7 +17,8 @@ VarRecord* Equation::variable_at(int index) const {
 }
 
 VarRecord* Equation::append_variable(const char* name, double value) {
-    return variables.emplace_back(name, value).get();
+    variables.push_back(std::make_unique<VarRecord>(name, value));
+    return variables.back().get();
 }
 
 const char* Equation::variable_name(int n) const {
