@@ -6,6 +6,7 @@
 #include "engine/symbolic/simplify.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -273,8 +274,15 @@ private:
     void describe(Form& f, const Factor* fs, const Term* ts) const;
 
     FormId number(double v) {
-        Form f{Kind::number, NT_NUMBER, checked(v), NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
-        return intern(f, nullptr, nullptr);
+        const double value = checked(v);
+        // The few numbers a collection uses over and over (1, -1, 0, the
+        // exponents) are found here before the table is asked.
+        const uint64_t bits = bits_of(value);
+        auto& cached = recent_numbers_[(bits * 0x9e3779b97f4a7c15ULL) >> 58];
+        if (cached.second != NO_FORM && cached.first == bits) return cached.second;
+        Form f{Kind::number, NT_NUMBER, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        cached = {bits, intern(f, nullptr, nullptr)};
+        return cached.second;
     }
     FormId leaf(int32_t type, double value) {
         Form f{Kind::leaf, type, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
@@ -325,6 +333,12 @@ private:
     FormId chain_form(const EqnNode* top, bool sum);
     FormId power_of_operands(FormId base, FormId exponent);
     OperandMemo memo_;
+    std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_ = recent_numbers_unset();
+    static std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_unset() {
+        std::array<std::pair<uint64_t, FormId>, 64> unset;
+        unset.fill({0, NO_FORM});
+        return unset;
+    }
     SpareVectors<Factor> spare_factors_;
     SpareVectors<FormId> spare_ids_;
     SpareVectors<Term> spare_terms_;
