@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/parse/parser.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
@@ -193,6 +194,8 @@ private:
     FormId without_number(FormId product, double& coefficient, int sign);
     FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
+    bool written_in_divisor(const Factor& g);
+    void join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors);
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
@@ -584,9 +587,50 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
                      (forms_[f.base].positive && e.total));
     }
     if (coefficient == 0 && all_total) return zero_;
+    join_divisor_kept_whole(coefficient, factors);
     std::size_t sum_index;
     if (distributes(factors, sum_index)) return distribute(coefficient, factors, sum_index);
     return make_product(coefficient, factors);
+}
+
+/// True when the factor is written in the divisor of its product: a
+/// negative exponent whose division keeps the domain (see write_product).
+bool Collector::written_in_divisor(const Factor& g) {
+    const Form& e = forms_[g.exponent];
+    const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
+    return negative && inverts_with_its_domain({g.base, scale(g.exponent, -1)});
+}
+
+/// A divisor kept whole (a quotient c / d) is written as the last factor of
+/// its product's divisor, a * b / (u * c / d), which reads back as the one
+/// quotient u c / d: the divisor's other factors join it here already, so a
+/// second Simplify of the text finds the same form. Both are undefined
+/// where d is 0 or u c is 0.
+void Collector::join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors) {
+    std::size_t written_below = 0;
+    bool kept_whole = false;
+    for (const Factor& g : factors) {
+        if (!written_in_divisor(g)) continue;
+        ++written_below;
+        kept_whole = kept_whole || (forms_[g.base].kind == Kind::product && is_number(g.exponent, -1));
+    }
+    if (!kept_whole || written_below < 2) return;
+    std::vector<std::pair<FormId, int>> divisor;
+    std::vector<Factor> rest;
+    for (const Factor& g : factors) {
+        if (written_in_divisor(g))
+            divisor.push_back({power(g.base, scale(g.exponent, -1)), 1});
+        else
+            rest.push_back(g);
+    }
+    const FormId joined = multiply(1.0, divisor);
+    const Form& d = forms_[joined];
+    if (d.kind != Kind::product || std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
+                                               [this](const Factor& g) { return inverts_with_its_domain(g); }))
+        return;
+    rest.push_back({without_number(joined, coefficient, -1), number(-1)});
+    std::sort(rest.begin(), rest.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
+    factors = std::move(rest);
 }
 
 /// True when the product has exactly one sum among its factors, to the
@@ -960,6 +1004,84 @@ void tidy_as_read_back(Equation& eq) {
     eq.tree_changed();
 }
 
+/// Turns the tree listing off while Simplify reads its own texts back:
+/// those readings are no parse of the user's.
+class QuietListing {
+public:
+    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
+    ~QuietListing() { set_dump_stream(saved_); }
+    QuietListing(const QuietListing&) = delete;
+    QuietListing& operator=(const QuietListing&) = delete;
+
+private:
+    std::FILE* saved_;
+};
+
+/// Texts read back while looking for the round of an equation that could
+/// not be collected, and the characters they may hold together. The tidy
+/// turns a chain round by one place at each reading, so a round is as long
+/// as the chains' lengths have in common: 2, 3, 6 or 12 texts in random
+/// equations.
+constexpr int MAX_READINGS = 24;
+constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 22;
+
+/// Gives the variable leaves of tree, numbered as in from, the numbers of
+/// the same names in to. False when to lacks one of the names.
+bool renumber_variables(EqnNode* tree, const Equation& from, const Equation& to) {
+    std::vector<int> number(static_cast<std::size_t>(from.variable_count()) + 1, 0);
+    for (int i = 1; i <= from.variable_count(); ++i)
+        for (int j = 1; j <= to.variable_count() && number[static_cast<std::size_t>(i)] == 0; ++j)
+            if (std::strcmp(from.variable_name(i), to.variable_name(j)) == 0) number[static_cast<std::size_t>(i)] = j;
+    bool named = true;
+    for_each_postorder(tree, [&](EqnNode* n) {
+        if (n->type != NT_VARIABLE) return;
+        const int32_t v = n->var_number();
+        const int renumbered = v >= 1 && v <= from.variable_count() ? number[static_cast<std::size_t>(v)] : 0;
+        if (renumbered == 0) named = false;
+        else n->value = renumbered;
+    });
+    return named;
+}
+
+/// A tree that could not be collected stays as the tidy left it, but
+/// reading its text back tidies it again, and the tidy of a tidied tree may
+/// move a factor to and fro: 7x * pi reads back as 7pi * x, which reads
+/// back as 7x * pi. Of the texts that reading back goes round, the least is
+/// kept, with the tree it reads into: every text of the round leads to the
+/// same one, so a second Simplify of the text changes nothing. Where a text
+/// does not read back, or no round shows within the bounds above, the tree
+/// stays.
+void settle_on_its_reading(Equation& eq) {
+    const QuietListing quiet;
+    EqnParser parser;
+    std::vector<std::string> texts{print(eq)};
+    std::vector<std::unique_ptr<Equation>> readings;
+    readings.push_back(nullptr);  // the first text is eq's own
+    std::size_t characters = 0;
+    for (int i = 0; i < MAX_READINGS; ++i) {
+        characters += texts.back().size();
+        if (characters > MAX_READ_BACK_CHARACTERS) return;
+        std::unique_ptr<Equation> again;
+        try {
+            again = parser.parse(texts.back().c_str());
+        } catch (const error_struct&) {
+            return;
+        }
+        const auto met = std::find(texts.begin(), texts.end(), again->text);
+        if (met == texts.end()) {
+            texts.push_back(again->text);
+            readings.push_back(std::move(again));
+            continue;
+        }
+        const auto least = std::min_element(met, texts.end());
+        Equation* chosen = readings[static_cast<std::size_t>(least - texts.begin())].get();
+        if (chosen == nullptr || !renumber_variables(chosen->root, *chosen, eq)) return;
+        std::swap(eq.root, chosen->root);
+        eq.tree_changed();
+        return;
+    }
+}
+
 }  // namespace
 
 bool collect_like_terms(Equation& eq) {
@@ -991,9 +1113,13 @@ void simplify_and_print(Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
-    // too large) stays as it was: the tidy pass that follows a collection
-    // would only reorder it, and again at every Simplify.
-    if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
+    // too large) stays as it was, or as its text reads back: the tidy pass
+    // that follows a collection would only reorder it, and again at every
+    // Simplify.
+    if (collect_like_terms(*copy))
+        tidy_as_read_back(*copy);
+    else
+        settle_on_its_reading(*copy);
     std::string text = print(*copy);
     std::swap(eq.root, copy->root);
     eq.text = std::move(text);
