@@ -196,7 +196,7 @@ private:
     FormId merge_product(double coefficient, std::vector<Factor> raw);
     bool written_in_divisor(const Factor& g);
     void join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors);
-    void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
+    bool merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
 
@@ -522,8 +522,10 @@ FormId Collector::scale(FormId f, double k) {
 /// Collects the exponents of one base. A base positive wherever it is
 /// defined takes the sum of all its exponents; another base adds its
 /// positive whole exponents and its negative whole exponents each on their
-/// own and keeps every other exponent as a factor of its own.
-void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
+/// own and keeps every other exponent as a factor of its own. True when a
+/// power of a divisor kept whole was divided factor by factor: its factors
+/// may then meet others of the same base.
+bool Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
                            std::vector<Factor>& out) {
     const Form b = forms_[base];
     if (b.positive) {
@@ -535,7 +537,7 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         } else if (!(is_number(e, 0) && b.total)) {
             out.push_back({base, e});
         }
-        return;
+        return false;
     }
     double positive = 0, negative = 0;
     for (FormId e : exponents) {
@@ -554,28 +556,42 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         // 1 / (1 / x)^k reads back as the power (1 / x)^k divided, which
         // is kept whole as 1 / (1 / x^k): the same form now, so a second
         // Simplify keeps it. A power that can be divided factor by factor
-        // stays as it is, as it reads back.
+        // is divided so, as it is when read back: 1 / (u * (sqrt x)^pi)^2 is
+        // 1 / (u^2 * ((sqrt x)^pi)^2).
         const FormId divisor = power(base, number(-negative));
         const Form d = forms_[divisor];
         if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
                                                     [this](const Factor& g) { return inverts_with_its_domain(g); })) {
             out.push_back({without_number(divisor, coefficient, -1), number(-1)});
-            return;
+            return false;
+        }
+        const bool itself = d.kind == Kind::product && d.value == 1 && d.count == 1 &&
+                            factors_[d.first].base == base;
+        if (d.kind == Kind::product && !itself) {
+            coefficient = checked(coefficient / d.value);
+            for (uint32_t i = 0; i < d.count; ++i) {
+                const Factor g = factors_[d.first + i];
+                out.push_back({g.base, scale(g.exponent, -1)});
+            }
+            return true;
         }
     }
     if (negative < 0) out.push_back({base, number(negative)});
+    return false;
 }
 
 FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
     std::sort(raw.begin(), raw.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
     std::vector<Factor> factors;
     std::vector<FormId> exponents;
+    bool divided = false;
     for (std::size_t i = 0; i < raw.size();) {
         const FormId base = raw[i].base;
         exponents.clear();
         for (; i < raw.size() && raw[i].base == base; ++i) exponents.push_back(raw[i].exponent);
-        merge_base(base, exponents, coefficient, factors);
+        divided = merge_base(base, exponents, coefficient, factors) || divided;
     }
+    if (divided) return merge_product(coefficient, std::move(factors));
     coefficient = checked(coefficient);
     std::sort(factors.begin(), factors.end(),
               [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
