@@ -1033,13 +1033,13 @@ private:
     std::FILE* saved_;
 };
 
-/// Texts read back while looking for the round of an equation that could
-/// not be collected, and the characters they may hold together. The tidy
-/// turns a chain round by one place at each reading, so a round is as long
-/// as the chains' lengths have in common: 2, 3, 6 or 12 texts in random
-/// equations.
-constexpr int MAX_READINGS = 24;
-constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 22;
+/// The characters that the texts read back while looking for the round of
+/// an equation that could not be collected may hold together, and the most
+/// readings. The tidy moves the operands of a chain to other places at each
+/// reading, so a round is as long as that move takes to bring them back:
+/// 2, 3, 4, 6 or 12 texts in random equations, 49 for a chain of 9 factors.
+constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 20;
+constexpr std::size_t MAX_READINGS = 4096;
 
 /// Gives the variable leaves of tree, numbered as in from, the numbers of
 /// the same names in to. False when to lacks one of the names.
@@ -1074,7 +1074,7 @@ void settle_on_its_reading(Equation& eq) {
     std::vector<std::unique_ptr<Equation>> readings;
     readings.push_back(nullptr);  // the first text is eq's own
     std::size_t characters = 0;
-    for (int i = 0; i < MAX_READINGS; ++i) {
+    for (std::size_t i = 0; i < MAX_READINGS; ++i) {
         characters += texts.back().size();
         if (characters > MAX_READ_BACK_CHARACTERS) return;
         std::unique_ptr<Equation> again;
