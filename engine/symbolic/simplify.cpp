@@ -1038,8 +1038,8 @@ private:
 /// readings. The tidy moves the operands of a chain to other places at each
 /// reading, so a round is as long as that move takes to bring them back:
 /// 2, 3, 4, 6 or 12 texts in random equations, 49 for a chain of 9 factors.
-constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 20;
-constexpr std::size_t MAX_READINGS = 4096;
+constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 18;
+constexpr std::size_t MAX_READINGS = 1024;
 
 /// Gives the variable leaves of tree, numbered as in from, the numbers of
 /// the same names in to. False when to lacks one of the names.
