@@ -5,6 +5,7 @@
 #include <ginac/ginac.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +31,10 @@ const Function FUNCTIONS[] = {
     {"exp(sin x)", "exp(sin(x))", [](const GiNaC::symbol& x) { return GiNaC::ex(GiNaC::exp(GiNaC::sin(x))); }},
     {"x e^x sin x", "x*exp(x)*sin(x)",
      [](const GiNaC::symbol& x) { return GiNaC::ex(x * GiNaC::exp(x) * GiNaC::sin(x)); }},
+    {"tan x", "tan(x)", [](const GiNaC::symbol& x) { return GiNaC::ex(GiNaC::tan(x)); }},
+    {"x^x", "x^x", [](const GiNaC::symbol& x) { return GiNaC::ex(GiNaC::pow(x, x)); }},
 };
+constexpr int FUNCTION_COUNT = static_cast<int>(std::size(FUNCTIONS));
 
 /// The derivatives 0 to STEPS of one function, each simplified.
 class ZymChain {
@@ -93,6 +97,7 @@ void BM_derivative_step_zym(benchmark::State& state) {
     ZymChain& chain = zym_chain(f);
     for (auto _ : state) benchmark::DoNotOptimize(chain.next(chain.step(k - 1)));
     state.counters["nodes"] = static_cast<double>(count_nodes(chain.step(k).root, SIZE_MAX));
+    state.counters["chars"] = static_cast<double>(chain.step(k).text.size());
     state.SetLabel(std::string(FUNCTIONS[f].name) + ", step " + std::to_string(k));
 }
 
@@ -106,7 +111,7 @@ void BM_derivative_step_ginac(benchmark::State& state) {
 }
 
 void steps(benchmark::internal::Benchmark* b) {
-    for (int f = 0; f < 2; ++f)
+    for (int f = 0; f < FUNCTION_COUNT; ++f)
         for (int k : {1, 2, 5, 10, 15, 20}) b->Args({f, k});
 }
 

@@ -251,14 +251,14 @@ BENCHMARK(BM_chain_evaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(be
 
 // ---- Tidy of nested chains and of long mixed sums ----
 
-EqnNode* leaf(int32_t type, double value) {
-    auto* n = new EqnNode;
+EqnNode* leaf(Equation& eq, int32_t type, double value) {
+    EqnNode* n = eq.new_node();
     EqnTree::set_node(n, type, value, 0);
     return n;
 }
 
-EqnNode* join(int32_t type, EqnNode* left, EqnNode* right) {
-    auto* n = new EqnNode;
+EqnNode* join(Equation& eq, int32_t type, EqnNode* left, EqnNode* right) {
+    EqnNode* n = eq.new_node();
     EqnTree::set_node(n, type, 0, 0);
     n->left = left;
     left->parent = n;
@@ -273,14 +273,14 @@ std::unique_ptr<Equation> nested_chain(int levels) {
     auto eq = std::make_unique<Equation>();
     eq->append_variable("x");
     eq->append_variable("y");
-    auto x = [] { return leaf(NT_VARIABLE, 1); };
-    auto y = [] { return leaf(NT_VARIABLE, 2); };
+    auto x = [&eq] { return leaf(*eq, NT_VARIABLE, 1); };
+    auto y = [&eq] { return leaf(*eq, NT_VARIABLE, 2); };
     EqnNode* f = x();
     for (int k = 0; k < levels; ++k) {
-        EqnNode* inner = join(NT_PLUS, join(NT_TIMES, join(NT_TIMES, x(), leaf(NT_NUMBER, 2)), y()), f);
-        f = join(NT_TIMES, join(NT_TIMES, x(), y()), join(NT_SIN, inner, nullptr));
+        EqnNode* inner = join(*eq, NT_PLUS, join(*eq, NT_TIMES, join(*eq, NT_TIMES, x(), leaf(*eq, NT_NUMBER, 2)), y()), f);
+        f = join(*eq, NT_TIMES, join(*eq, NT_TIMES, x(), y()), join(*eq, NT_SIN, inner, nullptr));
     }
-    EqnTree::delete_subtree(eq->root);
+    eq->delete_subtree(eq->root);
     eq->root = f;
     eq->tree_changed();
     return eq;
@@ -305,10 +305,10 @@ std::unique_ptr<Equation> early_stop_chain(int levels) {
     auto eq = std::make_unique<Equation>();
     eq->append_variable("x");
     eq->append_variable("y");
-    EqnNode* f = leaf(NT_VARIABLE, 1);
+    EqnNode* f = leaf(*eq, NT_VARIABLE, 1);
     for (int k = 0; k < levels; ++k)
-        f = join(NT_TIMES, join(NT_TIMES, join(NT_SIN, leaf(NT_VARIABLE, 1), nullptr), join(NT_COS, f, nullptr)), leaf(NT_VARIABLE, 2));
-    EqnTree::delete_subtree(eq->root);
+        f = join(*eq, NT_TIMES, join(*eq, NT_TIMES, join(*eq, NT_SIN, leaf(*eq, NT_VARIABLE, 1), nullptr), join(*eq, NT_COS, f, nullptr)), leaf(*eq, NT_VARIABLE, 2));
+    eq->delete_subtree(eq->root);
     eq->root = f;
     eq->tree_changed();
     return eq;

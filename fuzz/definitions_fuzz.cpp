@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DefinitionsBuild build = build_definitions(list, parser);
     for (const auto& d : build.table.all()) {
         Equation body;
-        EqnTree::copy_subtree(d->body->root, body.root);
+        body.copy_subtree(d->body->root, body.root);
         for (const auto& v : d->body->variables) body.append_variable(v->name);
         evaluate_quietly(body);
     }

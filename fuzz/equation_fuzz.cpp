@@ -225,7 +225,7 @@ void check_simplified_text_reads_back(const std::string& simplified) {
 /// Simplify, of the tree or of its text read back, must change nothing.
 void check_simplify(const Equation& eq) {
     Equation copy;
-    EqnTree::copy_subtree(eq.root, copy.root);
+    copy.copy_subtree(eq.root, copy.root);
     for (const auto& v : eq.variables) copy.append_variable(v->name, v->value);
     try {
         simplify_and_print(copy);

@@ -17,7 +17,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::unique_ptr<Equation> copy_equation(const Equation& source) {
     auto copy = std::make_unique<Equation>();
-    Equation::copy_subtree(source.root, copy->root);
+    copy->copy_subtree(source.root, copy->root);
     for (const auto& v : source.variables) copy->append_variable(v->name, v->value);
     copy->text = source.text;
     copy->radians = source.radians;

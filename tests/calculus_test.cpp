@@ -250,6 +250,11 @@ TEST_F(Calculus, DerivativeMatchesCentralDifference) {
         {"x**2.5", {0.5, 2}},
         {"2**x", {-1, 0.5}},
         {"x^x", {0.5, 1.5}},
+        // Base and exponent both vary: the power is kept as one factor.
+        {"(x + 1)^(2x)", {-0.5, 0.7, 2}},
+        {"x^sin(x)", {0.4, 2.5}},
+        {"sin(x)^x", {0.5, 2}},
+        {"x^x^2", {0.3, 1.2}},
         {"x^y", {0.5, 2}},
         {"y^x", {-1, 2}},
         {"sqrt(x)", {0.25, 4}},
@@ -297,12 +302,14 @@ TEST_F(Calculus, DerivativeMatchesCentralDifference) {
 TEST_F(Calculus, DerivativeSizeLimitIsExact) {
     // The raw derivative of x * x is ((x * 1) + (x * 1)): seven nodes.
     EquationPtr eq = parse("x*x");
-    EqnNode* exact = derivative(*eq, eq->root, 1, 7);
+    const std::size_t live = eq->nodes().live_nodes();
+    EqnNode* exact = derivative(*eq, *eq, eq->root, 1, 7);
     EXPECT_EQ(count_nodes(exact, 100), 7u);
-    EqnTree::delete_subtree(exact);
+    eq->delete_subtree(exact);
 
-    auto e = catch_error([&] { EqnTree::delete_subtree(derivative(*eq, eq->root, 1, 6)); });
+    auto e = catch_error([&] { eq->delete_subtree(derivative(*eq, *eq, eq->root, 1, 6)); });
     ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(eq->nodes().live_nodes(), live) << "the nodes made before the refusal are released";
     EXPECT_EQ(e->code, ERR_DIFFERENTIATE);
     EXPECT_EQ(e->text.value_or(""), TOO_LARGE_TEXT);
 }

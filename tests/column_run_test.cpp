@@ -94,9 +94,9 @@ TEST(ColumnRun, EqualsPointByPointOnRandomEquations) {
         if (i % 3 == 0) {
             EqnNode* plus = eq->insert_parent(eq->root);
             EqnTree::set_node(plus, NT_PLUS, 0, 0);
-            plus->right = new EqnNode;
+            plus->right = eq->new_node();
             plus->right->parent = plus;
-            EqnTree::copy_subtree(plus->left, plus->right);
+            eq->copy_subtree(plus->left, plus->right);
         }
         eq->radians = i % 4 != 1;
         const auto& others = testing_trees::ASSIGNMENTS[static_cast<size_t>(i) % testing_trees::ASSIGNMENTS.size()];

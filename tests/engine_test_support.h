@@ -249,7 +249,7 @@ inline std::string tree_fault(const Equation& eq) {
         const int32_t t = n->type;
         if (t <= NT_NONE || t == NT_OPEN || t == NT_CLOSE || t == NT_COMMA || t >= FUNCTION_TABLE_SIZE)
             return where + "type " + std::to_string(t) + " in a finished tree";
-        if (n->routine != FunctionTable[t].routine) return where + "routine is not the table's";
+        if (n->routine() != FunctionTable[t].routine) return where + "routine is not the table's";
         const bool two = is_infix(t) || t == NT_BESSJ;
         const bool one = (is_prefix_function(t) && t != NT_BESSJ) || t == NT_FACTORIAL;
         if (two && (n->left == nullptr || n->right == nullptr)) return where + "needs two operands";

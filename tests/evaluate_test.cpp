@@ -86,9 +86,9 @@ TEST_F(Evaluate, DivisorIsTestedBeforeDividing) {
     // 0 / (x - 2) built by hand: the tidy would fold 0 / anything to 0.
     Equation eq;
     eq.append_variable("x", 2.0);
-    EqnTree::delete_subtree(eq.root);
-    eq.root = make_node(NT_DIVIDE, 0, make_node(NT_NUMBER, 0),
-                        make_node(NT_MINUS, 0, make_node(NT_VARIABLE, 1), make_node(NT_NUMBER, 2)))
+    eq.delete_subtree(eq.root);
+    eq.root = make_node(eq, NT_DIVIDE, 0, make_node(eq, NT_NUMBER, 0),
+                        make_node(eq, NT_MINUS, 0, make_node(eq, NT_VARIABLE, 1), make_node(eq, NT_NUMBER, 2)))
                   .release();
     const auto compiled = catch_error([&] { eq.evaluate(); });
     ASSERT_TRUE(compiled.has_value());
@@ -240,9 +240,9 @@ TEST_F(Evaluate, ParseOnlyNodesCannotBeEvaluated) {
         SCOPED_TRACE(row.tree);
         Equation eq;
         eq.append_variable("x", 1.0);
-        EqnTree::delete_subtree(eq.root);
-        eq.root = make_node(row.type, 0, make_node(NT_VARIABLE, 1),
-                            row.two_operands ? make_node(NT_VARIABLE, 1) : nullptr)
+        eq.delete_subtree(eq.root);
+        eq.root = make_node(eq, row.type, 0, make_node(eq, NT_VARIABLE, 1),
+                            row.two_operands ? make_node(eq, NT_VARIABLE, 1) : nullptr)
                       .release();
         for (bool compiled : {true, false}) {
             SCOPED_TRACE(compiled ? "evaluate" : "evaluate_node");
@@ -262,8 +262,8 @@ TEST_F(Evaluate, VariableNumberPastTheListIsUndefined) {
         SCOPED_TRACE(number);
         Equation eq;
         eq.append_variable("x", 1.0);
-        EqnTree::delete_subtree(eq.root);
-        eq.root = make_node(NT_PLUS, 0, make_node(NT_NUMBER, 1), make_node(NT_VARIABLE, number)).release();
+        eq.delete_subtree(eq.root);
+        eq.root = make_node(eq, NT_PLUS, 0, make_node(eq, NT_NUMBER, 1), make_node(eq, NT_VARIABLE, number)).release();
         for (bool compiled : {true, false}) {
             const auto caught = catch_error([&] { compiled ? eq.evaluate() : eq.evaluate_node(eq.root); });
             ASSERT_TRUE(caught.has_value());
@@ -306,12 +306,12 @@ TEST(Listing, ExactTextOfASmallTree) {
     // (x * 2.5) - sin(pi) + 1234567 * 1E-05 on three levels.
     Equation eq;
     eq.append_variable("x");
-    EqnTree::delete_subtree(eq.root);
-    eq.root = make_node(NT_PLUS, 0,
-                        make_node(NT_MINUS, 0,
-                                  make_node(NT_TIMES, 0, make_node(NT_VARIABLE, 1), make_node(NT_NUMBER, 2.5)),
-                                  make_node(NT_SIN, 0, make_node(NT_PI, 0))),
-                        make_node(NT_DIVIDE, 0, make_node(NT_NUMBER, 1234567), make_node(NT_NUMBER, 1e-5)))
+    eq.delete_subtree(eq.root);
+    eq.root = make_node(eq, NT_PLUS, 0,
+                        make_node(eq, NT_MINUS, 0,
+                                  make_node(eq, NT_TIMES, 0, make_node(eq, NT_VARIABLE, 1), make_node(eq, NT_NUMBER, 2.5)),
+                                  make_node(eq, NT_SIN, 0, make_node(eq, NT_PI, 0))),
+                        make_node(eq, NT_DIVIDE, 0, make_node(eq, NT_NUMBER, 1234567), make_node(eq, NT_NUMBER, 1e-5)))
                   .release();
     ListingCapture capture;
     eq.dump();
@@ -334,9 +334,9 @@ TEST(Listing, ExactTextOfASmallTree) {
 /// to right: a chain `pluses` levels deep with x at the bottom.
 void make_chain(Equation& eq, int pluses) {
     eq.append_variable("x");
-    EqnTree::delete_subtree(eq.root);
-    OwnedNode tree = make_node(NT_VARIABLE, 1);
-    for (int i = 0; i < pluses; ++i) tree = make_node(NT_PLUS, 0, std::move(tree), make_node(NT_NUMBER, 1));
+    eq.delete_subtree(eq.root);
+    OwnedNode tree = make_node(eq, NT_VARIABLE, 1);
+    for (int i = 0; i < pluses; ++i) tree = make_node(eq, NT_PLUS, 0, std::move(tree), make_node(eq, NT_NUMBER, 1));
     eq.root = tree.release();
 }
 

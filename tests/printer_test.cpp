@@ -22,13 +22,20 @@ using engine_test::parse;
 
 namespace {
 
-OwnedNode num(double v) { return make_node(NT_NUMBER, v); }
-OwnedNode x() { return make_node(NT_VARIABLE, 1); }
-OwnedNode y() { return make_node(NT_VARIABLE, 2); }
-OwnedNode z() { return make_node(NT_VARIABLE, 3); }
-OwnedNode pi() { return make_node(NT_PI, 0); }
+/// The store the hand-built trees are made in; a HandTree copies its tree
+/// into its own equation.
+NodeStore& hand_nodes() {
+    static NodeStore store;
+    return store;
+}
+
+OwnedNode num(double v) { return make_node(hand_nodes(), NT_NUMBER, v); }
+OwnedNode x() { return make_node(hand_nodes(), NT_VARIABLE, 1); }
+OwnedNode y() { return make_node(hand_nodes(), NT_VARIABLE, 2); }
+OwnedNode z() { return make_node(hand_nodes(), NT_VARIABLE, 3); }
+OwnedNode pi() { return make_node(hand_nodes(), NT_PI, 0); }
 OwnedNode op(int32_t type, OwnedNode left, OwnedNode right = nullptr) {
-    return make_node(type, 0, std::move(left), std::move(right));
+    return make_node(hand_nodes(), type, 0, std::move(left), std::move(right));
 }
 
 /// An equation with the variables x, y, z and a tree built by hand.
@@ -38,8 +45,8 @@ struct HandTree {
         eq.append_variable("x");
         eq.append_variable("y");
         eq.append_variable("z");
-        EqnTree::delete_subtree(eq.root);
-        eq.root = tree.release();
+        eq.delete_subtree(eq.root);
+        eq.root = take_into(eq.nodes(), std::move(tree));
     }
 };
 
@@ -315,14 +322,14 @@ struct BadTreeCase {
 
 TEST(PrinterErrors, NodesThatCannotBePrinted) {
     const std::vector<BadTreeCase> rows = {
-        {"type 0", [] { return make_node(NT_NONE, 0); }, "Unknown function type"},
-        {"type 42", [] { return make_node(42, 0); }, "Unknown function type"},
-        {"type -1", [] { return make_node(-1, 0); }, "Unknown function type"},
-        {"x + type 99", [] { return op(NT_PLUS, x(), make_node(99, 0)); }, "Unknown function type"},
-        {"sin of type 50", [] { return op(NT_SIN, make_node(50, 0)); }, "Unknown function type"},
+        {"type 0", [] { return make_node(hand_nodes(), NT_NONE, 0); }, "Unknown function type"},
+        {"type 42", [] { return make_node(hand_nodes(), 42, 0); }, "Unknown function type"},
+        {"type -1", [] { return make_node(hand_nodes(), -1, 0); }, "Unknown function type"},
+        {"x + type 99", [] { return op(NT_PLUS, x(), make_node(hand_nodes(), 99, 0)); }, "Unknown function type"},
+        {"sin of type 50", [] { return op(NT_SIN, make_node(hand_nodes(), 50, 0)); }, "Unknown function type"},
         {"bessj with only an order", [] { return op(NT_BESSJ, num(2)); }, "bessj "},
-        {"bessj with only x", [] { return make_node(NT_BESSJ, 0, nullptr, x()); }, "bessj "},
-        {"bessj with no operands", [] { return make_node(NT_BESSJ, 0); }, "bessj "},
+        {"bessj with only x", [] { return make_node(hand_nodes(), NT_BESSJ, 0, nullptr, x()); }, "bessj "},
+        {"bessj with no operands", [] { return make_node(hand_nodes(), NT_BESSJ, 0); }, "bessj "},
     };
     for (const BadTreeCase& row : rows) {
         SCOPED_TRACE(row.tree);

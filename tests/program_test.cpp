@@ -52,9 +52,9 @@ TEST(CompiledEvaluation, AgreesWithTheTreeWalkOnRandomTrees) {
         if (i % 3 == 0) {
             auto* plus = eq->insert_parent(eq->root);
             EqnTree::set_node(plus, NT_PLUS, 0, 0);
-            plus->right = new EqnNode;
+            plus->right = eq->new_node();
             plus->right->parent = plus;
-            EqnTree::copy_subtree(plus->left, plus->right);
+            eq->copy_subtree(plus->left, plus->right);
         }
         // Without its last record, the third variable is undefined (ErrorCode 7).
         if (i % 2 == 0) eq->variables.pop_back();

@@ -90,18 +90,18 @@ private:
         else
             type = NT_FACTORIAL;
         EqnTree::set_node(node, type, 0, 0);
-        fill(eq, add_left(node), depth - 1);
-        if (is_infix(type) || type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
+        fill(eq, add_left(eq, node), depth - 1);
+        if (is_infix(type) || type == NT_BESSJ) fill(eq, add_right(eq, node), depth - 1);
     }
 
-    static EqnNode* add_left(EqnNode* node) {
-        node->left = new EqnNode;
+    static EqnNode* add_left(Equation& eq, EqnNode* node) {
+        node->left = eq.new_node();
         node->left->parent = node;
         return node->left;
     }
 
-    static EqnNode* add_right(EqnNode* node) {
-        node->right = new EqnNode;
+    static EqnNode* add_right(Equation& eq, EqnNode* node) {
+        node->right = eq.new_node();
         node->right->parent = node;
         return node->right;
     }
@@ -110,8 +110,8 @@ private:
     void fill_call(Equation& eq, EqnNode* node, int depth) {
         const int type = NT_SQRT + pick(NT_FRAC - NT_SQRT + 1);
         EqnTree::set_node(node, type, 0, 0);
-        fill(eq, add_left(node), depth - 1);
-        if (type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
+        fill(eq, add_left(eq, node), depth - 1);
+        if (type == NT_BESSJ) fill(eq, add_right(eq, node), depth - 1);
     }
 
     /// A call joined to a power, a factorial, C or P (sin x ^ y, (sin x)!),
@@ -121,15 +121,15 @@ private:
         const int type = joined[pick(5)];
         if (pick(3) == 0) {
             EqnTree::set_node(node, NT_SQRT + pick(NT_FRAC - NT_SQRT + 1), 0, 0);
-            if (node->type == NT_BESSJ) fill(eq, add_right(node), depth - 1);
-            node = add_left(node);
+            if (node->type == NT_BESSJ) fill(eq, add_right(eq, node), depth - 1);
+            node = add_left(eq, node);
             EqnTree::set_node(node, type, 0, 0);
-            fill(eq, add_left(node), depth - 1);
+            fill(eq, add_left(eq, node), depth - 1);
         } else {
             EqnTree::set_node(node, type, 0, 0);
-            fill_call(eq, add_left(node), depth - 1);
+            fill_call(eq, add_left(eq, node), depth - 1);
         }
-        if (type != NT_FACTORIAL) fill(eq, add_right(node), depth - 1);
+        if (type != NT_FACTORIAL) fill(eq, add_right(eq, node), depth - 1);
     }
 };
 

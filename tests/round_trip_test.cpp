@@ -343,8 +343,8 @@ ParseResult parse_text(EqnParser& parser, const std::string& text) {
 ParseResult tidied_copy(const Equation& printed) {
     ParseResult r;
     r.eq = std::make_unique<Equation>();
-    EqnTree::delete_subtree(r.eq->root);
-    r.eq->root = copy_tree(printed.root).release();
+    r.eq->delete_subtree(r.eq->root);
+    r.eq->root = copy_tree(*r.eq, printed.root).release();
     for (const auto& v : printed.variables) r.eq->append_variable(v->name, v->value);
     r.eq->tree_changed();
     try {

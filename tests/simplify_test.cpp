@@ -100,7 +100,13 @@ TEST(SimplifyReadable, TwentiethDerivativesStaySmallAndRight) {
     const struct {
         const char* input;
         std::size_t most_nodes;
-    } rows[] = {{"exp(sin(x))", 1000}, {"x*exp(x)*sin(x)", 30}};
+        std::vector<double> points;  ///< where the function is smooth
+    } rows[] = {{"exp(sin(x))", 1000, {-0.8, 0.3, 1.4}},
+                {"x*exp(x)*sin(x)", 30, {-0.8, 0.3, 1.4}},
+                {"tan(x)", 150, {-0.8, 0.3, 1.0}},
+                // x^x keeps its power whole: every term is x^x times powers
+                // of ln x + 1 and of 1 / x.
+                {"x^x", 2000, {0.6, 1.4, 2.5}}};
     EqnParser parser;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
@@ -108,11 +114,45 @@ TEST(SimplifyReadable, TwentiethDerivativesStaySmallAndRight) {
         auto d20 = derivative_of(parser, row.input, 20);
         EXPECT_LE(count_nodes(d20->root, SIZE_MAX), row.most_nodes);
         // The 20th against a central difference of the 19th.
-        for (const double x : {-0.8, 0.3, 1.4}) {
+        for (const double x : row.points) {
             const double h = 1e-5;
             const double difference = (value_at(*d19, x + h) - value_at(*d19, x - h)) / (2 * h);
             const double exact = value_at(*d20, x);
             EXPECT_NEAR(exact, difference, 1e-6 * std::max(1.0, std::fabs(exact))) << "at x = " << x;
+        }
+    }
+}
+
+TEST(SimplifyReadable, RepeatedDerivativesHaveTheirExactValues) {
+    // k-th derivatives at a point, k = 1, 2, ..., worked out from the
+    // Taylor coefficients of the function there in exact rational
+    // arithmetic: x^x at 1 as exp((1 + t) ln(1 + t)), tan x at 0 as
+    // sin / cos (the tangent numbers at its odd orders), exp(sin x) at 0.
+    const struct {
+        const char* input;
+        double at;
+        std::vector<double> derivatives;
+    } rows[] = {
+        {"x^x", 1,
+         {1, 2, 3, 8, 10, 54, -42, 944, -5112, 47160, -419760, 4297512, -47607144, 575023344, -7500202920,
+          105180931200, -1578296510400, 25238664189504, -428528786243904, 7700297625889920}},
+        {"tan(x)", 0,
+         {1, 0, 2, 0, 16, 0, 272, 0, 7936, 0, 353792, 0, 22368256, 0, 1903757312, 0, 209865342976, 0,
+          29088885112832, 0}},
+        {"exp(sin(x))", 0, {1, 1, 0, -3, -8, -3, 56, 217, 64, -2951, -12672, 5973, 309376, 1237173, -2917888,
+                            -52635599, -163782656, 1126610929, 12716052480, 20058390573}},
+    };
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto eq = parse(parser, row.input);
+        for (std::size_t k = 1; k <= row.derivatives.size(); ++k) {
+            SCOPED_TRACE(k);
+            auto d = differentiate(*eq, engine_test::variable_number(*eq, "x"));
+            simplify_and_print(*d);
+            const double want = row.derivatives[k - 1];
+            EXPECT_NEAR(value_at(*d, row.at), want, 1e-9 * std::max(1.0, std::fabs(want))) << d->text;
+            eq = std::move(d);
         }
     }
 }
@@ -137,6 +177,9 @@ TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
         {"x^2*x^3*x", "x^6"},
         {"x/x", "x / x"},
         {"x^3/x", "x^3 / x"},
+        {"x^5/x^2", "x^4 / x"},
+        {"x^2/x^5", "1 / x^3"},
+        {"x^3/x^3", "x / x"},
         {"1/x/x", "1 / x^2"},
         {"x^0.5*x^0.5", "x^0.5 * x^0.5"},
         {"x^a*x^b", "x^a * x^b"},
@@ -168,6 +211,12 @@ TEST(SimplifyDomain, CancelsAndCollectsOnlyWhereTheDomainStays) {
         {"2*x*(x+1)", "2x^2 + 2x"},
         {"(x+1)*(x-1)", "(x - 1) * (x + 1)"},
         {"(x+1)/x", "(x + 1) / x"},
+        // A divisor is multiplied into a sum only where a term divides by
+        // it too, so that the divisors of that term merge.
+        {"(1/x + 1)/x", "1 / x + 1 / x^2"},
+        {"(y/x^2 + y)/x", "y / x + y / x^3"},
+        {"(1/x + 1)/(x*y)", "(1 / x + 1) / (x * y)"},
+        {"(1/x + 1)/x^0.5", "(1 / x + 1) / x^0.5"},
         {"1 + x + x^2 + x^3", "x^3 + x^2 + x + 1"},
         {"y^2 + x*y + x^2", "x^2 + x * y + y^2"},  // variables by name, whatever their numbers
         {"sin(2*x + x)", "sin (3x)"},
@@ -184,7 +233,7 @@ TEST(SimplifyDomain, KeptCancellationsStayUndefinedWhereTheyWere) {
     const struct {
         const char* input;
         double x;  ///< a point outside the domain
-    } rows[] = {{"sqrt(x) - sqrt(x)", -1}, {"1/x - 1/x", 0}, {"x/x", 0}, {"x^2/x", 0}, {"x^0.5*x^0.5", -1},
+    } rows[] = {{"sqrt(x) - sqrt(x)", -1}, {"1/x - 1/x", 0}, {"x/x", 0}, {"x^2/x", 0}, {"x^5/x^2", 0}, {"x^3/x^3", 0}, {"(1/x + 1)/x", 0}, {"x^0.5*x^0.5", -1},
                 {"y*(2/x)^(0-1)", 0}, {"1/x^(0-1)", 0}, {"(x^-1)^-1", 0}, {"(2/x)^-2", 0}, {"(x^-0.5)^-0.5", 0},
                 {"1/(1/x)", 0}, {"(x^0.5)^2", -1}, {"(x^0.5)^-2", -1}, {"(x^0.5)^-1", 0}};
     EqnParser parser;

@@ -75,10 +75,10 @@ public:
         case NT_STARSTAR: return power(*u, *v);
         default: break;
         }
-        if (node->routine == nullptr || !is_constant(*u)) return std::nullopt;
+        if (node->routine() == nullptr || !is_constant(*u)) return std::nullopt;
         const double x = static_cast<double>((*u)[0]);
         const Routine in_degrees = radians_ ? nullptr : degree_routine(node->type);
-        return constant(in_degrees != nullptr ? in_degrees(x) : node->routine(x));
+        return constant(in_degrees != nullptr ? in_degrees(x) : node->routine()(x));
     }
 
 private:

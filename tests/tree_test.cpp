@@ -136,9 +136,9 @@ TEST_F(TreeOps, InsertParentOnARightOperandTakesItsSlot) {
 
 TEST_F(TreeOps, SetNodeTakesTheRoutineOfTheNewType) {
     make(eq.root, NT_SQRT);
-    EXPECT_EQ(eq.root->routine, FunctionTable[NT_SQRT].routine);
+    EXPECT_EQ(eq.root->routine(), FunctionTable[NT_SQRT].routine);
     EqnTree::set_node(eq.root, NT_PLUS, 2.5, 1);
-    EXPECT_EQ(eq.root->routine, nullptr);
+    EXPECT_EQ(eq.root->routine(), nullptr);
     EXPECT_EQ(eq.root->value, 2.5);
     EXPECT_EQ(eq.root->mark, 1);
 }
@@ -159,7 +159,7 @@ TEST_F(TreeOps, MarkSubtreeMarksOnlyTheSubtreeGiven) {
 TEST_F(TreeOps, CopySubtreeOfNullLeavesTheDestinationAlone) {
     EqnNode dest;
     EqnTree::set_node(&dest, NT_NUMBER, 7.0, 1);
-    EXPECT_EQ(EqnTree::copy_subtree(nullptr, &dest), nullptr);
+    EXPECT_EQ(eq.copy_subtree(nullptr, &dest), nullptr);
     EXPECT_EQ(dest.type, NT_NUMBER);
     EXPECT_EQ(dest.value, 7.0);
     EXPECT_EQ(dest.mark, 1);
@@ -182,7 +182,7 @@ TEST_F(TreeOps, CopySubtreeCopiesTheShapeWithMarksCleared) {
     copy.variables.swap(eq.variables);  // same variable names for the shape
     make(copy.root, NT_ABS);
     EqnNode* dest = copy.insert_left(copy.root);
-    EXPECT_EQ(EqnTree::copy_subtree(eq.root, dest), dest);
+    EXPECT_EQ(copy.copy_subtree(eq.root, dest), dest);
     EXPECT_EQ(dest->parent, copy.root);
     EXPECT_EQ(tree_shape(copy), "(abs (sin (+ x (* y (bessj 2 z)))))");
     EXPECT_EQ(tree_fault(copy), "");
@@ -209,8 +209,10 @@ TEST_F(TreeOps, DeleteSubtreeReleasesAFunctionOfAnExpression) {
     make(eq.insert_right(eq.root), NT_VARIABLE, 3);
     EqnNode* ln = eq.root->left;
     eq.root->left = nullptr;
-    EqnTree::delete_subtree(ln);
-    EqnTree::delete_subtree(nullptr);
+    const std::size_t live = eq.nodes().live_nodes();
+    eq.delete_subtree(ln);
+    eq.delete_subtree(nullptr);
+    EXPECT_EQ(eq.nodes().live_nodes(), live - 6);  // ln, +, x, *, y, 2
     EXPECT_EQ(tree_shape(eq), "(- _ z)");  // the parent side is not touched
     EXPECT_EQ(eq.root->right->parent, eq.root);
 }
@@ -250,7 +252,7 @@ TEST(EquationRecord, FreshEquationHasEmptyTextAndRadians) {
     EXPECT_EQ(eq.root->left, nullptr);
     EXPECT_EQ(eq.root->right, nullptr);
     EXPECT_EQ(eq.root->mark, 0);
-    EXPECT_EQ(eq.root->routine, nullptr);
+    EXPECT_EQ(eq.root->routine(), nullptr);
 }
 
 TEST(EquationRecord, VariableListIsNumberedFromOne) {

@@ -8,7 +8,7 @@ namespace zym {
 
 std::unique_ptr<Equation> copy_equation(const Equation& source) {
     auto eq = std::make_unique<Equation>();
-    if (source.root != nullptr) EqnTree::copy_subtree(source.root, eq->root);
+    if (source.root != nullptr) eq->copy_subtree(source.root, eq->root);
     for (const auto& var : source.variables) eq->append_variable(var->name, var->value);
     eq->text = source.text;
     eq->radians = source.radians;

@@ -338,12 +338,12 @@ private:
         } else if (n->type == NT_COMB || n->type == NT_PERM || n->type == NT_BESSJ) {
             in.op = n->type == NT_COMB ? Program::COMB : n->type == NT_PERM ? Program::PERM : Program::BESSJ;
             push(in, -1);
-        } else if (n->routine != nullptr) {
+        } else if (n->routine() != nullptr) {
             // In degree mode the angle functions are their degree routines,
             // as the tree walk calls them.
             const Routine in_degrees = eq_.radians ? nullptr : degree_routine(n->type);
             in.op = in_degrees != nullptr ? Program::ROUTINE : direct_function(n->type);
-            in.routine = in_degrees != nullptr ? in_degrees : n->routine;
+            in.routine = in_degrees != nullptr ? in_degrees : n->routine();
             push(in, 0);
         } else {
             in.op = Program::SLOW_PATH;
@@ -452,7 +452,7 @@ private:
         const bool none = n->left == nullptr && n->right == nullptr;
         if (is_infix(n->type) || n->type == NT_BESSJ) return two;
         if (is_leaf_type(n->type)) return none;
-        if (n->routine != nullptr) return one;
+        if (n->routine() != nullptr) return one;
         return false;
     }
 };

@@ -19,7 +19,7 @@ double checked(int32_t type, double value) {
 
 double compute_node(const Equation& eq, const EqnNode* node, double a, double b) {
     const int32_t type = node->type;
-    if (node->routine != nullptr) return checked(type, apply_routine(type, node->routine, a, eq.radians));
+    if (node->routine() != nullptr) return checked(type, apply_routine(type, node->routine(), a, eq.radians));
     switch (type) {
         case NT_PLUS: return a + b;
         case NT_MINUS: return a - b;

@@ -172,15 +172,16 @@ std::size_t call_size(const CallSite& call) {
 /// Writes the call out at `node`, a leaf of `eq`: the body's copy with a
 /// copy of each argument for its parameter, the argument's variables
 /// numbered as `numbers` gives their names.
-void write_call(EqnNode* node, const CallSite& call, const std::unordered_map<std::string, int>& numbers) {
-    EqnTree::copy_subtree(call.definition->body->root, node);
+void write_call(Equation& eq, EqnNode* node, const CallSite& call,
+                const std::unordered_map<std::string, int>& numbers) {
+    eq.copy_subtree(call.definition->body->root, node);
     std::vector<EqnNode*> parameters;
     for_each_postorder(node, [&parameters](EqnNode* n) {
         if (n->type == NT_VARIABLE) parameters.push_back(n);
     });
     for (EqnNode* p : parameters) {
         const Equation& argument = *call.arguments[static_cast<std::size_t>(p->var_number() - 1)];
-        EqnTree::copy_subtree(argument.root, p);
+        eq.copy_subtree(argument.root, p);
         for_each_postorder(p, [&](EqnNode* n) {
             if (n->type == NT_VARIABLE) n->value = numbers.at(argument.variable_name(n->var_number()));
         });
@@ -219,16 +220,17 @@ std::unique_ptr<Equation> write_out(const SurfaceReading& r, const Definitions& 
     });
     if (size > std::size_t(MAX_EXPANDED_NODES)) refuse_size();
 
-    EqnTree::copy_subtree(surface.root, eq->root);
+    eq->nodes().reserve(size);
+    eq->copy_subtree(surface.root, eq->root);
     for_each_postorder(eq->root, [&leaves](EqnNode* n) {
         if (n->type == NT_VARIABLE) leaves.push_back(n);
     });
     for (EqnNode* leaf : leaves) {
         const Meaning& m = meanings[static_cast<std::size_t>(leaf->var_number() - 1)];
         if (m.call != nullptr)
-            write_call(leaf, *m.call, numbers);
+            write_call(*eq, leaf, *m.call, numbers);
         else if (m.constant != nullptr)
-            EqnTree::copy_subtree(m.constant->body->root, leaf);
+            eq->copy_subtree(m.constant->body->root, leaf);
         else
             leaf->value = m.variable;
     }

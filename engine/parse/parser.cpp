@@ -153,7 +153,7 @@ void resolve_commas(ParseState& s) {
         bessj->right = comma->right;
         bessj->left->parent = bessj;
         bessj->right->parent = bessj;
-        delete comma;
+        eq->nodes().release(comma);
     }
     eq->tree_changed();
     if (!complete) throw error_struct(ERR_FUNCTION, FunctionTable[NT_BESSJ].name);

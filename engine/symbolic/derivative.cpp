@@ -114,12 +114,38 @@ void push_operands(const EqnNode* node, Needs needs, Push push) {
     }
 }
 
+/// True when variable number `var` occurs below `start` (itself included).
+bool depends_on(const EqnNode* start, int32_t var) {
+    bool found = false;
+    for_each_postorder(const_cast<EqnNode*>(start), [&found, var](const EqnNode* node) {
+        found = found || (node->type == NT_VARIABLE && node->var_number() == var);
+    });
+    return found;
+}
+
+/// True when the two subtrees have the same shape, types and values.
+bool same_tree(const EqnNode* a, const EqnNode* b) {
+    std::vector<std::pair<const EqnNode*, const EqnNode*>> pending{{a, b}};
+    while (!pending.empty()) {
+        const auto [p, q] = pending.back();
+        pending.pop_back();
+        if (p == nullptr || q == nullptr) {
+            if (p != q) return false;
+            continue;
+        }
+        if (p->type != q->type || p->value != q->value) return false;
+        pending.push_back({p->left, q->left});
+        pending.push_back({p->right, q->right});
+    }
+    return true;
+}
+
 /// Makes the nodes of one derivative tree and keeps their number within the
 /// limit; every node it makes ends up in the finished tree.
 class DerivativeBuilder {
 public:
-    DerivativeBuilder(int32_t diff_var, bool radians, std::size_t limit)
-        : diff_var_(diff_var), radians_(radians), limit_(limit) {}
+    DerivativeBuilder(NodeStore& store, int32_t diff_var, bool radians, std::size_t limit)
+        : store_(store), diff_var_(diff_var), radians_(radians), limit_(limit) {}
 
     OwnedNode build(const EqnNode* top);
 
@@ -130,6 +156,7 @@ private:
         bool operands_done;
     };
 
+    NodeStore& store_;
     int32_t diff_var_;
     bool radians_;
     std::size_t limit_;
@@ -145,6 +172,7 @@ private:
     OwnedNode apply_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
     OwnedNode radian_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
     OwnedNode in_degrees(int32_t type, OwnedNode rule);
+    OwnedNode power_rule(const EqnNode* node, OwnedNode du, OwnedNode dv);
 
     void reserve(std::size_t count) {
         if (count > limit_ - made_) throw error_struct(ERR_DIFFERENTIATE, TOO_LARGE_TEXT);
@@ -152,11 +180,11 @@ private:
     }
     OwnedNode make(int32_t type, double value, OwnedNode l = nullptr, OwnedNode r = nullptr) {
         reserve(1);
-        return make_node(type, value, std::move(l), std::move(r));
+        return make_node(store_, type, value, std::move(l), std::move(r));
     }
     OwnedNode copy(const EqnNode* source) {
         reserve(count_nodes(source, limit_ - made_));
-        return copy_tree(source);
+        return copy_tree(store_, source);
     }
     OwnedNode number(double v) { return make(NT_NUMBER, v); }
     OwnedNode fn(int32_t type, OwnedNode arg) { return make(type, 0.0, std::move(arg)); }
@@ -258,11 +286,7 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
         return minus(over(std::move(du), copy(v)), over(times(copy(u), std::move(dv)), squared(v)));
     case NT_POWER:
     case NT_STARSTAR:
-        // D(u ^ v) = ((u ^ v * ln u) * v') + ((u ^ (v - 1) * v) * u'),
-        // both powers written with the node's own operator.
-        return plus(times(times(copy(n), fn(NT_LN, copy(u))), std::move(dv)),
-                    times(times(make(n->type, 0.0, copy(u), minus(copy(v), number(1))), copy(v)),
-                          std::move(du)));
+        return power_rule(n, std::move(du), std::move(dv));
     case NT_SQRT:  // D(sqrt u) = u' / (2 * (u ^ 0.5))
         return over(std::move(du), times(number(2), power(copy(u), number(0.5))));
     case NT_LN:  // D(ln u) = u' / u
@@ -317,6 +341,27 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
     }
 }
 
+// D(u ^ v) with both powers written with the node's own operator. Where
+// only the base or only the exponent varies, the sum of both rules is
+// written: ((u ^ v * ln u) * v') + ((u ^ (v - 1) * v) * u'), one of whose
+// terms the tidy drops. Where both vary, the power is kept as one factor,
+// u ^ v * ((v' * ln u) + ((v * u') / u)): the form u ^ (v - 1) would give
+// every further derivative powers u ^ (v - j) that Simplify may not merge
+// with u ^ v (they are undefined at u = 0), so the text would swell order
+// by order. The result holds ln u, so it is defined only where u > 0, and
+// there v * u' / u is u' when v is u itself (x ^ x).
+OwnedNode DerivativeBuilder::power_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
+    const EqnNode* u = n->left;
+    const EqnNode* v = n->right;
+    if (!depends_on(u, diff_var_) || !depends_on(v, diff_var_)) {
+        return plus(times(times(copy(n), fn(NT_LN, copy(u))), std::move(dv)),
+                    times(times(make(n->type, 0.0, copy(u), minus(copy(v), number(1))), copy(v)),
+                          std::move(du)));
+    }
+    OwnedNode through_base = same_tree(u, v) ? std::move(du) : over(times(copy(v), std::move(du)), copy(u));
+    return times(copy(n), plus(times(std::move(dv), fn(NT_LN, copy(u))), std::move(through_base)));
+}
+
 }  // namespace
 
 std::size_t derivative_node_limit(std::size_t source_nodes) {
@@ -325,8 +370,8 @@ std::size_t derivative_node_limit(std::size_t source_nodes) {
     return std::min(limit, MAX_DERIVATIVE_NODES_EVER);
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var, std::size_t node_limit) {
-    DerivativeBuilder builder(var, source.radians, node_limit);
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var, std::size_t node_limit) {
+    DerivativeBuilder builder(dest.nodes(), var, source.radians, node_limit);
     return builder.build(node).release();
 }
 
@@ -341,8 +386,8 @@ const EqnNode* first_node_without_derivative(const EqnNode* root) {
     return nullptr;
 }
 
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var) {
-    return derivative(source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var) {
+    return derivative(dest, source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
 std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor) {
@@ -352,9 +397,9 @@ std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMon
     auto result = std::make_unique<Equation>();
     // The new equation holds no tree while the derivative is built, so
     // discarding it after a failure releases nothing twice.
-    EqnTree::delete_subtree(result->root);
+    result->delete_subtree(result->root);
     result->root = nullptr;
-    result->root = derivative(source, source.root, var);
+    result->root = derivative(*result, source, source.root, var);
     result->tree_changed();
     for (const auto& record : source.variables) result->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);

@@ -41,16 +41,17 @@ inline constexpr const char* TOO_LARGE_TEXT = ENGINE_TEXT("engine", "expression 
 /// and never more than MAX_DERIVATIVE_NODES_EVER.
 std::size_t derivative_node_limit(std::size_t source_nodes);
 
-/// A new parentless tree holding the derivative of the subtree below `node`
-/// with respect to variable number `var` of `source`. `node` may belong to
+/// A new parentless tree of `dest`'s nodes holding the derivative of the
+/// subtree below `node` with respect to variable number `var` of `source`;
+/// dest links it into its tree or releases it. `node` may belong to
 /// another equation whose variables are numbered as the source's. Throws
 /// error_struct with ErrorCode 10 naming the first node without a rule, or
 /// with TOO_LARGE_TEXT when the tree would exceed `node_limit` nodes; no
 /// node is left allocated after a throw.
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var, std::size_t node_limit);
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var, std::size_t node_limit);
 
 /// The same within derivative_node_limit of the subtree's size.
-EqnNode* derivative(const Equation& source, const EqnNode* node, int var);
+EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, int var);
 
 /// The first node without a derivative rule, in the order the symbolic
 /// derivative visits the tree (a node before its operands, the right

@@ -68,22 +68,23 @@ void substitute(EqnNode* tree, int var, double a) {
 /// so the sum nests to the left in increasing order.
 void append_term(Equation& dest, OwnedNode term) {
     if (dest.root == nullptr) {
-        dest.root = term.release();
+        dest.root = take_into(dest.nodes(), std::move(term));
         return;
     }
-    EqnNode* sum = new EqnNode;
+    EqnNode* sum = dest.new_node();
     EqnTree::set_node(sum, NT_PLUS, 0.0, 0);
     sum->left = dest.root;
-    sum->right = term.release();
+    sum->right = take_into(dest.nodes(), std::move(term));
     sum->left->parent = sum;
     sum->right->parent = sum;
     dest.root = sum;
 }
 
 /// (x - a) ^ k
-OwnedNode power_of_offset(int var, double a, int k) {
-    OwnedNode offset = make_node(NT_MINUS, 0.0, make_node(NT_VARIABLE, var), make_node(NT_NUMBER, a));
-    return make_node(NT_POWER, 0.0, std::move(offset), make_node(NT_NUMBER, k));
+OwnedNode power_of_offset(NodeStore& store, int var, double a, int k) {
+    OwnedNode offset =
+        make_node(store, NT_MINUS, 0.0, make_node(store, NT_VARIABLE, var), make_node(store, NT_NUMBER, a));
+    return make_node(store, NT_POWER, 0.0, std::move(offset), make_node(store, NT_NUMBER, k));
 }
 
 /// Tidies each term on its own before it joins the sum, so a term's errors
@@ -94,17 +95,20 @@ public:
     explicit TermTidier(const Equation& dest) {
         copy_variables(dest, scratch_);
         scratch_.radians = dest.radians;
-        EqnTree::delete_subtree(scratch_.root);
+        scratch_.delete_subtree(scratch_.root);
         scratch_.root = nullptr;
     }
 
+    /// The store the terms are built in, so that they are tidied in place.
+    NodeStore& nodes() { return scratch_.nodes(); }
+
     OwnedNode operator()(OwnedNode term) {
-        scratch_.root = term.release();
+        scratch_.root = take_into(scratch_.nodes(), std::move(term));
         scratch_.tree_changed();
         // The coefficients become numbers in the destination's unit,
         // which it took from the source and keeps with them.
         tidy(scratch_, AngleConstants::folded);
-        OwnedNode tidied(scratch_.root);
+        OwnedNode tidied = own_subtree(scratch_, scratch_.root);
         scratch_.root = nullptr;
         return tidied;
     }
@@ -123,11 +127,13 @@ void append_tidied(Equation& dest, OwnedNode term, TermTidier& tidy, SeriesText&
 void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, TermTidier& tidy,
               SeriesBudget& budget, SeriesText& text) {
     budget.spend(count_nodes(tree, budget.remaining()) + TERM_FRAME_NODES);
-    OwnedNode coefficient = copy_tree(tree);
+    NodeStore& store = tidy.nodes();
+    OwnedNode coefficient = copy_tree(store, tree);
     substitute(coefficient.get(), var, dest.variable_value(var));
-    OwnedNode scaled = make_node(NT_DIVIDE, 0.0, std::move(coefficient),
-                                 make_node(NT_NUMBER, sf_factorial(k)));
-    append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(scaled), power_of_offset(var, a, k)), tidy, text);
+    OwnedNode scaled = make_node(store, NT_DIVIDE, 0.0, std::move(coefficient),
+                                 make_node(store, NT_NUMBER, sf_factorial(k)));
+    append_tidied(dest, make_node(store, NT_TIMES, 0.0, std::move(scaled), power_of_offset(store, var, a, k)), tidy,
+                  text);
 }
 
 /// Builds the series from its coefficients c_k: the terms c_k * ((x - a) ^ k)
@@ -135,8 +141,11 @@ void add_term(Equation& dest, int var, const EqnNode* tree, int k, double a, Ter
 void add_numeric_terms(Equation& dest, int var, double a, const std::vector<double>& coefficients,
                        TermTidier& tidy, SeriesText& text) {
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
-        OwnedNode c = make_node(NT_NUMBER, coefficients[k]);
-        append_tidied(dest, make_node(NT_TIMES, 0.0, std::move(c), power_of_offset(var, a, static_cast<int>(k))),
+        NodeStore& store = tidy.nodes();
+        OwnedNode c = make_node(store, NT_NUMBER, coefficients[k]);
+        append_tidied(dest,
+                      make_node(store, NT_TIMES, 0.0, std::move(c),
+                                power_of_offset(store, var, a, static_cast<int>(k))),
                       tidy, text);
     }
 }
@@ -152,10 +161,10 @@ void add_symbolic_terms(const Equation& source, Equation& dest, int var, int ter
         if (monitor != nullptr) monitor->report(k);
         auto working = std::make_unique<Equation>();
         const EqnNode* last = previous ? previous->root : source.root;
-        EqnTree::delete_subtree(working->root);
+        working->delete_subtree(working->root);
         working->root = nullptr;
         const std::size_t limit = budget.derivative_limit(count_nodes(last, SIZE_MAX));
-        working->root = derivative(source, last, var, limit);
+        working->root = derivative(*working, source, last, var, limit);
         budget.spend(count_nodes(working->root, budget.remaining()));
         working->tree_changed();
         copy_variables(source, *working);
@@ -185,7 +194,7 @@ std::unique_ptr<Equation> power_series(const Equation& source, int var, int term
     auto series = std::make_unique<Equation>();
     copy_variables(source, *series);
     series->radians = source.radians;
-    EqnTree::delete_subtree(series->root);
+    series->delete_subtree(series->root);
     series->root = nullptr;
 
     // Progress is counted in orders done.

@@ -17,20 +17,18 @@ bool is_zero(const EqnNode* node) { return node->type == NT_NUMBER && node->valu
 void adopt(Equation& eq, const Equation& series, OwnedNode tree) {
     for (const auto& record : series.variables) eq.append_variable(record->name, record->value);
     eq.radians = series.radians;
-    EqnTree::delete_subtree(eq.root);
-    eq.root = tree.release();
+    eq.delete_subtree(eq.root);
+    eq.root = take_into(eq.nodes(), std::move(tree));
     eq.tree_changed();
 }
 
 /// The term tidied on its own, its coefficient folded in the series' unit
-/// as the series' own tidy folds it.
-OwnedNode tidied(OwnedNode term, const Equation& series) {
+/// as the series' own tidy folds it; the result's nodes come from `store`.
+OwnedNode tidied(OwnedNode term, const Equation& series, NodeStore& store) {
     Equation alone;
     adopt(alone, series, std::move(term));
     tidy(alone, AngleConstants::folded);
-    OwnedNode result(alone.root);
-    alone.root = nullptr;
-    return result;
+    return copy_tree(store, alone.root);
 }
 
 /// The number that leads a product or quotient chain, or null.
@@ -54,40 +52,41 @@ OwnedNode without_leading_one(OwnedNode term, EqnNode* lead) {
         return term;
     }
     (above->left == product ? above->left : above->right) = rest;
-    EqnTree::delete_subtree(product);
+    const OwnedNode released(product, term.get_deleter());
     return term;
 }
 
 /// sum + term, written as sum - |term| when the term leads with a negative
 /// number, so the text reads "1 - 0.5x^2" rather than "1 + -0.5x^2", and
 /// "1 - x" rather than "1 - 1x".
-OwnedNode append(OwnedNode sum, OwnedNode term) {
+OwnedNode append(NodeStore& store, OwnedNode sum, OwnedNode term) {
     if (!sum) return term;
     EqnNode* lead = leading_number(term.get());
     if (lead != nullptr && lead->value < 0) {
         lead->value = -lead->value;
         term = without_leading_one(std::move(term), lead);
-        return make_node(NT_MINUS, 0.0, std::move(sum), std::move(term));
+        return make_node(store, NT_MINUS, 0.0, std::move(sum), std::move(term));
     }
-    return make_node(NT_PLUS, 0.0, std::move(sum), std::move(term));
+    return make_node(store, NT_PLUS, 0.0, std::move(sum), std::move(term));
 }
 
 }  // namespace
 
-void SeriesText::add(const EqnNode* term) { terms_.push_back(copy_tree(term)); }
+void SeriesText::add(const EqnNode* term) { terms_.push_back(copy_tree(kept_, term)); }
 
 void SeriesText::print_into(Equation& dest) {
     std::vector<OwnedNode> terms = std::move(terms_);
     terms_.clear();
     try {
+        // The sum is built from the nodes of the equation it is printed from.
+        Equation ordered;
         OwnedNode sum;
         for (OwnedNode& term : terms) {
-            OwnedNode t = tidied(std::move(term), dest);
+            OwnedNode t = tidied(std::move(term), dest, ordered.nodes());
             if (is_zero(t.get())) continue;
-            sum = append(std::move(sum), std::move(t));
+            sum = append(ordered.nodes(), std::move(sum), std::move(t));
         }
-        if (!sum) sum = make_node(NT_NUMBER, 0.0);
-        Equation ordered;
+        if (!sum) sum = make_node(ordered, NT_NUMBER, 0.0);
         adopt(ordered, dest, std::move(sum));
         print_text(ordered);
         dest.text = std::move(ordered.text);

@@ -23,6 +23,8 @@ public:
     void print_into(Equation& dest);
 
 private:
+    // Declared first so that the terms are released before their store.
+    NodeStore kept_;
     std::vector<OwnedNode> terms_;
 };
 

@@ -121,7 +121,7 @@ public:
     }
 
     FormId from_tree(EqnNode* root);
-    OwnedNode to_tree(FormId root);
+    OwnedNode to_tree(NodeStore& store, FormId root);
     std::size_t size_of(FormId f) const { return forms_[f].size; }
 
 private:
@@ -198,6 +198,7 @@ private:
     void join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors);
     bool merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
+    bool some_term_divides_by(const Form& sum, FormId base) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
 
     // ---- Reading the tree ----
@@ -222,8 +223,9 @@ private:
     void write_product(EqnNode* dest, const Form& f);
     void write_sum(EqnNode* dest, const Form& f);
     void write_chain(EqnNode* dest, const std::vector<Item>& items);
-    static EqnNode* operand(EqnNode* parent, bool right) {
-        auto* n = new EqnNode;
+    NodeStore* store_ = nullptr;  ///< where to_tree takes its nodes
+    EqnNode* operand(EqnNode* parent, bool right) {
+        EqnNode* n = store_->allocate();
         n->parent = parent;
         (right ? parent->right : parent->left) = n;
         return n;
@@ -550,6 +552,13 @@ bool Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         if (v < 0) negative = checked(negative + v);
         if (v == 0 && !b.total) out.push_back({base, e});
     }
+    if (positive > 0 && negative < 0) {
+        // b^p / b^q is undefined where b is 0, as b^(p - q) is for p < q
+        // and b^(p - q + 1) / b is otherwise: the same domain, fewer factors.
+        const double net = checked(positive + negative);
+        positive = net < 0 ? 0 : checked(net + 1);
+        negative = net < 0 ? net : -1;
+    }
     if (positive > 0) out.push_back({base, number(positive)});
     if (negative < -1 && b.kind == Kind::product) {
         // A product here is a divisor kept whole (1 / (1 / x)). Its text
@@ -650,9 +659,14 @@ void Collector::join_divisor_kept_whole(double& coefficient, std::vector<Factor>
 }
 
 /// True when the product has exactly one sum among its factors, to the
-/// power 1, and no factor that divides by something that may be 0.
+/// power 1, and no factor that divides by something that may be 0, unless
+/// every such divisor is a whole power that a term of the sum divides by
+/// too: (a / x + b) / x is a / x^2 + b / x, whose divisors merge, while
+/// (x + 1) / x stays as it is. Either way the domain stays: every part
+/// still divides by what the product divided by.
 bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const {
     int sums = 0;
+    std::vector<FormId> divisors;
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const Form& base = forms_[factors[i].base];
         const Form& e = forms_[factors[i].exponent];
@@ -661,10 +675,24 @@ bool Collector::distributes(const std::vector<Factor>& factors, std::size_t& sum
             sum_index = i;
             if (factors[i].exponent != one_) return false;
         } else if (!base.positive && !(e.kind == Kind::number && e.value > 0)) {
-            return false;
+            if (e.kind != Kind::number || !is_whole(e.value)) return false;
+            divisors.push_back(factors[i].base);
         }
     }
-    return sums == 1;
+    if (sums != 1) return false;
+    return std::all_of(divisors.begin(), divisors.end(),
+                       [&](FormId base) { return some_term_divides_by(forms_[factors[sum_index].base], base); });
+}
+
+/// True when a term of the sum has a factor base ^ k with a negative number k.
+bool Collector::some_term_divides_by(const Form& sum, FormId base) const {
+    for (uint32_t i = 0; i < sum.count; ++i) {
+        Factor single;
+        const auto [fs, n] = factors_of(terms_[sum.first + i].monomial, single);
+        for (uint32_t j = 0; j < n; ++j)
+            if (fs[j].base == base && is_number(fs[j].exponent) && forms_[fs[j].exponent].value < 0) return true;
+    }
+    return false;
 }
 
 FormId Collector::distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index) {
@@ -864,8 +892,9 @@ FormId Collector::from_tree(EqnNode* root) {
 
 // ---- Writing the tree ----
 
-OwnedNode Collector::to_tree(FormId root) {
-    OwnedNode tree(new EqnNode);
+OwnedNode Collector::to_tree(NodeStore& store, FormId root) {
+    store_ = &store;
+    OwnedNode tree = own_subtree(store, store.allocate());
     tasks_.push_back({tree.get(), root, NO_FORM});
     while (!tasks_.empty()) {
         const Task task = tasks_.back();
@@ -1006,8 +1035,8 @@ void tidy_as_read_back(Equation& eq) {
     for_each_postorder(eq.root, [&rewrites](EqnNode* n) { rewrites = rewrites || tidy_would_rewrite(n); });
     if (!rewrites) return;
     auto again = std::make_unique<Equation>();
-    EqnTree::delete_subtree(again->root);
-    again->root = copy_tree(eq.root).release();
+    again->delete_subtree(again->root);
+    again->root = copy_tree(*again, eq.root).release();
     for (const auto& v : eq.variables) again->append_variable(v->name, v->value);
     again->radians = eq.radians;
     try {
@@ -1016,7 +1045,7 @@ void tidy_as_read_back(Equation& eq) {
         return;
     }
     collect_like_terms(*again);
-    std::swap(eq.root, again->root);
+    eq.swap_tree(*again);
     eq.tree_changed();
 }
 
@@ -1109,12 +1138,12 @@ bool collect_like_terms(Equation& eq) {
         Collector collector(eq, 2 * limit);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
-        tree = collector.to_tree(root);
+        tree = collector.to_tree(eq.nodes(), root);
     } catch (const LeaveUnchanged&) {
         eq.mark_subtree(0);
         return false;
     }
-    EqnTree::delete_subtree(eq.root);
+    eq.delete_subtree(eq.root);
     eq.root = tree.release();
     eq.tree_changed();
     return true;
@@ -1124,8 +1153,8 @@ void simplify_and_print(Equation& eq) {
     // The collected tree is printed before the old one is released, so a
     // failure leaves the equation as it was.
     auto copy = std::make_unique<Equation>();
-    EqnTree::delete_subtree(copy->root);
-    copy->root = copy_tree(eq.root).release();
+    copy->delete_subtree(copy->root);
+    copy->root = copy_tree(*copy, eq.root).release();
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
@@ -1137,7 +1166,7 @@ void simplify_and_print(Equation& eq) {
     else
         settle_on_its_reading(*copy);
     std::string text = print(*copy);
-    std::swap(eq.root, copy->root);
+    eq.swap_tree(*copy);
     eq.text = std::move(text);
     eq.tree_changed();
     eq.prepare_evaluation();

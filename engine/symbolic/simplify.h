@@ -12,9 +12,10 @@
 //   defined everywhere such as exp, sin, cos, arctan, abs); otherwise it
 //   stays as t - t, so sqrt x - sqrt x and 1/x - 1/x keep their domain.
 // - Equal factors of a product become one power: x * x is x^2, and the whole
-//   exponents of one base are added, the positive ones and the negative ones
-//   each on their own, so x^2 * x^3 is x^5 but x^2 / x stays x^2 / x and
-//   x / x stays x / x (they are undefined at x = 0). Exponents that are not
+//   exponents of one base are added so that a divisor stays where there was
+//   one: x^2 * x^3 is x^5 and x^2 / x^5 is 1 / x^3, but x^2 / x stays
+//   x^2 / x, x^5 / x^2 is x^4 / x and x / x stays x / x (they are undefined
+//   at x = 0). Exponents that are not
 //   whole numbers, or not numbers, are added only for a base that is
 //   positive wherever it is defined (a positive number, pi, exp u, cosh u),
 //   where b^a * b^c = b^(a+c) holds for every a and c.
@@ -28,6 +29,9 @@
 //   text reads back: 2 / (y * (1 / x)) is 2 / (y / x).
 // - A product with exactly one sum among its factors, whose other factors
 //   have no negative exponents, is multiplied out: 2x(x + 1) is 2x^2 + 2x.
+//   Negative whole powers may be among the other factors where a term of
+//   the sum divides by the same base, whose divisors then merge:
+//   (1 / x + 1) / x is 1 / x + 1 / x^2, while (x + 1) / x stays as it is.
 //   Powers of sums are not expanded.
 // - Terms are ordered by descending degree in the variables (a polynomial in
 //   one variable reads in descending powers), factors with variables first,

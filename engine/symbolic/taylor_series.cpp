@@ -281,7 +281,7 @@ double TaylorArithmetic::value_at_point(const EqnNode* node, double u0, double v
         if (v0 == 1.0) return u0;
         break;
     default:
-        if (node->routine != nullptr) return routine_value(t, u0);
+        if (node->routine() != nullptr) return routine_value(t, u0);
         break;
     }
     errno = 0;

@@ -23,7 +23,6 @@ bool is_whole_number(const EqnNode* n) { return is_number(n) && std::isfinite(n-
 
 void change_type(EqnNode* node, int32_t type) {
     node->type = type;
-    node->routine = FunctionTable[type].routine;
 }
 
 class Tidier {
@@ -340,7 +339,7 @@ private:
         if (is_one_operand_function(t) && is_number(n->left)) {
             const double a = n->left->value;
             errno = 0;
-            const double v = apply_routine(t, n->routine, a, eq_.radians);
+            const double v = apply_routine(t, n->routine(), a, eq_.radians);
             // A kept angle function still reports its domain error now:
             // arcsin 2 fails in either unit.
             checked_result(t, v);
@@ -465,12 +464,11 @@ private:
     /// back as a variable, so the node stays for evaluation to compute.
     EqnNode* fold_to_number(EqnNode* node, double v) {
         if (!std::isfinite(v)) return node;
-        EqnTree::delete_subtree(node->left);
-        EqnTree::delete_subtree(node->right);
+        eq_.delete_subtree(node->left);
+        eq_.delete_subtree(node->right);
         node->left = node->right = nullptr;
         node->type = NT_NUMBER;
         node->value = v;
-        node->routine = nullptr;
         return node;
     }
 

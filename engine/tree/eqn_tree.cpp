@@ -2,16 +2,21 @@
 
 namespace zym {
 
-EqnTree::EqnTree() : root(new EqnNode) {}
+EqnTree::EqnTree() : root(nullptr) { root = nodes_.allocate(); }
 
-EqnTree::~EqnTree() { delete_subtree(root); }
+// The store releases every node of the tree with its chunks.
+EqnTree::~EqnTree() = default;
+
+void EqnTree::swap_tree(EqnTree& other) noexcept {
+    std::swap(root, other.root);
+    nodes_.swap(other.nodes_);
+}
 
 void EqnTree::set_node(EqnNode* node, int32_t type, double value, int32_t mark) {
     tree_changed();
     node->type = type;
     node->value = value;
     node->mark = mark;
-    node->routine = (type >= 0 && type < FUNCTION_TABLE_SIZE) ? FunctionTable[type].routine : nullptr;
 }
 
 void EqnTree::replace_in_parent(EqnNode* node, EqnNode* replacement) {
@@ -27,7 +32,7 @@ void EqnTree::replace_in_parent(EqnNode* node, EqnNode* replacement) {
 }
 
 EqnNode* EqnTree::insert_parent(EqnNode* p) {
-    auto* q = new EqnNode;
+    EqnNode* q = nodes_.allocate();
     replace_in_parent(p, q);
     q->left = p;
     p->parent = q;
@@ -36,7 +41,7 @@ EqnNode* EqnTree::insert_parent(EqnNode* p) {
 }
 
 EqnNode* EqnTree::insert_left(EqnNode* p) {
-    auto* q = new EqnNode;
+    EqnNode* q = nodes_.allocate();
     q->parent = p;
     q->left = p->left;
     if (q->left != nullptr) q->left->parent = q;
@@ -46,7 +51,7 @@ EqnNode* EqnTree::insert_left(EqnNode* p) {
 }
 
 EqnNode* EqnTree::insert_right(EqnNode* p) {
-    auto* q = new EqnNode;
+    EqnNode* q = nodes_.allocate();
     q->parent = p;
     q->left = p->right;
     if (q->left != nullptr) q->left->parent = q;
@@ -73,21 +78,21 @@ EqnNode* EqnTree::delete_node(EqnNode* node, EqnNode* discard, EqnNode* keep) {
     // Whatever operand was neither kept nor discarded goes with the node.
     delete_subtree(node->left);
     delete_subtree(node->right);
-    delete node;
+    nodes_.release(node);
     tree_changed();
     return keep;
 }
 
 void EqnTree::delete_subtree(EqnNode* node) {
     if (node != nullptr) tree_changed();
-    for_each_postorder(node, [](EqnNode* n) { delete n; });
+    nodes_.release_subtree(node);
 }
 
 void EqnTree::mark_subtree(int32_t value, EqnNode* node) {
     for_each_postorder(node != nullptr ? node : root, [value](EqnNode* n) { n->mark = value; });
 }
 
-EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
+EqnNode* copy_nodes(NodeStore& store, const EqnNode* source, EqnNode* dest) {
     if (source == nullptr) return nullptr;
     // Walk source and destination in step over the parent links: descend
     // into an operand the copy does not have yet, else climb back up. Every
@@ -95,17 +100,16 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
     const EqnNode* src = source;
     EqnNode* dst = dest;
     dst->type = src->type;
-    dst->routine = src->routine;
     dst->value = src->value;
     dst->mark = 0;
     for (;;) {
         if (src->left != nullptr && dst->left == nullptr) {
-            dst->left = new EqnNode;
+            dst->left = store.allocate();
             dst->left->parent = dst;
             src = src->left;
             dst = dst->left;
         } else if (src->right != nullptr && dst->right == nullptr) {
-            dst->right = new EqnNode;
+            dst->right = store.allocate();
             dst->right->parent = dst;
             src = src->right;
             dst = dst->right;
@@ -116,10 +120,15 @@ EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
             continue;
         }
         dst->type = src->type;
-        dst->routine = src->routine;
         dst->value = src->value;
         dst->mark = 0;
     }
+    return dest;
+}
+
+EqnNode* EqnTree::copy_subtree(const EqnNode* source, EqnNode* dest) {
+    if (source == nullptr) return nullptr;
+    copy_nodes(nodes_, source, dest);
     tree_changed();
     return dest;
 }

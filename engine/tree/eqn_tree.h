@@ -1,15 +1,18 @@
 #pragma once
-// An expression tree: nodes linked by parent, left and right pointers, each
-// allocated and released individually, and the operations that reshape it.
+// An expression tree: nodes linked by parent, left and right pointers, all
+// allocated from the tree's own node store, and the operations that reshape
+// it.
 // Every walk over a whole tree is iterative, so a chain of a million terms
 // (a tree as deep as it is long) never exhausts the stack.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/functions/function_table.h"
+#include "engine/tree/node_store.h"
 
 namespace zym {
 
@@ -22,15 +25,27 @@ struct EqnNode {
     /// A number's value; for a variable node its 1-based variable number,
     /// held as a whole-valued double.
     double value = 0.0;
-    int32_t mark = 0;           ///< scratch flag of the iterative walks
-    Routine routine = nullptr;  ///< copy of FunctionTable[type].routine
+    int32_t mark = 0;  ///< scratch flag of the iterative walks
+
+    /// The evaluation routine of the node's type; null for a type without
+    /// one and for a type outside the table.
+    Routine routine() const {
+        return (type >= 0 && type < FUNCTION_TABLE_SIZE) ? FunctionTable[type].routine : nullptr;
+    }
+    /// Nodes come from a tree's store (EqnTree::new_node) only.
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete(void*) = delete;
+    static void operator delete[](void*) = delete;
 
     int32_t var_number() const { return static_cast<int32_t>(value); }
     /// True when this node is its parent's right operand.
     bool is_right_child() const { return parent != nullptr && parent->right == this; }
 };
 
-/// The base of Equation: owns every node reachable from root.
+/// The base of Equation: owns every node reachable from root, all of them
+/// from its node store. A node of one tree is never linked into another:
+/// moving a subtree between trees copies it (copy_subtree, take_into).
 class EqnTree {
 public:
     EqnTree();
@@ -40,8 +55,15 @@ public:
 
     EqnNode* root;
 
-    /// Sets type, value and mark and takes the routine of the new type.
+    /// Sets type, value and mark.
     static void set_node(EqnNode* node, int32_t type, double value, int32_t mark);
+    /// A new unlinked node of this tree, every field at its default.
+    EqnNode* new_node() { return nodes_.allocate(); }
+    /// The store the nodes of this tree come from.
+    NodeStore& nodes() { return nodes_; }
+    const NodeStore& nodes() const { return nodes_; }
+    /// Exchanges the whole trees, root and nodes, of two equations.
+    void swap_tree(EqnTree& other) noexcept;
     /// A new node in p's place with p as its left operand.
     EqnNode* insert_parent(EqnNode* p);
     /// A new node as p's left operand; p's former left becomes its left.
@@ -52,12 +74,13 @@ public:
     /// place; with discard null these are the node's right and left. Returns keep.
     EqnNode* delete_node(EqnNode* node, EqnNode* discard, EqnNode* keep);
     /// Releases the node and every node below it (the caller unlinks it).
-    static void delete_subtree(EqnNode* node);
+    void delete_subtree(EqnNode* node);
     /// Sets mark = value on the node (null: the root) and every node below.
     void mark_subtree(int32_t value, EqnNode* node = nullptr);
-    /// Gives dest the shape and contents of the subtree below source, with
-    /// new nodes; returns dest, or null when source is null.
-    static EqnNode* copy_subtree(const EqnNode* source, EqnNode* dest);
+    /// Gives dest the shape and contents of the subtree below source (of
+    /// this or any tree), with new nodes of this tree; returns dest, or null
+    /// when source is null.
+    EqnNode* copy_subtree(const EqnNode* source, EqnNode* dest);
 
     /// Puts `replacement` in node's slot under node's parent (or as root).
     void replace_in_parent(EqnNode* node, EqnNode* replacement);
@@ -74,7 +97,12 @@ public:
 
 private:
     static inline std::atomic<uint64_t> edit_count_{0};
+    NodeStore nodes_;
 };
+
+/// Gives dest the shape and contents of the subtree below source, with new
+/// nodes from `store`; returns dest, or null when source is null.
+EqnNode* copy_nodes(NodeStore& store, const EqnNode* source, EqnNode* dest);
 
 /// Calls visit(node) for every node below start (start included) in
 /// post-order (left subtree, right subtree, node), without recursion.
