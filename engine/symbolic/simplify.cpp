@@ -1121,7 +1121,7 @@ void settle_on_its_reading(Equation& eq) {
         const auto least = std::min_element(met, texts.end());
         Equation* chosen = readings[static_cast<std::size_t>(least - texts.begin())].get();
         if (chosen == nullptr || !renumber_variables(chosen->root, *chosen, eq)) return;
-        std::swap(eq.root, chosen->root);
+        eq.swap_tree(*chosen);
         eq.tree_changed();
         return;
     }
