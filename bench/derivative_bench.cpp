@@ -45,9 +45,7 @@ public:
         for (int k = 1; k <= STEPS; ++k) steps_.push_back(next(*steps_.back()));
     }
     std::unique_ptr<Equation> next(Equation& eq) {
-        std::unique_ptr<Equation> d = differentiate(eq, 1);
-        simplify_and_print(*d);
-        return d;
+        return differentiate_simplified(eq, 1);
     }
     Equation& step(int k) { return *steps_[static_cast<size_t>(k)]; }
 

@@ -210,6 +210,9 @@ inline constexpr const char* UNCLOSED_QUOTE = "a quote is not closed";
 inline constexpr const char* CANNOT_WRITE = "cannot write %1";
 /// zymc could not start its drawing program (its file, the system's cause).
 inline constexpr const char* NO_DRAWING_PROGRAM = "cannot start the drawing program %1: %2";
+/// zymc could not start the program that runs every command with Qt (its
+/// file, the system's cause).
+inline constexpr const char* NO_FULL_PROGRAM = "cannot start the program %1: %2";
 inline constexpr const char* PICTURE_TO_TERMINAL = "not writing a picture to a terminal; redirect it or name a file";
 inline constexpr const char* PICTURE_AMONG_JSON = "not writing a picture among the JSON objects; name a file";
 inline constexpr const char* PROMPT = "zymc> ";

@@ -80,6 +80,7 @@ echo "${deb##*/}"
 dpkg-deb --contents "$deb" | awk '{print $NF}' >"$work/contents"
 for path in ./usr/bin/zym \
             ./usr/bin/zymc \
+            ./usr/libexec/zym/zymc-core \
             ./usr/libexec/zym/zymc-draw \
             ./usr/share/man/man1/zymc.1.gz \
             ./usr/share/bash-completion/completions/zymc \

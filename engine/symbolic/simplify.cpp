@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,7 +127,9 @@ private:
     std::vector<Form> forms_;
     std::vector<Factor> factors_;
     std::vector<Term> terms_;
-    std::unordered_map<uint64_t, FormId> by_hash_;
+    /// Open addressing by hash: each used slot holds the newest form of its
+    /// hash, the head of that hash's chain (Form::next_same_hash).
+    std::vector<FormId> slots_ = std::vector<FormId>(64, NO_FORM);
     std::size_t budget_;
     /// By variable number: the rank of its name among the equation's names
     /// and a hash of the name. Variables are ordered and hashed by name, not
@@ -155,6 +156,8 @@ private:
     bool is_whole_number(FormId f) const { return is_number(f) && is_whole(forms_[f].value); }
 
     FormId intern(Form candidate, const Factor* fs, const Term* ts);
+    std::size_t slot_of(uint64_t hash) const;
+    void grow_slots();
     bool same(const Form& f, const Form& candidate, const Factor* fs, const Term* ts) const;
     void describe(Form& f, const Factor* fs, const Term* ts) const;
 
@@ -334,10 +337,28 @@ void Collector::describe(Form& f, const Factor* fs, const Term* ts) const {
     f.hash = h;
 }
 
+/// The slot of the chain of a hash, or the empty slot where it would go.
+std::size_t Collector::slot_of(uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i] != NO_FORM && forms_[slots_[i]].hash != hash) i = (i + 1) & mask;
+    return i;
+}
+
+/// Doubles the table, keeping it at most half full, and puts every chain
+/// head back; the chains themselves stay as they are.
+void Collector::grow_slots() {
+    std::vector<FormId> heads;
+    for (FormId f : slots_)
+        if (f != NO_FORM) heads.push_back(f);
+    slots_.assign(slots_.size() * 2, NO_FORM);
+    for (FormId f : heads) slots_[slot_of(forms_[f].hash)] = f;
+}
+
 FormId Collector::intern(Form candidate, const Factor* fs, const Term* ts) {
     describe(candidate, fs, ts);
-    const auto found = by_hash_.find(candidate.hash);
-    FormId chain = found == by_hash_.end() ? NO_FORM : found->second;
+    std::size_t slot = slot_of(candidate.hash);
+    FormId chain = slots_[slot];
     for (FormId f = chain; f != NO_FORM; f = forms_[f].next_same_hash)
         if (same(forms_[f], candidate, fs, ts)) return f;
     if (forms_.size() + factors_.size() + terms_.size() > budget_) throw LeaveUnchanged{};
@@ -347,7 +368,11 @@ FormId Collector::intern(Form candidate, const Factor* fs, const Term* ts) {
     candidate.next_same_hash = chain;
     const auto id = static_cast<FormId>(forms_.size());
     forms_.push_back(candidate);
-    by_hash_[candidate.hash] = id;
+    if (chain == NO_FORM && 2 * (forms_.size() + 1) > slots_.size()) {
+        while (2 * (forms_.size() + 1) > slots_.size()) grow_slots();
+        slot = slot_of(candidate.hash);
+    }
+    slots_[slot] = id;
     return id;
 }
 
@@ -1147,6 +1172,13 @@ bool collect_like_terms(Equation& eq) {
     eq.root = tree.release();
     eq.tree_changed();
     return true;
+}
+
+void simplify_unshared(Equation& eq) {
+    // A tree that could not be collected stays as it was (see below).
+    if (collect_like_terms(eq)) tidy_as_read_back(eq);
+    print_text(eq);
+    eq.prepare_evaluation();
 }
 
 void simplify_and_print(Equation& eq) {
