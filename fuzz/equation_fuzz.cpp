@@ -234,7 +234,7 @@ void check_simplify(const Equation& eq) {
     }
     const std::string once = copy.text;
     Equation probe;
-    EqnTree::copy_subtree(eq.root, probe.root);
+    probe.copy_subtree(eq.root, probe.root);
     for (const auto& v : eq.variables) probe.append_variable(v->name, v->value);
     if (collect_like_terms(probe)) check_simplified_text_reads_back(once);
     double value;

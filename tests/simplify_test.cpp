@@ -554,8 +554,9 @@ TEST(SimplifyIdempotent, ASimplifiedTextReadBackSimplifiesToItself) {
     // by their first appearance and tidies what collecting left (exp 0,
     // (x - x)!, a factor to the power 0), so the order of the collected
     // terms and factors must not depend on the numbering, and collecting
-    // must leave nothing that the tidy rewrites. Each seed below found a
-    // text that changed, on its own or with the generator's options.
+    // must leave nothing that the tidy rewrites. Each seed below but the
+    // first found a text that changed, on its own or with the generator's
+    // options.
     const struct {
         unsigned seed;
         bool calls_with_powers;
