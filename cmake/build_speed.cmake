@@ -1,7 +1,7 @@
 # How fast the test command builds: lighter debugging information, a quicker
 # linker for the test programs and their memory checks through calls. None
-# changes what is compiled, which warnings are given, what is checked or how
-# the tests run.
+# changes which sources are built, which warnings are given, what is checked
+# or how the tests run.
 
 include(CheckLinkerFlag)
 
@@ -21,9 +21,9 @@ check_linker_flag(CXX -fuse-ld=lld ZYM_HAVE_LLD)
 
 # Under AddressSanitizer, the test programs' own code checks its memory
 # accesses through calls into the sanitizer's run-time instead of inline
-# code: the same checks, in less code for the compiler to optimise (the long
-# test functions took a sixth less time to compile). The code under test
-# keeps its inline checks and their speed.
+# code: the same checks, in less code for the compiler to optimise (a test
+# source compiles in a tenth to a sixth less time). The code under test keeps
+# its inline checks and their speed.
 set(ZYM_TEST_SANITIZER_OPTIONS "")
 if(ZYM_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(ZYM_TEST_SANITIZER_OPTIONS --param=asan-instrumentation-with-call-threshold=0)
