@@ -80,11 +80,13 @@ void BM_BcEvaluateOne(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BcEvaluateOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcEvaluateOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcCoreEvaluateOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcEvaluate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcDifferentiate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcCoreDifferentiate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcPlotPng)->Unit(benchmark::kMillisecond);
+// The time is the child processes' wall time: the bench's own processor
+// time, a small part of it, would decide the number of iterations.
+BENCHMARK(BM_BcEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcCoreEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcEvaluate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcDifferentiate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcCoreDifferentiate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcPlotPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
