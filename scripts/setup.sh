@@ -11,9 +11,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # qt6-tools-dev gives CMake qt_add_translations, qt6-l10n-tools lupdate and
 # lrelease, qt6-translations-l10n Qt's own German buttons (Speichern, ...).
+# lld links the test programs quickly.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev libedit-dev)
+          libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev lld libedit-dev)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libmuparser-dev libmrpt-expr-dev libginac-dev valgrind bc)
 # The packaging check: validators, the MIME database with two readers, the
 # icon renderer, dpkg-shlibdeps for cpack, lintian.
@@ -78,6 +79,9 @@ case "$mode" in
     echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count
+    echo
+    echo "Instructions per step of a repeated derivative with Simplify (callgrind):"
+    bench/derivative_count.sh build-bench/bench/derivative_count
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test|bench]" >&2

@@ -422,6 +422,35 @@ TEST(SimplifyKeepsTheValue, OnRandomTrees) {
     EXPECT_GT(compared, 5000);
 }
 
+TEST(SimplifyKeepsTheValue, SimplifiedDerivativeIsTheDerivativeSimplified) {
+    // The one-call derivative with Simplify skips printing the derivative
+    // in between; its equation is the one the two steps make, or it fails
+    // as they do.
+    testing_trees::TreeGenerator generator(2027);
+    int compared = 0;
+    for (int i = 0; i < 3000 && !testing::Test::HasFailure(); ++i) {
+        auto eq = generator.make(1 + i % 6);
+        if (eq->variable_count() == 0) continue;
+        std::unique_ptr<Equation> two_steps;
+        const auto two_steps_error = engine_test::catch_error([&] {
+            two_steps = differentiate(*eq, 1);
+            simplify_and_print(*two_steps);
+        });
+        std::unique_ptr<Equation> one_call;
+        const auto one_call_error = engine_test::catch_error([&] { one_call = differentiate_simplified(*eq, 1); });
+        SCOPED_TRACE(print(*eq));
+        ASSERT_EQ(one_call_error.has_value(), two_steps_error.has_value());
+        if (one_call_error) {
+            EXPECT_EQ(one_call_error->code, two_steps_error->code);
+            continue;
+        }
+        EXPECT_EQ(one_call->text, two_steps->text);
+        EXPECT_EQ(engine_test::tree_shape(*one_call), engine_test::tree_shape(*two_steps));
+        ++compared;
+    }
+    EXPECT_GT(compared, 1000);
+}
+
 TEST(SimplifyKeepsTheValue, OnTheFuzzCorpus) {
     const int equations = engine_test::for_each_corpus_equation(ZYM_EQUATION_CORPUS, [](Equation& eq) {
         check_simplify(eq, {{0.7, -1.3, 2.1}, {2.0, 0.5, -0.25}, {-3.5, 4.0, 1.0}});

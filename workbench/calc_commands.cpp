@@ -15,7 +15,6 @@
 #include "engine/print/number_format.h"
 #include "engine/numeric/ode.h"
 #include "engine/symbolic/power_series.h"
-#include "engine/symbolic/simplify.h"
 #include "workbench/equation_copy.h"
 #include "workbench/read_back.h"
 #include "engine/tree/work_monitor.h"
@@ -303,13 +302,13 @@ CommandResult Workbench::differentiate_now(const DerivativeRequest& request) {
     CommandResult result;
     if (!run(workbench_msg::CALC_DIFFERENTIATE, *eq, snapshot(*eq), {request.variable},
              [&](WorkMonitor& m) {
-                 derivative = zym::differentiate(*eq, request.variable, &m);
-                 if (!run_options_.simplify_results) return;
+                 if (run_options_.simplify_results) {
+                     derivative = zym::differentiate_simplified(*eq, request.variable, &m);
+                     if (reads_back(parser_, *derivative)) return;
+                 }
                  // A simplified text that would not open again as the same
                  // equation ("ln 0") gives way to the derivative as it came.
-                 std::unique_ptr<Equation> simplified = copy_equation(*derivative);
-                 simplify_and_print(*simplified);
-                 if (reads_back(parser_, *simplified)) derivative = std::move(simplified);
+                 derivative = zym::differentiate(*eq, request.variable, &m);
              },
              result))
         return result;

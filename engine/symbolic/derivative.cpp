@@ -15,6 +15,7 @@
 #include "engine/eval/node_arithmetic.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/derivative.h"
+#include "engine/symbolic/simplify.h"
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
 #include "engine/tree/owned_node.h"
@@ -122,6 +123,9 @@ bool depends_on(const EqnNode* start, int32_t var) {
     });
     return found;
 }
+
+/// True for the number 0, which a constant's derivative is.
+bool is_zero(const EqnNode* node) { return node->type == NT_NUMBER && node->left == nullptr && node->value == 0; }
 
 /// True when the two subtrees have the same shape, types and values.
 bool same_tree(const EqnNode* a, const EqnNode* b) {
@@ -280,7 +284,10 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
         return plus(std::move(du), std::move(dv));
     case NT_MINUS:  // D(u - v) = u' - v'
         return minus(std::move(du), std::move(dv));
-    case NT_TIMES:  // D(u * v) = (u * v') + (v * u')
+    case NT_TIMES:  // D(u * v) = (u * v') + (v * u'), without a term whose derivative is 0
+        if (is_zero(du.get()) && is_zero(dv.get())) return number(0);
+        if (is_zero(du.get())) return times(copy(u), std::move(dv));
+        if (is_zero(dv.get())) return times(copy(v), std::move(du));
         return plus(times(copy(u), std::move(dv)), times(copy(v), std::move(du)));
     case NT_DIVIDE:  // D(u / v) = (u' / v) - ((u * v') / (v ^ 2))
         return minus(over(std::move(du), copy(v)), over(times(copy(u), std::move(dv)), squared(v)));
@@ -342,9 +349,9 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
 }
 
 // D(u ^ v) with both powers written with the node's own operator. Where
-// only the base or only the exponent varies, the sum of both rules is
-// written: ((u ^ v * ln u) * v') + ((u ^ (v - 1) * v) * u'), one of whose
-// terms the tidy drops. Where both vary, the power is kept as one factor,
+// only the base varies it is (u ^ (v - 1) * v) * u', where only the
+// exponent varies (u ^ v * ln u) * v'. Where both vary, the power is kept
+// as one factor,
 // u ^ v * ((v' * ln u) + ((v * u') / u)): the form u ^ (v - 1) would give
 // every further derivative powers u ^ (v - j) that Simplify may not merge
 // with u ^ v (they are undefined at u = 0), so the text would swell order
@@ -353,11 +360,11 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
 OwnedNode DerivativeBuilder::power_rule(const EqnNode* n, OwnedNode du, OwnedNode dv) {
     const EqnNode* u = n->left;
     const EqnNode* v = n->right;
-    if (!depends_on(u, diff_var_) || !depends_on(v, diff_var_)) {
-        return plus(times(times(copy(n), fn(NT_LN, copy(u))), std::move(dv)),
-                    times(times(make(n->type, 0.0, copy(u), minus(copy(v), number(1))), copy(v)),
-                          std::move(du)));
-    }
+    const bool base_varies = depends_on(u, diff_var_);
+    const bool exponent_varies = depends_on(v, diff_var_);
+    if (!exponent_varies)
+        return times(times(make(n->type, 0.0, copy(u), minus(copy(v), number(1))), copy(v)), std::move(du));
+    if (!base_varies) return times(times(copy(n), fn(NT_LN, copy(u))), std::move(dv));
     OwnedNode through_base = same_tree(u, v) ? std::move(du) : over(times(copy(v), std::move(du)), copy(u));
     return times(copy(n), plus(times(std::move(dv), fn(NT_LN, copy(u))), std::move(through_base)));
 }
@@ -390,7 +397,10 @@ EqnNode* derivative(EqnTree& dest, const Equation& source, const EqnNode* node, 
     return derivative(dest, source, node, var, derivative_node_limit(count_nodes(node, SIZE_MAX)));
 }
 
-std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor) {
+namespace {
+
+/// The tidied derivative, with the source's variables, not yet printed.
+std::unique_ptr<Equation> tidied_derivative(const Equation& source, int var, WorkMonitor* monitor) {
     // The derivative cannot be counted beforehand; a cancel is seen before
     // it is built and before it is tidied.
     if (monitor != nullptr) monitor->begin(0);
@@ -404,8 +414,21 @@ std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMon
     for (const auto& record : source.variables) result->append_variable(record->name, record->value);
     if (monitor != nullptr) monitor->report(0);
     tidy(*result);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor) {
+    std::unique_ptr<Equation> result = tidied_derivative(source, var, monitor);
     print_text(*result);
     result->prepare_evaluation();
+    return result;
+}
+
+std::unique_ptr<Equation> differentiate_simplified(const Equation& source, int var, WorkMonitor* monitor) {
+    std::unique_ptr<Equation> result = tidied_derivative(source, var, monitor);
+    simplify_unshared(*result);
     return result;
 }
 

@@ -71,4 +71,9 @@ std::size_t count_nodes(const EqnNode* node, std::size_t limit);
 /// tidied, and can stop it then (ErrorCode 0 is thrown).
 std::unique_ptr<Equation> differentiate(const Equation& source, int var, WorkMonitor* monitor = nullptr);
 
+/// The derivative as differentiate() makes it, then simplified and printed
+/// as simplify_and_print() does (simplify.h): the same equation, without
+/// printing and preparing the tree before Simplify. Throws as both do.
+std::unique_ptr<Equation> differentiate_simplified(const Equation& source, int var, WorkMonitor* monitor = nullptr);
+
 }  // namespace zym

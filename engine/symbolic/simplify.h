@@ -65,4 +65,9 @@ bool collect_like_terms(Equation& eq);
 /// keeps its tree and text.
 void simplify_and_print(Equation& eq);
 
+/// The same for an equation that nothing else holds yet (a result being
+/// made): no copy is kept, so a failure to print leaves the tree collected
+/// and the text as it was.
+void simplify_unshared(Equation& eq);
+
 }  // namespace zym

@@ -468,7 +468,7 @@ void CliTest::derived_equations_follow_sigfig_data() {
     QTest::newRow("exact")
         << series + QStringList{"--exact", "--sigfig=3"}
         << "2.718281828459045 + 2.718281828459045(x - 1) + 1.3591409142295225(x - 1)^2";
-    QTest::newRow("a derivative") << QStringList{"diff", "0.123456789x^2", "--sigfig", "4"} << "0.1235 * 2x";
+    QTest::newRow("a derivative") << QStringList{"diff", "0.123456789x^2", "--sigfig", "4"} << "0.2469x";
 }
 
 void CliTest::derived_equations_follow_sigfig() {
