@@ -124,6 +124,9 @@ bool depends_on(const EqnNode* start, int32_t var) {
     return found;
 }
 
+/// True for the number 0, which a constant's derivative is.
+bool is_zero(const EqnNode* node) { return node->type == NT_NUMBER && node->left == nullptr && node->value == 0; }
+
 /// True when the two subtrees have the same shape, types and values.
 bool same_tree(const EqnNode* a, const EqnNode* b) {
     std::vector<std::pair<const EqnNode*, const EqnNode*>> pending{{a, b}};
@@ -281,7 +284,10 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
         return plus(std::move(du), std::move(dv));
     case NT_MINUS:  // D(u - v) = u' - v'
         return minus(std::move(du), std::move(dv));
-    case NT_TIMES:  // D(u * v) = (u * v') + (v * u')
+    case NT_TIMES:  // D(u * v) = (u * v') + (v * u'), without a term whose derivative is 0
+        if (is_zero(du.get()) && is_zero(dv.get())) return number(0);
+        if (is_zero(du.get())) return times(copy(u), std::move(dv));
+        if (is_zero(dv.get())) return times(copy(v), std::move(du));
         return plus(times(copy(u), std::move(dv)), times(copy(v), std::move(du)));
     case NT_DIVIDE:  // D(u / v) = (u' / v) - ((u * v') / (v ^ 2))
         return minus(over(std::move(du), copy(v)), over(times(copy(u), std::move(dv)), squared(v)));

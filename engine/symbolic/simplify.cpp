@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,9 +111,120 @@ int order_class(const Form& f) {
     return 6;
 }
 
+/// Emptied vectors kept for reuse: the collector builds many short lists
+/// (the factors of a product, the terms of a sum), whose memory is taken
+/// from here and given back when the list is done with.
+template <typename T>
+class SpareVectors {
+public:
+    std::vector<T> take() {
+        if (spare_.empty()) return {};
+        std::vector<T> v = std::move(spare_.back());
+        spare_.pop_back();
+        return v;
+    }
+    void give(std::vector<T>& v) noexcept {
+        v.clear();
+        try {
+            spare_.push_back(std::move(v));
+        } catch (const std::bad_alloc&) {
+            // Kept nowhere: the vector releases its memory as usual.
+        }
+    }
+
+private:
+    std::vector<std::vector<T>> spare_;
+};
+
+/// A vector from SpareVectors for one scope, given back when it ends.
+template <typename T>
+class Borrowed {
+public:
+    explicit Borrowed(SpareVectors<T>& from) : from_(from), v_(from.take()) {}
+    /// Takes over a vector, to give it back at the end of the scope.
+    Borrowed(SpareVectors<T>& from, std::vector<T>&& adopted) : from_(from), v_(std::move(adopted)) {}
+    ~Borrowed() { from_.give(v_); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    std::vector<T>& operator*() { return v_; }
+    std::vector<T>* operator->() { return &v_; }
+
+private:
+    SpareVectors<T>& from_;
+    std::vector<T> v_;
+};
+
+/// Forms already made from a list of operands (a chain of sums or
+/// products, a power), found by that list: a raw derivative holds many
+/// copies of the same operands, whose chains are then collected once.
+class OperandMemo {
+public:
+    /// Starts the key of a list; `tag` tells the kinds of list apart.
+    void begin(uint64_t tag) {
+        key_.clear();
+        key_.push_back(tag);
+    }
+    void add(uint64_t operand) { key_.push_back(operand); }
+
+    /// The form stored for the current key, or NO_FORM.
+    FormId find() {
+        hash_ = 0x84222325cbf29ce4ULL;
+        for (uint64_t k : key_) hash_ = mix(hash_, k);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(hash_) & mask; slots_[i] != EMPTY; i = (i + 1) & mask) {
+            const Entry& e = entries_[slots_[i]];
+            if (e.hash == hash_ && e.count == key_.size() &&
+                std::equal(key_.begin(), key_.end(), keys_.begin() + static_cast<std::ptrdiff_t>(e.first)))
+                return e.result;
+        }
+        return NO_FORM;
+    }
+
+    /// Stores the form for the key that find() was last asked about; the
+    /// memo is not used between the two.
+    void store(FormId result) {
+        if (2 * (entries_.size() + 1) > slots_.size()) grow();
+        entries_.push_back({hash_, keys_.size(), key_.size(), result});
+        keys_.insert(keys_.end(), key_.begin(), key_.end());
+        slots_[free_slot(hash_)] = static_cast<uint32_t>(entries_.size() - 1);
+    }
+
+private:
+    static constexpr uint32_t EMPTY = UINT32_MAX;
+    struct Entry {
+        uint64_t hash;
+        std::size_t first, count;
+        FormId result;
+    };
+    std::vector<uint64_t> key_;
+    uint64_t hash_ = 0;
+    std::vector<uint64_t> keys_;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> slots_ = std::vector<uint32_t>(64, EMPTY);
+
+    std::size_t free_slot(uint64_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(hash) & mask;
+        while (slots_[i] != EMPTY) i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        slots_.assign(slots_.size() * 2, EMPTY);
+        for (std::size_t e = 0; e < entries_.size(); ++e)
+            slots_[free_slot(entries_[e].hash)] = static_cast<uint32_t>(e);
+    }
+};
+
 class Collector {
 public:
-    Collector(const Equation& eq, std::size_t budget) : budget_(budget) {
+    Collector(const Equation& eq, std::size_t budget, std::size_t source_nodes) : budget_(budget) {
+        // Room for about a form per node of the source, so that the tables
+        // of a derivative's collection grow seldom; a long sum of few
+        // distinct terms reserves no more than a bounded table.
+        const std::size_t room = std::min<std::size_t>(source_nodes, 1 << 16);
+        forms_.reserve(room);
+        factors_.reserve(room);
+        terms_.reserve(room / 2);
         name_variables(eq);
         one_ = number(1.0);
         zero_ = number(0.0);
@@ -196,6 +308,12 @@ private:
     FormId without_number(FormId product, double& coefficient, int sign);
     FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
+    /// base ^ exponent as merge_product makes it.
+    FormId single_factor(FormId base, FormId exponent) {
+        std::vector<Factor> raw = spare_factors_.take();
+        raw.push_back({base, exponent});
+        return merge_product(1.0, std::move(raw));
+    }
     void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
     bool some_term_divides_by(const Form& sum, FormId base) const;
@@ -205,6 +323,14 @@ private:
 
     FormId form_of_node(const EqnNode* node);
     FormId chain_form(const EqnNode* top, bool sum);
+    FormId power_of_operands(FormId base, FormId exponent);
+    OperandMemo memo_;
+    SpareVectors<Factor> spare_factors_;
+    SpareVectors<FormId> spare_ids_;
+    SpareVectors<Term> spare_terms_;
+    std::vector<std::pair<const EqnNode*, int>> pending_;
+    std::vector<std::pair<FormId, double>> addends_;
+    std::vector<std::pair<FormId, int>> factors_in_chain_;
 
     // ---- Writing the tree ----
 
@@ -478,7 +604,8 @@ FormId Collector::monomial_of(FormId f, double& coefficient) {
 /// The sum of operand * weight over the operands.
 FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
     double constant = 0;
-    std::vector<Term> raw;
+    Borrowed<Term> raw_terms(spare_terms_);
+    std::vector<Term>& raw = *raw_terms;
     for (const auto& [f, weight] : operands) {
         const Form p = forms_[f];
         if (p.kind == Kind::number) {
@@ -496,7 +623,8 @@ FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
         }
     }
     std::stable_sort(raw.begin(), raw.end(), [](const Term& x, const Term& y) { return x.monomial < y.monomial; });
-    std::vector<Term> terms;
+    Borrowed<Term> collected(spare_terms_);
+    std::vector<Term>& terms = *collected;
     for (std::size_t i = 0; i < raw.size();) {
         Term t = raw[i];
         for (++i; i < raw.size() && raw[i].monomial == t.monomial; ++i)
@@ -511,7 +639,7 @@ FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
 
 /// coefficient times the operands, each to the power 1 or -1.
 FormId Collector::multiply(double coefficient, const std::vector<std::pair<FormId, int>>& operands) {
-    std::vector<Factor> raw;
+    std::vector<Factor> raw = spare_factors_.take();
     for (const auto& [f, sign] : operands) {
         const Form p = forms_[f];
         if (p.kind == Kind::number) {
@@ -597,10 +725,14 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
     if (negative < 0) out.push_back({base, number(negative)});
 }
 
-FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
+FormId Collector::merge_product(double coefficient, std::vector<Factor> raw_factors) {
+    Borrowed<Factor> kept(spare_factors_, std::move(raw_factors));
+    std::vector<Factor>& raw = *kept;
     std::sort(raw.begin(), raw.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
-    std::vector<Factor> factors;
-    std::vector<FormId> exponents;
+    Borrowed<Factor> merged(spare_factors_);
+    std::vector<Factor>& factors = *merged;
+    Borrowed<FormId> exponents_of_base(spare_ids_);
+    std::vector<FormId>& exponents = *exponents_of_base;
     for (std::size_t i = 0; i < raw.size();) {
         const FormId base = raw[i].base;
         exponents.clear();
@@ -710,7 +842,7 @@ FormId Collector::power(FormId base, FormId exponent) {
             return number(std::pow(b.value, n));
         }
         if (n == 1) return base;
-        if (n == 0) return b.total ? one_ : merge_product(1.0, {{base, exponent}});
+        if (n == 0) return b.total ? one_ : single_factor(base, exponent);
         // b^-n is 1 / b^n, the division it prints as, and is collected as
         // that division is when it is read back: only where the domain stays.
         if (n < 0) return inverse(power(base, number(-n)));
@@ -737,15 +869,15 @@ FormId Collector::power(FormId base, FormId exponent) {
             const Factor g = factors_[b.first];
             const bool fraction = is_number(g.exponent) && !is_whole(forms_[g.exponent].value) &&
                                   !is_whole(forms_[g.exponent].value * n);
-            if (forms_[g.base].positive || fraction) return merge_product(1.0, {{g.base, scale(g.exponent, n)}});
+            if (forms_[g.base].positive || fraction) return single_factor(g.base, scale(g.exponent, n));
         }
-        return merge_product(1.0, {{base, exponent}});
+        return single_factor(base, exponent);
     }
     if (b.kind == Kind::product && b.value == 1 && b.count == 1 && forms_[factors_[b.first].base].positive) {
         const Factor g = factors_[b.first];
-        return merge_product(1.0, {{g.base, times(g.exponent, exponent)}});
+        return single_factor(g.base, times(g.exponent, exponent));
     }
-    return merge_product(1.0, {{base, exponent}});
+    return single_factor(base, exponent);
 }
 
 // ---- Reading the tree ----
@@ -790,9 +922,13 @@ void mark_readings(EqnNode* root) {
 /// sign of exponent (product); the operands hold their forms in their marks.
 FormId Collector::chain_form(const EqnNode* top, bool sum) {
     auto member = [top](const EqnNode* n) { return n == top || is_member(n); };
-    std::vector<std::pair<const EqnNode*, int>> pending{{top, 1}};
-    std::vector<std::pair<FormId, double>> addends;
-    std::vector<std::pair<FormId, int>> factors;
+    std::vector<std::pair<const EqnNode*, int>>& pending = pending_;
+    std::vector<std::pair<FormId, double>>& addends = addends_;
+    std::vector<std::pair<FormId, int>>& factors = factors_in_chain_;
+    pending.assign(1, {top, 1});
+    addends.clear();
+    factors.clear();
+    memo_.begin(sum ? 1 : 2);
     while (!pending.empty()) {
         const auto [n, sign] = pending.back();
         pending.pop_back();
@@ -803,12 +939,26 @@ FormId Collector::chain_form(const EqnNode* top, bool sum) {
             continue;
         }
         const auto f = static_cast<FormId>(n->mark);
+        memo_.add(uint64_t{f} << 1 | (sign < 0 ? 1 : 0));
         if (sum)
             addends.push_back({f, static_cast<double>(sign)});
         else
             factors.push_back({f, sign});
     }
-    return sum ? add(addends) : multiply(1.0, factors);
+    if (const FormId known = memo_.find(); known != NO_FORM) return known;
+    const FormId made = sum ? add(addends) : multiply(1.0, factors);
+    memo_.store(made);
+    return made;
+}
+
+FormId Collector::power_of_operands(FormId base, FormId exponent) {
+    memo_.begin(3);
+    memo_.add(base);
+    memo_.add(exponent);
+    if (const FormId known = memo_.find(); known != NO_FORM) return known;
+    const FormId made = power(base, exponent);
+    memo_.store(made);
+    return made;
 }
 
 FormId Collector::form_of_node(const EqnNode* node) {
@@ -827,7 +977,7 @@ FormId Collector::form_of_node(const EqnNode* node) {
     case NT_TIMES:
     case NT_DIVIDE: return chain_form(node, false);
     case NT_POWER:
-    case NT_STARSTAR: return power(of(node->left), of(node->right));
+    case NT_STARSTAR: return power_of_operands(of(node->left), of(node->right));
     case NT_COMB:
     case NT_PERM:
     case NT_BESSJ: return function(t, of(node->left), of(node->right));
@@ -1022,7 +1172,7 @@ bool collect_like_terms(Equation& eq) {
     const std::size_t limit = std::max(MAX_SIMPLIFY_NODES, std::min(source, SIZE_MAX / 16) * SIMPLIFY_GROWTH);
     OwnedNode tree;
     try {
-        Collector collector(eq, 2 * limit);
+        Collector collector(eq, 2 * limit, source);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
         tree = collector.to_tree(eq.nodes(), root);
