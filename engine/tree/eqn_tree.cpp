@@ -8,6 +8,7 @@ EqnTree::EqnTree() : root(nullptr) { root = nodes_.allocate(); }
 EqnTree::~EqnTree() = default;
 
 void EqnTree::swap_tree(EqnTree& other) noexcept {
+    tree_changed();
     std::swap(root, other.root);
     nodes_.swap(other.nodes_);
 }
