@@ -108,14 +108,23 @@ void BM_derivative_step_ginac(benchmark::State& state) {
     state.SetLabel(std::string(FUNCTIONS[f].name) + ", step " + std::to_string(k));
 }
 
-void steps(benchmark::internal::Benchmark* b) {
-    for (int f = 0; f < FUNCTION_COUNT; ++f)
-        for (int k : {1, 2, 5, 10, 15, 20}) b->Args({f, k});
-}
-
-BENCHMARK(BM_derivative_step_zym)->Apply(steps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_derivative_step_ginac)->Apply(steps)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+// zym and GiNaC take turns, step by step, so that a change in the load of
+// the machine falls on both alike.
+int main(int argc, char** argv) {
+    for (int f = 0; f < FUNCTION_COUNT; ++f) {
+        for (int k : {1, 2, 5, 10, 15, 20}) {
+            benchmark::RegisterBenchmark("BM_derivative_step_zym", BM_derivative_step_zym)
+                ->Args({f, k})
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("BM_derivative_step_ginac", BM_derivative_step_ginac)
+                ->Args({f, k})
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

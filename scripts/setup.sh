@@ -79,6 +79,9 @@ case "$mode" in
     echo
     echo "Instructions per evaluation (callgrind):"
     bench/callgrind_ratio.sh build-bench/bench/eval_count
+    echo
+    echo "Instructions per step of a repeated derivative with Simplify (callgrind):"
+    bench/derivative_count.sh build-bench/bench/derivative_count
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test|bench]" >&2

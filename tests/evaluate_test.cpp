@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/eval/prepared_evaluation.h"
 #include "engine/parse/parser.h"
 #include "engine/tree/equation.h"
 #include "engine/tree/error.h"
@@ -300,6 +301,112 @@ TEST_F(Evaluate, ReshapedTreeIsEvaluatedAfresh) {
     EqnTree::set_node(eq->root->left, NT_NUMBER, 41.0, 0);
     EXPECT_EQ(eq->evaluate_node(eq->root), 39.0);
     EXPECT_EQ(eq->evaluate(), 39.0);
+}
+
+namespace {
+/// The first node of a type below node, in post-order; null when none.
+EqnNode* first_of_type(EqnNode* node, int32_t type) {
+    EqnNode* found = nullptr;
+    for_each_postorder(node, [&](EqnNode* n) {
+        if (found == nullptr && n->type == type) found = n;
+    });
+    return found;
+}
+
+/// Puts the root's left operand in the root's place and releases the rest.
+void cut_to_left_operand(Equation& eq) {
+    EqnNode* keep = eq.root->left;
+    eq.root->left = nullptr;
+    keep->parent = nullptr;
+    eq.delete_subtree(eq.root);
+    eq.root = keep;
+}
+
+struct ChangeRoute {
+    const char* name;
+    const char* text;
+    double x;
+    bool radians;
+    double before;  ///< the value before the change
+    void (*change)(Equation& eq);
+    double after;  ///< the value the next evaluation must give
+};
+}  // namespace
+
+// An evaluation runs the compiled form of the tree as it was at the last
+// one: each way of changing the tree, its variables or its angle unit must
+// make the next evaluation build it again, or it gives the old value.
+TEST_F(Evaluate, EveryRouteOfChangeIsSeenByTheNextEvaluation) {
+    const ChangeRoute routes[] = {
+        {"tree operation", "sin(x)", 2, true, std::sin(2.0),
+         [](Equation& eq) { eq.delete_node(eq.root, nullptr, nullptr); }, 2},
+        {"node written, then tree_changed()", "x + 1", 2, true, 3,
+         [](Equation& eq) {
+             first_of_type(eq.root, NT_NUMBER)->value = 5;
+             eq.tree_changed();
+         },
+         7},
+        {"node set", "x + 1", 2, true, 3, [](Equation& eq) { EqnTree::set_node(eq.root, NT_TIMES, 0, 0); }, 2},
+        {"root replaced by an operand", "sin(x)", 2, true, std::sin(2.0), cut_to_left_operand, 2},
+        {"root replaced by a new tree", "x + 1", 2, true, 3,
+         [](Equation& eq) {
+             EqnNode* old = eq.root;
+             eq.root = make_node(eq, NT_NUMBER, 42).release();
+             eq.delete_subtree(old);
+         },
+         42},
+        {"angle unit switched to degrees", "sin(x)", 90, true, std::sin(90.0),
+         [](Equation& eq) { eq.radians = false; }, 1},
+        {"angle unit switched to radians", "sin(x)", 90, false, 1, [](Equation& eq) { eq.radians = true; },
+         std::sin(90.0)},
+    };
+    for (const ChangeRoute& route : routes) {
+        SCOPED_TRACE(route.name);
+        const auto eq = at(route.text, route.x, route.radians);
+        ASSERT_EQ(eq->evaluate(), route.before);
+        ASSERT_EQ(eq->evaluate(), route.before);  // the compiled form is in use
+        route.change(*eq);
+        EXPECT_EQ(eq->evaluate(), route.after);
+        EXPECT_EQ(eq->evaluate_node(eq->root), route.after);
+    }
+}
+
+TEST_F(Evaluate, ExchangedVariableTableIsSeenByTheNextEvaluation) {
+    const auto eq = at("x + 1", 2);
+    Equation other;
+    other.append_variable("x", 10);
+    ASSERT_EQ(eq->evaluate(), 3.0);
+    eq->variables.swap(other.variables);
+    EXPECT_EQ(eq->evaluate(), 11.0);
+    EXPECT_EQ(other.variables[0]->value, 2.0);
+}
+
+TEST_F(Evaluate, ExchangedTreeIsSeenByTheNextEvaluation) {
+    const auto eq = at("x + 1", 2);
+    const auto other = at("x * 10", 5);
+    ASSERT_EQ(eq->evaluate(), 3.0);
+    ASSERT_EQ(other->evaluate(), 50.0);
+    eq->swap_tree(*other);
+    EXPECT_EQ(eq->evaluate(), 20.0);
+    EXPECT_EQ(other->evaluate(), 6.0);
+}
+
+// A variable the tree names but the table lacks sends every evaluation to
+// the tree walk, which reports it; once the variable is added, the rebuilt
+// form serves, blocks of points running in columns.
+TEST_F(Evaluate, AppendedVariableIsSeenByTheNextEvaluation) {
+    const auto eq = at("x + y", 2);
+    eq->variables.pop_back();
+    const auto caught = catch_error([&] { eq->evaluate(); });
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_EQ(caught->code, ERR_UNDEFINED_VAR);
+    eq->append_variable("y", 5);
+    EXPECT_EQ(eq->evaluate(), 7.0);
+    std::vector<double> points(64, 2.0), values(64);
+    const PreparedEvaluation prepared(*eq);
+    prepared.at_points(*eq->variables[0], points.data(), values.data(), points.size());
+    EXPECT_EQ(values, std::vector<double>(64, 7.0));
+    EXPECT_EQ(prepared.points_run_in_columns(), points.size());
 }
 
 TEST(Listing, ExactTextOfASmallTree) {

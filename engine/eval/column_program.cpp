@@ -40,11 +40,11 @@ class ColumnRun {
 public:
     ColumnRun(const Program& p, const double* x, const double* points, std::size_t count)
         : p_(p), x_(x), points_(points), n_(count) {
-        const std::size_t columns = p.stack.size() + p.slots.size();
+        const std::size_t columns = p.stack_size() + p.slots.size();
         thread_local std::vector<double> workspace;
         if (workspace.size() < columns * COLUMN_BLOCK) workspace.resize(columns * COLUMN_BLOCK);
         stack_ = workspace.data();
-        slots_ = stack_ + p.stack.size() * COLUMN_BLOCK;
+        slots_ = stack_ + p.stack_size() * COLUMN_BLOCK;
     }
 
     bool run(double* values);
@@ -288,7 +288,7 @@ bool ColumnRun::run(double* values) {
 }  // namespace
 
 bool runs_in_columns(const Program& p) {
-    if (!p.usable || p.stack.size() + p.slots.size() > MAX_COLUMNS) return false;
+    if (!p.usable || p.stack_size() + p.slots.size() > MAX_COLUMNS) return false;
     for (const Instr& in : p.code)
         if (in.op == Program::SLOW_PATH) return false;
     return true;

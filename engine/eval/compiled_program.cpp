@@ -500,17 +500,16 @@ void CompiledProgram::compile(Equation& eq) {
         compiler.run();
         join_scaled_slot_runs(program->code);
         program->usable = compiler.usable();
-        program->stack.resize(compiler.max_depth() + 2);
+        program->stack.resize(Program::HEADER_WORDS + compiler.max_depth() + 2);
         program->slots.resize(compiler.slot_count());
         compiler.chains().describe(*program, eq);
     }
     if (share) eq.mark_subtree(0);  // the subtree numbers were kept in the marks
-    program->edit_count = EqnTree::edit_count();
-    program->root = eq.root;
-    program->variable_count = eq.variables.size();
-    program->radians = eq.radians;
     finish(*program);
+    program->write_header();
     eq.program_ = std::move(program);
+    eq.runner_ = eq.program_->runner;
+    eq.stack_ = eq.program_->stack_base();
 }
 
 namespace {
@@ -540,8 +539,19 @@ inline int* errno_address() {
 double table_as_result(const OpCode& table) { return std::bit_cast<double>(&table); }
 }  // namespace
 
+namespace {
+/// The header of the equation that asks a run loop for its table: no tree
+/// count ever matches it, so the loop takes its path for a program that is
+/// not current, and there it hands out its table instead of building one.
+double hand_out_header[Program::HEADER_WORDS] = {std::bit_cast<double>(~uint64_t{0}), 0.0};
+double* const hand_out_base = hand_out_header + Program::HEADER_WORDS;
+}  // namespace
+
 const void* CompiledProgram::code_of_ops(Program::Runner runner) {
-    return std::bit_cast<const void*>(runner(nullptr));
+    static Equation request;
+    static const bool pointed = (request.stack_ = hand_out_base, true);
+    (void)pointed;
+    return std::bit_cast<const void*>(runner(&request));
 }
 
 /// Chooses the run loop, and points every instruction at its code and at
@@ -630,6 +640,9 @@ private:
 constexpr size_t MIN_COLUMN_POINTS = 16;
 
 size_t CompiledProgram::run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count) {
+    // Built now if a change came since, so the block runs with no rebuild
+    // under it.
+    eq.prepare_evaluation();
     Program& p = *eq.program_;
     if (count == 0) return 0;
     x.value = points[0];
@@ -669,9 +682,13 @@ size_t CompiledProgram::run_one_by_one(Equation& eq, VarRecord& x, const double*
     return block.done;
 }
 
-double CompiledProgram::walk(Equation* eq) { return eq->evaluate_node(eq->root); }
+double CompiledProgram::walk(Equation* eq) {
+    if (!Program::is_current(eq->stack_)) return Equation::first_evaluation(eq);
+    return eq->evaluate_node(eq->root);
+}
 
 double CompiledProgram::run_chains_first(Equation* eq) {
+    if (!Program::is_current(eq->stack_)) return Equation::first_evaluation(eq);
     Program& p = *eq->program_;
     for (const Program::PowerChain& c : p.chains)
         if (!power_chain(*c.base, c.exponents, p.slots.data() + c.first_slot)) return walk(eq);
@@ -764,7 +781,7 @@ double CompiledProgram::run_chains_first(Equation* eq) {
         *b.x = b.points[b.done];                                 \
         std::atomic_signal_fence(std::memory_order_seq_cst);     \
         in = eq->program_->code.data();                          \
-        sp = eq->program_->stack.data();                         \
+        sp = eq->stack_;                                         \
         goto* in->code;                                          \
     }
 
@@ -815,10 +832,12 @@ double CompiledProgram::run_arithmetic(Equation* eq) {
         &&op_ABS, &&op_ABS_OF_VAR,
     };
     static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
-    if (__builtin_expect(eq == nullptr, 0)) ZYM_HAND_OUT_TABLE(t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;)
-    Program& p = *eq->program_;
-    const Instr* in = p.code.data();
-    double* sp = p.stack.data();
+    double* sp = eq->stack_;
+    if (__builtin_expect(!Program::is_current(sp), 0)) {
+        if (sp == hand_out_base) ZYM_HAND_OUT_TABLE(t.first[Program::ABS_OF_VAR] = &&first_ABS_OF_VAR;)
+        return Equation::first_evaluation(eq);
+    }
+    const Instr* in = Program::first_instruction(sp);
     double acc;
     ZYM_SET_BY_FIRST_INSTRUCTION(acc);
     goto* in->code;
@@ -850,18 +869,21 @@ double CompiledProgram::run(Equation* eq) {
 #undef ZYM_FUNCTION_LABELS
     };
     static_assert(sizeof ops / sizeof *ops == Program::OP_COUNT, "one label an operation");
+    double* sp = eq->stack_;  // the values below the top
+    if (__builtin_expect(!Program::is_current(sp), 0)) {
 #define ZYM_FIRST_OF_VAR(name) t.first[Program::name##_OF_VAR] = &&first_##name##_OF_VAR;
-    if (__builtin_expect(eq == nullptr, 0)) ZYM_HAND_OUT_TABLE(ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR))
+        if (sp == hand_out_base) ZYM_HAND_OUT_TABLE(ZYM_DIRECT_FUNCTIONS(ZYM_FIRST_OF_VAR))
 #undef ZYM_FIRST_OF_VAR
-    Program& p = *eq->program_;
-    const Instr* in = p.code.data();
-    double* sp = p.stack.data();  // the values below the top
+        return Equation::first_evaluation(eq);
+    }
+    const Instr* in = Program::first_instruction(sp);
     // The equation and errno's address are needed only at the end and on
     // the slow path: kept in the frame, not in saved registers, which every
     // evaluation would pay to save and restore.
     Equation* volatile equation = eq;
-    int* volatile error_indicator = errno_address();
-    *error_indicator = 0;
+    int* const errno_here = errno_address();
+    *errno_here = 0;  // through the plain pointer: no reload of the kept one
+    int* volatile error_indicator = errno_here;
     double acc;
     ZYM_SET_BY_FIRST_INSTRUCTION(acc);
     goto* in->code;

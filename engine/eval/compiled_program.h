@@ -15,10 +15,6 @@ namespace zym {
 class CompiledProgram {
 public:
     static void compile(Equation& eq);
-    /// Runs the equation's program, which must be current.
-    static double run_program(Equation& eq) { return eq.program_->runner(&eq); }
-    /// The run loop of the equation's program, which must be current.
-    static Equation::Program::Runner runner_of(const Equation& eq) { return eq.program_->runner; }
     /// Sets x to each point in turn and writes the program's value there
     /// into values[i], in one run of the loop, until a point needs the tree
     /// walk (a report, a zero divisor, an overflowing square, or a program
@@ -30,8 +26,10 @@ public:
     static size_t run_points(Equation& eq, VarRecord& x, const double* points, double* values, size_t count);
 
 private:
-    /// The run loops. Called with null, each gives the addresses of its
-    /// operations' code (code_of_ops), and the program's instructions are
+    /// The run loops. Each first checks that the equation's program is
+    /// current (Program::is_current) and builds it again when not. Called
+    /// with the equation that asks for it (code_of_ops), each gives the
+    /// addresses of its operations' code, and the program's instructions are
     /// pointed at them.
     /// A program that calls library routines runs in run(), one that calls
     /// none in run_arithmetic(), which calls nothing but the tree walk, as

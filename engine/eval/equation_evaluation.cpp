@@ -19,10 +19,7 @@ double Equation::evaluate_node(const EqnNode* start) {
         start, [this](const EqnNode* node, double a, double b) { return compute_node(*this, node, a, b); });
 }
 
-bool Equation::program_is_current() const {
-    return program_ && program_->edit_count == EqnTree::edit_count() && program_->root == root &&
-           program_->variable_count == variables.size() && program_->radians == radians;
-}
+bool Equation::program_is_current() const { return program_ && Program::is_current(stack_); }
 
 void Equation::prepare_evaluation() {
     if (!program_is_current()) CompiledProgram::compile(*this);
@@ -36,19 +33,9 @@ std::size_t Equation::evaluation_size() {
     return nodes;
 }
 
-namespace {
-/// The first evaluation after a change: builds the compiled form, then runs it.
-[[gnu::noinline]] [[gnu::cold]] double compile_and_evaluate(Equation& eq) {
-    eq.prepare_evaluation();
-    return eq.evaluate();
-}
-}  // namespace
-
-double Equation::evaluate() {
-    // Every step is a tail call, so the usual evaluation, of a program that
-    // is current, sets up no frame of its own.
-    if (__builtin_expect(!program_is_current(), 0)) return compile_and_evaluate(*this);
-    return CompiledProgram::run_program(*this);
+double Equation::first_evaluation(Equation* eq) {
+    CompiledProgram::compile(*eq);
+    return eq->runner_(eq);
 }
 
 }  // namespace zym

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/functions/function_table.h"
@@ -90,6 +91,9 @@ struct Equation::Program {
         size_t done;
     };
     std::vector<Instr> code;
+    /// The words a run loop reads first, then the value stack (stack_base()):
+    /// one load from the equation reaches both.
+    enum HeaderWord { EDIT_COUNT, FIRST_INSTRUCTION, HEADER_WORDS };
     std::vector<double> stack;
     std::vector<double> slots;  ///< values of repeated subtrees and of powers
     std::vector<PowerChain> chains;
@@ -99,10 +103,6 @@ struct Equation::Program {
     /// need), and the block being run.
     const void* block_end = nullptr;
     PointBlock* block = nullptr;
-    uint64_t edit_count = 0;  ///< EqnTree::edit_count() when compiled
-    const EqnNode* root = nullptr;
-    size_t variable_count = 0;
-    bool radians = true;          ///< the angle unit it was built for
     bool calls_library = false;  ///< a routine that reports through errno is called
     bool usable = false;  ///< false: a node of unusual shape; the tree walk serves
     bool columns = false;  ///< blocks of points may run in columns (column_program.h)
@@ -115,6 +115,29 @@ struct Equation::Program {
     /// none), and its code that goes on to END instead, for block runs.
     size_t fused_last = 0;
     const void* fused_last_next = nullptr;
+
+    double* stack_base() { return stack.data() + HEADER_WORDS; }
+    /// Values the stack holds at most.
+    size_t stack_size() const { return stack.size() - HEADER_WORDS; }
+    /// Writes the header: the program is that of the trees as they are now.
+    void write_header() {
+        const uint64_t count = EqnTree::edit_count();
+        const Instr* first = code.data();
+        std::memcpy(&stack[EDIT_COUNT], &count, sizeof count);
+        std::memcpy(&stack[FIRST_INSTRUCTION], &first, sizeof first);
+    }
+    /// True when no tree, variable table or angle unit has changed since the
+    /// program whose stack base this is was built.
+    static bool is_current(const double* base) {
+        uint64_t count;
+        std::memcpy(&count, base - HEADER_WORDS + EDIT_COUNT, sizeof count);
+        return count == EqnTree::edit_count();
+    }
+    static const Instr* first_instruction(const double* base) {
+        const Instr* first;
+        std::memcpy(&first, base - HEADER_WORDS + FIRST_INSTRUCTION, sizeof first);
+        return first;
+    }
 };
 
 }  // namespace zym

@@ -5,10 +5,7 @@
 
 namespace zym {
 
-PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) {
-    eq_.prepare_evaluation();
-    run_ = CompiledProgram::runner_of(eq_);
-}
+PreparedEvaluation::PreparedEvaluation(Equation& eq) : eq_(eq) { eq_.prepare_evaluation(); }
 
 void PreparedEvaluation::at_points(VarRecord& x, const double* points, double* values, std::size_t count) const {
     std::size_t done = 0;
@@ -17,7 +14,7 @@ void PreparedEvaluation::at_points(VarRecord& x, const double* points, double* v
         if (done == count) break;
         // x is at the point the loop could not finish: the checked
         // evaluation gives its value or raises its error.
-        values[done] = run_(&eq_);
+        values[done] = eq_.evaluate();
         ++done;
     }
 }

@@ -17,7 +17,7 @@ public:
     explicit PreparedEvaluation(Equation& eq);
 
     /// The value for the current variable values, as evaluate() gives it.
-    double operator()() const { return run_(&eq_); }
+    double operator()() const { return eq_.evaluate(); }
 
     /// Sets x to each point in turn and writes the value there into
     /// values[i]. The first error ends it, with x left at that point, as
@@ -38,7 +38,6 @@ public:
 
 private:
     Equation& eq_;
-    double (*run_)(Equation*);  ///< the run loop of the equation's program
 };
 
 }  // namespace zym

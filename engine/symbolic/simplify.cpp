@@ -6,13 +6,16 @@
 #include "engine/symbolic/simplify.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/parse/parser.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
@@ -110,9 +113,120 @@ int order_class(const Form& f) {
     return 6;
 }
 
+/// Emptied vectors kept for reuse: the collector builds many short lists
+/// (the factors of a product, the terms of a sum), whose memory is taken
+/// from here and given back when the list is done with.
+template <typename T>
+class SpareVectors {
+public:
+    std::vector<T> take() {
+        if (spare_.empty()) return {};
+        std::vector<T> v = std::move(spare_.back());
+        spare_.pop_back();
+        return v;
+    }
+    void give(std::vector<T>& v) noexcept {
+        v.clear();
+        try {
+            spare_.push_back(std::move(v));
+        } catch (const std::bad_alloc&) {
+            // Kept nowhere: the vector releases its memory as usual.
+        }
+    }
+
+private:
+    std::vector<std::vector<T>> spare_;
+};
+
+/// A vector from SpareVectors for one scope, given back when it ends.
+template <typename T>
+class Borrowed {
+public:
+    explicit Borrowed(SpareVectors<T>& from) : from_(from), v_(from.take()) {}
+    /// Takes over a vector, to give it back at the end of the scope.
+    Borrowed(SpareVectors<T>& from, std::vector<T>&& adopted) : from_(from), v_(std::move(adopted)) {}
+    ~Borrowed() { from_.give(v_); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    std::vector<T>& operator*() { return v_; }
+    std::vector<T>* operator->() { return &v_; }
+
+private:
+    SpareVectors<T>& from_;
+    std::vector<T> v_;
+};
+
+/// Forms already made from a list of operands (a chain of sums or
+/// products, a power), found by that list: a raw derivative holds many
+/// copies of the same operands, whose chains are then collected once.
+class OperandMemo {
+public:
+    /// Starts the key of a list; `tag` tells the kinds of list apart.
+    void begin(uint64_t tag) {
+        key_.clear();
+        key_.push_back(tag);
+    }
+    void add(uint64_t operand) { key_.push_back(operand); }
+
+    /// The form stored for the current key, or NO_FORM.
+    FormId find() {
+        hash_ = 0x84222325cbf29ce4ULL;
+        for (uint64_t k : key_) hash_ = mix(hash_, k);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(hash_) & mask; slots_[i] != EMPTY; i = (i + 1) & mask) {
+            const Entry& e = entries_[slots_[i]];
+            if (e.hash == hash_ && e.count == key_.size() &&
+                std::equal(key_.begin(), key_.end(), keys_.begin() + static_cast<std::ptrdiff_t>(e.first)))
+                return e.result;
+        }
+        return NO_FORM;
+    }
+
+    /// Stores the form for the key that find() was last asked about; the
+    /// memo is not used between the two.
+    void store(FormId result) {
+        if (2 * (entries_.size() + 1) > slots_.size()) grow();
+        entries_.push_back({hash_, keys_.size(), key_.size(), result});
+        keys_.insert(keys_.end(), key_.begin(), key_.end());
+        slots_[free_slot(hash_)] = static_cast<uint32_t>(entries_.size() - 1);
+    }
+
+private:
+    static constexpr uint32_t EMPTY = UINT32_MAX;
+    struct Entry {
+        uint64_t hash;
+        std::size_t first, count;
+        FormId result;
+    };
+    std::vector<uint64_t> key_;
+    uint64_t hash_ = 0;
+    std::vector<uint64_t> keys_;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> slots_ = std::vector<uint32_t>(64, EMPTY);
+
+    std::size_t free_slot(uint64_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(hash) & mask;
+        while (slots_[i] != EMPTY) i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        slots_.assign(slots_.size() * 2, EMPTY);
+        for (std::size_t e = 0; e < entries_.size(); ++e)
+            slots_[free_slot(entries_[e].hash)] = static_cast<uint32_t>(e);
+    }
+};
+
 class Collector {
 public:
-    Collector(const Equation& eq, std::size_t budget) : budget_(budget) {
+    Collector(const Equation& eq, std::size_t budget, std::size_t source_nodes) : budget_(budget) {
+        // Room for about a form per node of the source, so that the tables
+        // of a derivative's collection grow seldom; a long sum of few
+        // distinct terms reserves no more than a bounded table.
+        const std::size_t room = std::min<std::size_t>(source_nodes, 1 << 16);
+        forms_.reserve(room);
+        factors_.reserve(room);
+        terms_.reserve(room / 2);
         name_variables(eq);
         one_ = number(1.0);
         zero_ = number(0.0);
@@ -161,8 +275,15 @@ private:
     void describe(Form& f, const Factor* fs, const Term* ts) const;
 
     FormId number(double v) {
-        Form f{Kind::number, NT_NUMBER, checked(v), NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
-        return intern(f, nullptr, nullptr);
+        const double value = checked(v);
+        // The few numbers a collection uses over and over (1, -1, 0, the
+        // exponents) are found here before the table is asked.
+        const uint64_t bits = bits_of(value);
+        auto& cached = recent_numbers_[(bits * 0x9e3779b97f4a7c15ULL) >> 58];
+        if (cached.second != NO_FORM && cached.first == bits) return cached.second;
+        Form f{Kind::number, NT_NUMBER, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        cached = {bits, intern(f, nullptr, nullptr)};
+        return cached.second;
     }
     FormId leaf(int32_t type, double value) {
         Form f{Kind::leaf, type, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
@@ -196,7 +317,15 @@ private:
     FormId without_number(FormId product, double& coefficient, int sign);
     FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
-    void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
+    bool written_in_divisor(const Factor& g);
+    void join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors);
+    /// base ^ exponent as merge_product makes it.
+    FormId single_factor(FormId base, FormId exponent) {
+        std::vector<Factor> raw = spare_factors_.take();
+        raw.push_back({base, exponent});
+        return merge_product(1.0, std::move(raw));
+    }
+    bool merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
     bool some_term_divides_by(const Form& sum, FormId base) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
@@ -205,6 +334,20 @@ private:
 
     FormId form_of_node(const EqnNode* node);
     FormId chain_form(const EqnNode* top, bool sum);
+    FormId power_of_operands(FormId base, FormId exponent);
+    OperandMemo memo_;
+    std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_ = recent_numbers_unset();
+    static std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_unset() {
+        std::array<std::pair<uint64_t, FormId>, 64> unset;
+        unset.fill({0, NO_FORM});
+        return unset;
+    }
+    SpareVectors<Factor> spare_factors_;
+    SpareVectors<FormId> spare_ids_;
+    SpareVectors<Term> spare_terms_;
+    std::vector<std::pair<const EqnNode*, int>> pending_;
+    std::vector<std::pair<FormId, double>> addends_;
+    std::vector<std::pair<FormId, int>> factors_in_chain_;
 
     // ---- Writing the tree ----
 
@@ -478,7 +621,8 @@ FormId Collector::monomial_of(FormId f, double& coefficient) {
 /// The sum of operand * weight over the operands.
 FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
     double constant = 0;
-    std::vector<Term> raw;
+    Borrowed<Term> raw_terms(spare_terms_);
+    std::vector<Term>& raw = *raw_terms;
     for (const auto& [f, weight] : operands) {
         const Form p = forms_[f];
         if (p.kind == Kind::number) {
@@ -496,7 +640,8 @@ FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
         }
     }
     std::stable_sort(raw.begin(), raw.end(), [](const Term& x, const Term& y) { return x.monomial < y.monomial; });
-    std::vector<Term> terms;
+    Borrowed<Term> collected(spare_terms_);
+    std::vector<Term>& terms = *collected;
     for (std::size_t i = 0; i < raw.size();) {
         Term t = raw[i];
         for (++i; i < raw.size() && raw[i].monomial == t.monomial; ++i)
@@ -511,7 +656,7 @@ FormId Collector::add(const std::vector<std::pair<FormId, double>>& operands) {
 
 /// coefficient times the operands, each to the power 1 or -1.
 FormId Collector::multiply(double coefficient, const std::vector<std::pair<FormId, int>>& operands) {
-    std::vector<Factor> raw;
+    std::vector<Factor> raw = spare_factors_.take();
     for (const auto& [f, sign] : operands) {
         const Form p = forms_[f];
         if (p.kind == Kind::number) {
@@ -546,8 +691,10 @@ FormId Collector::scale(FormId f, double k) {
 /// Collects the exponents of one base. A base positive wherever it is
 /// defined takes the sum of all its exponents; another base adds its
 /// positive whole exponents and its negative whole exponents each on their
-/// own and keeps every other exponent as a factor of its own.
-void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
+/// own and keeps every other exponent as a factor of its own. True when a
+/// power of a divisor kept whole was divided factor by factor: its factors
+/// may then meet others of the same base.
+bool Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
                            std::vector<Factor>& out) {
     const Form b = forms_[base];
     if (b.positive) {
@@ -559,7 +706,7 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         } else if (!(is_number(e, 0) && b.total)) {
             out.push_back({base, e});
         }
-        return;
+        return false;
     }
     double positive = 0, negative = 0;
     for (FormId e : exponents) {
@@ -585,28 +732,46 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         // 1 / (1 / x)^k reads back as the power (1 / x)^k divided, which
         // is kept whole as 1 / (1 / x^k): the same form now, so a second
         // Simplify keeps it. A power that can be divided factor by factor
-        // stays as it is, as it reads back.
+        // is divided so, as it is when read back: 1 / (u * (sqrt x)^pi)^2 is
+        // 1 / (u^2 * ((sqrt x)^pi)^2).
         const FormId divisor = power(base, number(-negative));
         const Form d = forms_[divisor];
         if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
                                                     [this](const Factor& g) { return inverts_with_its_domain(g); })) {
             out.push_back({without_number(divisor, coefficient, -1), number(-1)});
-            return;
+            return false;
+        }
+        const bool itself = d.kind == Kind::product && d.value == 1 && d.count == 1 &&
+                            factors_[d.first].base == base;
+        if (d.kind == Kind::product && !itself) {
+            coefficient = checked(coefficient / d.value);
+            for (uint32_t i = 0; i < d.count; ++i) {
+                const Factor g = factors_[d.first + i];
+                out.push_back({g.base, scale(g.exponent, -1)});
+            }
+            return true;
         }
     }
     if (negative < 0) out.push_back({base, number(negative)});
+    return false;
 }
 
-FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
+FormId Collector::merge_product(double coefficient, std::vector<Factor> raw_factors) {
+    Borrowed<Factor> kept(spare_factors_, std::move(raw_factors));
+    std::vector<Factor>& raw = *kept;
     std::sort(raw.begin(), raw.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
-    std::vector<Factor> factors;
-    std::vector<FormId> exponents;
+    Borrowed<Factor> merged(spare_factors_);
+    std::vector<Factor>& factors = *merged;
+    Borrowed<FormId> exponents_of_base(spare_ids_);
+    std::vector<FormId>& exponents = *exponents_of_base;
+    bool divided = false;
     for (std::size_t i = 0; i < raw.size();) {
         const FormId base = raw[i].base;
         exponents.clear();
         for (; i < raw.size() && raw[i].base == base; ++i) exponents.push_back(raw[i].exponent);
-        merge_base(base, exponents, coefficient, factors);
+        divided = merge_base(base, exponents, coefficient, factors) || divided;
     }
+    if (divided) return merge_product(coefficient, std::move(factors));
     coefficient = checked(coefficient);
     std::sort(factors.begin(), factors.end(),
               [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
@@ -618,9 +783,50 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw) {
                      (forms_[f.base].positive && e.total));
     }
     if (coefficient == 0 && all_total) return zero_;
-    std::size_t sum_index;
+    join_divisor_kept_whole(coefficient, factors);
+    std::size_t sum_index = 0;
     if (distributes(factors, sum_index)) return distribute(coefficient, factors, sum_index);
     return make_product(coefficient, factors);
+}
+
+/// True when the factor is written in the divisor of its product: a
+/// negative exponent whose division keeps the domain (see write_product).
+bool Collector::written_in_divisor(const Factor& g) {
+    const Form& e = forms_[g.exponent];
+    const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
+    return negative && inverts_with_its_domain({g.base, scale(g.exponent, -1)});
+}
+
+/// A divisor kept whole (a quotient c / d) is written as the last factor of
+/// its product's divisor, a * b / (u * c / d), which reads back as the one
+/// quotient u c / d: the divisor's other factors join it here already, so a
+/// second Simplify of the text finds the same form. Both are undefined
+/// where d is 0 or u c is 0.
+void Collector::join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors) {
+    std::size_t written_below = 0;
+    bool kept_whole = false;
+    for (const Factor& g : factors) {
+        if (!written_in_divisor(g)) continue;
+        ++written_below;
+        kept_whole = kept_whole || (forms_[g.base].kind == Kind::product && is_number(g.exponent, -1));
+    }
+    if (!kept_whole || written_below < 2) return;
+    std::vector<std::pair<FormId, int>> divisor;
+    std::vector<Factor> rest;
+    for (const Factor& g : factors) {
+        if (written_in_divisor(g))
+            divisor.push_back({power(g.base, scale(g.exponent, -1)), 1});
+        else
+            rest.push_back(g);
+    }
+    const FormId joined = multiply(1.0, divisor);
+    const Form& d = forms_[joined];
+    if (d.kind != Kind::product || std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
+                                               [this](const Factor& g) { return inverts_with_its_domain(g); }))
+        return;
+    rest.push_back({without_number(joined, coefficient, -1), number(-1)});
+    std::sort(rest.begin(), rest.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
+    factors = std::move(rest);
 }
 
 /// True when the product has exactly one sum among its factors, to the
@@ -710,7 +916,7 @@ FormId Collector::power(FormId base, FormId exponent) {
             return number(std::pow(b.value, n));
         }
         if (n == 1) return base;
-        if (n == 0) return b.total ? one_ : merge_product(1.0, {{base, exponent}});
+        if (n == 0) return b.total ? one_ : single_factor(base, exponent);
         // b^-n is 1 / b^n, the division it prints as, and is collected as
         // that division is when it is read back: only where the domain stays.
         if (n < 0) return inverse(power(base, number(-n)));
@@ -737,15 +943,15 @@ FormId Collector::power(FormId base, FormId exponent) {
             const Factor g = factors_[b.first];
             const bool fraction = is_number(g.exponent) && !is_whole(forms_[g.exponent].value) &&
                                   !is_whole(forms_[g.exponent].value * n);
-            if (forms_[g.base].positive || fraction) return merge_product(1.0, {{g.base, scale(g.exponent, n)}});
+            if (forms_[g.base].positive || fraction) return single_factor(g.base, scale(g.exponent, n));
         }
-        return merge_product(1.0, {{base, exponent}});
+        return single_factor(base, exponent);
     }
     if (b.kind == Kind::product && b.value == 1 && b.count == 1 && forms_[factors_[b.first].base].positive) {
         const Factor g = factors_[b.first];
-        return merge_product(1.0, {{g.base, times(g.exponent, exponent)}});
+        return single_factor(g.base, times(g.exponent, exponent));
     }
-    return merge_product(1.0, {{base, exponent}});
+    return single_factor(base, exponent);
 }
 
 // ---- Reading the tree ----
@@ -790,9 +996,13 @@ void mark_readings(EqnNode* root) {
 /// sign of exponent (product); the operands hold their forms in their marks.
 FormId Collector::chain_form(const EqnNode* top, bool sum) {
     auto member = [top](const EqnNode* n) { return n == top || is_member(n); };
-    std::vector<std::pair<const EqnNode*, int>> pending{{top, 1}};
-    std::vector<std::pair<FormId, double>> addends;
-    std::vector<std::pair<FormId, int>> factors;
+    std::vector<std::pair<const EqnNode*, int>>& pending = pending_;
+    std::vector<std::pair<FormId, double>>& addends = addends_;
+    std::vector<std::pair<FormId, int>>& factors = factors_in_chain_;
+    pending.assign(1, {top, 1});
+    addends.clear();
+    factors.clear();
+    memo_.begin(sum ? 1 : 2);
     while (!pending.empty()) {
         const auto [n, sign] = pending.back();
         pending.pop_back();
@@ -803,12 +1013,26 @@ FormId Collector::chain_form(const EqnNode* top, bool sum) {
             continue;
         }
         const auto f = static_cast<FormId>(n->mark);
+        memo_.add(uint64_t{f} << 1 | (sign < 0 ? 1 : 0));
         if (sum)
             addends.push_back({f, static_cast<double>(sign)});
         else
             factors.push_back({f, sign});
     }
-    return sum ? add(addends) : multiply(1.0, factors);
+    if (const FormId known = memo_.find(); known != NO_FORM) return known;
+    const FormId made = sum ? add(addends) : multiply(1.0, factors);
+    memo_.store(made);
+    return made;
+}
+
+FormId Collector::power_of_operands(FormId base, FormId exponent) {
+    memo_.begin(3);
+    memo_.add(base);
+    memo_.add(exponent);
+    if (const FormId known = memo_.find(); known != NO_FORM) return known;
+    const FormId made = power(base, exponent);
+    memo_.store(made);
+    return made;
 }
 
 FormId Collector::form_of_node(const EqnNode* node) {
@@ -827,7 +1051,7 @@ FormId Collector::form_of_node(const EqnNode* node) {
     case NT_TIMES:
     case NT_DIVIDE: return chain_form(node, false);
     case NT_POWER:
-    case NT_STARSTAR: return power(of(node->left), of(node->right));
+    case NT_STARSTAR: return power_of_operands(of(node->left), of(node->right));
     case NT_COMB:
     case NT_PERM:
     case NT_BESSJ: return function(t, of(node->left), of(node->right));
@@ -1014,6 +1238,84 @@ void tidy_as_read_back(Equation& eq) {
     eq.tree_changed();
 }
 
+/// Turns the tree listing off while Simplify reads its own texts back:
+/// those readings are no parse of the user's.
+class QuietListing {
+public:
+    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
+    ~QuietListing() { set_dump_stream(saved_); }
+    QuietListing(const QuietListing&) = delete;
+    QuietListing& operator=(const QuietListing&) = delete;
+
+private:
+    std::FILE* saved_;
+};
+
+/// The characters that the texts read back while looking for the round of
+/// an equation that could not be collected may hold together, and the most
+/// readings. The tidy moves the operands of a chain to other places at each
+/// reading, so a round is as long as that move takes to bring them back:
+/// 2, 3, 4, 6 or 12 texts in random equations, 49 for a chain of 9 factors.
+constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 18;
+constexpr std::size_t MAX_READINGS = 1024;
+
+/// Gives the variable leaves of tree, numbered as in from, the numbers of
+/// the same names in to. False when to lacks one of the names.
+bool renumber_variables(EqnNode* tree, const Equation& from, const Equation& to) {
+    std::vector<int> number(static_cast<std::size_t>(from.variable_count()) + 1, 0);
+    for (int i = 1; i <= from.variable_count(); ++i)
+        for (int j = 1; j <= to.variable_count() && number[static_cast<std::size_t>(i)] == 0; ++j)
+            if (std::strcmp(from.variable_name(i), to.variable_name(j)) == 0) number[static_cast<std::size_t>(i)] = j;
+    bool named = true;
+    for_each_postorder(tree, [&](EqnNode* n) {
+        if (n->type != NT_VARIABLE) return;
+        const int32_t v = n->var_number();
+        const int renumbered = v >= 1 && v <= from.variable_count() ? number[static_cast<std::size_t>(v)] : 0;
+        if (renumbered == 0) named = false;
+        else n->value = renumbered;
+    });
+    return named;
+}
+
+/// A tree that could not be collected stays as the tidy left it, but
+/// reading its text back tidies it again, and the tidy of a tidied tree may
+/// move a factor to and fro: 7x * pi reads back as 7pi * x, which reads
+/// back as 7x * pi. Of the texts that reading back goes round, the least is
+/// kept, with the tree it reads into: every text of the round leads to the
+/// same one, so a second Simplify of the text changes nothing. Where a text
+/// does not read back, or no round shows within the bounds above, the tree
+/// stays.
+void settle_on_its_reading(Equation& eq) {
+    const QuietListing quiet;
+    EqnParser parser;
+    std::vector<std::string> texts{print(eq)};
+    std::vector<std::unique_ptr<Equation>> readings;
+    readings.push_back(nullptr);  // the first text is eq's own
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < MAX_READINGS; ++i) {
+        characters += texts.back().size();
+        if (characters > MAX_READ_BACK_CHARACTERS) return;
+        std::unique_ptr<Equation> again;
+        try {
+            again = parser.parse(texts.back().c_str());
+        } catch (const error_struct&) {
+            return;
+        }
+        const auto met = std::find(texts.begin(), texts.end(), again->text);
+        if (met == texts.end()) {
+            texts.push_back(again->text);
+            readings.push_back(std::move(again));
+            continue;
+        }
+        const auto least = std::min_element(met, texts.end());
+        Equation* chosen = readings[static_cast<std::size_t>(least - texts.begin())].get();
+        if (chosen == nullptr || !renumber_variables(chosen->root, *chosen, eq)) return;
+        eq.swap_tree(*chosen);
+        eq.tree_changed();
+        return;
+    }
+}
+
 }  // namespace
 
 bool collect_like_terms(Equation& eq) {
@@ -1022,7 +1324,7 @@ bool collect_like_terms(Equation& eq) {
     const std::size_t limit = std::max(MAX_SIMPLIFY_NODES, std::min(source, SIZE_MAX / 16) * SIMPLIFY_GROWTH);
     OwnedNode tree;
     try {
-        Collector collector(eq, 2 * limit);
+        Collector collector(eq, 2 * limit, source);
         const FormId root = collector.from_tree(eq.root);
         if (collector.size_of(root) > limit) return false;
         tree = collector.to_tree(eq.nodes(), root);
@@ -1052,9 +1354,13 @@ void simplify_and_print(Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
-    // too large) stays as it was: the tidy pass that follows a collection
-    // would only reorder it, and again at every Simplify.
-    if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
+    // too large) stays as it was, or as its text reads back: the tidy pass
+    // that follows a collection would only reorder it, and again at every
+    // Simplify.
+    if (collect_like_terms(*copy))
+        tidy_as_read_back(*copy);
+    else
+        settle_on_its_reading(*copy);
     std::string text = print(*copy);
     eq.swap_tree(*copy);
     eq.text = std::move(text);

@@ -13,22 +13,12 @@
 
 #include "engine/tree/eqn_tree.h"
 #include "engine/tree/error.h"
+#include "engine/tree/radians_flag.h"
+#include "engine/tree/rare_list.h"
 #include "engine/tree/translatable.h"
+#include "engine/tree/variable_table.h"
 
 namespace zym {
-
-/// Capacity of a variable's name field, terminating zero included.
-inline constexpr int VAR_NAME_SIZE = 12;
-
-/// One entry of an equation's variable table.
-struct VarRecord {
-    char name[VAR_NAME_SIZE] = {};  ///< at most 11 characters, zero-terminated
-    double value = 0.0;
-
-    VarRecord() = default;
-    /// A record named by the first 11 characters of `n`.
-    explicit VarRecord(const char* n, double v = 0.0);
-};
 
 /// The detail text of ErrorCode 5 for a power series about an infinite or
 /// undefined point.
@@ -48,7 +38,8 @@ public:
     ~Equation();
 
     /// The variables in order of first appearance; number n is entry n-1.
-    std::vector<std::unique_ptr<VarRecord>> variables;
+    /// Adding or removing one records a tree change.
+    VariableTable variables;
     std::string text;  ///< canonical text; "" when constructed
     /// Which variables `text` names, in the order it first names them: the
     /// order a parse of the text would create them. Recorded by the parser
@@ -59,16 +50,17 @@ public:
         listed,   ///< those in text_variables (0-based positions in `variables`)
     };
     TextVariables text_variables_form = TextVariables::unknown;
-    std::vector<int32_t> text_variables;
-    bool radians = true;
+    /// The angle unit; a change records a tree change.
+    RadiansFlag radians{true};
+    RareList<int32_t> text_variables;
     /// The names the text uses that the list defines (the functions it
     /// calls, the constants it takes and, for a definition, the name it
     /// defines), each with the value it would have as a variable: kept but
     /// unused, so that it comes back when the definition goes.
-    std::vector<VarRecord> defined_names;
+    RareList<VarRecord> defined_names;
     /// The name this equation defines, or "" when it is no definition. A
     /// definition's tree is its body, and its variables are its parameters.
-    std::string defines;
+    RareText defines;
     /// Why the text does not read into an equation, for one kept as its
     /// stored text and variable values alone (a document's record whose text
     /// fails to parse); null for every equation with a tree. Such an
@@ -90,8 +82,10 @@ public:
     const double* value_named(const char* name) const;
 
     // Evaluation.
-    /// The value of the whole tree for the current variable values.
-    double evaluate();
+    /// The value of the whole tree for the current variable values. The run
+    /// loop called first checks that the compiled form is that of the tree,
+    /// its variables and its angle unit, and builds it again when not.
+    double evaluate() { return runner_(this); }
     /// Builds the compiled form of the tree now, so that the evaluations
     /// that follow allocate nothing (evaluate() also builds it when needed).
     void prepare_evaluation();
@@ -110,8 +104,17 @@ public:
 private:
     friend class CompiledProgram;
     friend class PreparedEvaluation;
+    using Runner = double (*)(Equation*);
+    /// Builds the compiled form, then evaluates: the runner of an equation
+    /// that has none yet.
+    static double first_evaluation(Equation* eq);
     bool program_is_current() const;
     std::unique_ptr<Program> program_;
+    /// The compiled form's run loop, and the value stack it runs on, after
+    /// the words it reads first (what it was built from, its first
+    /// instruction): kept here so that an evaluation reaches them directly.
+    Runner runner_ = first_evaluation;
+    double* stack_ = nullptr;
 };
 
 /// Deepest level of the listing that is shown by indentation alone; a
