@@ -1,6 +1,9 @@
 // zymc's start-up to its first result: one process per iteration, as a
-// script runs it (an evaluation, and a plot into a PNG file), beside bc
-// evaluating the same number in the same run.
+// script runs it (an evaluation, a derivative, and a plot into a PNG file),
+// beside bc evaluating the same number in the same run. The same runs of
+// zymc-core, the program with Qt Core that zymc hands every run it does not
+// answer alone, show what the plain evaluation saves and what the hand-over
+// costs.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -43,7 +46,10 @@ void run_each(benchmark::State& state, const std::string& program, const std::ve
 }
 
 void BM_ZymcEvaluateOne(benchmark::State& state) { run_each(state, ZYMC_BINARY, {"eval", "1"}); }
+void BM_ZymcCoreEvaluateOne(benchmark::State& state) { run_each(state, ZYMC_CORE_BINARY, {"eval", "1"}); }
 void BM_ZymcEvaluate(benchmark::State& state) { run_each(state, ZYMC_BINARY, {"eval", "x^2 + 1", "x=3"}); }
+void BM_ZymcDifferentiate(benchmark::State& state) { run_each(state, ZYMC_BINARY, {"diff", "x^2 + 1"}); }
+void BM_ZymcCoreDifferentiate(benchmark::State& state) { run_each(state, ZYMC_CORE_BINARY, {"diff", "x^2 + 1"}); }
 void BM_ZymcPlotPng(benchmark::State& state) {
     run_each(state, ZYMC_BINARY, {"plot", "sin x", "--from", "-pi", "--to", "pi", "--out", "/tmp/zymc_bench.png"});
 }
@@ -74,8 +80,13 @@ void BM_BcEvaluateOne(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BcEvaluateOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcEvaluateOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcEvaluate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZymcPlotPng)->Unit(benchmark::kMillisecond);
+// The time is the child processes' wall time: the bench's own processor
+// time, a small part of it, would decide the number of iterations.
+BENCHMARK(BM_BcEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcCoreEvaluateOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcEvaluate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcDifferentiate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcCoreDifferentiate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZymcPlotPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

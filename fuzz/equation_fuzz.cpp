@@ -200,8 +200,29 @@ void check_same_function(Equation& first, Equation& second) {
     }
 }
 
+/// The simplified text read back simplifies to itself. A tree that Simplify
+/// cannot collect (its numbers overflow, it divides by 0) is not checked:
+/// it keeps the tidy's text, and the tidy moves the operands of a chain to
+/// other places at every reading, which may take longer to come round than
+/// Simplify follows it.
+void check_simplified_text_reads_back(const std::string& simplified) {
+    EqnParser parser;
+    std::unique_ptr<Equation> back;
+    try {
+        back = parser.parse(simplified.c_str());
+        simplify_and_print(*back);
+    } catch (const error_struct&) {
+        return;  // constants that do not fold again are allowed
+    }
+    if (back->text != simplified) {
+        std::fprintf(stderr, "Simplify gives [%s], which reads back and simplifies to [%s]\n", simplified.c_str(),
+                     back->text.c_str());
+        std::abort();
+    }
+}
+
 /// Simplify of a copy: it must not fail but in printing, and a second
-/// Simplify must change nothing.
+/// Simplify, of the tree or of its text read back, must change nothing.
 void check_simplify(const Equation& eq) {
     Equation copy;
     copy.copy_subtree(eq.root, copy.root);
@@ -212,6 +233,10 @@ void check_simplify(const Equation& eq) {
         return;
     }
     const std::string once = copy.text;
+    Equation probe;
+    probe.copy_subtree(eq.root, probe.root);
+    for (const auto& v : eq.variables) probe.append_variable(v->name, v->value);
+    if (collect_like_terms(probe)) check_simplified_text_reads_back(once);
     double value;
     try_evaluate(copy, value);
     simplify_and_print(copy);

@@ -509,6 +509,44 @@ TEST(SimplifyLongTrees, MultiplyingOutIsBounded) {
 
 }  // namespace
 
+/// Simplifies the equation read from a simplified text: its text must
+/// come out as that text.
+void expect_simplifies_to(Equation& read_back, const std::string& simplified_text) {
+    simplify_and_print(read_back);
+    EXPECT_EQ(read_back.text, simplified_text) << "a second Simplify of the text read back changed it";
+}
+
+TEST(SimplifyIdempotent, ATextReadBackSimplifiesToItself) {
+    const std::vector<DomainCase> rows = {
+        // A divisor kept whole beside another factor of the divisor was
+        // written y * 1 / x, which reads back as the one quotient y / x.
+        {"2 / (y * (1 / x))", "2 / (y / x)"},
+        {"a / (b * (c / d) * (e / f))", "a / (b * c * e / (d * f))"},
+        // A whole power of that joined divisor reads back multiplied out.
+        {"(y / (z * (sqrt x)**pi))^2", "y^2 / (z^2 * ((sqrt x)^pi )^2)"},
+        // Trees it cannot collect (a division by the number 0, a number
+        // that overflows) keep the tidy's text, and the tidy of a tidied
+        // tree turns a chain round by one place: rounds of two, three and
+        // four texts, a factor C among them.
+        {"x * pi * 7 / (y - y)", "7pi  * x / (y - y)"},
+        {"(3x * pi)^1E+20", "(3pi  * x)^1E+20"},
+        {"x * y * z * 2 / (u - u)", "2x * y * z / (u - u)"},
+        {"(x + y + z) / (u - u)", "(x + y + z) / (u - u)"},
+        {"2x * y C z / (u - u)", "2x * y C z / (u - u)"},
+        {"2a * b * c * (x + y + z + w) / (u - u)", "2(z + w + x + y) * a * b * c / (u - u)"},
+        // The tidy left a quotient as the right operand of a product,
+        // written y C z * 1 / (u - u), which reads back regrouped.
+        {"1 / (u - u) * 2x * (y C z)", "2y C z / (u - u) * x"},
+    };
+    EqnParser parser;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        auto eq = simplified(parser, row.input);
+        EXPECT_EQ(eq->text, row.text);
+        expect_simplifies_to(*parse(parser, eq->text.c_str()), eq->text);
+    }
+}
+
 TEST(SimplifyIdempotent, ASimplifiedTextReadBackSimplifiesToItself) {
     // The text of a random equation is read (the parse tidies it),
     // simplified, and its simplified text read and simplified again: the
@@ -516,25 +554,56 @@ TEST(SimplifyIdempotent, ASimplifiedTextReadBackSimplifiesToItself) {
     // by their first appearance and tidies what collecting left (exp 0,
     // (x - x)!, a factor to the power 0), so the order of the collected
     // terms and factors must not depend on the numbering, and collecting
-    // must leave nothing that the tidy rewrites.
-    testing_trees::TreeGenerator generator(31337);
+    // must leave nothing that the tidy rewrites. Each seed below but the
+    // first found a text that changed, on its own or with the generator's
+    // options.
+    const struct {
+        unsigned seed;
+        bool calls_with_powers;
+        bool non_finite_numbers;
+    } runs[] = {
+        {31337, false, false}, {91, false, false}, {78, false, false}, {42, false, false},
+        {40, true, false},     {97, true, false},  {99, false, true},  {66, false, true},
+        {86, true, true},      {84, true, true},
+    };
     EqnParser parser;
-    int compared = 0;
-    for (int i = 0; i < 4000 && !testing::Test::HasFailure(); ++i) {
-        auto tree = generator.make(1 + i % 7);
-        const std::string start = print(*tree);
-        std::unique_ptr<Equation> first, second;
-        try {
-            first = parser.parse(start.c_str());
-            simplify_and_print(*first);
-            second = parser.parse(first->text.c_str());
-        } catch (const error_struct&) {
-            continue;  // a text the parse refuses (a fold that reports) has no simplified text to compare
+    for (const auto& run : runs) {
+        SCOPED_TRACE("seed " + std::to_string(run.seed));
+        testing_trees::TreeGenerator generator(run.seed);
+        if (run.calls_with_powers) generator.favour_calls_with_powers();
+        if (run.non_finite_numbers) generator.draw_non_finite_numbers();
+        int compared = 0;
+        for (int i = 0; i < 4000 && !testing::Test::HasFailure(); ++i) {
+            auto tree = generator.make(1 + i % 7);
+            std::unique_ptr<Equation> first, second;
+            std::string start;
+            try {
+                start = print(*tree);
+                first = parser.parse(start.c_str());
+                simplify_and_print(*first);
+                second = parser.parse(first->text.c_str());
+            } catch (const error_struct&) {
+                continue;  // a number that has no text, or a text the parse refuses (a fold that reports)
+            }
+            SCOPED_TRACE(start);
+            expect_simplifies_to(*second, first->text);
+            ++compared;
         }
-        simplify_and_print(*second);
-        SCOPED_TRACE(start);
-        EXPECT_EQ(second->text, first->text) << "a second Simplify of the text read back changed it";
-        ++compared;
+        EXPECT_GT(compared, 3000);
     }
-    EXPECT_GT(compared, 3500);
+}
+
+TEST(SimplifyIdempotent, TheFuzzCorpusReadBackSimplifiesToItself) {
+    EqnParser parser;
+    const int equations = engine_test::for_each_corpus_equation(ZYM_EQUATION_CORPUS, [&parser](Equation& eq) {
+        std::unique_ptr<Equation> read_back;
+        try {
+            simplify_and_print(eq);
+            read_back = parser.parse(eq.text.c_str());
+        } catch (const error_struct&) {
+            return;  // no simplified text, or one whose constants do not fold again
+        }
+        expect_simplifies_to(*read_back, eq.text);
+    });
+    EXPECT_GT(equations, 10);
 }

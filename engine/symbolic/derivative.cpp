@@ -1,6 +1,8 @@
 // Symbolic differentiation: one rule per node type, building a new tree beside
-// the source. The raw result is verbose (products with 0 and 1, whole copies
-// of operands); the tidy (tidy.h) cleans it up afterwards.
+// the source. The raw result is verbose (products with 1, whole copies of
+// operands); the tidy (tidy.h) cleans it up afterwards. A term of a sum,
+// product or quotient whose operand's derivative is the number 0 (the
+// derivative of a constant) is not made at all.
 //
 // The walk keeps its pending work on explicit stacks, so a chain of a million
 // terms, or the deepest nesting the parser accepts, never exhausts the call
@@ -197,6 +199,7 @@ private:
     OwnedNode times(OwnedNode l, OwnedNode r) { return make(NT_TIMES, 0.0, std::move(l), std::move(r)); }
     OwnedNode over(OwnedNode l, OwnedNode r) { return make(NT_DIVIDE, 0.0, std::move(l), std::move(r)); }
     OwnedNode power(OwnedNode l, OwnedNode r) { return make(NT_POWER, 0.0, std::move(l), std::move(r)); }
+
     /// u ^ 2
     OwnedNode squared(const EqnNode* u) { return power(copy(u), number(2)); }
     /// bessj(order, x)
@@ -281,8 +284,11 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
     case NT_VARIABLE:  // D(x) = 1, D(y) = 0
         return number(n->var_number() == diff_var_ ? 1 : 0);
     case NT_PLUS:  // D(u + v) = u' + v'
+        if (is_zero(du.get())) return dv;
+        if (is_zero(dv.get())) return du;
         return plus(std::move(du), std::move(dv));
     case NT_MINUS:  // D(u - v) = u' - v'
+        if (is_zero(dv.get())) return du;
         return minus(std::move(du), std::move(dv));
     case NT_TIMES:  // D(u * v) = (u * v') + (v * u'), without a term whose derivative is 0
         if (is_zero(du.get()) && is_zero(dv.get())) return number(0);
@@ -290,6 +296,7 @@ OwnedNode DerivativeBuilder::radian_rule(const EqnNode* n, OwnedNode du, OwnedNo
         if (is_zero(dv.get())) return times(copy(v), std::move(du));
         return plus(times(copy(u), std::move(dv)), times(copy(v), std::move(du)));
     case NT_DIVIDE:  // D(u / v) = (u' / v) - ((u * v') / (v ^ 2))
+        if (is_zero(dv.get())) return over(std::move(du), copy(v));
         return minus(over(std::move(du), copy(v)), over(times(copy(u), std::move(dv)), squared(v)));
     case NT_POWER:
     case NT_STARSTAR:

@@ -6,6 +6,7 @@
 #include "engine/symbolic/simplify.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/parse/parser.h"
 #include "engine/print/printer.h"
 #include "engine/symbolic/tidy.h"
 #include "engine/tree/error.h"
@@ -273,8 +275,15 @@ private:
     void describe(Form& f, const Factor* fs, const Term* ts) const;
 
     FormId number(double v) {
-        Form f{Kind::number, NT_NUMBER, checked(v), NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
-        return intern(f, nullptr, nullptr);
+        const double value = checked(v);
+        // The few numbers a collection uses over and over (1, -1, 0, the
+        // exponents) are found here before the table is asked.
+        const uint64_t bits = bits_of(value);
+        auto& cached = recent_numbers_[(bits * 0x9e3779b97f4a7c15ULL) >> 58];
+        if (cached.second != NO_FORM && cached.first == bits) return cached.second;
+        Form f{Kind::number, NT_NUMBER, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
+        cached = {bits, intern(f, nullptr, nullptr)};
+        return cached.second;
     }
     FormId leaf(int32_t type, double value) {
         Form f{Kind::leaf, type, value, NO_FORM, NO_FORM, 0, 0, 0, 0, 0, false, false, NO_FORM};
@@ -308,13 +317,15 @@ private:
     FormId without_number(FormId product, double& coefficient, int sign);
     FormId inverse(FormId f) { return multiply(1.0, {{f, -1}}); }
     FormId merge_product(double coefficient, std::vector<Factor> raw);
+    bool written_in_divisor(const Factor& g);
+    void join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors);
     /// base ^ exponent as merge_product makes it.
     FormId single_factor(FormId base, FormId exponent) {
         std::vector<Factor> raw = spare_factors_.take();
         raw.push_back({base, exponent});
         return merge_product(1.0, std::move(raw));
     }
-    void merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
+    bool merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient, std::vector<Factor>& out);
     bool distributes(const std::vector<Factor>& factors, std::size_t& sum_index) const;
     bool some_term_divides_by(const Form& sum, FormId base) const;
     FormId distribute(double coefficient, const std::vector<Factor>& factors, std::size_t sum_index);
@@ -325,6 +336,12 @@ private:
     FormId chain_form(const EqnNode* top, bool sum);
     FormId power_of_operands(FormId base, FormId exponent);
     OperandMemo memo_;
+    std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_ = recent_numbers_unset();
+    static std::array<std::pair<uint64_t, FormId>, 64> recent_numbers_unset() {
+        std::array<std::pair<uint64_t, FormId>, 64> unset;
+        unset.fill({0, NO_FORM});
+        return unset;
+    }
     SpareVectors<Factor> spare_factors_;
     SpareVectors<FormId> spare_ids_;
     SpareVectors<Term> spare_terms_;
@@ -674,8 +691,10 @@ FormId Collector::scale(FormId f, double k) {
 /// Collects the exponents of one base. A base positive wherever it is
 /// defined takes the sum of all its exponents; another base adds its
 /// positive whole exponents and its negative whole exponents each on their
-/// own and keeps every other exponent as a factor of its own.
-void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
+/// own and keeps every other exponent as a factor of its own. True when a
+/// power of a divisor kept whole was divided factor by factor: its factors
+/// may then meet others of the same base.
+bool Collector::merge_base(FormId base, const std::vector<FormId>& exponents, double& coefficient,
                            std::vector<Factor>& out) {
     const Form b = forms_[base];
     if (b.positive) {
@@ -687,7 +706,7 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         } else if (!(is_number(e, 0) && b.total)) {
             out.push_back({base, e});
         }
-        return;
+        return false;
     }
     double positive = 0, negative = 0;
     for (FormId e : exponents) {
@@ -713,16 +732,28 @@ void Collector::merge_base(FormId base, const std::vector<FormId>& exponents, do
         // 1 / (1 / x)^k reads back as the power (1 / x)^k divided, which
         // is kept whole as 1 / (1 / x^k): the same form now, so a second
         // Simplify keeps it. A power that can be divided factor by factor
-        // stays as it is, as it reads back.
+        // is divided so, as it is when read back: 1 / (u * (sqrt x)^pi)^2 is
+        // 1 / (u^2 * ((sqrt x)^pi)^2).
         const FormId divisor = power(base, number(-negative));
         const Form d = forms_[divisor];
         if (d.kind == Kind::product && !std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
                                                     [this](const Factor& g) { return inverts_with_its_domain(g); })) {
             out.push_back({without_number(divisor, coefficient, -1), number(-1)});
-            return;
+            return false;
+        }
+        const bool itself = d.kind == Kind::product && d.value == 1 && d.count == 1 &&
+                            factors_[d.first].base == base;
+        if (d.kind == Kind::product && !itself) {
+            coefficient = checked(coefficient / d.value);
+            for (uint32_t i = 0; i < d.count; ++i) {
+                const Factor g = factors_[d.first + i];
+                out.push_back({g.base, scale(g.exponent, -1)});
+            }
+            return true;
         }
     }
     if (negative < 0) out.push_back({base, number(negative)});
+    return false;
 }
 
 FormId Collector::merge_product(double coefficient, std::vector<Factor> raw_factors) {
@@ -733,12 +764,14 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw_fact
     std::vector<Factor>& factors = *merged;
     Borrowed<FormId> exponents_of_base(spare_ids_);
     std::vector<FormId>& exponents = *exponents_of_base;
+    bool divided = false;
     for (std::size_t i = 0; i < raw.size();) {
         const FormId base = raw[i].base;
         exponents.clear();
         for (; i < raw.size() && raw[i].base == base; ++i) exponents.push_back(raw[i].exponent);
-        merge_base(base, exponents, coefficient, factors);
+        divided = merge_base(base, exponents, coefficient, factors) || divided;
     }
+    if (divided) return merge_product(coefficient, std::move(factors));
     coefficient = checked(coefficient);
     std::sort(factors.begin(), factors.end(),
               [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
@@ -750,9 +783,50 @@ FormId Collector::merge_product(double coefficient, std::vector<Factor> raw_fact
                      (forms_[f.base].positive && e.total));
     }
     if (coefficient == 0 && all_total) return zero_;
-    std::size_t sum_index;
+    join_divisor_kept_whole(coefficient, factors);
+    std::size_t sum_index = 0;
     if (distributes(factors, sum_index)) return distribute(coefficient, factors, sum_index);
     return make_product(coefficient, factors);
+}
+
+/// True when the factor is written in the divisor of its product: a
+/// negative exponent whose division keeps the domain (see write_product).
+bool Collector::written_in_divisor(const Factor& g) {
+    const Form& e = forms_[g.exponent];
+    const bool negative = e.kind == Kind::number ? e.value < 0 : (e.kind == Kind::product && e.value < 0);
+    return negative && inverts_with_its_domain({g.base, scale(g.exponent, -1)});
+}
+
+/// A divisor kept whole (a quotient c / d) is written as the last factor of
+/// its product's divisor, a * b / (u * c / d), which reads back as the one
+/// quotient u c / d: the divisor's other factors join it here already, so a
+/// second Simplify of the text finds the same form. Both are undefined
+/// where d is 0 or u c is 0.
+void Collector::join_divisor_kept_whole(double& coefficient, std::vector<Factor>& factors) {
+    std::size_t written_below = 0;
+    bool kept_whole = false;
+    for (const Factor& g : factors) {
+        if (!written_in_divisor(g)) continue;
+        ++written_below;
+        kept_whole = kept_whole || (forms_[g.base].kind == Kind::product && is_number(g.exponent, -1));
+    }
+    if (!kept_whole || written_below < 2) return;
+    std::vector<std::pair<FormId, int>> divisor;
+    std::vector<Factor> rest;
+    for (const Factor& g : factors) {
+        if (written_in_divisor(g))
+            divisor.push_back({power(g.base, scale(g.exponent, -1)), 1});
+        else
+            rest.push_back(g);
+    }
+    const FormId joined = multiply(1.0, divisor);
+    const Form& d = forms_[joined];
+    if (d.kind != Kind::product || std::all_of(&factors_[d.first], &factors_[d.first] + d.count,
+                                               [this](const Factor& g) { return inverts_with_its_domain(g); }))
+        return;
+    rest.push_back({without_number(joined, coefficient, -1), number(-1)});
+    std::sort(rest.begin(), rest.end(), [this](const Factor& x, const Factor& y) { return compare_factors(x, y) < 0; });
+    factors = std::move(rest);
 }
 
 /// True when the product has exactly one sum among its factors, to the
@@ -1164,6 +1238,84 @@ void tidy_as_read_back(Equation& eq) {
     eq.tree_changed();
 }
 
+/// Turns the tree listing off while Simplify reads its own texts back:
+/// those readings are no parse of the user's.
+class QuietListing {
+public:
+    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
+    ~QuietListing() { set_dump_stream(saved_); }
+    QuietListing(const QuietListing&) = delete;
+    QuietListing& operator=(const QuietListing&) = delete;
+
+private:
+    std::FILE* saved_;
+};
+
+/// The characters that the texts read back while looking for the round of
+/// an equation that could not be collected may hold together, and the most
+/// readings. The tidy moves the operands of a chain to other places at each
+/// reading, so a round is as long as that move takes to bring them back:
+/// 2, 3, 4, 6 or 12 texts in random equations, 49 for a chain of 9 factors.
+constexpr std::size_t MAX_READ_BACK_CHARACTERS = std::size_t{1} << 18;
+constexpr std::size_t MAX_READINGS = 1024;
+
+/// Gives the variable leaves of tree, numbered as in from, the numbers of
+/// the same names in to. False when to lacks one of the names.
+bool renumber_variables(EqnNode* tree, const Equation& from, const Equation& to) {
+    std::vector<int> number(static_cast<std::size_t>(from.variable_count()) + 1, 0);
+    for (int i = 1; i <= from.variable_count(); ++i)
+        for (int j = 1; j <= to.variable_count() && number[static_cast<std::size_t>(i)] == 0; ++j)
+            if (std::strcmp(from.variable_name(i), to.variable_name(j)) == 0) number[static_cast<std::size_t>(i)] = j;
+    bool named = true;
+    for_each_postorder(tree, [&](EqnNode* n) {
+        if (n->type != NT_VARIABLE) return;
+        const int32_t v = n->var_number();
+        const int renumbered = v >= 1 && v <= from.variable_count() ? number[static_cast<std::size_t>(v)] : 0;
+        if (renumbered == 0) named = false;
+        else n->value = renumbered;
+    });
+    return named;
+}
+
+/// A tree that could not be collected stays as the tidy left it, but
+/// reading its text back tidies it again, and the tidy of a tidied tree may
+/// move a factor to and fro: 7x * pi reads back as 7pi * x, which reads
+/// back as 7x * pi. Of the texts that reading back goes round, the least is
+/// kept, with the tree it reads into: every text of the round leads to the
+/// same one, so a second Simplify of the text changes nothing. Where a text
+/// does not read back, or no round shows within the bounds above, the tree
+/// stays.
+void settle_on_its_reading(Equation& eq) {
+    const QuietListing quiet;
+    EqnParser parser;
+    std::vector<std::string> texts{print(eq)};
+    std::vector<std::unique_ptr<Equation>> readings;
+    readings.push_back(nullptr);  // the first text is eq's own
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < MAX_READINGS; ++i) {
+        characters += texts.back().size();
+        if (characters > MAX_READ_BACK_CHARACTERS) return;
+        std::unique_ptr<Equation> again;
+        try {
+            again = parser.parse(texts.back().c_str());
+        } catch (const error_struct&) {
+            return;
+        }
+        const auto met = std::find(texts.begin(), texts.end(), again->text);
+        if (met == texts.end()) {
+            texts.push_back(again->text);
+            readings.push_back(std::move(again));
+            continue;
+        }
+        const auto least = std::min_element(met, texts.end());
+        Equation* chosen = readings[static_cast<std::size_t>(least - texts.begin())].get();
+        if (chosen == nullptr || !renumber_variables(chosen->root, *chosen, eq)) return;
+        eq.swap_tree(*chosen);
+        eq.tree_changed();
+        return;
+    }
+}
+
 }  // namespace
 
 bool collect_like_terms(Equation& eq) {
@@ -1202,9 +1354,13 @@ void simplify_and_print(Equation& eq) {
     for (const auto& v : eq.variables) copy->append_variable(v->name, v->value);
     copy->radians = eq.radians;
     // A tree that could not be collected (a number that overflows, a result
-    // too large) stays as it was: the tidy pass that follows a collection
-    // would only reorder it, and again at every Simplify.
-    if (collect_like_terms(*copy)) tidy_as_read_back(*copy);
+    // too large) stays as it was, or as its text reads back: the tidy pass
+    // that follows a collection would only reorder it, and again at every
+    // Simplify.
+    if (collect_like_terms(*copy))
+        tidy_as_read_back(*copy);
+    else
+        settle_on_its_reading(*copy);
     std::string text = print(*copy);
     eq.swap_tree(*copy);
     eq.text = std::move(text);

@@ -24,7 +24,9 @@
 //   stays, undefined at x = 0 where x is not), and a quotient in a divisor is
 //   collected on its own (a / (b / c) is undefined where c is 0, a c / b is
 //   not). A negative power is collected as the division it prints as:
-//   (2 / x)^-1 stays 1 / (2 / x), while (x y)^-2 is 1 / (x^2 y^2).
+//   (2 / x)^-1 stays 1 / (2 / x), while (x y)^-2 is 1 / (x^2 y^2). The
+//   other factors of a divisor join a quotient kept whole in it, as its
+//   text reads back: 2 / (y * (1 / x)) is 2 / (y / x).
 // - A product with exactly one sum among its factors, whose other factors
 //   have no negative exponents, is multiplied out: 2x(x + 1) is 2x^2 + 2x.
 //   Negative whole powers may be among the other factors where a term of
@@ -40,6 +42,10 @@
 // - A tree that holds a number that is not finite, a division by the number
 //   0, or whose collected form would overflow a number or grow beyond
 //   MAX_SIMPLIFY_NODES (or SIMPLIFY_GROWTH times the tree), is left as it is.
+//   Its text, read back, is tidied again, and the tidy may move the operands
+//   of a chain round (7x * pi reads back as 7pi * x, and that as 7x * pi):
+//   Simplify then gives the least text of that round, with its tree, so
+//   that a second Simplify of any text of the round gives the same text.
 //
 // The work is about linear in the size of the tree (a sort of each sum and
 // product, so n log n at worst); no step recurses along the tree.
