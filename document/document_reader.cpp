@@ -5,10 +5,17 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "document/document_layout.h"
@@ -16,6 +23,7 @@
 #include "engine/parse/definitions.h"
 #include "engine/parse/parser.h"
 #include "engine/tree/error.h"
+#include "engine/tree/listing_capture.h"
 #include "engine/print/number_format.h"
 
 namespace zym {
@@ -47,10 +55,10 @@ public:
     double real() { return std::bit_cast<double>(big_endian(8)); }
     /// One byte, any non-zero byte as true.
     bool flag() { return *take(1) != 0; }
-    /// Reads size bytes into `bytes`, which keeps its memory for the next.
-    void raw(QByteArray& bytes, qint64 size) {
+    /// Reads size bytes into `bytes`.
+    void raw(std::string& bytes, qint64 size) {
         need(size);
-        bytes.resize(static_cast<qsizetype>(size));
+        bytes.resize(static_cast<size_t>(size));
         const auto buffered = std::min(static_cast<size_t>(size), end_ - at_);
         std::memcpy(bytes.data(), buffer_.data() + at_, buffered);
         at_ += buffered;
@@ -150,51 +158,255 @@ struct TokensUnreadable {
 
 /// A record whose text does not parse, as an equation of its text alone:
 /// the variables the tokenizer's rule names, and why the parse failed.
-std::unique_ptr<Equation> text_alone(EqnParser& parser, const QByteArray& text, const error_struct& parse_error) {
+std::unique_ptr<Equation> text_alone(EqnParser& parser, const std::string& text, const error_struct& parse_error) {
     std::unique_ptr<Equation> eq;
     try {
-        eq = parser.variables_named(text.constData());
+        eq = parser.variables_named(text.c_str());
     } catch (const error_struct& e) {
         throw TokensUnreadable{e};
     }
     eq->not_read = std::make_unique<error_struct>(parse_error);
-    eq->text.assign(text.constData(), static_cast<size_t>(text.size() - 1));
+    eq->text = text;
     eq->text_variables_form = Equation::TextVariables::all;
     return eq;
 }
 
-/// One record: the text with its zero byte, then one value per variable
-/// that the text names by the tokenizer's rule. The text is parsed; one
-/// that does not parse is kept as an equation of its text and values alone,
-/// marked with the parse's error.
-std::unique_ptr<Equation> read_equation(Reader& in, EqnParser& parser, bool radians, QByteArray& text) {
-    const qint32 length = in.int32();
-    if (length < 1) throw ReadError{};
-    in.need(length);
-    if (length - 1 > MAX_EQUATION_TEXT_BYTES) throw ReadError{DOCUMENT_EQUATION_TOO_LONG};
-    in.raw(text, length);
-    // The zero byte ends the text and nothing else in it is zero.
-    if (std::strlen(text.constData()) != static_cast<size_t>(length - 1)) throw ReadError{};
-
+/// The equation of a record's text: the text parsed, or one that does not
+/// parse kept as an equation of its text and values alone, marked with the
+/// parse's error.
+std::unique_ptr<Equation> equation_of(EqnParser& parser, const std::string& text) {
     // The equation keeps the text it was saved with: printing the parsed
     // tree again can order the terms differently ("y * z * x" prints as
     // "z * x * y") or show its numbers with other significant figures than
     // when it was entered, and the user should see what was saved. It is
     // compiled when it is first evaluated.
-    std::unique_ptr<Equation> eq;
     try {
-        eq = parser.parse(text.constData(), {.stored_text = true});
+        return parser.parse(text.c_str(), {.stored_text = true});
     } catch (const error_struct& e) {
-        eq = text_alone(parser, text, e);
+        return text_alone(parser, text, e);
     }
-    // A parse creates exactly the variables that the tokenizer's rule names,
-    // in the same order: its count is the rule's, and the text is tokenized
-    // only once.
-    in.need(qint64(eq->variable_count()) * 8);
-    for (auto& v : eq->variables) v->value = in.real();
-    eq->radians = radians;
-    return eq;
 }
+
+/// A record as read from the file, ahead of the parse of its text.
+struct PendingRecord {
+    std::string text;
+    size_t first_value = 0;  ///< its values' place in the batch
+    int value_count = 0;
+    /// The equation of the text once parsed. A definition's text is parsed
+    /// as it is read: its values are counted by another rule than the
+    /// tokenizer's.
+    std::unique_ptr<Equation> equation;
+    bool parsed = false;
+    /// The tree listings its parse made, written in the record's turn.
+    std::string listing;
+    /// The record ends the reading after its parse: the file ends before its
+    /// values, or its definition text cannot be tokenized. Its listing is
+    /// written, as a reader in one pass writes it, and it is not added.
+    bool listing_only = false;
+};
+
+/// Records read in a row, parsed together and then added to the document.
+struct RecordBatch {
+    std::vector<PendingRecord> records;
+    std::vector<double> values;
+    /// How the reading of this batch ended the document's records: the file
+    /// was refused (a ReadError), or a record's text could not be tokenized
+    /// and neither it nor any record after it is read.
+    std::optional<ReadError> refused;
+    std::optional<TokensUnreadable> unreadable;
+    bool last = false;
+
+    void clear() {
+        records.clear();
+        values.clear();
+        refused.reset();
+        unreadable.reset();
+        last = false;
+    }
+};
+
+/// Gives a parser the document's number format.
+void use_number_format(EqnParser& parser, const Settings& settings) {
+    parser.set_sig_figs(settings.sigfig);
+    parser.set_sci_notation(settings.scinot);
+}
+
+/// Reads the records of the document into batches, and parses them on the
+/// reading thread and on workers while the next batch is read. What it
+/// gives (the equations, their order, the records not read, the listings
+/// written and in which order, the point where the file is refused) is
+/// what reading and parsing each record in turn gives: a batch is added to
+/// the document, its listings written, only once every record before it is.
+class RecordReader {
+public:
+    RecordReader(Reader& in, const Settings& settings, const ReadPlan& plan, qint32 count)
+        : in_(in), settings_(settings), plan_(plan), left_(count) {
+        use_number_format(parser_, settings);
+    }
+
+    void read_into(LoadedDocument& doc, LoadStatus& status) {
+        RecordBatch* reading = &batches_[0];
+        RecordBatch* parsing = &batches_[1];
+        read_batch(*reading);
+        for (;;) {
+            std::swap(reading, parsing);
+            reading->clear();
+            {
+                Workers workers(*this, *parsing);
+                if (!parsing->last) read_batch(*reading);
+                parse_share(*parsing, parser_, workers.next);
+            }
+            if (error_) std::rethrow_exception(error_);
+            add(*parsing, doc, status);
+            if (parsing->last) return;
+        }
+    }
+
+private:
+    Reader& in_;
+    const Settings& settings_;
+    const ReadPlan& plan_;
+    qint32 left_;  ///< records not yet read
+    EqnParser parser_;  ///< the reading thread's
+    RecordBatch batches_[2];
+    std::exception_ptr error_;
+    std::mutex error_mutex_;
+
+    /// The threads that parse a batch with the reading thread; joined when
+    /// it ends.
+    struct Workers {
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> threads;
+
+        Workers(RecordReader& reader, RecordBatch& batch) {
+            const auto shares = static_cast<int>((batch.records.size() + RECORDS_TAKEN - 1) / RECORDS_TAKEN);
+            const int extra = std::min(reader.plan_.threads, shares) - 1;
+            for (int t = 0; t < extra; ++t)
+                threads.emplace_back([&reader, &batch, this] {
+                    EqnParser parser;
+                    use_number_format(parser, reader.settings_);
+                    reader.parse_share(batch, parser, next);
+                });
+        }
+        ~Workers() {
+            for (std::thread& t : threads) t.join();
+        }
+    };
+
+    /// Records a thread takes at once: neighbours parsed on other threads
+    /// would share cache lines, and every take is a shared count.
+    static constexpr size_t RECORDS_TAKEN = 64;
+
+    /// Parses the batch's records that no thread has taken yet.
+    void parse_share(RecordBatch& batch, EqnParser& parser, std::atomic<size_t>& next) {
+        const size_t size = batch.records.size();
+        try {
+            for (size_t from; (from = next.fetch_add(RECORDS_TAKEN, std::memory_order_relaxed)) < size;) {
+                for (size_t i = from; i < std::min(from + RECORDS_TAKEN, size); ++i) {
+                    PendingRecord& r = batch.records[i];
+                    if (r.parsed) continue;
+                    r.parsed = true;
+                    ListingCapture capture(r.listing);
+                    r.equation = equation_of(parser, r.text);
+                }
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(error_mutex_);
+            if (!error_) error_ = std::current_exception();
+            next.store(batch.records.size());
+        }
+    }
+
+    /// Reads up to a batch of records: texts, counts and values. Parses only
+    /// a definition's text, whose values the tokenizer cannot count.
+    void read_batch(RecordBatch& batch) {
+        while (left_ > 0 && static_cast<int>(batch.records.size()) < plan_.batch_records) {
+            try {
+                read_record(batch);
+            } catch (const ReadError& refused) {
+                batch.refused = refused;
+                break;
+            } catch (const TokensUnreadable& unreadable) {
+                batch.unreadable = unreadable;
+                break;
+            }
+            --left_;
+        }
+        batch.last = left_ == 0 || batch.refused || batch.unreadable;
+    }
+
+    void read_record(RecordBatch& batch) {
+        const qint32 length = in_.int32();
+        if (length < 1) throw ReadError{};
+        in_.need(length);
+        if (length - 1 > MAX_EQUATION_TEXT_BYTES) throw ReadError{DOCUMENT_EQUATION_TOO_LONG};
+        PendingRecord record;
+        in_.raw(record.text, length);
+        // The zero byte ends the text and nothing else in it is zero.
+        if (record.text.back() != '\0') throw ReadError{};
+        record.text.pop_back();
+        if (std::strlen(record.text.c_str()) != record.text.size()) throw ReadError{};
+        try {
+            record.value_count = value_count(record);
+        } catch (const TokensUnreadable&) {
+            // A definition's parse may have listed its tree; a text the
+            // tokenizer cannot read lists nothing.
+            if (record.parsed) end_with(batch, std::move(record));
+            throw;
+        }
+        record.first_value = batch.values.size();
+        if (qint64(record.value_count) * 8 > in_.remaining()) {
+            end_with(batch, std::move(record));
+            throw ReadError{};
+        }
+        for (int v = 0; v < record.value_count; ++v) batch.values.push_back(in_.real());
+        batch.records.push_back(std::move(record));
+    }
+
+    /// Keeps the record that ends the reading for its listing alone.
+    static void end_with(RecordBatch& batch, PendingRecord record) {
+        record.listing_only = true;
+        batch.records.push_back(std::move(record));
+    }
+
+    /// The values that follow the record's text. A parse creates exactly the
+    /// variables that the tokenizer's rule names, in the same order: the
+    /// count is the rule's.
+    int value_count(PendingRecord& record) {
+        if (is_definition_text(record.text)) {
+            record.parsed = true;
+            ListingCapture capture(record.listing);
+            record.equation = equation_of(parser_, record.text);
+            return record.equation->variable_count();
+        }
+        try {
+            return parser_.count_variables_named(record.text.c_str());
+        } catch (const error_struct& e) {
+            throw TokensUnreadable{e};
+        }
+    }
+
+    /// Adds the parsed batch to the document in order, writing each
+    /// record's listing in its turn.
+    void add(RecordBatch& batch, LoadedDocument& doc, LoadStatus& status) {
+        std::FILE* const listings = dump_stream();
+        for (PendingRecord& r : batch.records) {
+            if (listings != nullptr && !r.listing.empty()) std::fwrite(r.listing.data(), 1, r.listing.size(), listings);
+            if (r.listing_only) break;
+            Equation& eq = *r.equation;
+            // The parse made the variables the count found, in its order.
+            const auto values = static_cast<size_t>(std::min(eq.variable_count(), r.value_count));
+            for (size_t v = 0; v < values; ++v) eq.variables[v]->value = batch.values[r.first_value + v];
+            eq.radians = settings_.radians;
+            doc.equations.push_back(std::move(r.equation));
+        }
+        if (batch.refused) throw *batch.refused;
+        if (batch.unreadable) {
+            status.unreadable_from = static_cast<int32_t>(doc.equations.size()) + 1;
+            status.unreadable_cause = batch.unreadable->cause;
+        }
+    }
+};
 
 /// Gives `to` the values that `from` holds for the same names.
 void take_values(const Equation& from, Equation& to) {
@@ -242,7 +454,7 @@ void read_with_definitions(LoadedDocument& doc, EqnParser& parser) {
     }
 }
 
-LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
+LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status, const ReadPlan& plan) {
     LoadedDocument doc;
     doc.settings = read_settings(in, version);
     doc.current = in.int32();
@@ -251,22 +463,12 @@ LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
     if (count < 0 || count > in.remaining() / document_layout::MIN_RECORD_SIZE) throw ReadError{};
     if (count > MAX_DOCUMENT_EQUATIONS) throw ReadError{DOCUMENT_TOO_MANY_EQUATIONS};
 
-    EqnParser parser;
-    parser.set_sig_figs(doc.settings.sigfig);
-    parser.set_sci_notation(doc.settings.scinot);
     // The count is bounded by the bytes left, so the list may be made to size.
     doc.equations.reserve(static_cast<size_t>(count));
-    QByteArray text;
     status.record_count = count;
-    for (qint32 i = 0; i < count; ++i) {
-        try {
-            doc.equations.push_back(read_equation(in, parser, doc.settings.radians, text));
-        } catch (const TokensUnreadable& unreadable) {
-            status.unreadable_from = i + 1;
-            status.unreadable_cause = unreadable.cause;
-            break;
-        }
-    }
+    RecordReader(in, doc.settings, plan, count).read_into(doc, status);
+    EqnParser parser;
+    use_number_format(parser, doc.settings);
     read_with_definitions(doc, parser);
     for (size_t i = 0; i < doc.equations.size(); ++i)
         if (doc.equations[i]->not_read) status.not_read.push_back(static_cast<int>(i) + 1);
@@ -279,7 +481,14 @@ LoadedDocument read_document(Reader& in, int32_t version, LoadStatus& status) {
 
 }  // namespace
 
-LoadResult decode_document(QIODevice& device) {
+int reading_threads() {
+    // The parses share the machine with the window's thread; beyond a few
+    // threads the reading of the file itself is what the document waits for.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 4u));
+}
+
+LoadResult decode_document(QIODevice& device, const ReadPlan& plan) {
     LoadResult result;
     char magic[sizeof document_layout::MAGIC] = {};
     if (device.read(magic, sizeof magic) != sizeof magic ||
@@ -297,7 +506,7 @@ LoadResult decode_document(QIODevice& device) {
         }
         // A device of known size is measured before anything else is read.
         if (!device.isSequential() && device.size() > MAX_DOCUMENT_BYTES) throw ReadError{DOCUMENT_TOO_LARGE};
-        result.document = read_document(in, version, result);
+        result.document = read_document(in, version, result, plan);
         result.status = DOCUMENT_LOADED;
     } catch (const ReadError& e) {
         const int status = e.status;
@@ -308,11 +517,11 @@ LoadResult decode_document(QIODevice& device) {
     return result;
 }
 
-LoadResult decode_document(const QByteArray& bytes) {
+LoadResult decode_document(const QByteArray& bytes, const ReadPlan& plan) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return decode_document(buffer);
+    return decode_document(buffer, plan);
 }
 
 LoadResult load_document(const QString& name) {

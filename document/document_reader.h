@@ -52,6 +52,18 @@ struct LoadResult : LoadStatus {
     LoadedDocument document;  ///< empty unless the status is DOCUMENT_LOADED
 };
 
+/// The threads that parse a document's records (the calling thread one of
+/// them): a few, as the machine has cores.
+int reading_threads();
+
+/// How the records are parsed: in batches read ahead, each shared among the
+/// threads while the next is read. Any plan gives the same document, status
+/// and listings; one thread parses every record on the calling thread.
+struct ReadPlan {
+    int threads = reading_threads();
+    int batch_records = 4096;
+};
+
 /// Reads a document from the device's current position to its end. Every
 /// length and count is checked against the bytes left and against the
 /// bounds of the layout before anything is read or allocated for it. The
@@ -60,9 +72,9 @@ struct LoadResult : LoadStatus {
 /// its own record: it is kept as its text and values (LoadStatus::not_read).
 /// Each equation text is parsed with the stored number format (which writes
 /// the parser's tree listing as every parse does) and the equation keeps the
-/// text as stored.
-LoadResult decode_document(QIODevice& device);
-LoadResult decode_document(const QByteArray& bytes);
+/// text as stored. The records are parsed on the plan's threads.
+LoadResult decode_document(QIODevice& device, const ReadPlan& plan = {});
+LoadResult decode_document(const QByteArray& bytes, const ReadPlan& plan = {});
 
 /// Opens the file and reads it (DOCUMENT_CANNOT_OPEN when it cannot be opened).
 LoadResult load_document(const QString& name);

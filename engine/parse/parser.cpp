@@ -253,4 +253,18 @@ std::unique_ptr<Equation> EqnParser::variables_named(const char* source) {
     return eq;
 }
 
+int EqnParser::count_variables_named(const char* source) {
+    if (source != nullptr && is_definition_text(source)) return static_cast<int>(text_names(source).size());
+    if (!counted_) counted_ = std::make_unique<Equation>();
+    counted_->variables.clear();
+    ParseState state(tokens_, *counted_, source);
+    try {
+        tokenize(state);
+    } catch (error_struct& e) {
+        e.position = state.error_position;
+        throw;
+    }
+    return counted_->variable_count();
+}
+
 }  // namespace zym

@@ -79,6 +79,10 @@ public:
     /// where the tokenizer itself fails (an unknown symbol, a number too
     /// large), with its byte offset as parse() gives it.
     std::unique_ptr<Equation> variables_named(const char* source);
+    /// How many variables variables_named() gives the text, counted without
+    /// a new equation: a document's reader counts the values of each record
+    /// before the record is parsed. Throws as variables_named() does.
+    int count_variables_named(const char* source);
 
     void set_sig_figs(int n);
     void set_sci_notation(bool flag);
@@ -92,6 +96,9 @@ public:
 
 private:
     TokenPool tokens_;
+    /// The equation whose variables count_variables_named() counts, kept
+    /// from one count to the next with its table's memory.
+    std::unique_ptr<Equation> counted_;
     int sig_figs_ = 10;
     bool sci_notation_ = false;
 };

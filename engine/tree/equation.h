@@ -14,6 +14,7 @@
 #include "engine/tree/eqn_tree.h"
 #include "engine/tree/error.h"
 #include "engine/tree/radians_flag.h"
+#include "engine/tree/rare_list.h"
 #include "engine/tree/translatable.h"
 #include "engine/tree/variable_table.h"
 
@@ -49,17 +50,17 @@ public:
         listed,   ///< those in text_variables (0-based positions in `variables`)
     };
     TextVariables text_variables_form = TextVariables::unknown;
-    std::vector<int32_t> text_variables;
     /// The angle unit; a change records a tree change.
     RadiansFlag radians{true};
+    RareList<int32_t> text_variables;
     /// The names the text uses that the list defines (the functions it
     /// calls, the constants it takes and, for a definition, the name it
     /// defines), each with the value it would have as a variable: kept but
     /// unused, so that it comes back when the definition goes.
-    std::vector<VarRecord> defined_names;
+    RareList<VarRecord> defined_names;
     /// The name this equation defines, or "" when it is no definition. A
     /// definition's tree is its body, and its variables are its parameters.
-    std::string defines;
+    RareText defines;
     /// Why the text does not read into an equation, for one kept as its
     /// stored text and variable values alone (a document's record whose text
     /// fails to parse); null for every equation with a tree. Such an

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/tree/equation.h"
+#include "engine/tree/listing_capture.h"
 
 namespace zym {
 
@@ -98,7 +99,10 @@ void Equation::dump() {
     }
     if (left_out > 0) listing += "... " + std::to_string(left_out) + " more nodes not listed\n";
     listing += "\n\n";
-    std::fwrite(listing.data(), 1, listing.size(), out);
+    if (std::string* captured = ListingCapture::current())
+        *captured += listing;
+    else
+        std::fwrite(listing.data(), 1, listing.size(), out);
 }
 
 }  // namespace zym
