@@ -753,7 +753,7 @@ double CompiledProgram::run_chains_first(Equation* eq) {
     op_STORE_SLOT: *in->slot = acc; NEXT;
 
 // The forms of the last instruction that finish the run: `finish` returns
-// the value, or goes on to END where errno is looked at.
+// the value, in the loop that calls the library after looking at errno.
 #define ZYM_FINISHING_OPERATIONS(finish)                                     \
     last_ADD_CONST: acc += in->value; finish;                                \
     last_SUB_CONST: acc -= in->value; finish;                                \
@@ -888,7 +888,7 @@ double CompiledProgram::run(Equation* eq) {
     ZYM_SET_BY_FIRST_INSTRUCTION(acc);
     goto* in->code;
     ZYM_ARITHMETIC_OPERATIONS(slow_path)
-    ZYM_FINISHING_OPERATIONS(goto op_END)
+    ZYM_FINISHING_OPERATIONS(if (__builtin_expect(*error_indicator != 0, 0)) goto slow_path; return acc)
 op_SLOW_PATH: goto slow_path;
 op_POW: --sp; acc = std::pow(*sp, acc); NEXT;
 op_POW_CONST: acc = std::pow(acc, in->value); NEXT;
