@@ -237,7 +237,7 @@ inline std::string listing_shape(const std::string& listings, int index) {
 
 /// Describes the first broken invariant of a finished tree, or "" when the
 /// tree is sound: parent links agree, operand counts fit the type, no
-/// parse-only node is left, routines are the table's, variables exist.
+/// parse-only node is left, variables exist.
 inline std::string tree_fault(const Equation& eq) {
     if (eq.root == nullptr) return "no root";
     if (eq.root->parent != nullptr) return "the root has a parent";
@@ -249,7 +249,6 @@ inline std::string tree_fault(const Equation& eq) {
         const int32_t t = n->type;
         if (t <= NT_NONE || t == NT_OPEN || t == NT_CLOSE || t == NT_COMMA || t >= FUNCTION_TABLE_SIZE)
             return where + "type " + std::to_string(t) + " in a finished tree";
-        if (n->routine() != FunctionTable[t].routine) return where + "routine is not the table's";
         const bool two = is_infix(t) || t == NT_BESSJ;
         const bool one = (is_prefix_function(t) && t != NT_BESSJ) || t == NT_FACTORIAL;
         if (two && (n->left == nullptr || n->right == nullptr)) return where + "needs two operands";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -218,28 +219,37 @@ TEST_F(TreeOps, DeleteSubtreeReleasesAFunctionOfAnExpression) {
 }
 
 // Trees are changed on the worker thread while the window's thread changes
-// its own: no change may be lost from the count that tells a compiled
-// program it is stale. Each thread grows and shrinks a tree of its own.
-TEST(TreeChangeCount, NoChangeIsLostBetweenThreads) {
-    auto grow_and_shrink = [] {
+// its own: a compiled program must never run after a change to its tree, on
+// either thread, however the two threads' changes and compilations fall.
+// Each thread builds its program, changes the tree and evaluates again, many
+// times over, while the other does the same.
+TEST(TreeChangeCount, NoThreadRunsAProgramThatItsOwnChangeMadeStale) {
+    constexpr int ROUNDS = 100'000;
+    auto change_and_evaluate = [](int& stale) {
         Equation eq;
-        for (int i = 0; i < 200'000; ++i) {
+        EqnTree::set_node(eq.root, NT_NUMBER, 0.0, 0);
+        for (int i = 1; i <= ROUNDS; ++i) {
+            eq.evaluate();
+            EqnTree::set_node(eq.root, NT_NUMBER, i, 0);
+            if (eq.evaluate() != i) ++stale;
+            // A change made through the tree's own operations, too.
             EqnNode* top = eq.insert_parent(eq.root);
-            EqnTree::set_node(top, NT_SIN, 0.0, 0);
+            EqnTree::set_node(top, NT_SQRT, 0.0, 0);
+            if (eq.evaluate() != std::sqrt(static_cast<double>(i))) ++stale;
             eq.delete_node(top, nullptr, top->left);
         }
     };
-    const uint64_t start = EqnTree::edit_count();
-    grow_and_shrink();
-    const uint64_t one_thread = EqnTree::edit_count() - start;
-    ASSERT_GT(one_thread, 0u);
+    int alone = 0;
+    change_and_evaluate(alone);
+    EXPECT_EQ(alone, 0);
 
-    const uint64_t before = EqnTree::edit_count();
-    std::thread a(grow_and_shrink);
-    std::thread b(grow_and_shrink);
+    int stale_a = 0, stale_b = 0;
+    std::thread a(change_and_evaluate, std::ref(stale_a));
+    std::thread b(change_and_evaluate, std::ref(stale_b));
     a.join();
     b.join();
-    EXPECT_EQ(EqnTree::edit_count() - before, 2 * one_thread);
+    EXPECT_EQ(stale_a, 0);
+    EXPECT_EQ(stale_b, 0);
 }
 
 TEST(EquationRecord, FreshEquationHasEmptyTextAndRadians) {

@@ -121,7 +121,7 @@ struct Equation::Program {
     size_t stack_size() const { return stack.size() - HEADER_WORDS; }
     /// Writes the header: the program is that of the trees as they are now.
     void write_header() {
-        const uint64_t count = EqnTree::edit_count();
+        const uint64_t count = EqnTree::count_for_new_program();
         const Instr* first = code.data();
         std::memcpy(&stack[EDIT_COUNT], &count, sizeof count);
         std::memcpy(&stack[FIRST_INSTRUCTION], &first, sizeof first);

@@ -16,6 +16,13 @@
 
 namespace zym {
 
+/// The count of tree changes that tells a compiled program it is stale,
+/// and the newest count a program was built at, on a cache line of their own.
+struct alignas(64) TreeChangeCount {
+    std::atomic<uint64_t> value{0};
+    std::atomic<uint64_t> built_at{0};
+};
+
 /// The base of Equation: owns every node reachable from root, all of them
 /// from its node store. A node of one tree is never linked into another:
 /// moving a subtree between trees copies it (copy_subtree, take_into).
@@ -61,20 +68,39 @@ public:
 
     /// Records that a tree changed, so compiled evaluation data is rebuilt
     /// before the next evaluation. Every tree operation calls it; code that
-    /// writes node fields directly calls it when done. The count is shared
-    /// by the trees of every thread: only its own changes matter to a
-    /// thread, so no ordering with other memory is needed, only that no
-    /// increment is lost or torn.
-    static void tree_changed() { edit_count_.fetch_add(1, std::memory_order_relaxed); }
-    /// Counts the changes made to any tree so far.
-    static uint64_t edit_count() { return edit_count_.load(std::memory_order_relaxed); }
+    /// writes node fields directly calls it when done. The count moves on
+    /// only when a program may have been built at its present value, so the
+    /// many changes of a parse or a Simplify only read two shared words and
+    /// threads that build trees at the same time do not contend for them.
+    /// Only a thread's own changes matter to it (a tree is changed and
+    /// evaluated by one thread at a time), so relaxed order is enough: a
+    /// thread that built a program at count c has marked at least c, and
+    /// its next change reads both words at least as new as it left them.
+    static void tree_changed() {
+        if (change_count_.built_at.load(std::memory_order_relaxed) >=
+            change_count_.value.load(std::memory_order_relaxed))
+            change_count_.value.fetch_add(1, std::memory_order_relaxed);
+    }
+    /// The change count now: a compiled program is current while the count
+    /// is the one it was built at.
+    static uint64_t edit_count() { return change_count_.value.load(std::memory_order_relaxed); }
+    /// The change count that a program built now records; the next change
+    /// to any tree moves the count past it.
+    static uint64_t count_for_new_program() {
+        const uint64_t count = change_count_.value.load(std::memory_order_relaxed);
+        uint64_t marked = change_count_.built_at.load(std::memory_order_relaxed);
+        while (marked < count &&
+               !change_count_.built_at.compare_exchange_weak(marked, count, std::memory_order_relaxed)) {
+        }
+        return count;
+    }
 
 private:
     /// Moves the tree's node that lives in the store object itself (if in
     /// use) into one of its chunks, relinking it.
     void move_out_of_store_object();
 
-    static inline std::atomic<uint64_t> edit_count_{0};
+    static inline TreeChangeCount change_count_;
     NodeStore nodes_;
 };
 
