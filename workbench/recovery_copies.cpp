@@ -213,7 +213,29 @@ void OrphanCopy::remove() {
 
 void OrphanCopy::keep() { lock_.reset(); }
 
+namespace {
+/// The name a write's temporary file has: its copy's name with a dot and six
+/// characters added (the lock's and a set-aside copy's suffixes are not six).
+constexpr const char* TEMPORARY_PATTERN = "*.zymrecovery.??????";
+constexpr qsizetype TEMPORARY_SUFFIX_LENGTH = 7;
+
+/// Removes the temporaries that writes cut short by the end of their
+/// program left behind: a program killed while a copy is put in place
+/// leaves the new copy under a temporary name. One whose copy's lock is
+/// held belongs to a running program's write and stays.
+void remove_temporaries_of_ended_writes(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QLatin1String(TEMPORARY_PATTERN)}, QDir::Files | QDir::Hidden)) {
+        const QString temporary = dir.filePath(name);
+        QLockFile lock(lock_file_of(temporary.left(temporary.size() - TEMPORARY_SUFFIX_LENGTH)));
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) QFile::remove(temporary);
+    }
+}
+}  // namespace
+
 std::vector<std::unique_ptr<OrphanCopy>> find_orphan_copies(const QString& folder, QStringList* set_aside) {
+    remove_temporaries_of_ended_writes(folder);
     std::vector<std::unique_ptr<OrphanCopy>> found;
     const QFileInfoList files =
         QDir(folder).entryInfoList({QLatin1String(COPY_PATTERN)}, QDir::Files, QDir::Time | QDir::Reversed);

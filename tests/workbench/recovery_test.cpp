@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -402,6 +403,32 @@ TEST_F(RecoveryTest, AKilledProgramsChangesAreRecovered) {
     EXPECT_EQ(again.document_name(), std::optional<QString>(user));
     EXPECT_TRUE(again.is_modified());
     EXPECT_EQ(bytes_of(user), user_bytes);
+}
+
+// A program killed while it puts a copy in place leaves the new copy under
+// a temporary name; the next start removes such leftovers of ended programs,
+// with or without their copy, and leaves a running program's alone.
+TEST_F(RecoveryTest, TemporariesOfEndedWritesAreRemoved) {
+    Workbench live;
+    RecoveryKeeper live_keeper(live, folder());
+    ASSERT_TRUE(live.enter(QStringLiteral("live")).done);
+    ASSERT_TRUE(live_keeper.write_now());
+    const QString dead = leave_dead_copy("dead", std::nullopt, {QStringLiteral("a + b")});
+    const QString gone = QDir(folder()).filePath(QStringLiteral("gone.zymrecovery"));
+    leave_dead_lock(gone + QStringLiteral(".lock"));
+    const QString live_temporary = live_keeper.copy_file() + QStringLiteral(".Ab3dE9");
+    for (const QString& temporary : {dead + QStringLiteral(".x1Y2z3"), gone + QStringLiteral(".Q7w8E9"), live_temporary}) {
+        QFile file(temporary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("cut short");
+    }
+
+    std::vector<std::unique_ptr<OrphanCopy>> found = find_orphan_copies(folder(), nullptr);
+    ASSERT_EQ(found.size(), 1u);
+    found[0]->remove();
+    const QString live_name = QFileInfo(live_keeper.copy_file()).fileName();
+    EXPECT_EQ(files_in(folder()), QStringList({live_name, live_name + QStringLiteral(".Ab3dE9"),
+                                               live_name + QStringLiteral(".lock")}));
 }
 
 // Killed while it writes a copy, the program leaves the copy before it
