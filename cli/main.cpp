@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -65,19 +67,40 @@ std::optional<std::string> plain_result(int argc, char** argv) {
     return line;
 }
 
-/// Writes the line whole, in one write: a line this short goes into a pipe
-/// at once. False when nothing was written, for the whole program to say why.
-bool write_line(std::string line) {
+/// What became of the line on standard output.
+enum class Written { whole, nothing, part };
+
+/// Writes the line whole: a line this short goes into a pipe at once, and a
+/// short write goes on with the rest.
+Written write_line(std::string line) {
     line += '\n';
-    ssize_t written = 0;
-    do written = write(STDOUT_FILENO, line.data(), line.size());
-    while (written < 0 && errno == EINTR);
-    return written == static_cast<ssize_t>(line.size());
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t written = write(STDOUT_FILENO, line.data() + done, line.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return done == 0 ? Written::nothing : Written::part;
+        done += static_cast<std::size_t>(written);
+    }
+    return Written::whole;
+}
+
+/// A line cut off part-way cannot be handed to the whole program, which
+/// would write it again after its start: the failure is said here.
+int cut_off_line() {
+    const std::string cause = std::strerror(errno);
+    std::string what = cli_msg::CANNOT_WRITE;
+    what.replace(what.find("%1"), 2, cli_msg::STANDARD_OUTPUT);
+    std::fputs((std::string(cli_msg::PROGRAM) + ": " + what + ": " + cause + "\n").c_str(), stderr);
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<std::string> line = plain_result(argc, argv); line && write_line(*line)) return 0;
+    if (const std::optional<std::string> line = plain_result(argc, argv)) {
+        const Written written = write_line(*line);
+        if (written == Written::whole) return 0;
+        if (written == Written::part) return cut_off_line();
+    }
     return hand_over(beside_this_program(ZYMC_FULL_PROGRAM), argv, cli_msg::NO_FULL_PROGRAM);
 }
