@@ -408,18 +408,6 @@ private:
     }
 };
 
-/// Gives `to` the values that `from` holds for the same names.
-void take_values(const Equation& from, Equation& to) {
-    const auto value_of = [&from](const char* name, double& value) {
-        for (const auto& v : from.variables)
-            if (std::strncmp(v->name, name, VAR_NAME_SIZE) == 0) value = v->value;
-        for (const VarRecord& r : from.defined_names)
-            if (std::strncmp(r.name, name, VAR_NAME_SIZE) == 0) value = r.value;
-    };
-    for (auto& v : to.variables) value_of(v->name, v->value);
-    for (VarRecord& r : to.defined_names) value_of(r.name, r.value);
-}
-
 /// With every record read, the list's definitions are made from the texts
 /// that define names, wherever they stand in the list, and each text that
 /// defines or uses a defined name is read again with them in place, each
@@ -449,7 +437,7 @@ void read_with_definitions(LoadedDocument& doc, EqnParser& parser) {
             continue;
         }
         read->radians = slot->radians;
-        take_values(*slot, *read);
+        copy_values_by_name(*slot, *read);
         slot = std::move(read);
     }
 }

@@ -4,6 +4,7 @@
 // Simplify and derivative rounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -235,12 +236,6 @@ std::string sum_of(int terms) {
     return text;
 }
 
-std::size_t tree_nodes(const Equation& eq) {
-    std::size_t nodes = 0;
-    for_each_postorder(eq.root, [&nodes](EqnNode*) { ++nodes; });
-    return nodes;
-}
-
 // A short text's nodes take one chunk of the size its tokens need; a long
 // text's tokens are made in the store and each node takes the slot of the
 // token it comes from, so the store holds the tree's nodes once, not the
@@ -264,7 +259,7 @@ TEST(NodeStore, AParseHoldsItsTreeOnceInItsStore) {
         SCOPED_TRACE(c.name);
         const std::string text = sum_of(c.terms);
         auto eq = parser.parse(text.c_str(), untidied);
-        const std::size_t nodes = tree_nodes(*eq);
+        const std::size_t nodes = count_nodes(eq->root, SIZE_MAX);
         EXPECT_EQ(nodes, static_cast<std::size_t>(2 * c.terms - 1));
         EXPECT_EQ(eq->nodes().live_nodes(), nodes);
         if (c.exactly)

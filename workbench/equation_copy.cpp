@@ -18,13 +18,6 @@ std::unique_ptr<Equation> copy_equation(const Equation& source) {
     return eq;
 }
 
-void copy_values_by_name(const Equation& from, Equation& to) {
-    for (auto& v : to.variables)
-        if (const double* value = from.value_named(v->name)) v->value = *value;
-    for (VarRecord& r : to.defined_names)
-        if (const double* value = from.value_named(r.name)) r.value = *value;
-}
-
 namespace {
 
 std::size_t node_count(const EqnNode* root) {

@@ -13,10 +13,6 @@ namespace zym {
 /// and angle unit as `source`.
 std::unique_ptr<Equation> copy_equation(const Equation& source);
 
-/// Gives `to` the values that `from` has for the same names, as variables
-/// or kept for defined names.
-void copy_values_by_name(const Equation& from, Equation& to);
-
 /// The bytes an equation holds: its nodes, its variable records and its text.
 std::size_t equation_bytes(const Equation& eq);
 

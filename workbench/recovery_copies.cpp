@@ -145,6 +145,7 @@ bool RecoveryKeeper::write_now() {
     quiet_.stop();
     longest_.stop();
     finish_background_write();
+    write_again_ = false;  // this write holds the latest document
     if (!workbench_.is_modified()) {
         remove_copy();
         return true;

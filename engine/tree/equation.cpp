@@ -39,4 +39,11 @@ const double* Equation::value_named(const char* name) const {
     return nullptr;
 }
 
+void copy_values_by_name(const Equation& from, Equation& to) {
+    for (auto& v : to.variables)
+        if (const double* value = from.value_named(v->name)) v->value = *value;
+    for (VarRecord& r : to.defined_names)
+        if (const double* value = from.value_named(r.name)) r.value = *value;
+}
+
 }  // namespace zym

@@ -117,6 +117,10 @@ private:
     double* stack_ = nullptr;
 };
 
+/// Gives `to` the values that `from` holds for the same names, as variables
+/// or kept for defined names.
+void copy_values_by_name(const Equation& from, Equation& to);
+
 /// Deepest level of the listing that is shown by indentation alone; a
 /// deeper node is indented as this level and its line starts with its level
 /// in brackets ("[57]"), so no line of the listing is longer than about
