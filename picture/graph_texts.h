@@ -35,7 +35,6 @@ inline constexpr TranslatableText CURVE_SEPARATOR = TRANSLATABLE("graph_msg", ";
 inline constexpr TranslatableText STATUS_LINE_DESCRIPTION =
     TRANSLATABLE("graph_msg", "The point under the cursor and the curve point near it");
 inline constexpr TranslatableText TOO_MANY_PLOTS = TRANSLATABLE("graph_msg", "Too many plots already");
-inline constexpr const char* RANGE_LABEL_FORMAT = "%.3G";
 inline constexpr TranslatableText EXPORT_CAPTION = TRANSLATABLE("graph_msg", "Export graph");
 inline constexpr TranslatableText EXPORT_FILTER = TRANSLATABLE("graph_msg", "Graphs (*.pdf *.svg *.png)");
 inline constexpr TranslatableText EXPORT_SCALE = TRANSLATABLE("graph_msg", "Image pixels for each pixel of the window");

@@ -149,7 +149,7 @@ private:
         t_.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) t_[static_cast<std::size_t>(i)] = even_value(from, to, i, count);
         points_at_(t_, points_);
-        points_.resize(t_.size());
+        points_.resize(t_.size(), PlotPoint{NaN, NaN});
         pixels_.clear();
         for (const PlotPoint& p : points_) pixels_.push_back(map_(p));
         steps_.assign(t_.size() - 1, Step());

@@ -24,19 +24,6 @@ namespace zym {
 
 namespace {
 
-/// Turns the tree listing off while the list is read again: those parses
-/// are no parse of the user's.
-class QuietListing {
-public:
-    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~QuietListing() { set_dump_stream(saved_); }
-    QuietListing(const QuietListing&) = delete;
-    QuietListing& operator=(const QuietListing&) = delete;
-
-private:
-    std::FILE* saved_;
-};
-
 /// Equation numbers for a notice: "3", "3 and 5", "3, 5 and 7".
 QString numbers_text(const std::vector<int>& numbers) {
     QString out;

@@ -13,19 +13,6 @@ namespace zym {
 
 namespace {
 
-/// Turns the tree listing off for the parse of the check, which is no parse
-/// of the user's, and back on after.
-class SilentListing {
-public:
-    SilentListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~SilentListing() { set_dump_stream(saved_); }
-    SilentListing(const SilentListing&) = delete;
-    SilentListing& operator=(const SilentListing&) = delete;
-
-private:
-    std::FILE* saved_;
-};
-
 /// An evaluation's value, or the error code it failed with.
 struct Outcome {
     double value = 0.0;
@@ -81,7 +68,7 @@ void set_point(const Equation& eq, const std::vector<double>& point, Equation& r
 bool reads_back(EqnParser& parser, Equation& eq, const Definitions* definitions) {
     std::unique_ptr<Equation> reread;
     try {
-        SilentListing silent;
+        const QuietListing quiet;  // the check's parse is no parse of the user's
         reread = parser.parse(eq.text.c_str(), {.stored_text = true, .definitions = definitions});
     } catch (const error_struct&) {
         return false;

@@ -77,19 +77,6 @@ std::size_t node_count(const EqnNode* root) {
     return count;
 }
 
-/// Turns the tree listing off while the table is built: those parses are
-/// no parse of the user's.
-class SilentDump {
-public:
-    SilentDump() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~SilentDump() { set_dump_stream(saved_); }
-    SilentDump(const SilentDump&) = delete;
-    SilentDump& operator=(const SilentDump&) = delete;
-
-private:
-    std::FILE* saved_;
-};
-
 }  // namespace
 
 const Definition* Definitions::find(std::string_view name) const {
@@ -305,7 +292,7 @@ DefinitionsBuild build_definitions(const std::vector<std::pair<int, std::string>
             }
         }
         const std::vector<std::size_t> order = reading_order(pending, first, failing);
-        SilentDump silent;
+        const QuietListing quiet;  // the table's parses are no parse of the user's
         for (const std::size_t k : order) {
             const PendingDefinition& p = pending[k];
             failing = p.equation;

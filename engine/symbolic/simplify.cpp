@@ -1238,18 +1238,6 @@ void tidy_as_read_back(Equation& eq) {
     eq.tree_changed();
 }
 
-/// Turns the tree listing off while Simplify reads its own texts back:
-/// those readings are no parse of the user's.
-class QuietListing {
-public:
-    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
-    ~QuietListing() { set_dump_stream(saved_); }
-    QuietListing(const QuietListing&) = delete;
-    QuietListing& operator=(const QuietListing&) = delete;
-
-private:
-    std::FILE* saved_;
-};
 
 /// The characters that the texts read back while looking for the round of
 /// an equation that could not be collected may hold together, and the most
@@ -1339,8 +1327,12 @@ bool collect_like_terms(Equation& eq) {
 }
 
 void simplify_unshared(Equation& eq) {
-    // A tree that could not be collected stays as it was (see below).
-    if (collect_like_terms(eq)) tidy_as_read_back(eq);
+    // A tree that could not be collected stays as it was, or as its text
+    // reads back, as in simplify_and_print.
+    if (collect_like_terms(eq))
+        tidy_as_read_back(eq);
+    else
+        settle_on_its_reading(eq);
     print_text(eq);
     eq.prepare_evaluation();
 }

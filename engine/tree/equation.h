@@ -135,4 +135,17 @@ inline constexpr int DUMP_MAX_LINES = 2000;
 void set_dump_stream(std::FILE* stream);
 std::FILE* dump_stream();
 
+/// Turns the tree listing off for its lifetime, for parses the engine makes
+/// of its own texts: those are no parse of the user's.
+class QuietListing {
+public:
+    QuietListing() : saved_(dump_stream()) { set_dump_stream(nullptr); }
+    ~QuietListing() { set_dump_stream(saved_); }
+    QuietListing(const QuietListing&) = delete;
+    QuietListing& operator=(const QuietListing&) = delete;
+
+private:
+    std::FILE* saved_;
+};
+
 }  // namespace zym
